@@ -1,0 +1,97 @@
+#include "ChaseRules.h"
+
+#include <cmath>
+#include <limits>
+
+#include "WrappingInt.h"
+
+namespace corvane {
+
+TPoint ShapeCentre(const TShapeBounds& B) {
+  return TPoint{WrapAdd(B.Left, B.Width / 2), WrapAdd(B.Top, B.Height / 2)};
+}
+
+int32_t RoundedDistance(TPoint A, TPoint B) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const int64_t dx = static_cast<int64_t>(A.X) - B.X;
+  const int64_t dy = static_cast<int64_t>(A.Y) - B.Y;
+  // An axis 2^31 or more apart already puts the distance past the 32-bit range; below that both
+  // squares are under 2^62 and their sum is exact in 64 bits.
+  if (dx <= -(int64_t{1} << 31) || dx >= (int64_t{1} << 31)) return kMax;
+  if (dy <= -(int64_t{1} << 31) || dy >= (int64_t{1} << 31)) return kMax;
+  const uint64_t s = static_cast<uint64_t>(dx * dx + dy * dy);
+  // k = floor(sqrt(s)), corrected in integers where the extended root rounds across a square.
+  auto k = static_cast<uint64_t>(std::sqrt(static_cast<long double>(s)));
+  while (k * k > s) --k;
+  while ((k + 1) * (k + 1) <= s) ++k;
+  // The root of a whole number never lies halfway between two integers, so rounding to nearest
+  // is k + 1 exactly when s - k^2 > k.
+  const uint64_t rounded = s - k * k > k ? k + 1 : k;
+  return rounded > static_cast<uint64_t>(kMax) ? kMax : static_cast<int32_t>(rounded);
+}
+
+void BeginChase(TChaseField& F) {
+  F.DogCentre = ShapeCentre(F.Dog);
+  F.StopChase = false;
+}
+
+TChaseStepResult ChaseStep(TChaseField& F, int32_t RabbitSpeed, int32_t DogSpeed) {
+  TChaseStepResult result;
+  result.HeightGap = WrapSub(F.Rabbit.Height, F.Hole.Height);
+  F.Rabbit.Top = WrapSub(F.Rabbit.Top, RabbitSpeed);
+  result.RabbitCentre = ShapeCentre(F.Rabbit);
+  // From the rabbit to the dog: a negative amount moves the dog's end toward the rabbit.
+  TSegment s = MakeSegment(result.RabbitCentre, F.DogCentre);
+  AdvanceSegmentEnd(s, WrapNeg(DogSpeed));
+  result.PreviousDogCentre = F.DogCentre;
+  F.DogCentre = s.P2;
+  result.Distance = RoundedDistance(F.DogCentre, result.RabbitCentre);
+  F.Dog.Left = WrapSub(F.DogCentre.X, F.Dog.Width / 2);
+  F.Dog.Top = WrapSub(F.DogCentre.Y, F.Dog.Height / 2);
+  return result;
+}
+
+bool CatchTest(int32_t Distance, bool Hungry, int32_t RabbitSpeed, int32_t DogSpeed,
+               int32_t DogWidth, int32_t RabbitWidth) {
+  if (Hungry) return Distance <= WrapSub(DogSpeed, RabbitSpeed) / 2;
+  return Distance < WrapAdd(DogWidth, RabbitWidth) / 2;
+}
+
+bool SafeTest(const TShapeBounds& Rabbit, const TShapeBounds& Hole, int32_t HeightGap) {
+  return WrapSub(WrapAdd(Rabbit.Left, Rabbit.Top), WrapAdd(Hole.Left, Hole.Top)) < HeightGap;
+}
+
+TChaseOutcome ChaseOutcome(bool Caught, bool Hungry, bool StopChase) {
+  if (Caught) return Hungry ? coCaught : coTagged;
+  return StopChase ? coInterrupted : coSafe;
+}
+
+std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome) {
+  switch (Outcome) {
+    case coTagged:
+      return "Dog tagged the rabbit.\r (No rabbits were harmed in this chase!)";
+    case coCaught:
+      return "Dog caught the rabbit. (Burp!)";
+    case coInterrupted:
+      return "Chase interrupted";
+    case coSafe:
+      return "Rabbit is safely in his hole.\r(You need a faster dog!)";
+  }
+  return {};
+}
+
+std::string_view ChaseOutcomeName(TChaseOutcome Outcome) {
+  switch (Outcome) {
+    case coTagged:
+      return "coTagged";
+    case coCaught:
+      return "coCaught";
+    case coInterrupted:
+      return "coInterrupted";
+    case coSafe:
+      return "coSafe";
+  }
+  return {};
+}
+
+}  // namespace corvane

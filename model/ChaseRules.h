@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "UGeometry.h"
+
+namespace corvane {
+
+// The bounds of a shape in field pixels; Left/Top is the top-left corner.
+struct TShapeBounds {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  friend constexpr bool operator==(const TShapeBounds&, const TShapeBounds&) = default;
+};
+
+// The state the chase rules read and write. The rules only ever write Rabbit.Top, Dog.Left and
+// Dog.Top; while a chase runs the dog's true position is DogCentre, and Dog is placed from it.
+struct TChaseField {
+  TShapeBounds Dog;
+  TShapeBounds Rabbit;
+  TShapeBounds Hole;
+  TPoint DogCentre;
+  bool StopChase = false;
+};
+
+enum class TChaseOutcome { coTagged, coCaught, coInterrupted, coSafe };
+using enum TChaseOutcome;
+
+// What one step hands back: enough for the window to draw both trails (the rabbit's line ends at
+// the bottom centre of Rabbit, the dog's asterisk goes at PreviousDogCentre) and for the end tests.
+struct TChaseStepResult {
+  TPoint RabbitCentre;
+  TPoint PreviousDogCentre;
+  int32_t Distance = 0;
+  int32_t HeightGap = 0;
+};
+
+// (Left + Width div 2, Top + Height div 2).
+TPoint ShapeCentre(const TShapeBounds& B);
+
+// The Euclidean distance rounded to the nearest whole pixel, exact for every pair of 32-bit
+// points, and saturated at 2^31 - 1 when it does not fit.
+int32_t RoundedDistance(TPoint A, TPoint B);
+
+void BeginChase(TChaseField& F);
+TChaseStepResult ChaseStep(TChaseField& F, int32_t RabbitSpeed, int32_t DogSpeed);
+
+// A hungry dog must come within (DogSpeed - RabbitSpeed) div 2; any other dog within half the
+// two widths, exclusive.
+bool CatchTest(int32_t Distance, bool Hungry, int32_t RabbitSpeed, int32_t DogSpeed,
+               int32_t DogWidth, int32_t RabbitWidth);
+
+// The rabbit is safe once its top-left corner, summed, is within HeightGap of the hole's.
+bool SafeTest(const TShapeBounds& Rabbit, const TShapeBounds& Hole, int32_t HeightGap);
+
+// The outcome of a chase that has ended: a catch wins over everything, an interruption over the
+// rabbit's reaching its hole.
+TChaseOutcome ChaseOutcome(bool Caught, bool Hungry, bool StopChase);
+
+// The message that reports an outcome; "\r" marks the line break of two-line messages.
+std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome);
+
+// The outcome's name as written in the code, e.g. "coTagged".
+std::string_view ChaseOutcomeName(TChaseOutcome Outcome);
+
+}  // namespace corvane

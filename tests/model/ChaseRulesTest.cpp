@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ChaseRules.h"
+#include "DesignedChases.h"
+#include "HeadlessChase.h"
+
+namespace corvane {
+namespace {
+
+struct TCatchCase : testing::TNamedCase {
+  int32_t Distance;
+  bool Hungry;
+  int32_t RabbitSpeed, DogSpeed;
+  bool Caught;
+};
+
+class CatchTestTest : public ::testing::TestWithParam<TCatchCase> {};
+
+TEST_P(CatchTestTest, AppliesTheThreshold) {
+  const TCatchCase& c = GetParam();
+  EXPECT_EQ(CatchTest(c.Distance, c.Hungry, c.RabbitSpeed, c.DogSpeed, 41, 25), c.Caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, CatchTestTest,
+    ::testing::Values(TCatchCase{"tag needs less than half the widths", 33, false, 2, 5, false},
+                      TCatchCase{"tag at 32", 32, false, 2, 5, true},
+                      TCatchCase{"hungry default must come within 1", 1, true, 2, 5, true},
+                      TCatchCase{"hungry default misses at 2", 2, true, 2, 5, false},
+                      TCatchCase{"hungry equal speeds need distance 0", 0, true, 3, 3, true},
+                      TCatchCase{"hungry equal speeds miss at 1", 1, true, 3, 3, false},
+                      TCatchCase{"slower by one truncates to 0", 0, true, 3, 2, true},
+                      TCatchCase{"slower by two never catches", 0, true, 4, 2, false}),
+    testing::ByName());
+
+TEST(SafeTest, HoldsOnceTheRabbitTopIsAboveSixtyFour) {
+  TShapeBounds rabbit = kDesignedRabbit;
+  rabbit.Top = 64;
+  EXPECT_FALSE(SafeTest(rabbit, kDesignedHole, 16));
+  rabbit.Top = 63;
+  EXPECT_TRUE(SafeTest(rabbit, kDesignedHole, 16));
+}
+
+TEST(ChaseOutcome, CatchWinsThenInterruptionThenSafety) {
+  EXPECT_EQ(ChaseOutcome(true, false, true), coTagged);
+  EXPECT_EQ(ChaseOutcome(true, true, true), coCaught);
+  EXPECT_EQ(ChaseOutcome(false, true, true), coInterrupted);
+  EXPECT_EQ(ChaseOutcome(false, false, false), coSafe);
+}
+
+TEST(ChaseOutcome, MessagesAreExact) {
+  EXPECT_EQ(ChaseOutcomeMessage(coTagged),
+            "Dog tagged the rabbit.\x0D (No rabbits were harmed in this chase!)");
+  EXPECT_EQ(ChaseOutcomeMessage(coCaught), "Dog caught the rabbit. (Burp!)");
+  EXPECT_EQ(ChaseOutcomeMessage(coInterrupted), "Chase interrupted");
+  EXPECT_EQ(ChaseOutcomeMessage(coSafe),
+            "Rabbit is safely in his hole.\x0D(You need a faster dog!)");
+}
+
+TEST(ChaseStep, FirstStepsOfTheDefaultChase) {
+  TChaseField f = DesignedField();
+  BeginChase(f);
+  EXPECT_EQ(f.DogCentre, (TPoint{84, 508}));
+  const std::vector<TPoint> rabbit{{564, 506}, {564, 504}, {564, 502}};
+  const std::vector<TPoint> dog{{88, 508}, {92, 508}, {96, 508}};
+  const std::vector<int32_t> distance{476, 472, 468};
+  TPoint previous = f.DogCentre;
+  for (size_t i = 0; i < dog.size(); ++i) {
+    const TChaseStepResult r = ChaseStep(f, 2, 5);
+    EXPECT_EQ(r.HeightGap, 16);
+    EXPECT_EQ(r.RabbitCentre, rabbit[i]);
+    EXPECT_EQ(r.PreviousDogCentre, previous);
+    EXPECT_EQ(f.DogCentre, dog[i]);
+    EXPECT_EQ(r.Distance, distance[i]);
+    EXPECT_EQ(f.Dog.Left, dog[i].X - 20);
+    EXPECT_EQ(f.Dog.Top, dog[i].Y - 20);
+    EXPECT_EQ(f.Rabbit.Left, 552);
+    previous = f.DogCentre;
+  }
+}
+
+TEST(ChaseStep, DogPlacedFromItsCentreNotFromTheShape) {
+  TChaseField f = DesignedField();
+  BeginChase(f);
+  f.Dog.Left = 300;  // a drag during the chase
+  f.Dog.Top = 10;
+  ChaseStep(f, 2, 5);
+  EXPECT_EQ(f.Dog.Left, 88 - 20);
+  EXPECT_EQ(f.Dog.Top, 508 - 20);
+}
+
+struct TStraightCase : testing::TNamedCase {
+  TPoint DogAt;
+  TPoint DogCentreAfterOneStep;
+};
+
+class StraightRunTest : public ::testing::TestWithParam<TStraightCase> {};
+
+// The rabbit stands still (speed 0) with its centre at (564, 508); the dog has speed 5.
+TEST_P(StraightRunTest, DogRunsAlongTheAxis) {
+  TChaseField f = DesignedField(GetParam().DogAt);
+  BeginChase(f);
+  ChaseStep(f, 0, 5);
+  EXPECT_EQ(f.DogCentre, GetParam().DogCentreAfterOneStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, StraightRunTest,
+    ::testing::Values(TStraightCase{"dog below runs straight up", {544, 600}, {564, 615}},
+                      TStraightCase{"dog above runs straight down", {544, 100}, {564, 125}},
+                      TStraightCase{"dog on the rabbit moves straight up", {544, 488}, {564, 503}}),
+    testing::ByName());
+
+struct TSafeStepsCase {
+  int32_t Speed;
+  int64_t Steps;
+  int32_t FinalTop;
+};
+
+class SafeStepsTest : public ::testing::TestWithParam<TSafeStepsCase> {};
+
+TEST_P(SafeStepsTest, UncaughtRabbitReachesTheHole) {
+  const TSafeStepsCase& c = GetParam();
+  TChaseField f = DesignedField();
+  const TChaseEnd end = RunChase(f, {c.Speed, 0, false}, 100000);
+  EXPECT_EQ(end.Outcome, coSafe);
+  EXPECT_EQ(end.Steps, c.Steps);
+  EXPECT_EQ(f.Rabbit.Top, c.FinalTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, SafeStepsTest,
+                         ::testing::Values(TSafeStepsCase{1, 425, 63}, TSafeStepsCase{2, 213, 62},
+                                           TSafeStepsCase{3, 142, 62}, TSafeStepsCase{4, 107, 60},
+                                           TSafeStepsCase{5, 85, 63}, TSafeStepsCase{6, 71, 62},
+                                           TSafeStepsCase{7, 61, 61}, TSafeStepsCase{8, 54, 56},
+                                           TSafeStepsCase{9, 48, 56}, TSafeStepsCase{10, 43, 58}),
+                         [](const auto& info) {
+                           return "rabbit_speed_" + std::to_string(info.param.Speed);
+                         });
+
+TEST(RunChase, CatchBeatsSafeOnTheSameStep) {
+  // The rabbit's first step puts its top at 63 (safe); the dog stands right beside it.
+  TChaseField f = DesignedField({548, 60});
+  f.Rabbit.Top = 65;
+  const TChaseEnd end = RunChase(f, {2, 0, false}, 10);
+  ASSERT_TRUE(SafeTest(f.Rabbit, f.Hole, 16));
+  EXPECT_EQ(end.Steps, 1);
+  EXPECT_EQ(end.Outcome, coTagged);
+}
+
+TEST(RunChase, StopChaseBeatsSafeOnTheSameStep) {
+  TChaseField f = DesignedField();
+  f.Rabbit.Top = 65;
+  const TChaseEnd end =
+      RunChase(f, {2, 0, false}, 10,
+               [&f](int64_t, const TChaseStepResult&, const TChaseField&) { f.StopChase = true; });
+  ASSERT_TRUE(SafeTest(f.Rabbit, f.Hole, 16));
+  EXPECT_EQ(end.Outcome, coInterrupted);
+}
+
+TEST(RunChase, BothSpeedsZeroRunsUntilStopped) {
+  TChaseField f = DesignedField();
+  const TChaseEnd end = RunChase(f, {0, 0, false}, 500);
+  EXPECT_EQ(end.Steps, 500);
+  EXPECT_FALSE(end.Outcome.has_value());
+  EXPECT_EQ(f.DogCentre, (TPoint{84, 508}));
+  EXPECT_EQ(f.Rabbit.Top, 488);
+}
+
+}  // namespace
+}  // namespace corvane
