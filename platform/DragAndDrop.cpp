@@ -1,0 +1,133 @@
+#include "DragAndDrop.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "TControl.h"
+
+namespace corvane {
+
+TDragManager& TDragManager::Instance() {
+  static TDragManager* manager = new TDragManager;  // lives as long as the application
+  return *manager;
+}
+
+void TDragManager::Watch(TControl& control) {
+  control.Widget().installEventFilter(this);
+}
+
+namespace {
+
+// The topmost visible, enabled child holding the point (in parent's pixels), searched from the
+// top of the stacking order, then within it, as deep as the widgets go.
+QWidget* DeepestAt(QWidget& parent, QPoint pos) {
+  const QObjectList& children = parent.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* child = qobject_cast<QWidget*>(*it);
+    if (child == nullptr || child->isWindow() || !child->isVisible() || !child->isEnabled()) {
+      continue;
+    }
+    if (child->geometry().contains(pos)) return DeepestAt(*child, pos - child->pos());
+  }
+  return &parent;
+}
+
+}  // namespace
+
+TControl* TDragManager::ControlAt(const QPoint& globalPos) {
+  QWidget* window = QApplication::topLevelAt(globalPos);
+  if (window == nullptr || !window->isEnabled()) return nullptr;
+  return ControlOf(DeepestAt(*window, window->mapFromGlobal(globalPos)));
+}
+
+void TDragManager::Begin(TControl& source, const QPoint& globalPos) {
+  source_ = &source;
+  target_ = nullptr;
+  qApp->installEventFilter(this);
+  source.Widget().grabMouse();
+  QApplication::setOverrideCursor(QCursor(Qt::ForbiddenCursor));
+  cursor_ = Qt::ForbiddenCursor;
+  Move(globalPos);
+}
+
+void TDragManager::Move(const QPoint& globalPos) {
+  TControl* under = ControlAt(globalPos);
+  bool accept = false;
+  QPoint local;
+  if (under != nullptr && under->OnDragOver) {
+    local = under->Widget().mapFromGlobal(globalPos);
+    accept = true;
+    const TDragState state = under == target_ ? dsDragMove : dsDragEnter;
+    under->OnDragOver(under, source_, local.x(), local.y(), state, accept);
+  }
+  if (source_ == nullptr) return;  // a handler ended the drag
+  target_ = accept ? under : nullptr;
+  targetPos_ = local;
+  SetCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void TDragManager::End(bool drop) {
+  TControl* source = std::exchange(source_, nullptr);
+  if (source == nullptr) return;
+  TControl* target = drop ? target_ : nullptr;
+  const QPoint at = target != nullptr ? targetPos_ : QPoint();
+  target_ = nullptr;
+  qApp->removeEventFilter(this);
+  source->Widget().releaseMouse();
+  QApplication::restoreOverrideCursor();
+  cursor_ = Qt::ArrowCursor;
+  if (source->OnEndDrag) source->OnEndDrag(source, target, at.x(), at.y());
+}
+
+void TDragManager::CancelDrag() {
+  End(false);
+}
+
+void TDragManager::SetCursor(Qt::CursorShape shape) {
+  if (shape == cursor_) return;
+  cursor_ = shape;
+  QApplication::changeOverrideCursor(QCursor(shape));
+}
+
+bool TDragManager::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (source_ == nullptr) {
+    if (type != QEvent::MouseButtonPress) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    TControl* control = ControlOf(qobject_cast<QWidget*>(watched));
+    if (mouse->button() != Qt::LeftButton || control == nullptr || &control->Widget() != watched ||
+        control->DragMode() != dmAutomatic) {
+      return false;
+    }
+    Begin(*control, mouse->globalPosition().toPoint());
+    return true;
+  }
+  // Each input event passes here once for the window and once for the widget: take the widget's.
+  if (!watched->isWidgetType()) return false;
+  switch (type) {
+    case QEvent::MouseMove:
+      Move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+      return true;
+    case QEvent::MouseButtonRelease: {
+      const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+      if (button == Qt::LeftButton || button == Qt::RightButton) End(true);
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return true;
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) End(false);
+      return true;
+    case QEvent::WindowDeactivate:
+      // The window lost the mouse and keyboard to another one.
+      if (watched == source_->Widget().window()) End(false);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,64 @@
+#include "LoadScaling.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <functional>
+
+#include "MulDiv.h"
+#include "TForm.h"
+
+namespace corvane {
+
+int ScreenPixelsPerInch() {
+  static const int ppi = [] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
+  }();
+  return ppi;
+}
+
+namespace {
+
+void ScaleControl(TControl& control, int m, int d, int ppi) {
+  const int left = MulDiv(control.Left(), m, d);
+  const int top = MulDiv(control.Top(), m, d);
+  const int right = MulDiv(control.Left() + control.Width(), m, d);
+  const int bottom = MulDiv(control.Top() + control.Height(), m, d);
+  if (!control.ParentFont()) {
+    TFont font = control.Font();
+    SetFontSizeInPoints(font, MulDiv(FontSizeInPoints(font, ppi), m, d), ppi);
+    control.SetFont(font);
+  }
+  control.SetBounds(left, top, right - left, bottom - top);
+}
+
+// Every control inside the widget, at every depth, parents before their children.
+void ForEachControlInside(QWidget& widget, const std::function<void(TControl&)>& visit) {
+  for (QObject* object : widget.children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (child == nullptr || child->isWindow()) continue;
+    if (auto* control = dynamic_cast<TControl*>(child)) visit(*control);
+    ForEachControlInside(*child, visit);
+  }
+}
+
+}  // namespace
+
+TLoadScale ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int screenPpi) {
+  if (screenPpi == designPpi) return {};
+  TFont font = form.Font();
+  font.Height = MulDiv(font.Height, screenPpi, designPpi);
+  form.SetFont(font);
+  const TLoadScale scale{QFontMetrics(ToQFont(font)).height(), designTextHeight};
+  if (!scale.Scaled()) return scale;
+  const QSize size = form.size();
+  ForEachControlInside(form, [&](TControl& control) {
+    ScaleControl(control, scale.Multiplier, scale.Divisor, screenPpi);
+  });
+  form.resize(size);
+  form.Realign();
+  return scale;
+}
+
+}  // namespace corvane

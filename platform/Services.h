@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+class QUrl;
+
+namespace corvane {
+
+class TForm;
+
+// Pauses the calling thread for ms milliseconds (tests may put another pause in its place).
+void Sleep(int ms);
+using TSleepFunction = std::function<void(int ms)>;
+// Replaces the pause; an empty function restores the real one. Returns the previous one.
+TSleepFunction SetSleepFunction(TSleepFunction sleep);
+
+constexpr int SW_SHOWNORMAL = 1;
+
+// Asks the desktop to carry out Verb on File. Only "open" is known: it hands File, as a web
+// address, to the desktop's URL opener, never to a shell. Parameters, directory and show command
+// are accepted for the caller's sake and not needed. Nothing is reported back.
+void ShellExecuteA(TForm* Owner, std::string_view Verb, std::string_view File,
+                   const char* Parameters, const char* Directory, int ShowCmd);
+using TUrlOpener = std::function<void(const QUrl& url)>;
+// Replaces the URL opener; an empty function restores the desktop's. Returns the previous one.
+TUrlOpener SetUrlOpener(TUrlOpener opener);
+
+}  // namespace corvane

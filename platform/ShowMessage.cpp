@@ -1,0 +1,92 @@
+#include "ShowMessage.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "DragAndDrop.h"
+#include "TApplication.h"
+
+namespace corvane {
+namespace {
+
+TMessageBoxObserver& Observer() {
+  static TMessageBoxObserver observer;
+  return observer;
+}
+
+QScreen* ScreenFor(const TForm* owner) {
+  if (owner != nullptr && owner->screen() != nullptr) return owner->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+TMessageBoxObserver SetMessageBoxObserver(TMessageBoxObserver observer) {
+  return std::exchange(Observer(), std::move(observer));
+}
+
+void ShowMessage(std::string_view message) {
+  TDragManager::Instance().CancelDrag();
+  TApplication* app = TApplication::Instance();
+  TForm* owner = app != nullptr ? app->MainForm() : nullptr;
+
+  QDialog box(owner);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowTitle(QString::fromStdString(app != nullptr ? app->Title() : std::string()));
+  box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  box.setFont(QApplication::font("QMessageBox"));
+
+  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  text.replace('\r', '\n');
+  auto* label = new QLabel(text, &box);
+  label->setObjectName("message");
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  QScreen* screen = ScreenFor(owner);
+  const int halfScreen = screen != nullptr ? screen->geometry().width() / 2 : 640;
+  const int natural = label->fontMetrics()
+                          .boundingRect(QRect(0, 0, halfScreen, 10000), Qt::TextWordWrap, text)
+                          .width();
+  label->setFixedWidth(std::min(natural + 2, halfScreen));
+
+  auto* ok = new QPushButton("OK", &box);
+  ok->setDefault(true);
+  ok->setAutoDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(&box);
+  layout->setContentsMargins(20, 16, 20, 12);
+  layout->setSpacing(14);
+  layout->addWidget(label);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  box.adjustSize();
+  if (screen != nullptr) {
+    const QRect area = screen->geometry();
+    box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+  }
+  ok->setFocus();
+
+  if (app != nullptr && app->Terminated()) {
+    QTimer::singleShot(0, &box, &QDialog::reject);
+  }
+  if (Observer()) {
+    QTimer::singleShot(0, &box, [&box] {
+      if (Observer() && box.isVisible()) Observer()(box);
+    });
+  }
+  box.exec();
+}
+
+}  // namespace corvane

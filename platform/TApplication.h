@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TForm.h"
+
+namespace corvane {
+
+// The application object: owns Qt's application and the forms, runs the event loop until it is
+// asked to end, and lets a running handler handle pending events (ProcessMessages). A request to
+// end made while a handler runs only marks the application as ending (Terminated); the loop ends
+// when control is back in it.
+class TApplication {
+ public:
+  // Switches off Qt's own high-DPI scaling so one layout pixel is one screen pixel.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  static TApplication* Instance();
+
+  void Initialize();
+
+  // Creates a form; the first one created becomes the main form.
+  template <typename F>
+  F& CreateForm() {
+    auto form = std::make_unique<F>();
+    F& ref = *form;
+    if (mainForm_ == nullptr) mainForm_ = &ref;
+    forms_.push_back(std::move(form));
+    return ref;
+  }
+
+  // Shows the main form and handles events until the application is asked to end.
+  void Run();
+  // The first half of Run, for tests that drive the window themselves.
+  void ShowMainForm();
+  // Handles every pending event, until none is left, and returns; it never waits.
+  void ProcessMessages();
+
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  TForm* MainForm() const { return mainForm_; }
+  // The executable's name without directory, cut at the first dot, lower case after the first
+  // character.
+  const std::string& Title() const { return title_; }
+
+  // Destroys every form and forgets that the application was asked to end, so a test can start
+  // from a fresh window.
+  void ReleaseForms();
+
+ private:
+  std::unique_ptr<QApplication> qt_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  std::string title_;
+};
+
+TApplication& Application();
+
+// The title rule applied to an executable's path.
+std::string TitleFromExecutable(std::string_view path);
+
+}  // namespace corvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+#include <string>
+
+#include "TControl.h"
+
+namespace corvane {
+
+// A push button; it takes the keyboard focus when pressed, and OnClick runs on release.
+class TButton : public QPushButton, public TControl {
+ public:
+  explicit TButton(QWidget* parent);
+
+  std::string Caption() const { return text().toStdString(); }
+  void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void ColorChanged() override {}
+};
+
+}  // namespace corvane

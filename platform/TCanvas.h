@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <string_view>
+
+#include "TGraphics.h"
+
+namespace corvane {
+
+// Drawing on a bitmap with a pen, a brush and a small default font. Coordinates are the bitmap's
+// pixels; a rectangle's right and bottom edges lie outside it, and its outline is centred on the
+// edge, so a wide pen reaches past the rectangle on every side. Every drawing call reports the
+// pixels it touched; moving the pen and changing pen or brush report nothing.
+class TCanvas {
+ public:
+  TCanvas(QImage& bitmap, std::function<void(const QRect&)> changed);
+
+  TPen& Pen() { return pen_; }
+  TBrush& Brush() { return brush_; }
+  QPoint PenPos() const { return penPos_; }
+
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  // The text's character cell, its top-left corner at (x, y), is filled with the brush colour
+  // and the glyphs are drawn in the window-text colour; the pen then stands at the cell's end.
+  void TextOut(int x, int y, std::string_view text);
+
+ private:
+  void Changed(const QRect& area);
+
+  QImage& bitmap_;
+  std::function<void(const QRect&)> changed_;
+  TPen pen_;
+  TBrush brush_;
+  QPoint penPos_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,35 @@
+#include "TColor.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+
+namespace corvane {
+
+QColor ToQColor(TColor c) {
+  if (!IsSystemColor(c)) return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  const QPalette palette = QApplication::palette();
+  switch (c) {
+    case clWindow:
+      return palette.color(QPalette::Base);
+    case clWindowText:
+      return palette.color(QPalette::Text);
+    case clBtnFace:
+      return palette.color(QPalette::Button);
+    case clBtnShadow:
+      return palette.color(QPalette::Dark);
+    case clBtnText:
+      return palette.color(QPalette::ButtonText);
+    case clBtnHighlight:
+      return palette.color(QPalette::Light);
+    default:
+      return palette.color(QPalette::Window);
+  }
+}
+
+TColor FromQColor(const QColor& c) {
+  return RGBColor(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+                  static_cast<uint8_t>(c.blue()));
+}
+
+}  // namespace corvane

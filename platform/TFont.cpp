@@ -1,0 +1,41 @@
+#include "TFont.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <cstdlib>
+
+#include "MulDiv.h"
+
+namespace corvane {
+
+QFont ToQFont(const TFont& f) {
+  QFont font(QString::fromStdString(f.Name));
+  int pixels = std::abs(f.Height);
+  if (f.Height > 0) {
+    // A cell height: find the em size whose ascent plus descent fills it.
+    QFont probe = font;
+    probe.setPixelSize(pixels);
+    const int cell = QFontMetrics(probe).height();
+    if (cell > 0) pixels = MulDiv(pixels, pixels, cell);
+  }
+  font.setPixelSize(pixels > 0 ? pixels : 1);
+  font.setBold(f.Bold);
+  font.setUnderline(f.Underline);
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
+}
+
+int FontSizeInPoints(const TFont& f, int pixelsPerInch) {
+  return MulDiv(-f.Height, 72, pixelsPerInch);
+}
+
+void SetFontSizeInPoints(TFont& f, int points, int pixelsPerInch) {
+  f.Height = -MulDiv(points, pixelsPerInch, 72);
+}
+
+void InstallFontSubstitutes() {
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+}  // namespace corvane

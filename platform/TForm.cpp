@@ -1,0 +1,89 @@
+#include "TForm.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "TApplication.h"
+
+namespace corvane {
+
+TForm::TForm() : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  SetFont(TFont{});
+  SetColor(clBtnFace);
+}
+
+void TForm::RegisterControl(TControl& control) {
+  controls_[control.Name()] = &control;
+}
+
+TControl* TForm::FindComponent(std::string_view name) const {
+  const auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+namespace {
+template <typename Map>
+typename Map::mapped_type Lookup(const Map& handlers, std::string_view name) {
+  const auto it = handlers.find(name);
+  return it == handlers.end() ? typename Map::mapped_type{} : it->second;
+}
+}  // namespace
+
+TNotifyEvent TForm::NotifyHandler(std::string_view name) const {
+  return Lookup(notifyHandlers_, name);
+}
+TDragOverEvent TForm::DragOverHandler(std::string_view name) const {
+  return Lookup(dragOverHandlers_, name);
+}
+TEndDragEvent TForm::EndDragHandler(std::string_view name) const {
+  return Lookup(endDragHandlers_, name);
+}
+
+void TForm::PublishNotify(std::string name, TNotifyEvent handler) {
+  notifyHandlers_[std::move(name)] = std::move(handler);
+}
+void TForm::PublishDragOver(std::string name, TDragOverEvent handler) {
+  dragOverHandlers_[std::move(name)] = std::move(handler);
+}
+void TForm::PublishEndDrag(std::string name, TEndDragEvent handler) {
+  endDragHandlers_[std::move(name)] = std::move(handler);
+}
+
+void TForm::PlaceOnScreen() {
+  QPoint at = pos();
+  if (position_ == poScreenCenter) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->geometry();
+      const QSize outer = frameGeometry().size().expandedTo(size());
+      at = area.topLeft() +
+           QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    }
+  }
+  move(std::max(at.x(), 0), std::max(at.y(), 0));
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  activateWindow();
+  if (OnActivate) OnActivate(this);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (TApplication* app = TApplication::Instance(); app != nullptr && app->MainForm() == this) {
+    app->Terminate();
+  } else {
+    hide();
+  }
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Realign();
+}
+
+}  // namespace corvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "TControl.h"
+
+namespace corvane {
+
+enum TPosition { poDesigned, poScreenCenter };
+
+// A top-level window whose size is its client area (the frame is the desktop's). It knows its
+// controls by name and its handlers by name, so that a layout held as data can be bound to it.
+// A close request only asks the application to end (TApplication::Terminate); the window stays
+// until the program does.
+class TForm : public QWidget, public TControl {
+ public:
+  TForm();
+
+  std::string Caption() const { return windowTitle().toStdString(); }
+  void SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+  void SetClientSize(int width, int height) { resize(width, height); }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  // Qt paints every widget through a back buffer already; the flag is kept for what reads it.
+  void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
+
+  // Runs once, when the form first becomes the active window: as it is first shown, before it
+  // is first painted. Later activations (after a modal box, after switching applications) do not.
+  TNotifyEvent OnActivate;
+
+  void RegisterControl(TControl& control);
+  TControl* FindComponent(std::string_view name) const;
+  template <typename T>
+  T& Component(std::string_view name) const;
+
+  TNotifyEvent NotifyHandler(std::string_view name) const;
+  TDragOverEvent DragOverHandler(std::string_view name) const;
+  TEndDragEvent EndDragHandler(std::string_view name) const;
+
+  // Places the window at its first showing: centred on the primary screen when asked to, and
+  // never past the screen's left or top edge.
+  void PlaceOnScreen();
+
+ protected:
+  void PublishNotify(std::string name, TNotifyEvent handler);
+  void PublishDragOver(std::string name, TDragOverEvent handler);
+  void PublishEndDrag(std::string name, TEndDragEvent handler);
+
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::map<std::string, TControl*, std::less<>> controls_;
+  std::map<std::string, TNotifyEvent, std::less<>> notifyHandlers_;
+  std::map<std::string, TDragOverEvent, std::less<>> dragOverHandlers_;
+  std::map<std::string, TEndDragEvent, std::less<>> endDragHandlers_;
+  TPosition position_ = poDesigned;
+  bool doubleBuffered_ = false;
+  bool activated_ = false;
+};
+
+template <typename T>
+T& TForm::Component(std::string_view name) const {
+  auto* control = dynamic_cast<T*>(FindComponent(name));
+  Q_ASSERT_X(control != nullptr, "TForm::Component", "no control of that name and kind");
+  return *control;
+}
+
+}  // namespace corvane

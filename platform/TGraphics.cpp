@@ -1,0 +1,23 @@
+#include "TGraphics.h"
+
+namespace corvane {
+
+void TPen::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  if (OnChange) OnChange();
+}
+
+void TPen::SetWidth(int width) {
+  if (width == width_) return;
+  width_ = width;
+  if (OnChange) OnChange();
+}
+
+void TBrush::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  if (OnChange) OnChange();
+}
+
+}  // namespace corvane

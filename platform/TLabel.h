@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+#include "TControl.h"
+
+namespace corvane {
+
+// A caption that sizes itself to its text in its font, keeping its top-left corner, on an opaque
+// box of its colour (by default its parent's).
+class TLabel : public QLabel, public TControl {
+ public:
+  explicit TLabel(QWidget* parent);
+
+  std::string Caption() const { return text().toStdString(); }
+  void SetCaption(const std::string& caption);
+
+ protected:
+  void FontChanged() override { AdjustSize(); }
+
+ private:
+  void AdjustSize();
+};
+
+}  // namespace corvane

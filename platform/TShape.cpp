@@ -1,0 +1,54 @@
+#include "TShape.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace corvane {
+
+TShape::TShape(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
+  brush_.OnChange = [this] { update(); };
+  pen_.OnChange = [this] { update(); };
+}
+
+void TShape::SetShape(TShapeType shape) {
+  shape_ = shape;
+  update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+  // The figure's box: inset by half the pen so a wide outline stays inside the bounds.
+  const int penWidth = pen_.Width();
+  int x = penWidth / 2;
+  int y = x;
+  int w = width() - penWidth + 1;
+  int h = height() - penWidth + 1;
+  if (penWidth == 0) {
+    --w;
+    --h;
+  }
+  if (shape_ == stCircle) {
+    const int side = std::min(w, h);
+    x += (w - side) / 2;
+    y += (h - side) / 2;
+    w = h = side;
+  }
+  if (w <= 0 || h <= 0) return;
+  QPainter painter(this);
+  painter.setBrush(ToQColor(brush_.Color()));
+  if (penWidth > 0) {
+    QPen pen(ToQColor(pen_.Color()));
+    pen.setWidth(penWidth);
+    painter.setPen(pen);
+  } else {
+    painter.setPen(Qt::NoPen);
+  }
+  // The box covers pixels x .. x + w - 1; Qt's outline of a w - 1 wide rectangle does the same.
+  const QRect box(x, y, w - 1, h - 1);
+  if (shape_ == stRectangle) {
+    painter.drawRect(box);
+  } else {
+    painter.drawEllipse(box);
+  }
+}
+
+}  // namespace corvane

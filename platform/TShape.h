@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include "TControl.h"
+#include "TGraphics.h"
+
+namespace corvane {
+
+enum TShapeType { stRectangle, stEllipse, stCircle };
+
+// A paint-only shape: an ellipse inscribed in its bounds, or a circle whose diameter is the
+// smaller side, centred; filled with the brush and outlined with the pen (1 pixel black unless
+// set). It paints nothing outside the figure, so what lies behind shows there.
+class TShape : public QWidget, public TControl {
+ public:
+  explicit TShape(QWidget* parent);
+
+  TShapeType Shape() const { return shape_; }
+  void SetShape(TShapeType shape);
+  TBrush& Brush() { return brush_; }
+  TPen& Pen() { return pen_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void ColorChanged() override {}
+
+ private:
+  TShapeType shape_ = stRectangle;
+  TBrush brush_;
+  TPen pen_;
+};
+
+}  // namespace corvane

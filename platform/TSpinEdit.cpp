@@ -1,0 +1,170 @@
+#include "TSpinEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+#include "SpinText.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kButtonWidth = 15;
+
+// Digits, signs, the decimal separator and control characters other than Enter may be typed.
+bool TypingAllowed(const QString& text) {
+  const QString decimal = QLocale().decimalPoint();
+  for (const QChar c : text) {
+    if (c == '\r' || c == '\n') return false;
+    if (c.isDigit() || c == '+' || c == '-' || decimal.contains(c)) continue;
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) continue;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent)
+    : QWidget(parent),
+      TControl(static_cast<QWidget&>(*this)),
+      editor_(new QLineEdit(this)),
+      up_(new TSpinButton(this, true, [this] { Step(+1); })),
+      down_(new TSpinButton(this, false, [this] { Step(-1); })) {
+  editor_->installEventFilter(this);
+  editor_->setFrame(true);
+  setFocusProxy(editor_);
+  setFocusPolicy(Qt::StrongFocus);
+  SetColor(clWindow);
+  SetValue(0);
+}
+
+int32_t TSpinEdit::Value() const {
+  return ParseSpinText(editor_->text().toStdString()).value_or(minValue_);
+}
+
+void TSpinEdit::SetValue(int32_t value) {
+  editor_->setText(QString::number(value));
+}
+
+std::string TSpinEdit::Text() const {
+  return editor_->text().toStdString();
+}
+void TSpinEdit::SetText(const std::string& text) {
+  editor_->setText(QString::fromStdString(text));
+}
+
+void TSpinEdit::BringIntoRange() {
+  const std::optional<int32_t> value = ParseSpinText(Text());
+  if (!value) return;
+  const int32_t inRange = std::clamp(*value, minValue_, std::max(minValue_, maxValue_));
+  if (inRange != *value) SetValue(inRange);
+}
+
+void TSpinEdit::Step(int direction) {
+  const int64_t stepped = int64_t{Value()} + int64_t{direction} * increment_;
+  SetValue(static_cast<int32_t>(
+      std::clamp<int64_t>(stepped, minValue_, std::max(minValue_, maxValue_))));
+  editor_->selectAll();
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != editor_) return false;
+  if (event->type() == QEvent::FocusOut) {
+    BringIntoRange();
+  } else if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+      Step(key->key() == Qt::Key_Up ? +1 : -1);
+      return true;
+    }
+    if (!key->text().isEmpty() && !TypingAllowed(key->text())) {
+      QApplication::beep();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent*) {
+  const int w = width();
+  const int h = height();
+  const int upHeight = h / 2;
+  editor_->setGeometry(0, 0, std::max(0, w - kButtonWidth), h);
+  up_->setGeometry(w - kButtonWidth, 0, kButtonWidth, upHeight);
+  down_->setGeometry(w - kButtonWidth, upHeight, kButtonWidth, h - upHeight);
+}
+
+void TSpinEdit::ColorChanged() {
+  QPalette p = editor_->palette();
+  p.setColor(QPalette::Base, ToQColor(Color()));
+  editor_->setPalette(p);
+}
+
+TSpinButton::TSpinButton(QWidget* parent, bool up, std::function<void()> onStep)
+    : QWidget(parent), up_(up), onStep_(std::move(onStep)), repeat_(new QTimer(this)) {
+  setFocusPolicy(Qt::NoFocus);
+  setMouseTracking(false);
+  repeat_->setSingleShot(false);
+  connect(repeat_, &QTimer::timeout, this, [this] { Repeat(); });
+}
+
+void TSpinButton::Repeat() {
+  repeat_->setInterval(kRepeatMs);
+  if (pressed_ && cursorOn_) onStep_();
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  // Pressing a button puts the keyboard focus into its box.
+  if (QWidget* box = parentWidget()) box->setFocus(Qt::MouseFocusReason);
+  pressed_ = true;
+  cursorOn_ = true;
+  repeat_->start(kFirstRepeatMs);
+  update();
+}
+
+void TSpinButton::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressed_) return;
+  const bool on = rect().contains(event->position().toPoint());
+  if (on != cursorOn_) {
+    cursorOn_ = on;
+    update();
+  }
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  repeat_->stop();
+  update();
+  if (rect().contains(event->position().toPoint())) onStep_();
+}
+
+void TSpinButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect r = rect();
+  const bool down = pressed_ && cursorOn_;
+  painter.fillRect(r, palette().color(QPalette::Button));
+  painter.setPen(palette().color(down ? QPalette::Dark : QPalette::Light));
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(palette().color(down ? QPalette::Light : QPalette::Dark));
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  painter.drawLine(r.topRight(), r.bottomRight());
+  // A small filled triangle pointing up or down.
+  const int cx = r.center().x();
+  const int cy = r.center().y();
+  const QPolygon arrow =
+      up_ ? QPolygon({QPoint(cx - 3, cy + 2), QPoint(cx + 3, cy + 2), QPoint(cx, cy - 1)})
+          : QPolygon({QPoint(cx - 3, cy - 1), QPoint(cx + 3, cy - 1), QPoint(cx, cy + 2)});
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette().color(QPalette::ButtonText));
+  painter.drawPolygon(arrow);
+}
+
+}  // namespace corvane

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "TControl.h"
+
+class QLineEdit;
+class QTimer;
+
+namespace corvane {
+
+class TSpinButton;
+
+// An edit box with small up and down buttons beside it. Value is the text read afresh as an
+// integer (MinValue when it is not one). The text is brought into MinValue..MaxValue only when the
+// box loses the keyboard focus and whenever the value is stepped (arrow keys, buttons); while the
+// box has the focus, whatever integer is typed counts as typed.
+class TSpinEdit : public QWidget, public TControl {
+ public:
+  explicit TSpinEdit(QWidget* parent);
+
+  int32_t Value() const;
+  void SetValue(int32_t value);
+  int32_t MinValue() const { return minValue_; }
+  int32_t MaxValue() const { return maxValue_; }
+  void SetMinValue(int32_t value) { minValue_ = value; }
+  void SetMaxValue(int32_t value) { maxValue_ = value; }
+  int32_t Increment() const { return increment_; }
+  void SetIncrement(int32_t increment) { increment_ = increment; }
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  QLineEdit& Editor() const { return *editor_; }
+  TSpinButton& UpButton() const { return *up_; }
+  TSpinButton& DownButton() const { return *down_; }
+
+  // The text's value brought into MinValue..MaxValue; a text that is not a number stays.
+  void BringIntoRange();
+  void Step(int direction);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void ColorChanged() override;
+
+ private:
+  QLineEdit* editor_;
+  TSpinButton* up_;
+  TSpinButton* down_;
+  int32_t minValue_ = 0;
+  int32_t maxValue_ = 100;
+  int32_t increment_ = 1;
+};
+
+// One of a spin box's buttons: a click on release over it; held down, a first repeat after
+// 400 ms and then one every 100 ms while the cursor stays on it.
+class TSpinButton : public QWidget {
+ public:
+  static constexpr int kFirstRepeatMs = 400;
+  static constexpr int kRepeatMs = 100;
+
+  TSpinButton(QWidget* parent, bool up, std::function<void()> onStep);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Repeat();
+
+  bool up_;
+  bool pressed_ = false;
+  bool cursorOn_ = false;
+  std::function<void()> onStep_;
+  QTimer* repeat_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FormSpec.h"
+
+namespace corvane {
+
+// The main window's layout, as designed at 120 pixels per inch.
+const TFormSpec& Form1Layout();
+
+// The web address the credit line opens.
+inline constexpr std::string_view kCreditAddress = "https://corvane.example.org/";
+
+}  // namespace corvane

@@ -1,0 +1,154 @@
+#include "U_Corvane_A.h"
+
+#include "Form1Layout.h"
+#include "Services.h"
+#include "ShowMessage.h"
+#include "TApplication.h"
+
+namespace corvane {
+namespace {
+
+TShapeBounds BoundsOf(const TControl& c) {
+  return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+
+void PlaceLabel(TLabel& label, const TControl& shape, TPoint offset) {
+  label.SetBounds(shape.Left() - offset.X, shape.Top() - offset.Y, label.Width(), label.Height());
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  PublishNotify("FormActivate", [this](TObject* s) { FormActivate(s); });
+  PublishNotify("MoveBtnClick", [this](TObject* s) { MoveBtnClick(s); });
+  PublishNotify("ResetBtnClick", [this](TObject* s) { ResetBtnClick(s); });
+  PublishNotify("StaticText1Click", [this](TObject* s) { StaticText1Click(s); });
+  PublishDragOver("ImageDragOver",
+                  [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& accept) {
+                    ImageDragOver(s, src, x, y, st, accept);
+                  });
+  PublishEndDrag("ShapeEndDrag",
+                 [this](TObject* s, TObject* t, int x, int y) { ShapeEndDrag(s, t, x, y); });
+  ReadForm(*this, Form1Layout());
+  StaticText1 = &Component<TStaticText>("StaticText1");
+  Panel1 = &Component<TPanel>("Panel1");
+  MoveBtn = &Component<TButton>("MoveBtn");
+  Memo2 = &Component<TMemo>("Memo2");
+  Panel2 = &Component<TPanel>("Panel2");
+  DogShape = &Component<TShape>("DogShape");
+  RabbitShape = &Component<TShape>("RabbitShape");
+  RSpeed = &Component<TSpinEdit>("RSpeed");
+  Label1 = &Component<TLabel>("Label1");
+  Label2 = &Component<TLabel>("Label2");
+  DSpeed = &Component<TSpinEdit>("DSpeed");
+  ResetBtn = &Component<TButton>("ResetBtn");
+  DogName = &Component<TLabel>("DogName");
+  RabbitName = &Component<TLabel>("RabbitName");
+  HoleName = &Component<TLabel>("HoleName");
+  HoleShape = &Component<TShape>("HoleShape");
+  Image1 = &Component<TImage>("Image1");
+  HungryGrp = &Component<TRadioGroup>("HungryGrp");
+  Memo1 = &Component<TMemo>("Memo1");
+}
+
+void TForm1::FormActivate(TObject*) {
+  SetDoubleBuffered(true);
+  TCanvas& canvas = Image1->Canvas();
+  canvas.Brush().SetColor(FieldColor);
+  // Filled green, outlined with the default 1-pixel black pen, which the image shows as
+  // transparent.
+  canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
+  Image1->SendToBack();
+  canvas.Pen().SetWidth(3);
+  DogStart = {DogShape->Left(), DogShape->Top()};
+  DogNameOffset = {DogShape->Left() - DogName->Left(), DogShape->Top() - DogName->Top()};
+  RabbitShape->Pen().SetColor(RabbitShape->Brush().Color());
+  RabbitStart = {RabbitShape->Left(), RabbitShape->Top()};
+  RabbitNameOffset = {RabbitShape->Left() - RabbitName->Left(),
+                      RabbitShape->Top() - RabbitName->Top()};
+}
+
+void TForm1::ResetBtnClick(TObject*) {
+  StopChase = true;
+  Application().ProcessMessages();
+  // Larger than the field, so only its top and left outline fall inside: every trail goes.
+  Image1->Canvas().Rectangle(0, 0, width(), height());
+  DogShape->SetBounds(DogStart.X, DogStart.Y, DogShape->Width(), DogShape->Height());
+  PlaceLabel(*DogName, *DogShape, DogNameOffset);
+  RabbitShape->SetVisible(true);
+  RabbitName->SetVisible(true);
+  RabbitShape->SetBounds(RabbitStart.X, RabbitStart.Y, RabbitShape->Width(), RabbitShape->Height());
+  PlaceLabel(*RabbitName, *RabbitShape, RabbitNameOffset);
+}
+
+void TForm1::ImageDragOver(TObject*, TObject* Source, int X, int Y, TDragState, bool& Accept) {
+  Accept = true;
+  if (Source == static_cast<TObject*>(DogShape)) {
+    DogShape->SetTop(Y);
+    DogShape->SetLeft(X);
+  }
+}
+
+void TForm1::ShapeEndDrag(TObject* Sender, TObject*, int, int) {
+  if (Sender != static_cast<TObject*>(DogShape)) return;
+  DogName->SetBounds(DogShape->Left(), DogShape->Top() - DogName->Height(), DogName->Width(),
+                     DogName->Height());
+}
+
+void TForm1::StaticText1Click(TObject*) {
+  ShellExecuteA(this, "open", kCreditAddress, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::MoveBtnClick(TObject*) {
+  TCanvas& canvas = Image1->Canvas();
+  canvas.Pen().SetWidth(3);
+  // The dog's true position lives here for the whole chase; the shapes are read afresh at each
+  // step, so a reset or a drag in between is what the next step sees.
+  TChaseField field;
+  field.Dog = BoundsOf(*DogShape);
+  BeginChase(field);
+  StopChase = false;
+  bool caught = false;
+  bool safe = false;
+  bool hungry = false;
+  bool ending = false;
+  do {
+    field.Dog = BoundsOf(*DogShape);
+    field.Rabbit = BoundsOf(*RabbitShape);
+    field.Hole = BoundsOf(*HoleShape);
+    RabbitSpeed = RSpeed->Value();
+    DogSpeed = DSpeed->Value();
+    const TChaseStepResult step = ChaseStep(field, RabbitSpeed, DogSpeed);
+    RabbitShape->SetTop(field.Rabbit.Top);
+    // The rabbit's line, whole again from the bottom centre of its start.
+    canvas.MoveTo(RabbitStart.X + RabbitShape->Width() / 2, RabbitStart.Y + RabbitShape->Height());
+    canvas.LineTo(RabbitShape->Left() + RabbitShape->Width() / 2,
+                  RabbitShape->Top() + RabbitShape->Height());
+    PlaceLabel(*RabbitName, *RabbitShape, RabbitNameOffset);
+    // The dog's asterisk where the dog stood before this step; its cell paints over the line.
+    canvas.TextOut(step.PreviousDogCentre.X, step.PreviousDogCentre.Y, "*");
+    DogShape->SetBounds(field.Dog.Left, field.Dog.Top, DogShape->Width(), DogShape->Height());
+    DogName->SetBounds(DogShape->Left(), DogShape->Top() - DogName->Height(), DogName->Width(),
+                       DogName->Height());
+    Sleep(50);
+    Application().ProcessMessages();
+    hungry = HungryGrp->ItemIndex() == 1;
+    caught = CatchTest(step.Distance, hungry, RabbitSpeed, DogSpeed, DogShape->Width(),
+                       RabbitShape->Width());
+    if (!caught) safe = SafeTest(BoundsOf(*RabbitShape), BoundsOf(*HoleShape), step.HeightGap);
+    // A close request ends the chase as a reset would, so a chase that cannot end by itself
+    // does not keep a closed program running.
+    ending = Application().Terminated();
+  } while (!caught && !safe && !StopChase && !ending);
+
+  const TChaseOutcome outcome = ChaseOutcome(caught, hungry, StopChase || ending);
+  if (outcome == coCaught) RabbitName->SetVisible(false);
+  if (outcome == coSafe) {
+    RabbitShape->SetVisible(false);
+    RabbitName->SetVisible(false);
+  }
+  ShowMessage(ChaseOutcomeMessage(outcome));
+  ResetBtnClick(this);
+}
+
+}  // namespace corvane
