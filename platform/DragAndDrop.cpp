@@ -34,10 +34,23 @@ QWidget* DeepestAt(QWidget& parent, QPoint pos) {
   return &parent;
 }
 
+// The application's window under the point, the preferred one first: windows may reach past the
+// screen, where the desktop's own look-up finds none.
+QWidget* WindowAt(const QPoint& globalPos, QWidget* preferred) {
+  const auto holds = [&](QWidget* w) {
+    return w != nullptr && w->isVisible() && w->geometry().contains(globalPos);
+  };
+  if (holds(preferred)) return preferred;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (holds(w)) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-TControl* TDragManager::ControlAt(const QPoint& globalPos) {
-  QWidget* window = QApplication::topLevelAt(globalPos);
+TControl* TDragManager::ControlAt(const QPoint& globalPos, QWidget* preferredWindow) {
+  QWidget* window = WindowAt(globalPos, preferredWindow);
   if (window == nullptr || !window->isEnabled()) return nullptr;
   return ControlOf(DeepestAt(*window, window->mapFromGlobal(globalPos)));
 }
@@ -53,7 +66,7 @@ void TDragManager::Begin(TControl& source, const QPoint& globalPos) {
 }
 
 void TDragManager::Move(const QPoint& globalPos) {
-  TControl* under = ControlAt(globalPos);
+  TControl* under = ControlAt(globalPos, source_->Widget().window());
   bool accept = false;
   QPoint local;
   if (under != nullptr && under->OnDragOver) {

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <Qt>
 
+class QWidget;
+
 namespace corvane {
 
 class TControl;
@@ -29,8 +31,8 @@ class TDragManager : public QObject {
   Qt::CursorShape Cursor() const { return cursor_; }
   void CancelDrag();
 
-  // The control a drag would find at a global screen position.
-  static TControl* ControlAt(const QPoint& globalPos);
+  // The control a drag would find at a global screen position, looking first in the given window.
+  static TControl* ControlAt(const QPoint& globalPos, QWidget* preferredWindow = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

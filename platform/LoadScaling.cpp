@@ -1,6 +1,5 @@
 #include "LoadScaling.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
@@ -50,7 +49,7 @@ TLoadScale ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int scr
   TFont font = form.Font();
   font.Height = MulDiv(font.Height, screenPpi, designPpi);
   form.SetFont(font);
-  const TLoadScale scale{QFontMetrics(ToQFont(font)).height(), designTextHeight};
+  const TLoadScale scale{TextHeight(ToQFont(font)), designTextHeight};
   if (!scale.Scaled()) return scale;
   const QSize size = form.size();
   ForEachControlInside(form, [&](TControl& control) {

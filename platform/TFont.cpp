@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <cmath>
 #include <cstdlib>
 
 #include "MulDiv.h"
@@ -15,14 +16,19 @@ QFont ToQFont(const TFont& f) {
     // A cell height: find the em size whose ascent plus descent fills it.
     QFont probe = font;
     probe.setPixelSize(pixels);
-    const int cell = QFontMetrics(probe).height();
+    const int cell = TextHeight(probe);
     if (cell > 0) pixels = MulDiv(pixels, pixels, cell);
   }
   font.setPixelSize(pixels > 0 ? pixels : 1);
   font.setBold(f.Bold);
   font.setUnderline(f.Underline);
-  font.setStyleStrategy(QFont::PreferDefault);
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
+}
+
+int TextHeight(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  return static_cast<int>(std::ceil(metrics.ascent() + metrics.descent() - 1e-9));
 }
 
 int FontSizeInPoints(const TFont& f, int pixelsPerInch) {

@@ -19,7 +19,11 @@ struct TFont {
   friend bool operator==(const TFont&, const TFont&) = default;
 };
 
+// Fully hinted, so glyph advances are whole pixels as on the desktop the layout was made on.
 QFont ToQFont(const TFont& f);
+
+// The height of a line of text in the font: ascent plus descent, rounded up to whole pixels.
+int TextHeight(const QFont& font);
 
 // Points at the screen's pixels per inch, as the font's size is shown to a user.
 int FontSizeInPoints(const TFont& f, int pixelsPerInch);

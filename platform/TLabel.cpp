@@ -18,7 +18,7 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::AdjustSize() {
   const QFontMetrics metrics(font());
-  SetBounds(Left(), Top(), metrics.horizontalAdvance(text()), metrics.height());
+  SetBounds(Left(), Top(), metrics.horizontalAdvance(text()), TextHeight(font()));
 }
 
 }  // namespace corvane

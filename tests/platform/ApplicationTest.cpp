@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "NamedCase.h"
+#include "TApplication.h"
+#include "TButton.h"
+
+namespace corvane {
+namespace {
+
+struct TTitleCase : testing::TNamedCase {
+  std::string Path;
+  std::string Title;
+};
+
+class TitleTest : public ::testing::TestWithParam<TTitleCase> {};
+
+TEST_P(TitleTest, FollowsTheExecutableName) {
+  EXPECT_EQ(TitleFromExecutable(GetParam().Path), GetParam().Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TitleTest,
+    ::testing::Values(
+        TTitleCase{"mixed case keeps only the first capital", "Corvane_A", "Corvane_a"},
+        TTitleCase{"cut at the first dot", "Corvane.exe.bak", "Corvane"},
+        TTitleCase{"all capitals", "ABC", "Abc"},
+        TTitleCase{"directory dropped", "/usr/local/bin/corvane", "corvane"},
+        TTitleCase{"dots in the directory do not count", "/opt/v1.2/Chase.x", "Chase"},
+        TTitleCase{"backslash directory", "C:\\Games\\CORVANE.EXE", "Corvane"},
+        TTitleCase{"leading dot leaves nothing", ".hidden", ""}),
+    testing::ByName());
+
+class ApplicationFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application().ReleaseForms();
+    form_ = &Application().CreateForm<TForm>();
+    form_->SetClientSize(200, 100);
+  }
+  void TearDown() override { Application().ReleaseForms(); }
+
+  TForm* form_ = nullptr;
+};
+
+TEST_F(ApplicationFixture, FirstFormIsTheMainForm) {
+  TForm& second = Application().CreateForm<TForm>();
+  EXPECT_EQ(Application().MainForm(), form_);
+  EXPECT_NE(Application().MainForm(), &second);
+}
+
+TEST_F(ApplicationFixture, ProcessMessagesHandlesWhatIsPendingAndReturns) {
+  bool handled = false;
+  QTimer::singleShot(0, [&] { handled = true; });
+  Application().ProcessMessages();
+  EXPECT_TRUE(handled);
+}
+
+TEST_F(ApplicationFixture, CloseRequestOnlyMarksTheApplicationAsEnding) {
+  Application().ShowMainForm();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+  EXPECT_FALSE(Application().Terminated());
+  form_->close();
+  EXPECT_TRUE(Application().Terminated());
+  EXPECT_TRUE(form_->isVisible()) << "the window stays until the program ends";
+}
+
+// A close request made inside a handler that goes on handling events lets the handler finish;
+// the loop then ends as soon as control is back in it.
+TEST_F(ApplicationFixture, RunEndsWhenAHandlerReturnsAfterACloseRequest) {
+  auto* button = new TButton(form_);
+  bool handlerFinished = false;
+  button->OnClick = [&](TObject*) {
+    QTimer::singleShot(0, [this] { form_->close(); });
+    for (int i = 0; i < 5; ++i) Application().ProcessMessages();
+    EXPECT_TRUE(Application().Terminated());
+    handlerFinished = true;
+  };
+  QTimer::singleShot(0, [button] { button->click(); });
+  Application().Run();
+  EXPECT_TRUE(handlerFinished);
+  EXPECT_TRUE(Application().Terminated());
+}
+
+TEST_F(ApplicationFixture, ActivationHandlerRunsOnceAtTheFirstShowing) {
+  int activations = 0;
+  form_->OnActivate = [&](TObject* sender) {
+    EXPECT_EQ(sender, static_cast<TObject*>(form_));
+    ++activations;
+  };
+  Application().ShowMainForm();
+  EXPECT_EQ(activations, 1);
+  form_->hide();
+  form_->show();
+  form_->activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(ApplicationFixture, MainFormIsCentredOnThePrimaryScreen) {
+  form_->SetPosition(poScreenCenter);
+  Application().ShowMainForm();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // The frame is the desktop's and may be known only once the window is shown: the window is
+  // centred to within the frame's margins.
+  const QRect frame = form_->frameGeometry();
+  const int slackX = (frame.width() - form_->width()) / 2 + 1;
+  const int slackY = (frame.height() - form_->height()) / 2 + 1;
+  EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), slackX);
+  EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), slackY);
+}
+
+TEST_F(ApplicationFixture, WindowLargerThanTheScreenStartsAtItsTopLeft) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  form_->SetClientSize(screen.width() + 400, screen.height() + 400);
+  form_->SetPosition(poScreenCenter);
+  Application().ShowMainForm();
+  EXPECT_EQ(form_->pos(), QPoint(0, 0));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "TForm.h"
+#include "TImage.h"
+#include "TPanel.h"
+#include "WidgetTesting.h"
+
+namespace corvane {
+namespace {
+
+constexpr TColor kGreen = 0x41CE31;
+constexpr TColor kPanel = 0x00FFFF;  // yellow, to tell the panel from white and black
+
+// An image inside a yellow panel, drawn on through its canvas.
+class CanvasFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_ = std::make_unique<TForm>();
+    form_->SetClientSize(200, 200);
+    panel_ = new TPanel(form_.get());
+    panel_->SetBounds(0, 0, 102, 82);
+    panel_->SetColor(kPanel);
+    image_ = new TImage(panel_);
+    image_->SetBounds(1, 1, 100, 80);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  TColor Bitmap(int x, int y) { return FromQColor(QColor(image_->Bitmap().pixel(x, y))); }
+
+  std::unique_ptr<TForm> form_;
+  TPanel* panel_ = nullptr;
+  TImage* image_ = nullptr;
+};
+
+TEST_F(CanvasFixture, FirstUseMakesAWhiteBitmapOfTheImageSizeThatNeverResizes) {
+  EXPECT_FALSE(image_->HasBitmap());
+  image_->Canvas();
+  ASSERT_TRUE(image_->HasBitmap());
+  EXPECT_EQ(image_->Bitmap().size(), QSize(100, 80));
+  EXPECT_EQ(Bitmap(50, 40), clWhite);
+  image_->SetBounds(1, 1, 120, 90);
+  image_->Canvas();
+  EXPECT_EQ(image_->Bitmap().size(), QSize(100, 80));
+}
+
+TEST_F(CanvasFixture, RectangleWithThinPenLeavesRightAndBottomOutside) {
+  TCanvas& c = image_->Canvas();
+  c.Brush().SetColor(kGreen);
+  c.Rectangle(10, 10, 20, 18);
+  EXPECT_EQ(Bitmap(10, 10), clBlack);
+  EXPECT_EQ(Bitmap(19, 17), clBlack);
+  EXPECT_EQ(Bitmap(11, 11), kGreen);
+  EXPECT_EQ(Bitmap(18, 16), kGreen);
+  EXPECT_EQ(Bitmap(20, 14), clWhite);
+  EXPECT_EQ(Bitmap(15, 18), clWhite);
+  EXPECT_EQ(Bitmap(9, 14), clWhite);
+}
+
+TEST_F(CanvasFixture, WidePenIsCentredOnTheEdge) {
+  TCanvas& c = image_->Canvas();
+  c.Brush().SetColor(kGreen);
+  c.Pen().SetWidth(3);
+  c.Rectangle(10, 10, 30, 30);
+  EXPECT_EQ(Bitmap(9, 20), clBlack);
+  EXPECT_EQ(Bitmap(11, 20), clBlack);
+  EXPECT_EQ(Bitmap(12, 20), kGreen);
+  EXPECT_EQ(Bitmap(8, 20), clWhite);
+  EXPECT_EQ(Bitmap(30, 20), clBlack);
+  EXPECT_EQ(Bitmap(31, 20), clWhite);
+  EXPECT_EQ(Bitmap(27, 20), kGreen);
+  // An oversized rectangle from the corner leaves a 2-pixel band along the top and left only.
+  c.Rectangle(0, 0, 500, 500);
+  EXPECT_EQ(Bitmap(0, 40), clBlack);
+  EXPECT_EQ(Bitmap(1, 40), clBlack);
+  EXPECT_EQ(Bitmap(2, 40), kGreen);
+  EXPECT_EQ(Bitmap(99, 79), kGreen);
+}
+
+TEST_F(CanvasFixture, TextOutFillsItsCellWithTheBrushAndDrawsInWindowText) {
+  TCanvas& c = image_->Canvas();
+  c.Brush().SetColor(kGreen);
+  c.TextOut(40, 30, "*");
+  int green = 0;
+  int black = 0;
+  for (int y = 30; y < 36; ++y) {
+    for (int x = 40; x < 44; ++x) {
+      green += Bitmap(x, y) == kGreen;
+      black += Bitmap(x, y) == clBlack;
+    }
+  }
+  EXPECT_GT(green, 0);
+  EXPECT_GT(black, 0) << "the glyph is drawn in exactly black, without smoothing";
+  EXPECT_EQ(Bitmap(39, 30), clWhite);
+  EXPECT_EQ(c.PenPos().y(), 30);
+  EXPECT_GT(c.PenPos().x(), 40);
+}
+
+TEST_F(CanvasFixture, LineToDrawsWithThePenAndMovesIt) {
+  TCanvas& c = image_->Canvas();
+  c.Pen().SetWidth(3);
+  c.MoveTo(50, 70);
+  EXPECT_EQ(Bitmap(50, 60), clWhite) << "moving the pen draws nothing";
+  c.LineTo(50, 20);
+  EXPECT_EQ(Bitmap(49, 45), clBlack);
+  EXPECT_EQ(Bitmap(50, 45), clBlack);
+  EXPECT_EQ(Bitmap(51, 45), clBlack);
+  EXPECT_EQ(Bitmap(53, 45), clWhite);
+  EXPECT_EQ(c.PenPos(), QPoint(50, 20));
+}
+
+// The colour of the bottom-left pixel is transparent at each repaint: the panel shows there.
+TEST_F(CanvasFixture, TransparentImageShowsThePanelThroughItsKeyColour) {
+  image_->SetTransparent(true);
+  TCanvas& c = image_->Canvas();
+  c.Brush().SetColor(kGreen);
+  c.Rectangle(0, 0, 100, 80);  // black outline: the bottom-left pixel is black
+  c.MoveTo(30, 60);
+  c.LineTo(30, 20);
+  QImage shown = testing::Render(*panel_);
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 50, 1 + 40), kGreen);
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 0, 1 + 40), kPanel) << "outline shows the panel";
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 30, 1 + 40), kPanel) << "black line shows the panel";
+  // Painting the key pixel green makes green the transparent colour at the next repaint.
+  c.Pen().SetColor(kGreen);
+  c.Rectangle(0, 0, 100, 80);
+  shown = testing::Render(*panel_);
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 50, 1 + 40), kPanel);
+}
+
+TEST_F(CanvasFixture, OpaqueImageShowsItsBitmapAsIs) {
+  TCanvas& c = image_->Canvas();
+  c.Brush().SetColor(kGreen);
+  c.Rectangle(0, 0, 100, 80);
+  const QImage shown = testing::Render(*panel_);
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 0, 1 + 40), clBlack);
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 50, 1 + 40), kGreen);
+}
+
+}  // namespace
+}  // namespace corvane

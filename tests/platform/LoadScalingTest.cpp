@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "FormSpec.h"
+#include "LoadScaling.h"
+#include "TButton.h"
+#include "TPanel.h"
+
+namespace corvane {
+namespace {
+
+// A form laid out at 120 pixels per inch with a nested panel, a button and a bottom line.
+class ScalingForm : public TForm {
+ public:
+  ScalingForm() { ReadForm(*this, kSpec); }
+
+  static constexpr TFontSpec kFormFont{"Arial", -14};
+  static constexpr std::array kControls = {
+      TControlSpec{.Kind = TControlKind::StaticText,
+                   .Name = "Bottom",
+                   .Bounds = {0, 377, 600, 23},
+                   .Align = alBottom,
+                   .Font = TFontSpec{"Arial", -17},
+                   .Caption = "bottom"},
+      TControlSpec{.Kind = TControlKind::Panel, .Name = "Outer", .Bounds = {24, 8, 301, 215}},
+      TControlSpec{.Kind = TControlKind::Button,
+                   .Name = "Inner",
+                   .Parent = "Outer",
+                   .Bounds = {13, 27, 161, 28},
+                   .Font = TFontSpec{"Arial", -20, true},
+                   .Caption = "button"},
+  };
+  static constexpr TFormSpec kSpec{.Caption = "scaling",
+                                   .ClientWidth = 600,
+                                   .ClientHeight = 400,
+                                   .Position = poDesigned,
+                                   .Color = clBtnFace,
+                                   .Font = kFormFont,
+                                   .OnActivate = {},
+                                   .DesignPixelsPerInch = 120,
+                                   .DesignTextHeight = 16,
+                                   .Controls = kControls};
+};
+
+// Halves away from zero, done independently of the layer's arithmetic.
+int Scaled(int v, int m, int d) {
+  return static_cast<int>(std::floor(v * double(m) / d + 0.5));
+}
+
+TEST(LoadScaling, ControlsFollowTheMeasuredHeightOfZero) {
+  const int ppi = ScreenPixelsPerInch();
+  ScalingForm form;
+  const TControl& outer = *form.FindComponent("Outer");
+  const TControl& inner = *form.FindComponent("Inner");
+  EXPECT_EQ(form.size(), QSize(600, 400)) << "the window's own size is not scaled";
+  if (ppi == 120) {
+    EXPECT_EQ(outer.BoundsRect(), QRect(24, 8, 301, 215));
+    EXPECT_EQ(inner.BoundsRect(), QRect(13, 27, 161, 28));
+    EXPECT_EQ(inner.Font().Height, -20);
+    EXPECT_EQ(form.Font().Height, -14);
+    return;
+  }
+  ASSERT_EQ(ppi, 96) << "this test knows 120 and 96 pixels per inch";
+  EXPECT_EQ(form.Font().Height, -11) << "MulDiv(-14, 96, 120)";
+  const int m = TextHeight(ToQFont(form.Font()));
+  ASSERT_NE(m, 16) << "at 96 pixels per inch the height of \"0\" must change";
+  const auto expect = [&](const TControl& c, int l, int t, int w, int h) {
+    const int left = Scaled(l, m, 16);
+    const int top = Scaled(t, m, 16);
+    EXPECT_EQ(c.BoundsRect(),
+              QRect(left, top, Scaled(l + w, m, 16) - left, Scaled(t + h, m, 16) - top))
+        << c.Name() << " with ratio " << m << "/16";
+  };
+  expect(outer, 24, 8, 301, 215);
+  expect(inner, 13, 27, 161, 28);
+  // -20 pixels at 96 pixels per inch is 15 points; scaled in whole points, back to pixels.
+  const int points = Scaled(15, m, 16);
+  EXPECT_EQ(inner.Font().Height, -Scaled(points, 96, 72));
+  EXPECT_TRUE(inner.Font().Bold);
+  const TControl& bottom = *form.FindComponent("Bottom");
+  EXPECT_EQ(bottom.Top() + bottom.Height(), 400) << "aligned controls are aligned again";
+  EXPECT_EQ(bottom.Width(), 600);
+}
+
+}  // namespace
+}  // namespace corvane

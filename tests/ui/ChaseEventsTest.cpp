@@ -1,0 +1,144 @@
+#include <QLineEdit>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "NamedCase.h"
+
+namespace corvane {
+namespace {
+
+using testing::MainWindowFixture;
+
+const std::string kTagged = "Dog tagged the rabbit.\n (No rabbits were harmed in this chase!)";
+const std::string kCaught = "Dog caught the rabbit. (Burp!)";
+const std::string kInterrupted = "Chase interrupted";
+
+// Something the user does inside the pause of a chase step, while events are being handled.
+struct TEventCase : testing::TNamedCase {
+  int RabbitSpeed, DogSpeed;
+  int AtStep;
+  std::function<void(TForm1&)> Act;
+  std::vector<std::string> Messages;
+};
+
+class ChaseEventsTest : public MainWindowFixture,
+                        public ::testing::WithParamInterface<TEventCase> {};
+
+TEST_P(ChaseEventsTest, ChaseAnswersTheEvent) {
+  const TEventCase& c = GetParam();
+  form_->RSpeed->SetValue(c.RabbitSpeed);
+  form_->DSpeed->SetValue(c.DogSpeed);
+  bool acted = false;
+  onPause_ = [&](int step) {
+    if (step != c.AtStep || acted) return;
+    acted = true;
+    // Handled in this step's ProcessMessages, right after the pause.
+    QTimer::singleShot(0, [&] { c.Act(*form_); });
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(messages_, c.Messages);
+  EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488)) << "the field is reset at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    During, ChaseEventsTest,
+    ::testing::Values(TEventCase{{"reset ends the chase as interrupted"},
+                                 2,
+                                 5,
+                                 10,
+                                 [](TForm1& f) { QTest::mouseClick(f.ResetBtn, Qt::LeftButton); },
+                                 {kInterrupted}},
+                      TEventCase{{"reset after the catching step still reports the catch"},
+                                 2,
+                                 5,
+                                 135,
+                                 [](TForm1& f) { QTest::mouseClick(f.ResetBtn, Qt::LeftButton); },
+                                 {kTagged}},
+                      TEventCase{{"second start runs a nested chase that ends the outer one"},
+                                 2,
+                                 5,
+                                 20,
+                                 [](TForm1& f) { QTest::mouseClick(f.MoveBtn, Qt::LeftButton); },
+                                 {kTagged, kInterrupted}},
+                      TEventCase{{"hunger switched on mid chase"},
+                                 2,
+                                 5,
+                                 100,
+                                 [](TForm1& f) { f.HungryGrp->SetItemIndex(1); },
+                                 {kCaught}},
+                      TEventCase{{"credit line opens the page and the chase goes on"},
+                                 2,
+                                 5,
+                                 10,
+                                 [](TForm1& f) {
+                                   QTest::mouseClick(f.StaticText1, Qt::LeftButton, {},
+                                                     QPoint(30, 10));
+                                 },
+                                 {kTagged}},
+                      TEventCase{{"both speeds zero run until reset"},
+                                 0,
+                                 0,
+                                 300,
+                                 [](TForm1& f) { QTest::mouseClick(f.ResetBtn, Qt::LeftButton); },
+                                 {kInterrupted}}),
+    testing::ByName());
+
+TEST_F(MainWindowFixture, DragDuringTheChaseLeavesNoTraceOnIt) {
+  std::vector<QPoint> dog;
+  onPause_ = [&](int step) {
+    dog.push_back(TopLeft(*form_->DogShape));
+    if (step == 30) {
+      QTimer::singleShot(0, [this] {
+        const QPoint at = TopLeft(*form_->DogShape) + QPoint(5, 5);
+        Press(at);
+        MoveTo({300, 100});
+        Release({300, 100});
+        EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(299, 99));
+        EXPECT_EQ(TopLeft(*form_->DogName), QPoint(299, 99 - 23)) << "label at the drop";
+      });
+    }
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(messages_, std::vector<std::string>{kTagged});
+  EXPECT_EQ(dog.size(), 135u) << "the chase ends as it would have without the drag";
+  EXPECT_EQ(dog[30], QPoint(dog[29].x() + 4, dog[29].y())) << "the next step ignores the drag";
+}
+
+struct TTypedSpeedCase : testing::TNamedCase {
+  QString Typed;
+  int TopChangePerStep;
+};
+
+class TypedSpeedTest : public MainWindowFixture,
+                       public ::testing::WithParamInterface<TTypedSpeedCase> {};
+
+// A speed typed into a box counts as typed, out of range or not, until the box loses the focus.
+TEST_P(TypedSpeedTest, CountsFromTheNextStep) {
+  std::vector<int> tops;
+  onPause_ = [&](int step) {
+    tops.push_back(form_->RabbitShape->Top());
+    if (step == 10) {
+      QTimer::singleShot(0, [this] {
+        QLineEdit& editor = form_->RSpeed->Editor();
+        editor.setFocus();
+        editor.selectAll();
+        QTest::keyClicks(&editor, GetParam().Typed);
+      });
+    }
+    if (step == 14) form_->StopChase = true;
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(tops.size(), 14u);
+  EXPECT_EQ(tops[9] - tops[8], -2);
+  EXPECT_EQ(tops[12] - tops[11], -GetParam().TopChangePerStep);
+  EXPECT_EQ(tops[13] - tops[12], -GetParam().TopChangePerStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TypedSpeedTest,
+                         ::testing::Values(TTypedSpeedCase{{"twelve"}, "12", 12},
+                                           TTypedSpeedCase{{"minus three"}, "-3", -3}),
+                         testing::ByName());
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,151 @@
+#include "MainWindowFixture.h"
+#include "NamedCase.h"
+
+namespace corvane {
+namespace {
+
+using testing::MainWindowFixture;
+
+struct TWindowChase : testing::TNamedCase {
+  int RabbitSpeed, DogSpeed;
+  bool Hungry;
+  std::string Message;
+  int Steps;
+  bool RabbitShown, RabbitNameShown;  // while the message shows
+  QPoint DogCentre;                   // while the message shows
+};
+
+class WindowChaseTest : public MainWindowFixture,
+                        public ::testing::WithParamInterface<TWindowChase> {};
+
+TEST_P(WindowChaseTest, ReportsTheOutcomeAndResets) {
+  const TWindowChase& c = GetParam();
+  form_->RSpeed->SetValue(c.RabbitSpeed);
+  form_->DSpeed->SetValue(c.DogSpeed);
+  form_->HungryGrp->SetItemIndex(c.Hungry ? 1 : 0);
+  bool rabbitShown = false;
+  bool rabbitNameShown = false;
+  QPoint dogCentre;
+  onMessage_ = [&](QDialog&) {
+    rabbitShown = form_->RabbitShape->Visible();
+    rabbitNameShown = form_->RabbitName->Visible();
+    dogCentre = form_->DogShape->BoundsRect().topLeft() + QPoint(20, 20);
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], c.Message);
+  EXPECT_EQ(static_cast<int>(pauses_.size()), c.Steps);
+  EXPECT_EQ(pauses_.front(), 50);
+  EXPECT_EQ(rabbitShown, c.RabbitShown);
+  EXPECT_EQ(rabbitNameShown, c.RabbitNameShown);
+  EXPECT_EQ(dogCentre, c.DogCentre);
+  // After the reset: green again, no trails, everything back and shown.
+  EXPECT_EQ(FieldPixel(1 + 300, 1 + 508), FieldColor) << "no asterisk left on the dog's path";
+  EXPECT_EQ(FieldPixel(1 + 564, 1 + 400), FieldColor) << "no rabbit line left";
+  EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488));
+  EXPECT_EQ(TopLeft(*form_->DogName), QPoint(64, 464));
+  EXPECT_EQ(TopLeft(*form_->RabbitShape), QPoint(552, 488));
+  EXPECT_TRUE(form_->RabbitShape->Visible());
+  EXPECT_TRUE(form_->RabbitName->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, WindowChaseTest,
+                         ::testing::Values(
+                             TWindowChase{
+                                 {"default dog tags the rabbit"},
+                                 2,
+                                 5,
+                                 false,
+                                 "Dog tagged the rabbit.\n (No rabbits were harmed in this chase!)",
+                                 135,
+                                 true,
+                                 true,
+                                 {552, 266}},
+                             TWindowChase{{"hungry catch hides only the rabbit's label"},
+                                          2,
+                                          5,
+                                          true,
+                                          "Dog caught the rabbit. (Burp!)",
+                                          149,
+                                          true,
+                                          false,
+                                          {564, 210}},
+                             TWindowChase{{"safe rabbit hides shape and label"},
+                                          5,
+                                          2,
+                                          false,
+                                          "Rabbit is safely in his hole.\n(You need a faster dog!)",
+                                          85,
+                                          false,
+                                          false,
+                                          {169, 472}}),
+                         testing::ByName());
+
+TEST_F(MainWindowFixture, DraggedDogIsBackAtItsDesignedStartAfterTheChase) {
+  Press({70, 495});
+  MoveTo({300, 300});
+  Release({300, 300});
+  ASSERT_EQ(TopLeft(*form_->DogShape), QPoint(299, 299));
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488));
+  EXPECT_EQ(TopLeft(*form_->DogName), QPoint(64, 464));
+}
+
+// After 60 steps of the default chase: the rabbit's line from the bottom centre of its start, and
+// a row of asterisks along the dog's path, all drawn in black and so shown in the panel's colour.
+TEST_F(MainWindowFixture, TrailsShowInThePanelsColour) {
+  const TColor panel = FromQColor(ToQColor(clWindow));
+  std::vector<QPoint> dogCentres;
+  QImage field;
+  onPause_ = [&](int step) {
+    dogCentres.push_back(form_->DogShape->BoundsRect().topLeft() + QPoint(20, 20));
+    if (step == 60) {
+      field = Field();
+      form_->StopChase = true;
+    }
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_FALSE(field.isNull());
+  // The rabbit is at Top 488 - 120 = 368; its line runs at x = 564 from y = 529 up to 409, one
+  // pixel right of and below those points on the panel, 3 pixels wide.
+  for (int y = 412; y <= 527; y += 5) {
+    EXPECT_EQ(testing::PixelAt(field, 1 + 564, 1 + y), panel) << "line at y " << y;
+  }
+  EXPECT_EQ(testing::PixelAt(field, 1 + 568, 1 + 470), FieldColor);
+  // An asterisk's cell starts at the centre the dog left; its glyph shows in the panel colour.
+  const auto markedNear = [&](QPoint centre) {
+    for (int dy = 0; dy < 14; ++dy) {
+      for (int dx = 0; dx < 8; ++dx) {
+        if (testing::PixelAt(field, 1 + centre.x() + dx, 1 + centre.y() + dy) == panel) return true;
+      }
+    }
+    return false;
+  };
+  for (size_t i = 0; i + 1 < dogCentres.size(); i += 10) {
+    const QPoint before = i == 0 ? QPoint(84, 508) : dogCentres[i - 1];
+    EXPECT_TRUE(markedNear(before))
+        << "no asterisk near (" << before.x() << ", " << before.y() << ")";
+  }
+  EXPECT_EQ(testing::PixelAt(field, 1 + 300, 1 + 300), FieldColor) << "nothing off the paths";
+}
+
+TEST_F(MainWindowFixture, LabelsFollowTheirAnimals) {
+  std::vector<std::pair<QPoint, QPoint>> rabbit;
+  std::vector<std::pair<QPoint, QPoint>> dog;
+  onPause_ = [&](int step) {
+    rabbit.push_back({TopLeft(*form_->RabbitShape), TopLeft(*form_->RabbitName)});
+    dog.push_back({TopLeft(*form_->DogShape), TopLeft(*form_->DogName)});
+    if (step == 3) form_->StopChase = true;
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(rabbit.size(), 3u);
+  EXPECT_EQ(rabbit[2].first, QPoint(552, 482));
+  EXPECT_EQ(rabbit[2].second, QPoint(536, 458)) << "rabbit's label keeps the captured offset";
+  EXPECT_EQ(dog[2].first, QPoint(96 - 20, 508 - 20));
+  EXPECT_EQ(dog[2].second, QPoint(76, 488 - 23)) << "dog's label stands right above the dog";
+}
+
+}  // namespace
+}  // namespace corvane

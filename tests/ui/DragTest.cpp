@@ -1,0 +1,160 @@
+#include "MainWindowFixture.h"
+#include "NamedCase.h"
+
+namespace corvane {
+namespace {
+
+using testing::MainWindowFixture;
+
+enum TAct { kPress, kMove, kRelease, kRightRelease, kEsc };
+
+struct TDragStep {
+  TAct Act;
+  QPoint At;  // in Panel2's pixels
+};
+
+struct TDragCase : testing::TNamedCase {
+  std::vector<TDragStep> Steps;
+  QPoint Dog;                                // top-left corner after the steps
+  QPoint DogLabel;                           // top-left corner of "Dog" after the steps
+  Qt::CursorShape Cursor = Qt::ArrowCursor;  // what the drag shows after the last step
+  QPoint Hole{544, 56};
+};
+
+class DragTest : public MainWindowFixture, public ::testing::WithParamInterface<TDragCase> {};
+
+TEST_P(DragTest, DogGoesWhereTheDragTakesIt) {
+  const TDragCase& c = GetParam();
+  for (const TDragStep& s : c.Steps) {
+    switch (s.Act) {
+      case kPress:
+        Press(s.At);
+        break;
+      case kMove:
+        MoveTo(s.At);
+        break;
+      case kRelease:
+        Release(s.At);
+        break;
+      case kRightRelease:
+        Release(s.At, Qt::RightButton);
+        break;
+      case kEsc:
+        QTest::keyClick(form_, Qt::Key_Escape);
+        break;
+    }
+  }
+  EXPECT_EQ(TopLeft(*form_->DogShape), c.Dog);
+  EXPECT_EQ(TopLeft(*form_->DogName), c.DogLabel);
+  EXPECT_EQ(TDragManager::Instance().Cursor(), c.Cursor);
+  EXPECT_EQ(TopLeft(*form_->HoleShape), c.Hole);
+}
+
+// The dog is at (64, 488), 41 x 40, its label at (64, 464), 23 high. Over Image1 (1 pixel inside
+// Panel2) the dog's corner goes to the cursor in the image's pixels: 1 left of and above it.
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DragTest,
+    ::testing::Values(
+        TDragCase{{"press on the dog refuses"},
+                  {{kPress, {70, 495}}},
+                  {64, 488},
+                  {64, 464},
+                  Qt::ForbiddenCursor},
+        TDragCase{{"dog follows up and left"},
+                  {{kPress, {70, 495}}, {kMove, {60, 480}}, {kMove, {50, 470}}},
+                  {49, 469},
+                  {64, 464},
+                  Qt::DragMoveCursor},
+        TDragCase{{"dog stands until the cursor leaves it to the right"},
+                  {{kPress, {70, 515}}, {kMove, {60, 500}}, {kMove, {70, 500}}},
+                  {59, 499},
+                  {64, 464},
+                  Qt::ForbiddenCursor},
+        TDragCase{
+            {"dog jumps once the cursor leaves its right edge"},
+            {{kPress, {70, 515}}, {kMove, {60, 500}}, {kMove, {70, 500}}, {kMove, {100, 500}}},
+            {99, 499},
+            {64, 464},
+            Qt::DragMoveCursor},
+        TDragCase{{"dog jumps once the cursor leaves its bottom edge"},
+                  {{kPress, {70, 515}}, {kMove, {60, 500}}, {kMove, {60, 520}}, {kMove, {60, 539}}},
+                  {59, 538},
+                  {64, 464},
+                  Qt::DragMoveCursor},
+        TDragCase{{"dog stands over the rabbit"},
+                  {{kPress, {70, 495}}, {kMove, {560, 500}}},
+                  {64, 488},
+                  {64, 464},
+                  Qt::ForbiddenCursor},
+        TDragCase{{"dog stands over the hole"},
+                  {{kPress, {70, 495}}, {kMove, {564, 60}}},
+                  {64, 488},
+                  {64, 464},
+                  Qt::ForbiddenCursor},
+        TDragCase{{"dog stands over a label"},
+                  {{kPress, {70, 495}}, {kMove, {550, 40}}},
+                  {64, 488},
+                  {64, 464},
+                  Qt::ForbiddenCursor},
+        TDragCase{{"dog stands outside the field"},
+                  {{kPress, {70, 495}}, {kMove, {-40, 300}}},
+                  {64, 488},
+                  {64, 464},
+                  Qt::ForbiddenCursor},
+        TDragCase{{"on the bevel the panel itself places the dog"},
+                  {{kPress, {70, 495}}, {kMove, {0, 300}}},
+                  {0, 300},
+                  {64, 464},
+                  Qt::DragMoveCursor},
+        TDragCase{{"release puts the label above the dog"},
+                  {{kPress, {70, 495}}, {kMove, {60, 480}}, {kRelease, {60, 480}}},
+                  {59, 479},
+                  {59, 456}},
+        TDragCase{{"right button release drops too"},
+                  {{kPress, {70, 495}}, {kMove, {60, 480}}, {kRightRelease, {60, 480}}},
+                  {59, 479},
+                  {59, 456}},
+        TDragCase{{"Esc keeps the dog where it went and places the label"},
+                  {{kPress, {70, 495}}, {kMove, {60, 480}}, {kEsc, {}}, {kMove, {30, 300}}},
+                  {59, 479},
+                  {59, 456}},
+        TDragCase{{"plain click moves the label down one pixel"},
+                  {{kPress, {70, 495}}, {kRelease, {70, 495}}},
+                  {64, 488},
+                  {64, 465}},
+        TDragCase{{"dragging the hole moves nothing"},
+                  {{kPress, {560, 65}}, {kMove, {300, 300}}, {kRelease, {300, 300}}},
+                  {64, 488},
+                  {64, 464}}),
+    testing::ByName());
+
+TEST_F(MainWindowFixture, DraggingTheHoleShowsTheDragCursorOverTheField) {
+  Press({560, 65});
+  MoveTo({300, 300});
+  EXPECT_TRUE(TDragManager::Instance().Dragging());
+  EXPECT_EQ(TDragManager::Instance().Cursor(), Qt::DragMoveCursor);
+  MoveTo({550, 40});
+  EXPECT_EQ(TDragManager::Instance().Cursor(), Qt::ForbiddenCursor);
+  Release({550, 40});
+  EXPECT_FALSE(TDragManager::Instance().Dragging());
+}
+
+TEST_F(MainWindowFixture, RabbitCannotBeDragged) {
+  Press({564, 508});
+  EXPECT_FALSE(TDragManager::Instance().Dragging());
+  MoveTo({300, 300});
+  Release({300, 300});
+  EXPECT_EQ(TopLeft(*form_->RabbitShape), QPoint(552, 488));
+}
+
+TEST_F(MainWindowFixture, HiddenRabbitTakesNoPartInTheSearch) {
+  form_->RabbitShape->SetVisible(false);
+  form_->RabbitName->SetVisible(false);
+  Press({70, 495});
+  MoveTo({560, 500});
+  EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(559, 499));
+  Release({560, 500});
+}
+
+}  // namespace
+}  // namespace corvane
