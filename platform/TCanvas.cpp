@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "MulDiv.h"
 #include "TFont.h"
@@ -68,6 +69,13 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
   const QPoint from = penPos_;
   const QPoint to(x, y);
+  const int reach = pen_.Width() / 2 + 1;
+  const QRect area = QRect(from, to)
+                         .normalized()
+                         .adjusted(-reach, -reach, reach, reach)
+                         .intersected(bitmap_.rect());
+  // A line drawn again over itself changes nothing; only the pixels that change need showing.
+  const QImage before = bitmap_.copy(area);
   {
     QPainter painter(&bitmap_);
     QPen pen(ToQColor(pen_.Color()));
@@ -78,21 +86,45 @@ void TCanvas::LineTo(int x, int y) {
     painter.drawLine(from, to);
   }
   penPos_ = to;
-  const int reach = pen_.Width() / 2 + 1;
-  Changed(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
+  Changed(ChangedPart(before, area));
+}
+
+QRect TCanvas::ChangedPart(const QImage& before, const QRect& area) const {
+  int top = -1;
+  int bottom = -1;
+  int left = area.right() + 1;
+  int right = area.left() - 1;
+  for (int row = 0; row < area.height(); ++row) {
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(row));
+    const auto* now =
+        reinterpret_cast<const QRgb*>(bitmap_.constScanLine(area.top() + row)) + area.left();
+    for (int col = 0; col < area.width(); ++col) {
+      if (was[col] == now[col]) continue;
+      if (top < 0) top = area.top() + row;
+      bottom = area.top() + row;
+      left = std::min(left, area.left() + col);
+      right = std::max(right, area.left() + col);
+    }
+  }
+  return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   static const QFont font = CanvasFont();
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetrics metrics(font);
-  const QRect cell(x, y, metrics.horizontalAdvance(s), metrics.height());
+  if (text != laidOutText_) {
+    laidOutText_ = text;
+    laidOut_ = QStaticText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    laidOut_.setTextFormat(Qt::PlainText);
+    laidOut_.prepare(QTransform(), font);
+  }
+  const QRect cell(x, y, metrics.horizontalAdvance(laidOut_.text()), metrics.height());
   {
     QPainter painter(&bitmap_);
     painter.fillRect(cell, ToQColor(brush_.Color()));
     painter.setFont(font);
     painter.setPen(ToQColor(clWindowText));
-    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    painter.drawStaticText(QPoint(x, y), laidOut_);
   }
   penPos_ = QPoint(x + cell.width(), y);
   Changed(cell);

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QStaticText>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "TGraphics.h"
@@ -31,12 +33,17 @@ class TCanvas {
 
  private:
   void Changed(const QRect& area);
+  // The bounds of the pixels in area that differ from before (a copy of area).
+  QRect ChangedPart(const QImage& before, const QRect& area) const;
 
   QImage& bitmap_;
   std::function<void(const QRect&)> changed_;
   TPen pen_;
   TBrush brush_;
   QPoint penPos_;
+  // The last text drawn, laid out once: the same mark is drawn at every step of a chase.
+  std::string laidOutText_;
+  QStaticText laidOut_;
 };
 
 }  // namespace corvane

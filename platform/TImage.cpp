@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace corvane {
@@ -10,6 +11,10 @@ TCanvas& TImage::Canvas() {
   if (!canvas_) {
     bitmap_.emplace(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
     bitmap_->fill(Qt::white);
+    // The screen's density, so text drawn on the bitmap resolves its font as on the screen.
+    const int dotsPerMeter = qRound(logicalDpiX() / 0.0254);
+    bitmap_->setDotsPerMeterX(dotsPerMeter);
+    bitmap_->setDotsPerMeterY(dotsPerMeter);
     stale_ = bitmap_->rect();
     canvas_ =
         std::make_unique<TCanvas>(*bitmap_, [this](const QRect& area) { BitmapChanged(area); });
@@ -24,7 +29,7 @@ void TImage::SetTransparent(bool transparent) {
 }
 
 void TImage::BitmapChanged(const QRect& area) {
-  stale_ |= area;
+  stale_ += area;
   update(area);
 }
 
@@ -35,29 +40,30 @@ void TImage::RefreshKeyedImage() {
     stale_ = bitmap_->rect();
     key_ = key;
   }
-  if (stale_.isEmpty()) return;
-  const QImage part = bitmap_->copy(stale_);
-  // The mask marks the key's pixels; as an alpha source it keeps every other pixel opaque.
-  QImage mask = part.createMaskFromColor(key, Qt::MaskInColor);
-  mask.setColor(0, qRgba(0, 0, 0, 255));
-  mask.setColor(1, qRgba(0, 0, 0, 0));
-  QPainter painter(&keyed_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(stale_.topLeft(), part);
-  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  painter.drawImage(stale_.topLeft(), mask);
-  stale_ = QRect();
+  const QRegion stale = stale_.intersected(bitmap_->rect());
+  stale_ = QRegion();
+  // One pass over the stale pixels: the key colour becomes fully transparent, every other pixel
+  // fully opaque (the bitmap's pixels carry no alpha of their own).
+  const QRgb rgbKey = key & 0x00FFFFFF;
+  for (const QRect& r : stale) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(bitmap_->constScanLine(y)) + r.left();
+      auto* to = reinterpret_cast<QRgb*>(keyed_.scanLine(y)) + r.left();
+      for (int x = 0; x < r.width(); ++x) {
+        const QRgb rgb = from[x] & 0x00FFFFFF;
+        to[x] = rgb == rgbKey ? 0 : rgb | 0xFF000000;
+      }
+    }
+  }
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
   if (!bitmap_) return;
+  if (transparent_) RefreshKeyedImage();
+  const QImage& shown = transparent_ ? keyed_ : *bitmap_;
   QPainter painter(this);
-  if (!transparent_) {
-    painter.drawImage(0, 0, *bitmap_);
-    return;
-  }
-  RefreshKeyedImage();
-  painter.drawImage(0, 0, keyed_);
+  // Only the exposed parts: drawing the whole bitmap through a clip costs a pass over every row.
+  for (const QRect& r : event->region()) painter.drawImage(r, shown, r);
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -37,9 +38,10 @@ class TImage : public QWidget, public TControl {
   std::unique_ptr<TCanvas> canvas_;
   bool transparent_ = false;
   // The bitmap with the transparent colour's pixels cleared, brought up to date at repaint for
-  // the pixels drawn since the last one (all of them when the transparent colour changed).
+  // the pixels drawn since the last one (all of them when the transparent colour changed), so a
+  // repaint costs what was drawn, not the whole bitmap.
   QImage keyed_;
-  QRect stale_;
+  QRegion stale_;
   std::optional<QRgb> key_;
 };
 

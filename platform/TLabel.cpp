@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace corvane {
 
@@ -16,9 +17,23 @@ void TLabel::SetCaption(const std::string& caption) {
   AdjustSize();
 }
 
+void TLabel::FontChanged() {
+  AdjustSize();
+}
+
 void TLabel::AdjustSize() {
+  laidOut_ = QStaticText(text());
+  laidOut_.setTextFormat(Qt::PlainText);
+  laidOut_.prepare(QTransform(), font());
   const QFontMetrics metrics(font());
   SetBounds(Left(), Top(), metrics.horizontalAdvance(text()), TextHeight(font()));
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawStaticText(0, 0, laidOut_);
 }
 
 }  // namespace corvane

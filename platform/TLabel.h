@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 #include <string>
 
 #include "TControl.h"
@@ -17,10 +18,14 @@ class TLabel : public QLabel, public TControl {
   void SetCaption(const std::string& caption);
 
  protected:
-  void FontChanged() override { AdjustSize(); }
+  void FontChanged() override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void AdjustSize();
+
+  // The caption laid out once for its font: labels that follow a moving shape repaint often.
+  QStaticText laidOut_;
 };
 
 }  // namespace corvane

@@ -1,10 +1,13 @@
 #include "TPanel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace corvane {
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
+  // The panel paints every pixel of itself, so nothing behind it needs painting first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   TPanel::ColorChanged();
 }
 
@@ -16,10 +19,10 @@ void TPanel::ColorChanged() {
   update();
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
+void TPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect r = rect();
-  painter.fillRect(r, ToQColor(Color()));
+  painter.fillRect(event->rect(), ToQColor(Color()));
   if (r.width() < 2 || r.height() < 2) return;
   const QColor light = ToQColor(clBtnHighlight);
   const QColor shadow = ToQColor(clBtnShadow);

@@ -6,16 +6,29 @@
 namespace corvane {
 
 TShape::TShape(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
-  brush_.OnChange = [this] { update(); };
-  pen_.OnChange = [this] { update(); };
+  brush_.OnChange = [this] { Render(); };
+  pen_.OnChange = [this] { Render(); };
 }
 
 void TShape::SetShape(TShapeType shape) {
   shape_ = shape;
-  update();
+  Render();
+}
+
+void TShape::resizeEvent(QResizeEvent*) {
+  Render();
 }
 
 void TShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, rendered_);
+}
+
+void TShape::Render() {
+  rendered_ =
+      QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+  rendered_.fill(Qt::transparent);
+  update();
   // The figure's box: inset by half the pen so a wide outline stays inside the bounds.
   const int penWidth = pen_.Width();
   int x = penWidth / 2;
@@ -33,7 +46,7 @@ void TShape::paintEvent(QPaintEvent*) {
     w = h = side;
   }
   if (w <= 0 || h <= 0) return;
-  QPainter painter(this);
+  QPainter painter(&rendered_);
   painter.setBrush(ToQColor(brush_.Color()));
   if (penWidth > 0) {
     QPen pen(ToQColor(pen_.Color()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "TControl.h"
@@ -23,12 +24,17 @@ class TShape : public QWidget, public TControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void ColorChanged() override {}
 
  private:
+  void Render();
+
   TShapeType shape_ = stRectangle;
   TBrush brush_;
   TPen pen_;
+  // The figure drawn once for its size, brush and pen: a moving shape repaints every step.
+  QImage rendered_;
 };
 
 }  // namespace corvane
