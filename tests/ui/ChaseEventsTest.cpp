@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -138,6 +140,57 @@ TEST_P(TypedSpeedTest, CountsFromTheNextStep) {
 INSTANTIATE_TEST_SUITE_P(Speeds, TypedSpeedTest,
                          ::testing::Values(TTypedSpeedCase{{"twelve"}, "12", 12},
                                            TTypedSpeedCase{{"minus three"}, "-3", -3}),
+                         testing::ByName());
+
+// Records the text of every message box that opens, whether or not anyone answers it.
+class MessageBoxSpy : public QObject {
+ public:
+  MessageBoxSpy() { qApp->installEventFilter(this); }
+  ~MessageBoxSpy() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> Shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QDialog*>(watched)) {
+        Shown.push_back(box->findChild<QLabel*>("message")->text().toStdString());
+      }
+    }
+    return false;
+  }
+};
+
+struct TCloseCase : testing::TNamedCase {
+  int RabbitSpeed, DogSpeed;
+};
+
+class CloseDuringChaseTest : public MainWindowFixture,
+                             public ::testing::WithParamInterface<TCloseCase> {};
+
+// A close request ends the chase at its next end test, as a reset would; the box then closes by
+// itself, the reset runs, and the program's loop ends.
+TEST_P(CloseDuringChaseTest, ProgramEnds) {
+  form_->RSpeed->SetValue(GetParam().RabbitSpeed);
+  form_->DSpeed->SetValue(GetParam().DogSpeed);
+  MessageBoxSpy spy;
+  int steps = 0;
+  onPause_ = [&](int step) {
+    steps = step;
+    if (step == 10) QTimer::singleShot(0, [this] { form_->close(); });
+  };
+  QTimer::singleShot(0, [this] { QTest::mouseClick(form_->MoveBtn, Qt::LeftButton); });
+  Application().Run();
+  EXPECT_TRUE(Application().Terminated());
+  EXPECT_EQ(steps, 10);
+  EXPECT_EQ(spy.Shown, std::vector<std::string>{kInterrupted});
+  EXPECT_TRUE(messages_.empty()) << "nobody had to answer the box";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488)) << "the reset ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chases, CloseDuringChaseTest,
+                         ::testing::Values(TCloseCase{{"running chase"}, 2, 5},
+                                           TCloseCase{{"chase that cannot end by itself"}, 0, 0}),
                          testing::ByName());
 
 }  // namespace

@@ -1,0 +1,129 @@
+// Start-up and idle cost of the real window. The parent starts itself again as the program would
+// start (a fresh process, the window shown by the event loop) and reads the child's report:
+// the time from exec to the window's first paint, the peak resident memory then, and the CPU
+// the window uses sitting idle for 5 s. Run it under Xvfb.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "TApplication.h"
+#include "U_Corvane_A.h"
+
+namespace {
+
+long long NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(long long execNs, QWidget& window) : execNs_(execNs), window_(window) {}
+  // The first paint of any part of the window: its panels cover the form itself.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && !seen_ && widget != nullptr &&
+        widget->window() == &window_) {
+      seen_ = true;
+      rusage u{};
+      getrusage(RUSAGE_SELF, &u);
+      std::printf("%.2f %.1f\n", (NowNs() - execNs_) / 1e6, u.ru_maxrss / 1024.0);
+      std::fflush(stdout);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  long long execNs_;
+  QWidget& window_;
+  bool seen_ = false;
+};
+
+int Child(long long execNs, bool idle, int argc, char** argv) {
+  corvane::TApplication app(argc, argv);
+  app.Initialize();
+  corvane::TForm1& form = app.CreateForm<corvane::TForm1>();
+  FirstPaint watch(execNs, form);
+  qApp->installEventFilter(&watch);
+  double idleFrom = 0;
+  QTimer::singleShot(idle ? 1000 : 200, [&] { idleFrom = CpuSeconds(); });
+  QTimer::singleShot(idle ? 6000 : 300, [&] {
+    if (idle) std::printf("%.3f\n", (CpuSeconds() - idleFrom) / 5.0 * 100.0);
+    app.Terminate();
+  });
+  app.Run();
+  return 0;
+}
+
+std::vector<std::string> RunChild(const char* self, bool idle) {
+  int out[2];
+  if (pipe(out) != 0) std::exit(1);
+  const std::string execNs = std::to_string(NowNs());
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    execl(self, self, idle ? "--idle" : "--child", execNs.c_str(), nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::vector<std::string> lines;
+  for (size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) {
+    lines.push_back(text.substr(at, nl - at));
+  }
+  return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && (std::string(argv[1]) == "--child" || std::string(argv[1]) == "--idle")) {
+    return Child(std::atoll(argv[2]), std::string(argv[1]) == "--idle", argc, argv);
+  }
+  constexpr int kRuns = 10;
+  std::vector<double> startMs;
+  std::vector<double> rssMib;
+  for (int i = 0; i < kRuns; ++i) {
+    const auto lines = RunChild(argv[0], false);
+    if (lines.empty()) return 1;
+    double ms = 0;
+    double mib = 0;
+    std::sscanf(lines[0].c_str(), "%lf %lf", &ms, &mib);
+    startMs.push_back(ms);
+    rssMib.push_back(mib);
+  }
+  std::sort(startMs.begin(), startMs.end());
+  std::printf("start-up, exec to first paint: median %.1f ms, best %.1f, worst %.1f (goal < 150)\n",
+              startMs[kRuns / 2], startMs.front(), startMs.back());
+  std::printf("peak resident memory at first paint: %.1f MiB (goal < 40)\n",
+              *std::max_element(rssMib.begin(), rssMib.end()));
+  const auto idle = RunChild(argv[0], true);
+  if (idle.size() >= 2) {
+    std::printf("idle for 5 s: %s%% of a core (goal < 1)\n", idle[1].c_str());
+  }
+  return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program with its real 50 ms pause: start the default chase with a click, wait for the
+# outcome's box, answer it with Enter, and find the field reset. Prints the pace: the chase's wall
+# time over 135 steps of 50 ms. Usage: chase.sh CORVANE PROBE
+set -euo pipefail
+CORVANE=$1 PROBE=$2
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+start_program
+sleep 0.5
+xdotool mousemove --window "$WIN" 433 605
+start=$(date +%s%N)
+xdotool click 1
+# The box's caption is the program's title, the executable's name.
+BOX=$("$PROBE" wait-window corvane 30000) || fail "no message box"
+end=$(date +%s%N)
+awk -v ns=$((end - start)) 'BEGIN { printf "pace: %.3f (chase %.0f ms for 135 steps of 50 ms)\n", ns / (135 * 50e6), ns / 1e6 }'
+sleep 0.3
+xdotool key Return
+"$PROBE" wait-gone "$BOX" 5000 || fail "Enter did not close the box"
+sleep 0.3
+expect_pixel 1277 409 31CE41 "rabbit's line painted over"
+expect_pixel 1013 516 31CE41 "dog's asterisks painted over"
+expect_pixel 796 516 B85E47 "dog back at its start"
+"$PROBE" close "$WIN"
+expect_exit
+echo "chase: box shown, answered with Enter, field reset"
