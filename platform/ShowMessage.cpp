@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "DragAndDrop.h"
@@ -78,13 +77,17 @@ void ShowMessage(std::string_view message) {
   }
   ok->setFocus();
 
+  // Queued calls run once the box's own loop handles events.
   if (app != nullptr && app->Terminated()) {
-    QTimer::singleShot(0, &box, &QDialog::reject);
+    QMetaObject::invokeMethod(&box, &QDialog::reject, Qt::QueuedConnection);
   }
   if (Observer()) {
-    QTimer::singleShot(0, &box, [&box] {
-      if (Observer() && box.isVisible()) Observer()(box);
-    });
+    QMetaObject::invokeMethod(
+        &box,
+        [&box] {
+          if (Observer() && box.isVisible()) Observer()(box);
+        },
+        Qt::QueuedConnection);
   }
   box.exec();
 }

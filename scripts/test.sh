@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: optimised, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, after the static checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
+cmake --preset dev >/dev/null
+bash scripts/lint.sh
 for preset in dev asan; do
   echo "== $preset ==" >&2
   cmake --preset "$preset" >/dev/null

@@ -25,6 +25,11 @@ class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Application().ReleaseForms();
+    pauses_.clear();
+    messages_.clear();
+    opened_.clear();
+    onPause_ = nullptr;
+    onMessage_ = nullptr;
     previousSleep_ = SetSleepFunction([this](int ms) {
       pauses_.push_back(ms);
       if (onPause_) onPause_(static_cast<int>(pauses_.size()));

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Static checks of the program's own code: clang-tidy (.clang-tidy) and cppcheck. Needs the
+# dev preset configured (its compile_commands.json). Exits non-zero on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sources=(model/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp Corvane_A.cpp)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build/dev --quiet \
+  >"$log" 2>&1; then
+  grep -v "warnings generated" "$log" >&2
+  exit 1
+fi
+cppcheck --quiet --std=c++20 --language=c++ --enable=warning,performance,portability \
+  --inline-suppr --error-exitcode=1 --suppress=missingIncludeSystem \
+  -I model -I platform -I ui -I tools model platform ui tools Corvane_A.cpp
+echo "lint: clang-tidy and cppcheck found nothing"
