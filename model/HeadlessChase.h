@@ -11,6 +11,9 @@ namespace corvane {
 constexpr TShapeBounds kDesignedDog{64, 488, 41, 40};
 constexpr TShapeBounds kDesignedRabbit{552, 488, 25, 41};
 constexpr TShapeBounds kDesignedHole{544, 56, 41, 25};
+// The field's drawing surface, in which the dog may start.
+constexpr int32_t kFieldWidth = 639;
+constexpr int32_t kFieldHeight = 575;
 
 struct TChaseSettings {
   int32_t RabbitSpeed = 2;

@@ -6,14 +6,24 @@
 #include <ostream>
 #include <string>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "ChaseImages.h"
 #include "HeadlessChase.h"
+#include "OutcomeMap.h"
+#include "PursuitCurve.h"
 
 namespace corvane {
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: corvane-chase [--rabbit-speed N] [--dog-speed N] [--hungry] [--dog-at LEFT,TOP]\n"
-    "                     [--max-steps N] [--trace]\n"
+    "                     [--max-steps N] [--trace] [--compare] [--svg FILE]\n"
+    "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N] [--hungry]\n"
+    "                     [--step N] [--max-steps N]\n"
     "Runs one chase on the field as designed, with no window and no pause, and prints its end:\n"
     "the outcome's message, then steps=... outcome=... distance=... dog_centre=X,Y rabbit=L,T.\n"
     "  --rabbit-speed N   pixels per step (default 2)\n"
@@ -23,6 +33,10 @@ constexpr std::string_view kUsage =
     "  --max-steps N      give up after N steps, with outcome=none and exit code 3 (default "
     "100000)\n"
     "  --trace            print a CSV row per step before the end\n"
+    "  --compare          also print what the ideal pursuer of the same speeds would do\n"
+    "  --svg FILE         draw the field with the dog's trail and the ideal pursuit curve\n"
+    "  --map FILE.png     run a chase from every dog start on the field and draw the outcomes\n"
+    "  --step N           with --map: every N-th start on each axis (default 1)\n"
     "Speeds and positions take any 32-bit integer. Exit codes: 0 ended, 2 bad arguments, 3 step "
     "limit.\n";
 
@@ -32,6 +46,12 @@ struct TCliOptions {
   int32_t MaxSteps = 100000;
   bool Trace = false;
   bool Help = false;
+  bool Compare = false;
+  std::string SvgFile;
+  std::string MapFile;
+  int32_t Step = 1;
+  bool DogAtGiven = false;
+  bool StepGiven = false;
 };
 
 // A whole decimal 32-bit integer with an optional sign, nothing else.
@@ -74,13 +94,24 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       o.Trace = true;
       continue;
     }
+    if (arg == "--compare") {
+      o.Compare = true;
+      continue;
+    }
     const bool takesValue = arg == "--rabbit-speed" || arg == "--dog-speed" || arg == "--dog-at" ||
-                            arg == "--max-steps";
+                            arg == "--max-steps" || arg == "--map" || arg == "--svg" ||
+                            arg == "--step";
     if (!takesValue) return fail(arg, "unknown option");
     if (i + 1 == args.size()) return fail(arg, "missing value");
     const std::string_view value = args[++i];
     std::string why;
+    if (arg == "--map" || arg == "--svg") {
+      if (value.empty()) return fail(arg, "the file name is empty");
+      (arg == "--map" ? o.MapFile : o.SvgFile) = std::string(value);
+      continue;
+    }
     if (arg == "--dog-at") {
+      o.DogAtGiven = true;
       const size_t comma = value.find(',');
       if (comma == std::string_view::npos)
         return fail(arg, "'" + std::string(value) + "' is not LEFT,TOP");
@@ -99,8 +130,17 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       o.Settings.DogSpeed = *number;
     } else {
       if (*number < 1) return fail(arg, "'" + std::string(value) + "' is below 1");
-      o.MaxSteps = *number;
+      (arg == "--step" ? o.Step : o.MaxSteps) = *number;
+      o.StepGiven = o.StepGiven || arg == "--step";
     }
+  }
+  if (!o.MapFile.empty()) {
+    if (o.Trace) return fail("--map", "cannot be used with --trace");
+    if (o.DogAtGiven) return fail("--map", "cannot be used with --dog-at");
+    if (o.Compare || !o.SvgFile.empty())
+      return fail("--map", "cannot be used with --compare or --svg");
+  } else if (o.StepGiven) {
+    return fail("--step", "only goes with --map");
   }
   return o;
 }
@@ -108,6 +148,79 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
 void PrintMessage(std::ostream& out, std::string_view message) {
   for (char c : message) out << (c == '\r' ? '\n' : c);
   out << "\n";
+}
+
+// The ideal pursuit from the chase's start: centres before the first step, the rabbit running
+// north.
+TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s) {
+  const TPoint dog = ShapeCentre(f.Dog);
+  const TPoint rabbit = ShapeCentre(f.Rabbit);
+  return {{double(dog.X), double(dog.Y)},
+          {double(rabbit.X), double(rabbit.Y)},
+          {0, -1},
+          double(s.DogSpeed),
+          double(s.RabbitSpeed)};
+}
+
+void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s) {
+  const std::optional<double> t = IdealCaptureTime(ideal);
+  char line[256];
+  if (!t) {
+    std::snprintf(line, sizeof line,
+                  "ideal: the dog never catches the rabbit (dog speed %d <= rabbit speed %d)\n",
+                  s.DogSpeed, s.RabbitSpeed);
+    out << line;
+    return;
+  }
+  const TPlanePoint at = TargetAt(ideal, *t);
+  // The rabbit is safe once its top is above the hole's line (Top < 64 as designed): 424 pixels
+  // of running from its start.
+  const int safeTop = kDesignedHole.Left + kDesignedHole.Top +
+                      (kDesignedRabbit.Height - kDesignedHole.Height) - kDesignedRabbit.Left;
+  const double rise = kDesignedRabbit.Top - safeTop;
+  const bool holeFirst = s.RabbitSpeed > 0 && rise / s.RabbitSpeed < *t;
+  std::snprintf(line, sizeof line,
+                "ideal: capture after %.2f steps at %.2f,%.2f; the rabbit reaches its hole first: "
+                "%s\n",
+                *t, at.X, at.Y, holeFirst ? "yes" : "no");
+  out << line;
+}
+
+int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
+           std::ostream& out, std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
+  auto lastReport = started;
+  bool reported = false;
+  const TOutcomeMap map = ComputeOutcomeMap(
+      settings, kFieldWidth, kFieldHeight, step, maxSteps, std::thread::hardware_concurrency(),
+      [&](int64_t done, int64_t total) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - started < std::chrono::seconds(1) ||
+            now - lastReport < std::chrono::milliseconds(250)) {
+          return;
+        }
+        lastReport = now;
+        reported = true;
+        err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
+      });
+  if (reported) err << "\n";
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (!WriteOutcomeMapPng(file, map, settings)) {
+    err << "corvane-chase: --map: cannot write '" << file << "'\n";
+    return kExitBadArgs;
+  }
+  int64_t counts[4] = {};
+  for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
+                "never=%lld\n",
+                map.Cells.size(), static_cast<long long>(map.ChaseSteps), seconds,
+                static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
+                static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
+  out << line;
+  return kExitDone;
 }
 
 }  // namespace
@@ -119,18 +232,32 @@ int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::
     out << kUsage;
     return kExitDone;
   }
+  if (!options->MapFile.empty()) {
+    return RunMap(options->Settings, options->Step, options->MaxSteps, options->MapFile, out, err);
+  }
   TChaseField field = DesignedField(options->DogAt);
+  const TPursuitStart ideal = IdealStart(field, options->Settings);
   const bool trace = options->Trace;
+  const bool keepTrail = !options->SvgFile.empty();
+  std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   if (trace) out << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
   const TChaseEnd end =
       RunChase(field, options->Settings, options->MaxSteps,
-               [&out, trace](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
+               [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
+                 if (keepTrail) trail.push_back(f.DogCentre);
                  if (!trace) return;
                  out << step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
                      << r.RabbitCentre.X << ',' << r.RabbitCentre.Y << ',' << f.DogCentre.X << ','
                      << f.DogCentre.Y << ',' << r.Distance << '\n';
                });
+  if (!options->SvgFile.empty()) {
+    if (!WritePursuitSvg(options->SvgFile, trail, field.Rabbit, ideal)) {
+      err << "corvane-chase: --svg: cannot write '" << options->SvgFile << "'\n";
+      return kExitBadArgs;
+    }
+  }
   if (end.Outcome) PrintMessage(out, ChaseOutcomeMessage(*end.Outcome));
+  if (options->Compare) PrintIdeal(out, ideal, options->Settings);
   out << "steps=" << end.Steps
       << " outcome=" << (end.Outcome ? ChaseOutcomeName(*end.Outcome) : "none")
       << " distance=" << end.Distance << " dog_centre=" << field.DogCentre.X << ','

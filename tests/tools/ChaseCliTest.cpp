@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +95,47 @@ TEST(ChaseCli, NegativeAndExtremeValuesAreAccepted) {
   EXPECT_TRUE(run.Out.ends_with(
       "\nsteps=1 outcome=coSafe distance=2147483647 dog_centre=84,508 rabbit=552,-2147483160\n"))
       << run.Out;
+}
+
+// The ideal pursuer's line comes before the last line, which stays the step-by-step end.
+TEST(ChaseCli, CompareAddsTheIdealPursuit) {
+  const TCliRun run = RunCli({"--compare"});
+  const std::vector<std::string> lines = Lines(run.Out);
+  ASSERT_GE(lines.size(), 2u);
+  // 5 * 480 / (5^2 - 2^2): the dog starts level with the rabbit, 480 pixels away.
+  EXPECT_EQ(lines[lines.size() - 2],
+            "ideal: capture after 114.29 steps at 564.00,279.43; the rabbit reaches its hole "
+            "first: no");
+  EXPECT_TRUE(lines.back().starts_with("steps=135 outcome=coTagged")) << lines.back();
+  const TCliRun slow = RunCli({"--compare", "--rabbit-speed", "5", "--dog-speed", "2"});
+  EXPECT_NE(slow.Out.find("ideal: the dog never catches the rabbit (dog speed 2 <= rabbit speed "
+                          "5)\n"),
+            std::string::npos)
+      << slow.Out;
+  const TCliRun hole = RunCli({"--compare", "--rabbit-speed", "4", "--dog-speed", "5"});
+  EXPECT_NE(hole.Out.find("the rabbit reaches its hole first: yes"), std::string::npos) << hole.Out;
+}
+
+TEST(ChaseCli, MapWritesAPngAndCountsTheOutcomes) {
+  const std::string file = ::testing::TempDir() + "corvane-map-test.png";
+  const TCliRun run = RunCli({"--map", file, "--step", "40", "--hungry"});
+  ASSERT_EQ(run.Code, kExitDone) << run.Err;
+  EXPECT_TRUE(run.Out.starts_with("map: 240 chases, ")) << run.Out;
+  std::ifstream png(file, std::ios::binary);
+  char signature[8] = {};
+  png.read(signature, 8);
+  EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(ChaseCli, SvgDrawsBothCurves) {
+  const std::string file = ::testing::TempDir() + "corvane-pursuit-test.svg";
+  const TCliRun run = RunCli({"--svg", file, "--hungry"});
+  ASSERT_EQ(run.Code, kExitDone) << run.Err;
+  std::ifstream svg(file);
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("the dog, step by step"), std::string::npos);
+  EXPECT_NE(text.find("the ideal pursuer"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("</svg>\n"));
 }
 
 TEST(ChaseCli, HelpPrintsUsage) {
