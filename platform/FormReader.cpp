@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FormSpec.h"
+#include "FormDesign.h"
 #include "LoadScaling.h"
 #include "TButton.h"
 #include "TImage.h"
@@ -18,8 +18,9 @@
 
 namespace corvane {
 
-TFont MakeFont(const TFontSpec& spec) {
-  return TFont{std::string(spec.Name), spec.Height, spec.Bold, spec.Underline, spec.Color};
+TFont MakeFont(const TFontDesign& design) {
+  return TFont{std::string(design.Name), design.Height, design.Bold, design.Underline,
+               design.Color};
 }
 
 namespace {
@@ -34,57 +35,57 @@ Event Bind(std::string_view name, Event handler) {
   return handler;
 }
 
-TControl& Create(TForm& form, const TControlSpec& spec, QWidget& parent) {
-  switch (spec.Kind) {
+TControl& Create(TForm& form, const TControlDesign& design, QWidget& parent) {
+  switch (design.Kind) {
     case TControlKind::Panel:
       return *new TPanel(&parent);
     case TControlKind::Label: {
       auto* label = new TLabel(&parent);
-      label->SetCaption(std::string(spec.Caption));
+      label->SetCaption(std::string(design.Caption));
       return *label;
     }
     case TControlKind::Button: {
       auto* button = new TButton(&parent);
-      button->SetCaption(std::string(spec.Caption));
-      button->OnClick = Bind(spec.OnClick, form.NotifyHandler(spec.OnClick));
+      button->SetCaption(std::string(design.Caption));
+      button->OnClick = Bind(design.OnClick, form.NotifyHandler(design.OnClick));
       return *button;
     }
     case TControlKind::Memo: {
       auto* memo = new TMemo(&parent);
-      memo->SetLines(Strings(spec.Lines));
+      memo->SetLines(Strings(design.Lines));
       return *memo;
     }
     case TControlKind::RadioGroup: {
       auto* group = new TRadioGroup(&parent);
-      group->SetCaption(std::string(spec.Caption));
-      group->SetItems(Strings(spec.Lines));
-      group->SetColumns(spec.Columns);
-      group->SetItemIndex(spec.ItemIndex);
+      group->SetCaption(std::string(design.Caption));
+      group->SetItems(Strings(design.Lines));
+      group->SetColumns(design.Columns);
+      group->SetItemIndex(design.ItemIndex);
       return *group;
     }
     case TControlKind::StaticText: {
       auto* text = new TStaticText(&parent);
-      text->SetCaption(std::string(spec.Caption));
-      text->SetAlignment(spec.Alignment);
-      text->OnClick = Bind(spec.OnClick, form.NotifyHandler(spec.OnClick));
+      text->SetCaption(std::string(design.Caption));
+      text->SetAlignment(design.Alignment);
+      text->OnClick = Bind(design.OnClick, form.NotifyHandler(design.OnClick));
       return *text;
     }
     case TControlKind::SpinEdit: {
       auto* spin = new TSpinEdit(&parent);
-      spin->SetMinValue(spec.MinValue);
-      spin->SetMaxValue(spec.MaxValue);
-      spin->SetValue(spec.Value);
+      spin->SetMinValue(design.MinValue);
+      spin->SetMaxValue(design.MaxValue);
+      spin->SetValue(design.Value);
       return *spin;
     }
     case TControlKind::Shape: {
       auto* shape = new TShape(&parent);
-      shape->SetShape(spec.Shape);
-      shape->Brush().SetColor(spec.BrushColor);
+      shape->SetShape(design.Shape);
+      shape->Brush().SetColor(design.BrushColor);
       return *shape;
     }
     case TControlKind::Image: {
       auto* image = new TImage(&parent);
-      image->SetTransparent(spec.Transparent);
+      image->SetTransparent(design.Transparent);
       return *image;
     }
   }
@@ -99,11 +100,12 @@ QWidget* FocusTarget(TControl& control) {
 }
 
 // Chains the tab order: each parent's controls by their TabOrder, each followed by its own.
-void SetTabOrder(const std::vector<std::pair<const TControlSpec*, TControl*>>& built, TForm& form) {
+void SetTabOrder(const std::vector<std::pair<const TControlDesign*, TControl*>>& built,
+                 TForm& form) {
   std::map<QWidget*, std::vector<std::pair<int, TControl*>>> byParent;
-  for (const auto& [spec, control] : built) {
-    if (spec->TabOrder >= 0)
-      byParent[control->Widget().parentWidget()].push_back({spec->TabOrder, control});
+  for (const auto& [design, control] : built) {
+    if (design->TabOrder >= 0)
+      byParent[control->Widget().parentWidget()].push_back({design->TabOrder, control});
   }
   std::vector<QWidget*> chain;
   std::function<void(QWidget*)> walk = [&](QWidget* parent) {
@@ -123,16 +125,16 @@ void SetTabOrder(const std::vector<std::pair<const TControlSpec*, TControl*>>& b
 
 }  // namespace
 
-void ReadForm(TForm& form, const TFormSpec& spec) {
-  form.SetCaption(std::string(spec.Caption));
-  form.SetClientSize(spec.ClientWidth, spec.ClientHeight);
-  form.SetPosition(spec.Position);
-  form.SetColor(spec.Color);
-  form.SetFont(MakeFont(spec.Font));
-  form.OnActivate = Bind(spec.OnActivate, form.NotifyHandler(spec.OnActivate));
+void ReadForm(TForm& form, const TFormDesign& design) {
+  form.SetCaption(std::string(design.Caption));
+  form.SetClientSize(design.ClientWidth, design.ClientHeight);
+  form.SetPosition(design.Position);
+  form.SetColor(design.Color);
+  form.SetFont(MakeFont(design.Font));
+  form.OnActivate = Bind(design.OnActivate, form.NotifyHandler(design.OnActivate));
 
-  std::vector<std::pair<const TControlSpec*, TControl*>> built;
-  for (const TControlSpec& c : spec.Controls) {
+  std::vector<std::pair<const TControlDesign*, TControl*>> built;
+  for (const TControlDesign& c : design.Controls) {
     QWidget* parent = &form;
     if (!c.Parent.empty()) {
       TControl* owner = form.FindComponent(c.Parent);
@@ -154,7 +156,7 @@ void ReadForm(TForm& form, const TFormSpec& spec) {
     built.emplace_back(&c, &control);
   }
   SetTabOrder(built, form);
-  ScaleAtLoad(form, spec.DesignPixelsPerInch, spec.DesignTextHeight, ScreenPixelsPerInch());
+  ScaleAtLoad(form, design.DesignPixelsPerInch, design.DesignTextHeight, ScreenPixelsPerInch());
 }
 
 }  // namespace corvane

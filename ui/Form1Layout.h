@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FormSpec.h"
+#include "FormDesign.h"
 
 namespace corvane {
 
 // The main window's layout, as designed at 120 pixels per inch.
-const TFormSpec& Form1Layout();
+const TFormDesign& Form1Layout();
 
 // The web address the credit line opens.
 inline constexpr std::string_view kCreditAddress = "https://corvane.example.org/";

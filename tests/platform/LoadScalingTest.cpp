@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "FormSpec.h"
+#include "FormDesign.h"
 #include "LoadScaling.h"
 #include "TButton.h"
 #include "TPanel.h"
@@ -14,34 +14,34 @@ namespace {
 // A form laid out at 120 pixels per inch with a nested panel, a button and a bottom line.
 class ScalingForm : public TForm {
  public:
-  ScalingForm() { ReadForm(*this, kSpec); }
+  ScalingForm() { ReadForm(*this, kDesign); }
 
-  static constexpr TFontSpec kFormFont{"Arial", -14};
+  static constexpr TFontDesign kFormFont{"Arial", -14};
   static constexpr std::array kControls = {
-      TControlSpec{.Kind = TControlKind::StaticText,
-                   .Name = "Bottom",
-                   .Bounds = {0, 377, 600, 23},
-                   .Align = alBottom,
-                   .Font = TFontSpec{"Arial", -17},
-                   .Caption = "bottom"},
-      TControlSpec{.Kind = TControlKind::Panel, .Name = "Outer", .Bounds = {24, 8, 301, 215}},
-      TControlSpec{.Kind = TControlKind::Button,
-                   .Name = "Inner",
-                   .Parent = "Outer",
-                   .Bounds = {13, 27, 161, 28},
-                   .Font = TFontSpec{"Arial", -20, true},
-                   .Caption = "button"},
+      TControlDesign{.Kind = TControlKind::StaticText,
+                     .Name = "Bottom",
+                     .Bounds = {0, 377, 600, 23},
+                     .Align = alBottom,
+                     .Font = TFontDesign{"Arial", -17},
+                     .Caption = "bottom"},
+      TControlDesign{.Kind = TControlKind::Panel, .Name = "Outer", .Bounds = {24, 8, 301, 215}},
+      TControlDesign{.Kind = TControlKind::Button,
+                     .Name = "Inner",
+                     .Parent = "Outer",
+                     .Bounds = {13, 27, 161, 28},
+                     .Font = TFontDesign{"Arial", -20, true},
+                     .Caption = "button"},
   };
-  static constexpr TFormSpec kSpec{.Caption = "scaling",
-                                   .ClientWidth = 600,
-                                   .ClientHeight = 400,
-                                   .Position = poDesigned,
-                                   .Color = clBtnFace,
-                                   .Font = kFormFont,
-                                   .OnActivate = {},
-                                   .DesignPixelsPerInch = 120,
-                                   .DesignTextHeight = 16,
-                                   .Controls = kControls};
+  static constexpr TFormDesign kDesign{.Caption = "scaling",
+                                       .ClientWidth = 600,
+                                       .ClientHeight = 400,
+                                       .Position = poDesigned,
+                                       .Color = clBtnFace,
+                                       .Font = kFormFont,
+                                       .OnActivate = {},
+                                       .DesignPixelsPerInch = 120,
+                                       .DesignTextHeight = 16,
+                                       .Controls = kControls};
 };
 
 // Halves away from zero, done independently of the layer's arithmetic.

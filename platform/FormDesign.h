@@ -27,7 +27,7 @@ enum class TControlKind {
   Image
 };
 
-struct TFontSpec {
+struct TFontDesign {
   std::string_view Name;
   int Height;
   bool Bold = false;
@@ -35,17 +35,17 @@ struct TFontSpec {
   TColor Color = clWindowText;
 };
 
-struct TBoundsSpec {
+struct TBoundsDesign {
   int Left, Top, Width, Height;
 };
 
-struct TControlSpec {
+struct TControlDesign {
   TControlKind Kind;
   std::string_view Name;
   std::string_view Parent = {};  // empty: the form itself
-  TBoundsSpec Bounds;
+  TBoundsDesign Bounds;
   TAlign Align = alNone;
-  std::optional<TFontSpec> Font = std::nullopt;
+  std::optional<TFontDesign> Font = std::nullopt;
   std::optional<TColor> Color = std::nullopt;
   std::string_view Caption = {};
   std::span<const std::string_view> Lines = {};  // a memo's lines or a radio group's items
@@ -66,24 +66,24 @@ struct TControlSpec {
   std::string_view OnEndDrag = {};
 };
 
-struct TFormSpec {
+struct TFormDesign {
   std::string_view Caption;
   int ClientWidth, ClientHeight;
   TPosition Position;
   TColor Color;
-  TFontSpec Font;
+  TFontDesign Font;
   std::string_view OnActivate;
   // The screen density and the height of "0" in the form's font that the layout was made with.
   int DesignPixelsPerInch;
   int DesignTextHeight;
-  std::span<const TControlSpec> Controls;
+  std::span<const TControlDesign> Controls;
 };
 
-TFont MakeFont(const TFontSpec& spec);
+TFont MakeFont(const TFontDesign& design);
 
 // Builds the form's controls from the layout in its order (which is their painting order within
 // each parent, back to front), binds the named handlers, sets the tab order, and scales the
 // whole to the screen (ScaleAtLoad). Runs no handler.
-void ReadForm(TForm& form, const TFormSpec& spec);
+void ReadForm(TForm& form, const TFormDesign& design);
 
 }  // namespace corvane
