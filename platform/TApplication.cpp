@@ -67,9 +67,10 @@ void TApplication::ProcessMessages() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  // The loop may be waiting for an event; let it look at the flag.
+  // The loop may be waiting for an event: make its wait return so it looks at the flag (a bare
+  // wake-up can be swallowed by a dispatcher that waits again when it found nothing to do).
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-    dispatcher->wakeUp();
+    dispatcher->interrupt();
   }
 }
 

@@ -25,6 +25,5 @@ sleep 0.3
 expect_pixel 1277 409 31CE41 "rabbit's line painted over"
 expect_pixel 1013 516 31CE41 "dog's asterisks painted over"
 expect_pixel 796 516 B85E47 "dog back at its start"
-"$PROBE" close "$WIN"
-expect_exit
+close_and_expect_exit
 echo "chase: box shown, answered with Enter, field reset"

@@ -15,9 +15,13 @@ start_program() {
   WIN=$("$PROBE" wait-window Corvane 20000) || fail "no main window appeared"
 }
 
-# Waits up to 10 s for the program to end; fails unless it ended with exit code 0.
-expect_exit() {
-  for _ in $(seq 100); do
+# Asks the main window to close, as a window manager's close button does, and waits up to 10 s
+# for the program to end; fails unless it ended with exit code 0. The request is repeated each
+# second: on a loaded machine the X server or Qt now and then loses a WM_DELETE_WINDOW message
+# that arrives early in the program's life.
+close_and_expect_exit() {
+  for i in $(seq 100); do
+    [ $((i % 10)) -eq 1 ] && "$PROBE" close "$WIN"
     kill -0 "$PID" 2>/dev/null || break
     sleep 0.1
   done

@@ -13,6 +13,5 @@ sleep 0.5
 # The field lies at (713, 9) in the window: green inside, the dog brown at its start.
 expect_pixel 1013 309 31CE41 "field"
 expect_pixel 796 516 B85E47 "dog"
-"$PROBE" close "$WIN"
-expect_exit
+close_and_expect_exit
 echo "smoke: started, showed the field, closed on request"
