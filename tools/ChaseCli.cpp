@@ -6,15 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include <chrono>
-#include <cstdio>
-#include <thread>
 #include <vector>
 
+#include "ChaseExplore.h"
 #include "ChaseImages.h"
 #include "HeadlessChase.h"
-#include "OutcomeMap.h"
-#include "PursuitCurve.h"
 
 namespace corvane {
 namespace {
@@ -148,79 +144,6 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
 void PrintMessage(std::ostream& out, std::string_view message) {
   for (char c : message) out << (c == '\r' ? '\n' : c);
   out << "\n";
-}
-
-// The ideal pursuit from the chase's start: centres before the first step, the rabbit running
-// north.
-TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s) {
-  const TPoint dog = ShapeCentre(f.Dog);
-  const TPoint rabbit = ShapeCentre(f.Rabbit);
-  return {{double(dog.X), double(dog.Y)},
-          {double(rabbit.X), double(rabbit.Y)},
-          {0, -1},
-          double(s.DogSpeed),
-          double(s.RabbitSpeed)};
-}
-
-void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s) {
-  const std::optional<double> t = IdealCaptureTime(ideal);
-  char line[256];
-  if (!t) {
-    std::snprintf(line, sizeof line,
-                  "ideal: the dog never catches the rabbit (dog speed %d <= rabbit speed %d)\n",
-                  s.DogSpeed, s.RabbitSpeed);
-    out << line;
-    return;
-  }
-  const TPlanePoint at = TargetAt(ideal, *t);
-  // The rabbit is safe once its top is above the hole's line (Top < 64 as designed): 424 pixels
-  // of running from its start.
-  const int safeTop = kDesignedHole.Left + kDesignedHole.Top +
-                      (kDesignedRabbit.Height - kDesignedHole.Height) - kDesignedRabbit.Left;
-  const double rise = kDesignedRabbit.Top - safeTop;
-  const bool holeFirst = s.RabbitSpeed > 0 && rise / s.RabbitSpeed < *t;
-  std::snprintf(line, sizeof line,
-                "ideal: capture after %.2f steps at %.2f,%.2f; the rabbit reaches its hole first: "
-                "%s\n",
-                *t, at.X, at.Y, holeFirst ? "yes" : "no");
-  out << line;
-}
-
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err) {
-  const auto started = std::chrono::steady_clock::now();
-  auto lastReport = started;
-  bool reported = false;
-  const TOutcomeMap map = ComputeOutcomeMap(
-      settings, kFieldWidth, kFieldHeight, step, maxSteps, std::thread::hardware_concurrency(),
-      [&](int64_t done, int64_t total) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - started < std::chrono::seconds(1) ||
-            now - lastReport < std::chrono::milliseconds(250)) {
-          return;
-        }
-        lastReport = now;
-        reported = true;
-        err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
-      });
-  if (reported) err << "\n";
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!WriteOutcomeMapPng(file, map, settings)) {
-    err << "corvane-chase: --map: cannot write '" << file << "'\n";
-    return kExitBadArgs;
-  }
-  int64_t counts[4] = {};
-  for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
-  char line[256];
-  std::snprintf(line, sizeof line,
-                "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
-                "never=%lld\n",
-                map.Cells.size(), static_cast<long long>(map.ChaseSteps), seconds,
-                static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
-                static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
-  out << line;
-  return kExitDone;
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "HeadlessChase.h"
+#include "PursuitCurve.h"
+
+namespace corvane {
+
+// The runner's two ways of looking beyond one chase: the outcome map over every dog start, and
+// the textbook pursuer to compare the step-by-step dog with.
+
+// The ideal pursuit from a chase's start: centres before the first step, the rabbit running north.
+TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s);
+
+// One line: when and where the ideal dog catches the rabbit and whether the rabbit is safe first,
+// or that it never catches.
+void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s);
+
+// Runs the map, writes it to file as PNG and prints a summary line; progress goes to err when it
+// takes longer than a second. Returns the runner's exit code.
+int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
+           std::ostream& out, std::ostream& err);
+
+}  // namespace corvane
