@@ -25,8 +25,12 @@ void TLabel::AdjustSize() {
   laidOut_ = QStaticText(text());
   laidOut_.setTextFormat(Qt::PlainText);
   laidOut_.prepare(QTransform(), font());
-  const QFontMetrics metrics(font());
-  SetBounds(Left(), Top(), metrics.horizontalAdvance(text()), TextHeight(font()));
+  SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TLabel::SetBounds(int left, int top, int, int) {
+  TControl::SetBounds(left, top, QFontMetrics(font()).horizontalAdvance(text()),
+                      TextHeight(font()));
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

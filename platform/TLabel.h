@@ -17,6 +17,9 @@ class TLabel : public QLabel, public TControl {
   std::string Caption() const { return text().toStdString(); }
   void SetCaption(const std::string& caption);
 
+  // Keeps the top-left corner given; the size is always the caption's.
+  void SetBounds(int left, int top, int width, int height) override;
+
  protected:
   void FontChanged() override;
   void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <array>
 #include <cmath>
 
@@ -11,7 +12,8 @@
 namespace corvane {
 namespace {
 
-// A form laid out at 120 pixels per inch with a nested panel, a button and a bottom line.
+// A form laid out at 120 pixels per inch with a nested panel, a button, a label and a bottom
+// line.
 class ScalingForm : public TForm {
  public:
   ScalingForm() { ReadForm(*this, kDesign); }
@@ -31,6 +33,12 @@ class ScalingForm : public TForm {
                      .Bounds = {13, 27, 161, 28},
                      .Font = TFontDesign{"Arial", -20, true},
                      .Caption = "button"},
+      TControlDesign{.Kind = TControlKind::Label,
+                     .Name = "Caption",
+                     .Parent = "Outer",
+                     .Bounds = {13, 80, 120, 23},
+                     .Font = TFontDesign{"Arial", -20},
+                     .Caption = "Rabbit Speed"},
   };
   static constexpr TFormDesign kDesign{.Caption = "scaling",
                                        .ClientWidth = 600,
@@ -55,6 +63,11 @@ TEST(LoadScaling, ControlsFollowTheMeasuredHeightOfZero) {
   const TControl& outer = *form.FindComponent("Outer");
   const TControl& inner = *form.FindComponent("Inner");
   EXPECT_EQ(form.size(), QSize(600, 400)) << "the window's own size is not scaled";
+  // A label keeps its size to its caption in its font, scaled or not.
+  const TControl& caption = *form.FindComponent("Caption");
+  const QFont captionFont = ToQFont(caption.Font());
+  EXPECT_EQ(caption.Width(), QFontMetrics(captionFont).horizontalAdvance("Rabbit Speed"));
+  EXPECT_EQ(caption.Height(), TextHeight(captionFont));
   if (ppi == 120) {
     EXPECT_EQ(outer.BoundsRect(), QRect(24, 8, 301, 215));
     EXPECT_EQ(inner.BoundsRect(), QRect(13, 27, 161, 28));
