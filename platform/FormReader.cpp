@@ -147,7 +147,6 @@ void ReadForm(TForm& form, const TFormDesign& design) {
     if (c.Font) control.SetFont(MakeFont(*c.Font));
     if (c.Color) control.SetColor(*c.Color);
     control.SetBounds(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height);
-    if (auto* label = dynamic_cast<TLabel*>(&control)) label->SetCaption(std::string(c.Caption));
     control.SetAlign(c.Align);
     control.SetDragMode(c.DragMode);
     control.SetCursor(c.Cursor);

@@ -51,11 +51,9 @@ TLoadScale ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int scr
   form.SetFont(font);
   const TLoadScale scale{TextHeight(ToQFont(font)), designTextHeight};
   if (!scale.Scaled()) return scale;
-  const QSize size = form.size();
   ForEachControlInside(form, [&](TControl& control) {
     ScaleControl(control, scale.Multiplier, scale.Divisor, screenPpi);
   });
-  form.resize(size);
   form.Realign();
   return scale;
 }
