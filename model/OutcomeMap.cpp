@@ -8,27 +8,27 @@ namespace corvane {
 
 TMapCell ChaseFromStart(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps) {
   TChaseField f = DesignedField(dogAt);
-  BeginChase(f);
-  // The state is what the next step reads: the dog's centre and the rabbit's top.
-  TPoint dog1 = f.DogCentre;
-  int32_t top1 = f.Rabbit.Top;
-  TPoint dog2{};
-  int32_t top2 = 0;
-  for (int32_t step = 1; step <= maxSteps; ++step) {
-    const TChaseStepResult r = ChaseStep(f, s.RabbitSpeed, s.DogSpeed);
-    if (CatchTest(r.Distance, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog.Width, f.Rabbit.Width)) {
-      return {s.Hungry ? TMapOutcome::Caught : TMapOutcome::Tagged, step};
-    }
-    if (SafeTest(f.Rabbit, f.Hole, r.HeightGap)) return {TMapOutcome::Safe, step};
-    const bool backToLast = f.DogCentre == dog1 && f.Rabbit.Top == top1;
-    const bool backToOneBefore = step >= 2 && f.DogCentre == dog2 && f.Rabbit.Top == top2;
-    if (backToLast || backToOneBefore) return {TMapOutcome::NeverEnds, step};
-    dog2 = dog1;
-    top2 = top1;
-    dog1 = f.DogCentre;
-    top1 = f.Rabbit.Top;
-  }
-  return {TMapOutcome::NeverEnds, maxSteps};
+  // The state a step reads is the dog's centre and the rabbit's top. A step that ends the chase
+  // cannot bring back an earlier state (that state's own end tests failed), so a repeat stops the
+  // chase as one that runs for ever.
+  struct TState {
+    TPoint Dog;
+    int32_t RabbitTop;
+    bool operator==(const TState&) const = default;
+  };
+  TState last{ShapeCentre(f.Dog), f.Rabbit.Top};
+  TState oneBefore{};
+  const TChaseEnd end =
+      RunChase(f, s, maxSteps, [&](int64_t step, const TChaseStepResult&, const TChaseField& now) {
+        const TState state{now.DogCentre, now.Rabbit.Top};
+        if (state == last || (step >= 2 && state == oneBefore)) f.StopChase = true;
+        oneBefore = last;
+        last = state;
+      });
+  const auto steps = static_cast<int32_t>(end.Steps);
+  if (!end.Outcome || *end.Outcome == coInterrupted) return {TMapOutcome::NeverEnds, steps};
+  if (*end.Outcome == coSafe) return {TMapOutcome::Safe, steps};
+  return {*end.Outcome == coCaught ? TMapOutcome::Caught : TMapOutcome::Tagged, steps};
 }
 
 TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int32_t height,
