@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Static checks of the program's own code: clang-tidy (.clang-tidy) and cppcheck. Needs the
-# dev preset configured (its compile_commands.json). Exits non-zero on any finding.
+# Static checks: only source in the tree (check-tree.sh), then clang-tidy (.clang-tidy) and
+# cppcheck over the program's own code. Needs the dev preset configured (its
+# compile_commands.json). Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check-tree.sh
 sources=(model/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp Corvane_A.cpp)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
