@@ -58,8 +58,8 @@ bool CatchTest(int32_t Distance, bool Hungry, int32_t RabbitSpeed, int32_t DogSp
 bool SafeTest(const TShapeBounds& Rabbit, const TShapeBounds& Hole, int32_t HeightGap);
 
 // The rabbit's Top below which SafeTest holds, with HeightGap = Rabbit.Height - Hole.Height and
-// Rabbit.Top ignored: the rabbit is safe once its Top is less than this. Exact while the sums of
-// SafeTest do not wrap, which holds for every field a running rabbit can start from.
+// Rabbit.Top ignored: the rabbit is safe once its Top is less than this. Exact while the sums
+// SafeTest forms do not wrap past the 32-bit range, as on the designed field.
 int32_t SafeLine(const TShapeBounds& Rabbit, const TShapeBounds& Hole);
 
 // The outcome of a chase that has ended: a catch wins over everything, an interruption over the
