@@ -61,9 +61,27 @@ bool SafeTest(const TShapeBounds& Rabbit, const TShapeBounds& Hole, int32_t Heig
   return WrapSub(WrapAdd(Rabbit.Left, Rabbit.Top), WrapAdd(Hole.Left, Hole.Top)) < HeightGap;
 }
 
+int32_t SafeLine(const TShapeBounds& Rabbit, const TShapeBounds& Hole) {
+  const int32_t heightGap = WrapSub(Rabbit.Height, Hole.Height);
+  return WrapSub(WrapAdd(WrapAdd(Hole.Left, Hole.Top), heightGap), Rabbit.Left);
+}
+
 TChaseOutcome ChaseOutcome(bool Caught, bool Hungry, bool StopChase) {
   if (Caught) return Hungry ? coCaught : coTagged;
   return StopChase ? coInterrupted : coSafe;
+}
+
+std::optional<TChaseOutcome> EndOfStep(const TChaseStepResult& Step, bool Hungry,
+                                       int32_t RabbitSpeed, int32_t DogSpeed,
+                                       const TShapeBounds& Dog, const TShapeBounds& Rabbit,
+                                       const TShapeBounds& Hole, bool StopChase) {
+  if (CatchTest(Step.Distance, Hungry, RabbitSpeed, DogSpeed, Dog.Width, Rabbit.Width)) {
+    return ChaseOutcome(true, Hungry, StopChase);
+  }
+  if (SafeTest(Rabbit, Hole, Step.HeightGap) || StopChase) {
+    return ChaseOutcome(false, Hungry, StopChase);
+  }
+  return std::nullopt;
 }
 
 std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome) {

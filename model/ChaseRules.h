@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "UGeometry.h"
@@ -56,9 +57,23 @@ bool CatchTest(int32_t Distance, bool Hungry, int32_t RabbitSpeed, int32_t DogSp
 // The rabbit is safe once its top-left corner, summed, is within HeightGap of the hole's.
 bool SafeTest(const TShapeBounds& Rabbit, const TShapeBounds& Hole, int32_t HeightGap);
 
+// The rabbit's Top below which SafeTest holds, with HeightGap = Rabbit.Height - Hole.Height and
+// Rabbit.Top ignored: the rabbit is safe once its Top is less than this. Exact while the sums
+// SafeTest forms do not wrap past the 32-bit range, as on the designed field.
+int32_t SafeLine(const TShapeBounds& Rabbit, const TShapeBounds& Hole);
+
 // The outcome of a chase that has ended: a catch wins over everything, an interruption over the
 // rabbit's reaching its hole.
 TChaseOutcome ChaseOutcome(bool Caught, bool Hungry, bool StopChase);
+
+// The end tests of one step, the one place their order lives: CatchTest with the step's distance
+// and speeds and the widths of Dog and Rabbit; unless caught, SafeTest with Rabbit, Hole and the
+// step's HeightGap, and the stop flag. The bounds are those at the moment of the tests. Empty while
+// the chase goes on; otherwise the outcome that ends it.
+std::optional<TChaseOutcome> EndOfStep(const TChaseStepResult& Step, bool Hungry,
+                                       int32_t RabbitSpeed, int32_t DogSpeed,
+                                       const TShapeBounds& Dog, const TShapeBounds& Rabbit,
+                                       const TShapeBounds& Hole, bool StopChase);
 
 // The message that reports an outcome; "\r" marks the line break of two-line messages.
 std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome);

@@ -2,18 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "ChaseRules.h"
+#include "DesignedField.h"
 
 namespace corvane {
-
-// The field as the window is designed: dog, rabbit and hole at their starting places.
-constexpr TShapeBounds kDesignedDog{64, 488, 41, 40};
-constexpr TShapeBounds kDesignedRabbit{552, 488, 25, 41};
-constexpr TShapeBounds kDesignedHole{544, 56, 41, 25};
-// The field's drawing surface, in which the dog may start.
-constexpr int32_t kFieldWidth = 639;
-constexpr int32_t kFieldHeight = 575;
 
 struct TChaseSettings {
   int32_t RabbitSpeed = 2;
@@ -23,7 +17,7 @@ struct TChaseSettings {
 
 struct TChaseEnd {
   int64_t Steps = 0;
-  std::optional<TChaseOutcome> Outcome;  // empty when the step limit came first
+  std::optional<TChaseOutcome> Outcome;  // empty when the chase was left unended
   int32_t Distance = 0;                  // the last step's rounded distance
 };
 
@@ -38,8 +32,11 @@ constexpr TChaseField DesignedField(TPoint DogAt = {kDesignedDog.Left, kDesigned
 }
 
 // Runs one chase with fixed settings and no pause, in the order the window runs it: BeginChase,
-// then per step ChaseStep, CatchTest and, unless caught, SafeTest. OnStep(step, result, field) sees
-// every step before its end tests. Stops after MaxSteps steps with no outcome.
+// then per step ChaseStep and EndOfStep. OnStep(step, result, field) sees every step before its
+// end tests and may return whether to go on following the chase (a callback returning nothing
+// always goes on). No reset reaches a chase run here, so it never ends as interrupted: it ends by
+// a rule, or is left unended (no Outcome) when MaxSteps steps have run or OnStep says to stop and
+// this step's end tests did not end it.
 template <typename OnStep>
 TChaseEnd RunChase(TChaseField& F, const TChaseSettings& S, int64_t MaxSteps, OnStep&& onStep) {
   BeginChase(F);
@@ -48,13 +45,16 @@ TChaseEnd RunChase(TChaseField& F, const TChaseSettings& S, int64_t MaxSteps, On
     const TChaseStepResult r = ChaseStep(F, S.RabbitSpeed, S.DogSpeed);
     ++end.Steps;
     end.Distance = r.Distance;
-    onStep(end.Steps, r, static_cast<const TChaseField&>(F));
-    const bool caught =
-        CatchTest(r.Distance, S.Hungry, S.RabbitSpeed, S.DogSpeed, F.Dog.Width, F.Rabbit.Width);
-    if (caught || SafeTest(F.Rabbit, F.Hole, r.HeightGap) || F.StopChase) {
-      end.Outcome = ChaseOutcome(caught, S.Hungry, F.StopChase);
-      break;
+    const TChaseField& now = F;
+    bool goOn = true;
+    if constexpr (std::is_void_v<std::invoke_result_t<OnStep&, int64_t, const TChaseStepResult&,
+                                                      const TChaseField&>>) {
+      onStep(end.Steps, r, now);
+    } else {
+      goOn = onStep(end.Steps, r, now);
     }
+    end.Outcome = EndOfStep(r, S.Hungry, S.RabbitSpeed, S.DogSpeed, F.Dog, F.Rabbit, F.Hole, false);
+    if (end.Outcome || !goOn) break;
   }
   return end;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace corvane {
@@ -9,8 +10,8 @@ namespace corvane {
 TMapCell ChaseFromStart(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps) {
   TChaseField f = DesignedField(dogAt);
   // The state a step reads is the dog's centre and the rabbit's top. A step that ends the chase
-  // cannot bring back an earlier state (that state's own end tests failed), so a repeat stops the
-  // chase as one that runs for ever.
+  // cannot bring back an earlier state (that state's own end tests failed), so once a state
+  // repeats the chase runs for ever and is followed no further.
   struct TState {
     TPoint Dog;
     int32_t RabbitTop;
@@ -21,14 +22,25 @@ TMapCell ChaseFromStart(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps)
   const TChaseEnd end =
       RunChase(f, s, maxSteps, [&](int64_t step, const TChaseStepResult&, const TChaseField& now) {
         const TState state{now.DogCentre, now.Rabbit.Top};
-        if (state == last || (step >= 2 && state == oneBefore)) f.StopChase = true;
+        const bool repeats = state == last || (step >= 2 && state == oneBefore);
         oneBefore = last;
         last = state;
+        return !repeats;
       });
   const auto steps = static_cast<int32_t>(end.Steps);
-  if (!end.Outcome || *end.Outcome == coInterrupted) return {TMapOutcome::NeverEnds, steps};
-  if (*end.Outcome == coSafe) return {TMapOutcome::Safe, steps};
-  return {*end.Outcome == coCaught ? TMapOutcome::Caught : TMapOutcome::Tagged, steps};
+  if (!end.Outcome) return {TMapOutcome::NeverEnds, steps};
+  switch (*end.Outcome) {
+    case coTagged:
+      return {TMapOutcome::Tagged, steps};
+    case coCaught:
+      return {TMapOutcome::Caught, steps};
+    case coSafe:
+      return {TMapOutcome::Safe, steps};
+    case coInterrupted:
+      break;
+  }
+  // Nothing resets a headless chase, so no chase of the map ends as interrupted.
+  std::abort();
 }
 
 TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int32_t height,

@@ -32,11 +32,9 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
     return;
   }
   const TPlanePoint at = TargetAt(ideal, *t);
-  // The rabbit is safe once its top is above the hole's line (Top < 64 as designed): 424 pixels
+  // The rabbit is safe once its top is above the safe line (Top < 64 as designed): 424 pixels
   // of running from its start.
-  const int safeTop = kDesignedHole.Left + kDesignedHole.Top +
-                      (kDesignedRabbit.Height - kDesignedHole.Height) - kDesignedRabbit.Left;
-  const double rise = kDesignedRabbit.Top - safeTop;
+  const double rise = kDesignedRabbit.Top - SafeLine(kDesignedRabbit, kDesignedHole);
   const bool holeFirst = s.RabbitSpeed > 0 && rise / s.RabbitSpeed < *t;
   std::snprintf(line, sizeof line,
                 "ideal: capture after %.2f steps at %.2f,%.2f; the rabbit reaches its hole first: "

@@ -39,6 +39,16 @@ QColor OutcomeColour(TMapOutcome o) {
   return Qt::black;
 }
 
+// A colour of the field's palette, written $00BBGGRR.
+QColor FieldColour(uint32_t bgr) {
+  return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF));
+}
+
+// The same colour as SVG writes it, #RRGGBB.
+std::string SvgColour(uint32_t bgr) {
+  return FieldColour(bgr).name(QColor::HexRgb).toUpper().toStdString();
+}
+
 // Darker the longer the chase: from the full colour at no steps to 40% of it at the longest.
 QColor Shaded(TMapOutcome o, int32_t steps, int32_t longest) {
   const QColor c = OutcomeColour(o);
@@ -75,9 +85,9 @@ bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
   // drawn in the field.
   const auto box = [](const TShapeBounds& b) { return QRectF(b.Left, b.Top, b.Width, b.Height); };
   p.setPen(QPen(Qt::black, 1));
-  p.setBrush(QColor(0x76, 0x78, 0x47));
+  p.setBrush(FieldColour(kRabbitColor));
   p.drawEllipse(box(kDesignedRabbit));
-  p.setBrush(QColor(0x40, 0, 0));
+  p.setBrush(FieldColour(kHoleColor));
   const double d = std::min(kDesignedHole.Width, kDesignedHole.Height);
   p.drawEllipse(
       QRectF(kDesignedHole.Left + (kDesignedHole.Width - d) / 2, kDesignedHole.Top, d, d));
@@ -124,10 +134,11 @@ bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail,
   if (!svg) return false;
   svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kFieldWidth << "\" height=\""
       << kFieldHeight << "\" viewBox=\"0 0 " << kFieldWidth << ' ' << kFieldHeight << "\">\n"
-      << "<rect width=\"100%\" height=\"100%\" fill=\"#31CE41\"/>\n";
+      << "<rect width=\"100%\" height=\"100%\" fill=\"" << SvgColour(kFieldColor) << "\"/>\n";
   const double d = std::min(kDesignedHole.Width, kDesignedHole.Height);
   svg << "<circle cx=\"" << kDesignedHole.Left + kDesignedHole.Width / 2.0 << "\" cy=\""
-      << kDesignedHole.Top + d / 2 << "\" r=\"" << d / 2 << "\" fill=\"#400000\"/>\n";
+      << kDesignedHole.Top + d / 2 << "\" r=\"" << d / 2 << "\" fill=\"" << SvgColour(kHoleColor)
+      << "\"/>\n";
   // The rabbit's line, from the bottom centre of its start to that of where it ended.
   const int rx = kDesignedRabbit.Left + kDesignedRabbit.Width / 2;  // as the window draws it
   svg << "<line x1=\"" << rx << "\" y1=\"" << kDesignedRabbit.Top + kDesignedRabbit.Height

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "DesignedField.h"
+
 namespace corvane {
 namespace {
 
@@ -47,6 +49,12 @@ constexpr std::array<std::string_view, 2> kDragHint = {"Drag the dog to a new ",
 constexpr std::array<std::string_view, 2> kNoYes = {"No", "Yes"};
 
 using enum TControlKind;
+
+// The shapes stand where the chase model's designed field puts them: the layout's pixels at its
+// design density are the field's pixels.
+constexpr TBoundsDesign AsDesigned(const TShapeBounds& b) {
+  return {b.Left, b.Top, b.Width, b.Height};
+}
 
 // Within each parent, the order here is the creation order: back to front.
 constexpr std::array kControls = {
@@ -151,17 +159,17 @@ constexpr std::array kControls = {
     TControlDesign{.Kind = Shape,
                    .Name = "DogShape",
                    .Parent = "Panel2",
-                   .Bounds = {64, 488, 41, 40},
+                   .Bounds = AsDesigned(kDesignedDog),
                    .Shape = stEllipse,
-                   .BrushColor = TColor{0x475EB8},
+                   .BrushColor = kDogColor,
                    .DragMode = dmAutomatic,
                    .OnEndDrag = "ShapeEndDrag"},
     TControlDesign{.Kind = Shape,
                    .Name = "RabbitShape",
                    .Parent = "Panel2",
-                   .Bounds = {552, 488, 25, 41},
+                   .Bounds = AsDesigned(kDesignedRabbit),
                    .Shape = stEllipse,
-                   .BrushColor = TColor{0x477876}},
+                   .BrushColor = kRabbitColor},
     TControlDesign{.Kind = Label,
                    .Name = "DogName",
                    .Parent = "Panel2",
@@ -181,9 +189,9 @@ constexpr std::array kControls = {
     TControlDesign{.Kind = Shape,
                    .Name = "HoleShape",
                    .Parent = "Panel2",
-                   .Bounds = {544, 56, 41, 25},
+                   .Bounds = AsDesigned(kDesignedHole),
                    .Shape = stCircle,
-                   .BrushColor = TColor{0x000040},
+                   .BrushColor = kHoleColor,
                    .DragMode = dmAutomatic},
 };
 

@@ -1,5 +1,7 @@
 #include "U_Corvane_A.h"
 
+#include <optional>
+
 #include "Form1Layout.h"
 #include "Services.h"
 #include "ShowMessage.h"
@@ -102,17 +104,15 @@ void TForm1::StaticText1Click(TObject*) {
 void TForm1::MoveBtnClick(TObject*) {
   TCanvas& canvas = Image1->Canvas();
   canvas.Pen().SetWidth(3);
-  // The dog's true position lives here for the whole chase; the shapes are read afresh at each
-  // step, so a reset or a drag in between is what the next step sees.
+  // The dog's true position lives here for the whole chase. The shapes are read afresh at each
+  // step, so a reset in between is what the next step sees; a drag of the dog is not, as the next
+  // step places the dog again from its centre.
   TChaseField field;
   field.Dog = BoundsOf(*DogShape);
   BeginChase(field);
   StopChase = false;
-  bool caught = false;
-  bool safe = false;
-  bool hungry = false;
-  bool ending = false;
-  do {
+  std::optional<TChaseOutcome> outcome;
+  while (!outcome) {
     field.Dog = BoundsOf(*DogShape);
     field.Rabbit = BoundsOf(*RabbitShape);
     field.Hole = BoundsOf(*HoleShape);
@@ -132,22 +132,20 @@ void TForm1::MoveBtnClick(TObject*) {
                        DogName->Height());
     Sleep(50);
     Application().ProcessMessages();
-    hungry = HungryGrp->ItemIndex() == 1;
-    caught = CatchTest(step.Distance, hungry, RabbitSpeed, DogSpeed, DogShape->Width(),
-                       RabbitShape->Width());
-    if (!caught) safe = SafeTest(BoundsOf(*RabbitShape), BoundsOf(*HoleShape), step.HeightGap);
-    // A close request ends the chase as a reset would, so a chase that cannot end by itself
-    // does not keep a closed program running.
-    ending = Application().Terminated();
-  } while (!caught && !safe && !StopChase && !ending);
+    // The end tests see what the events just handled left: the shapes and the hungry choice as
+    // they are now, and the speeds in the form's fields. A close request ends the chase as a reset
+    // would, so a chase that cannot end by itself does not keep a closed program running.
+    outcome = EndOfStep(step, HungryGrp->ItemIndex() == 1, RabbitSpeed, DogSpeed,
+                        BoundsOf(*DogShape), BoundsOf(*RabbitShape), BoundsOf(*HoleShape),
+                        StopChase || Application().Terminated());
+  }
 
-  const TChaseOutcome outcome = ChaseOutcome(caught, hungry, StopChase || ending);
-  if (outcome == coCaught) RabbitName->SetVisible(false);
-  if (outcome == coSafe) {
+  if (*outcome == coCaught) RabbitName->SetVisible(false);
+  if (*outcome == coSafe) {
     RabbitShape->SetVisible(false);
     RabbitName->SetVisible(false);
   }
-  ShowMessage(ChaseOutcomeMessage(outcome));
+  ShowMessage(ChaseOutcomeMessage(*outcome));
   ResetBtnClick(this);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ChaseRules.h"
+#include "DesignedField.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TImage.h"
@@ -18,7 +19,7 @@
 namespace corvane {
 
 // The green of the field.
-inline constexpr TColor FieldColor = 0x41CE31;
+inline constexpr TColor FieldColor = kFieldColor;
 
 // The main window: the field with the dog, the rabbit and the hole, the speed boxes, the hungry
 // choice, and the buttons that start a chase and reset the field.

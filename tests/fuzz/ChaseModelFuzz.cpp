@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "ChaseRules.h"
 #include "FuzzInput.h"
@@ -101,9 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool caught =
         corvane::CatchTest(r.Distance, hungry, rabbitSpeed, dogSpeed, f.Dog.Width, f.Rabbit.Width);
     const bool safe = corvane::SafeTest(f.Rabbit, f.Hole, r.HeightGap);
-    const corvane::TChaseOutcome outcome = corvane::ChaseOutcome(caught, hungry, step % 7 == 6);
-    if (caught) CHECK(outcome == (hungry ? corvane::coCaught : corvane::coTagged));
-    (void)safe;
+    const bool stop = step % 7 == 6;
+    // The step's end: a catch first, then the stop, then the rabbit's safety.
+    const std::optional<corvane::TChaseOutcome> end =
+        corvane::EndOfStep(r, hungry, rabbitSpeed, dogSpeed, f.Dog, f.Rabbit, f.Hole, stop);
+    CHECK(end.has_value() == (caught || safe || stop));
+    if (caught) {
+      CHECK(*end == (hungry ? corvane::coCaught : corvane::coTagged));
+    } else if (stop) {
+      CHECK(*end == corvane::coInterrupted);
+    } else if (safe) {
+      CHECK(*end == corvane::coSafe);
+    }
   }
   return 0;
 }

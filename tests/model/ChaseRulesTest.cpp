@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "ChaseRules.h"
@@ -41,14 +42,79 @@ TEST(SafeTest, HoldsOnceTheRabbitTopIsAboveSixtyFour) {
   EXPECT_FALSE(SafeTest(rabbit, kDesignedHole, 16));
   rabbit.Top = 63;
   EXPECT_TRUE(SafeTest(rabbit, kDesignedHole, 16));
+  EXPECT_EQ(SafeLine(kDesignedRabbit, kDesignedHole), 64);
 }
 
-TEST(ChaseOutcome, CatchWinsThenInterruptionThenSafety) {
-  EXPECT_EQ(ChaseOutcome(true, false, true), coTagged);
-  EXPECT_EQ(ChaseOutcome(true, true, true), coCaught);
-  EXPECT_EQ(ChaseOutcome(false, true, true), coInterrupted);
-  EXPECT_EQ(ChaseOutcome(false, false, false), coSafe);
+struct TSafeLineCase : testing::TNamedCase {
+  TShapeBounds Rabbit, Hole;
+};
+
+class SafeLineTest : public ::testing::TestWithParam<TSafeLineCase> {};
+
+// The line is where SafeTest turns, whatever the rabbit's Top was when the line was asked for.
+TEST_P(SafeLineTest, IsWhereSafeTestTurns) {
+  TShapeBounds rabbit = GetParam().Rabbit;
+  const TShapeBounds& hole = GetParam().Hole;
+  const int32_t line = SafeLine(rabbit, hole);
+  const int32_t gap = rabbit.Height - hole.Height;
+  rabbit.Top = line;
+  EXPECT_FALSE(SafeTest(rabbit, hole, gap)) << "Top " << line;
+  rabbit.Top = line - 1;
+  EXPECT_TRUE(SafeTest(rabbit, hole, gap)) << "Top " << line - 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SafeLineTest,
+    ::testing::Values(TSafeLineCase{"designed field", kDesignedRabbit, kDesignedHole},
+                      TSafeLineCase{"rabbit left of the hole", {500, 300, 25, 41}, kDesignedHole},
+                      TSafeLineCase{
+                          "rabbit shorter than the hole", {552, 0, 25, 10}, kDesignedHole},
+                      TSafeLineCase{"hole low on the field", kDesignedRabbit, {544, 400, 41, 25}}),
+    testing::ByName());
+
+// The end tests of one step on the designed field at speeds 2 and 5. Distance 0 is a catch for
+// every dog and 40 for none (a dog of the designed width tags below 33); a rabbit Top of 63 is
+// safe and 64 is not, with the designed height gap of 16.
+struct TEndOfStepCase : testing::TNamedCase {
+  int32_t Distance;
+  bool Hungry;
+  int32_t RabbitTop;
+  bool StopChase;
+  std::optional<TChaseOutcome> Outcome;
+  int32_t DogWidth = kDesignedDog.Width;
+  int32_t HeightGap = 16;
+};
+
+class EndOfStepTest : public ::testing::TestWithParam<TEndOfStepCase> {};
+
+TEST_P(EndOfStepTest, CatchThenStopThenSafe) {
+  const TEndOfStepCase& c = GetParam();
+  TShapeBounds dog = kDesignedDog;
+  dog.Width = c.DogWidth;
+  TShapeBounds rabbit = kDesignedRabbit;
+  rabbit.Top = c.RabbitTop;
+  TChaseStepResult step;
+  step.Distance = c.Distance;
+  step.HeightGap = c.HeightGap;
+  EXPECT_EQ(EndOfStep(step, c.Hungry, 2, 5, dog, rabbit, kDesignedHole, c.StopChase), c.Outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Precedence, EndOfStepTest,
+    ::testing::Values(
+        TEndOfStepCase{"nothing holds and the chase goes on", 40, false, 64, false, std::nullopt},
+        TEndOfStepCase{"a tag ends the chase", 32, false, 64, false, coTagged},
+        TEndOfStepCase{"a hungry catch ends the chase", 0, true, 64, false, coCaught},
+        TEndOfStepCase{"a safe rabbit ends the chase", 40, false, 63, false, coSafe},
+        TEndOfStepCase{"the stop ends the chase", 40, true, 64, true, coInterrupted},
+        TEndOfStepCase{"a tag beats a safe rabbit", 0, false, 63, false, coTagged},
+        TEndOfStepCase{"a catch beats the stop", 0, true, 64, true, coCaught},
+        TEndOfStepCase{"a tag beats the stop and a safe rabbit", 0, false, 63, true, coTagged},
+        TEndOfStepCase{"the stop beats a safe rabbit", 40, false, 63, true, coInterrupted},
+        TEndOfStepCase{"a wider dog tags from further", 40, false, 64, false, coTagged, 81},
+        TEndOfStepCase{"the step's height gap counts", 40, false, 64, false, coSafe,
+                       kDesignedDog.Width, 17}),
+    testing::ByName());
 
 TEST(ChaseOutcome, MessagesAreExact) {
   EXPECT_EQ(ChaseOutcomeMessage(coTagged),
@@ -140,24 +206,30 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SafeStepsTest,
                            return "rabbit_speed_" + std::to_string(info.param.Speed);
                          });
 
-TEST(RunChase, CatchBeatsSafeOnTheSameStep) {
-  // The rabbit's first step puts its top at 63 (safe); the dog stands right beside it.
-  TChaseField f = DesignedField({548, 60});
-  f.Rabbit.Top = 65;
-  const TChaseEnd end = RunChase(f, {2, 0, false}, 10);
-  ASSERT_TRUE(SafeTest(f.Rabbit, f.Hole, 16));
-  EXPECT_EQ(end.Steps, 1);
-  EXPECT_EQ(end.Outcome, coTagged);
+// A caller that stops following a chase leaves it unended: it is not an interruption.
+TEST(RunChase, StepCallbackStopsFollowingWithoutAnOutcome) {
+  TChaseField f = DesignedField();
+  std::vector<int64_t> seen;
+  const TChaseEnd end = RunChase(f, {2, 5, false}, 1000,
+                                 [&](int64_t step, const TChaseStepResult&, const TChaseField&) {
+                                   seen.push_back(step);
+                                   return step < 3;
+                                 });
+  EXPECT_EQ(seen, (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(end.Steps, 3);
+  EXPECT_FALSE(end.Outcome.has_value());
+  EXPECT_EQ(f.DogCentre, (TPoint{96, 508}));
 }
 
-TEST(RunChase, StopChaseBeatsSafeOnTheSameStep) {
+// The step on which the callback stops still has its end tests: a rule's end is reported.
+TEST(RunChase, EndOnTheStepThatStopsFollowingIsReported) {
   TChaseField f = DesignedField();
-  f.Rabbit.Top = 65;
+  f.Rabbit.Top = 65;  // safe after the first step
   const TChaseEnd end =
       RunChase(f, {2, 0, false}, 10,
-               [&f](int64_t, const TChaseStepResult&, const TChaseField&) { f.StopChase = true; });
-  ASSERT_TRUE(SafeTest(f.Rabbit, f.Hole, 16));
-  EXPECT_EQ(end.Outcome, coInterrupted);
+               [](int64_t, const TChaseStepResult&, const TChaseField&) { return false; });
+  EXPECT_EQ(end.Steps, 1);
+  EXPECT_EQ(end.Outcome, coSafe);
 }
 
 TEST(RunChase, BothSpeedsZeroRunsUntilStopped) {

@@ -8,6 +8,7 @@
 
 #include "ChaseCli.h"
 #include "DesignedChases.h"
+#include "HeadlessChase.h"
 
 namespace corvane {
 namespace {
@@ -116,16 +117,56 @@ TEST(ChaseCli, CompareAddsTheIdealPursuit) {
   EXPECT_NE(hole.Out.find("the rabbit reaches its hole first: yes"), std::string::npos) << hole.Out;
 }
 
-TEST(ChaseCli, MapWritesAPngAndCountsTheOutcomes) {
+struct TMapCountCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;  // besides --map FILE and --step 40
+  TChaseSettings Settings;
+  int32_t MaxSteps;
+};
+
+class ChaseCliMapTest : public ::testing::TestWithParam<TMapCountCase> {};
+
+// The map's counts are those of single chases from each start every 40 pixels (16 x 15 of them),
+// a chase still running at the step limit counting as never ending.
+TEST_P(ChaseCliMapTest, WritesAPngAndCountsTheOutcomes) {
+  const TMapCountCase& c = GetParam();
   const std::string file = ::testing::TempDir() + "corvane-map-test.png";
-  const TCliRun run = RunCli({"--map", file, "--step", "40", "--hungry"});
+  std::vector<std::string_view> args = {"--map", file, "--step", "40"};
+  args.insert(args.end(), c.Args.begin(), c.Args.end());
+  const TCliRun run = RunCli(args);
   ASSERT_EQ(run.Code, kExitDone) << run.Err;
+
+  int64_t counts[4] = {};  // tagged, caught, safe, never
+  for (int32_t top = 0; top < kFieldHeight; top += 40) {
+    for (int32_t left = 0; left < kFieldWidth; left += 40) {
+      TChaseField f = DesignedField({left, top});
+      const TChaseEnd end = RunChase(f, c.Settings, c.MaxSteps);
+      ++counts[!end.Outcome ? 3 : *end.Outcome == coTagged ? 0 : *end.Outcome == coCaught ? 1 : 2];
+    }
+  }
+  const std::string expected =
+      "tagged=" + std::to_string(counts[0]) + " caught=" + std::to_string(counts[1]) +
+      " safe=" + std::to_string(counts[2]) + " never=" + std::to_string(counts[3]) + "\n";
   EXPECT_TRUE(run.Out.starts_with("map: 240 chases, ")) << run.Out;
+  EXPECT_TRUE(run.Out.ends_with(expected)) << run.Out << "expected " << expected;
   std::ifstream png(file, std::ios::binary);
   char signature[8] = {};
   png.read(signature, 8);
   EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ChaseCliMapTest,
+    ::testing::Values(
+        TMapCountCase{"hungry dog", {"--hungry"}, {2, 5, true}, 100000},
+        TMapCountCase{"nothing moves",
+                      {"--rabbit-speed", "0", "--dog-speed", "0", "--max-steps", "50"},
+                      {0, 0, false},
+                      50},
+        TMapCountCase{"rabbit running south from a slow dog",
+                      {"--rabbit-speed", "-3", "--dog-speed", "2", "--max-steps", "400"},
+                      {-3, 2, false},
+                      400}),
+    testing::ByName());
 
 TEST(ChaseCli, SvgDrawsBothCurves) {
   const std::string file = ::testing::TempDir() + "corvane-pursuit-test.svg";

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "DesignedChases.h"
+#include "HeadlessChase.h"
 #include "MainWindowFixture.h"
 #include "NamedCase.h"
 
@@ -6,13 +10,58 @@ namespace {
 
 using testing::MainWindowFixture;
 
+TShapeBounds BoundsOf(const TControl& c) {
+  return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+
+// The designed chases that start from the designed dog, which the window runs without a drag.
+std::vector<testing::TWholeChase> FromTheDesignedDog() {
+  std::vector<testing::TWholeChase> rows;
+  for (const testing::TWholeChase& c : testing::DesignedChases()) {
+    if (c.DogLeft == kDesignedDog.Left && c.DogTop == kDesignedDog.Top) rows.push_back(c);
+  }
+  return rows;
+}
+
+class WindowAndRunnerTest : public MainWindowFixture,
+                            public ::testing::WithParamInterface<testing::TWholeChase> {};
+
+// The window runs a chase as the headless runner does: as many steps (one pause each), the same
+// outcome, and the dog and the rabbit where the runner leaves them while the message shows.
+TEST_P(WindowAndRunnerTest, EndsWhereTheRunnerEnds) {
+  const testing::TWholeChase& c = GetParam();
+  TChaseField runner = DesignedField();
+  const TChaseEnd end = RunChase(runner, {c.RabbitSpeed, c.DogSpeed, c.Hungry}, 100000);
+  ASSERT_TRUE(end.Outcome.has_value());
+  std::string message(ChaseOutcomeMessage(*end.Outcome));
+  std::replace(message.begin(), message.end(), '\r', '\n');
+
+  form_->RSpeed->SetValue(c.RabbitSpeed);
+  form_->DSpeed->SetValue(c.DogSpeed);
+  form_->HungryGrp->SetItemIndex(c.Hungry ? 1 : 0);
+  TShapeBounds dog;
+  TShapeBounds rabbit;
+  onMessage_ = [&](QDialog&) {
+    dog = BoundsOf(*form_->DogShape);
+    rabbit = BoundsOf(*form_->RabbitShape);
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], message);
+  EXPECT_EQ(static_cast<int64_t>(pauses_.size()), end.Steps);
+  EXPECT_EQ(dog, runner.Dog);
+  EXPECT_EQ(rabbit, runner.Rabbit);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignedStarts, WindowAndRunnerTest,
+                         ::testing::ValuesIn(FromTheDesignedDog()), testing::ByName());
+
 struct TWindowChase : testing::TNamedCase {
   int RabbitSpeed, DogSpeed;
   bool Hungry;
   std::string Message;
-  int Steps;
   bool RabbitShown, RabbitNameShown;  // while the message shows
-  QPoint DogCentre;                   // while the message shows
 };
 
 class WindowChaseTest : public MainWindowFixture,
@@ -25,21 +74,17 @@ TEST_P(WindowChaseTest, ReportsTheOutcomeAndResets) {
   form_->HungryGrp->SetItemIndex(c.Hungry ? 1 : 0);
   bool rabbitShown = false;
   bool rabbitNameShown = false;
-  QPoint dogCentre;
   onMessage_ = [&](QDialog&) {
     rabbitShown = form_->RabbitShape->Visible();
     rabbitNameShown = form_->RabbitName->Visible();
-    dogCentre = form_->DogShape->BoundsRect().topLeft() + QPoint(20, 20);
   };
   QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
 
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], c.Message);
-  EXPECT_EQ(static_cast<int>(pauses_.size()), c.Steps);
   EXPECT_EQ(pauses_.front(), 50);
   EXPECT_EQ(rabbitShown, c.RabbitShown);
   EXPECT_EQ(rabbitNameShown, c.RabbitNameShown);
-  EXPECT_EQ(dogCentre, c.DogCentre);
   // After the reset: green again, no trails, everything back and shown.
   EXPECT_EQ(FieldPixel(1 + 300, 1 + 508), FieldColor) << "no asterisk left on the dog's path";
   EXPECT_EQ(FieldPixel(1 + 564, 1 + 400), FieldColor) << "no rabbit line left";
@@ -58,28 +103,22 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, WindowChaseTest,
                                  5,
                                  false,
                                  "Dog tagged the rabbit.\n (No rabbits were harmed in this chase!)",
-                                 135,
                                  true,
-                                 true,
-                                 {552, 266}},
+                                 true},
                              TWindowChase{{"hungry catch hides only the rabbit's label"},
                                           2,
                                           5,
                                           true,
                                           "Dog caught the rabbit. (Burp!)",
-                                          149,
                                           true,
-                                          false,
-                                          {564, 210}},
+                                          false},
                              TWindowChase{{"safe rabbit hides shape and label"},
                                           5,
                                           2,
                                           false,
                                           "Rabbit is safely in his hole.\n(You need a faster dog!)",
-                                          85,
                                           false,
-                                          false,
-                                          {169, 472}}),
+                                          false}),
                          testing::ByName());
 
 TEST_F(MainWindowFixture, DraggedDogIsBackAtItsDesignedStartAfterTheChase) {

@@ -2,72 +2,109 @@
 #include <QRadioButton>
 #include <typeinfo>
 
+#include "DesignedField.h"
+#include "Form1Layout.h"
 #include "MainWindowFixture.h"
 #include "NamedCase.h"
 
 namespace corvane {
+
+void PrintTo(const TControlDesign& design, std::ostream* os) {
+  *os << design.Name;
+}
+
 namespace {
 
 using testing::MainWindowFixture;
 
-struct TLayoutRow : testing::TNamedCase {
-  const std::type_info* Kind;
-  std::string Parent;
-  QRect Bounds;
-  // A label sizes itself to its caption: its width may differ from the design by the font.
-  int WidthSlack = 0;
-};
-
-class LayoutTest : public MainWindowFixture, public ::testing::WithParamInterface<TLayoutRow> {};
-
-TEST_P(LayoutTest, ControlStandsAsDesigned) {
-  const TLayoutRow& row = GetParam();
-  TControl* control = form_->FindComponent(row.Name);
-  ASSERT_NE(control, nullptr);
-  EXPECT_EQ(typeid(*control), *row.Kind);
-  ASSERT_NE(control->Parent(), nullptr);
-  EXPECT_EQ(control->Parent() == form_ ? std::string("Form1") : control->Parent()->Name(),
-            row.Parent);
-  const QRect b = control->BoundsRect();
-  EXPECT_EQ(b.topLeft(), row.Bounds.topLeft());
-  EXPECT_EQ(b.height(), row.Bounds.height());
-  EXPECT_LE(std::abs(b.width() - row.Bounds.width()), row.WidthSlack)
-      << "width " << b.width() << " against " << row.Bounds.width();
-  EXPECT_TRUE(control->Visible());
+const std::type_info& TypeOf(TControlKind kind) {
+  switch (kind) {
+    case TControlKind::Panel:
+      return typeid(TPanel);
+    case TControlKind::Label:
+      return typeid(TLabel);
+    case TControlKind::Button:
+      return typeid(TButton);
+    case TControlKind::Memo:
+      return typeid(TMemo);
+    case TControlKind::RadioGroup:
+      return typeid(TRadioGroup);
+    case TControlKind::StaticText:
+      return typeid(TStaticText);
+    case TControlKind::SpinEdit:
+      return typeid(TSpinEdit);
+    case TControlKind::Shape:
+      return typeid(TShape);
+    case TControlKind::Image:
+      return typeid(TImage);
+  }
+  ADD_FAILURE() << "unknown kind";
+  return typeid(void);
 }
 
-const std::type_info& kStaticText = typeid(TStaticText);
-const std::type_info& kPanel = typeid(TPanel);
-const std::type_info& kMemo = typeid(TMemo);
-const std::type_info& kLabel = typeid(TLabel);
-const std::type_info& kSpin = typeid(TSpinEdit);
-const std::type_info& kGroup = typeid(TRadioGroup);
-const std::type_info& kButton = typeid(TButton);
-const std::type_info& kImage = typeid(TImage);
-const std::type_info& kShape = typeid(TShape);
+class LayoutTest : public MainWindowFixture,
+                   public ::testing::WithParamInterface<TControlDesign> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, LayoutTest,
-    ::testing::Values(TLayoutRow{{"StaticText1"}, &kStaticText, "Form1", {0, 663, 1362, 23}},
-                      TLayoutRow{{"Panel1"}, &kPanel, "Form1", {0, 0, 1362, 663}},
-                      TLayoutRow{{"Memo2"}, &kMemo, "Panel1", {24, 8, 673, 465}},
-                      TLayoutRow{{"Label1"}, &kLabel, "Panel1", {328, 496, 120, 23}, 1},
-                      TLayoutRow{{"Label2"}, &kLabel, "Panel1", {328, 536, 99, 23}, 1},
-                      TLayoutRow{{"RSpeed"}, &kSpin, "Panel1", {456, 488, 49, 34}},
-                      TLayoutRow{{"DSpeed"}, &kSpin, "Panel1", {456, 528, 49, 34}},
-                      TLayoutRow{{"Memo1"}, &kMemo, "Panel1", {24, 488, 273, 65}},
-                      TLayoutRow{{"HungryGrp"}, &kGroup, "Panel1", {24, 560, 233, 57}},
-                      TLayoutRow{{"MoveBtn"}, &kButton, "Panel1", {329, 591, 208, 28}},
-                      TLayoutRow{{"ResetBtn"}, &kButton, "Panel1", {712, 599, 161, 28}},
-                      TLayoutRow{{"Panel2"}, &kPanel, "Panel1", {712, 8, 641, 577}},
-                      TLayoutRow{{"Image1"}, &kImage, "Panel2", {1, 1, 639, 575}},
-                      TLayoutRow{{"DogShape"}, &kShape, "Panel2", {64, 488, 41, 40}},
-                      TLayoutRow{{"RabbitShape"}, &kShape, "Panel2", {552, 488, 25, 41}},
-                      TLayoutRow{{"DogName"}, &kLabel, "Panel2", {64, 464, 36, 23}, 1},
-                      TLayoutRow{{"RabbitName"}, &kLabel, "Panel2", {536, 464, 57, 23}, 1},
-                      TLayoutRow{{"HoleName"}, &kLabel, "Panel2", {544, 32, 39, 23}, 1},
-                      TLayoutRow{{"HoleShape"}, &kShape, "Panel2", {544, 56, 41, 25}}),
-    testing::ByName());
+// Every control of the layout, as the window built it at the design density: kind, parent, place,
+// colours and font as the layout gives them.
+TEST_P(LayoutTest, ControlStandsAsDesigned) {
+  const TControlDesign& design = GetParam();
+  TControl* control = form_->FindComponent(std::string(design.Name));
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(typeid(*control), TypeOf(design.Kind));
+  ASSERT_NE(control->Parent(), nullptr);
+  if (design.Parent.empty()) {
+    EXPECT_EQ(control->Parent(), static_cast<TControl*>(form_));
+  } else {
+    EXPECT_EQ(control->Parent()->Name(), design.Parent);
+  }
+  const QRect b = control->BoundsRect();
+  EXPECT_EQ(b.topLeft(), QPoint(design.Bounds.Left, design.Bounds.Top));
+  EXPECT_EQ(b.height(), design.Bounds.Height);
+  // A label sizes itself to its caption: its width may differ from the design by the font.
+  const int slack = design.Kind == TControlKind::Label ? 1 : 0;
+  EXPECT_LE(std::abs(b.width() - design.Bounds.Width), slack)
+      << "width " << b.width() << " against " << design.Bounds.Width;
+  EXPECT_TRUE(control->Visible());
+  EXPECT_EQ(control->DragMode(), design.DragMode);
+  EXPECT_EQ(control->Cursor(), design.Cursor);
+  if (design.Color) {
+    EXPECT_EQ(control->Color(), *design.Color);
+  }
+  if (design.Font) {
+    const TFont font = control->Font();
+    EXPECT_EQ(font.Name, design.Font->Name);
+    EXPECT_EQ(font.Height, design.Font->Height);
+    EXPECT_EQ(font.Bold, design.Font->Bold);
+    EXPECT_EQ(font.Underline, design.Font->Underline);
+    EXPECT_EQ(font.Color, design.Font->Color);
+  }
+  if (auto* shape = dynamic_cast<TShape*>(control)) {
+    EXPECT_EQ(shape->Shape(), design.Shape);
+    EXPECT_EQ(shape->Brush().Color(), design.BrushColor);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, LayoutTest, ::testing::ValuesIn(Form1Layout().Controls),
+                         [](const auto& info) {
+                           return testing::TestName(std::string(info.param.Name));
+                         });
+
+// The field the window shows is the one the chase model and the headless runner work on.
+TEST_F(MainWindowFixture, FieldIsTheModelsDesignedField) {
+  const auto bounds = [](const TControl& c) {
+    return TShapeBounds{c.Left(), c.Top(), c.Width(), c.Height()};
+  };
+  EXPECT_EQ(bounds(*form_->DogShape), kDesignedDog);
+  EXPECT_EQ(bounds(*form_->RabbitShape), kDesignedRabbit);
+  EXPECT_EQ(bounds(*form_->HoleShape), kDesignedHole);
+  EXPECT_EQ(form_->Image1->Width(), kFieldWidth);
+  EXPECT_EQ(form_->Image1->Height(), kFieldHeight);
+  EXPECT_EQ(form_->DogShape->Brush().Color(), kDogColor);
+  EXPECT_EQ(form_->RabbitShape->Brush().Color(), kRabbitColor);
+  EXPECT_EQ(form_->HoleShape->Brush().Color(), kHoleColor);
+  EXPECT_EQ(FieldPixel(1 + 300, 1 + 300), kFieldColor);
+}
 
 TEST_F(MainWindowFixture, FormHasItsCaptionSizeAndColours) {
   EXPECT_EQ(form_->Caption(), "Corvane");
