@@ -6,6 +6,7 @@
 
 #include "FormDesign.h"
 #include "LoadScaling.h"
+#include "ScreenDensity.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"

@@ -9,14 +9,6 @@
 
 namespace corvane {
 
-int ScreenPixelsPerInch() {
-  static const int ppi = [] {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
-  }();
-  return ppi;
-}
-
 namespace {
 
 void ScaleControl(TControl& control, int m, int d, int ppi) {

@@ -4,9 +4,6 @@ namespace corvane {
 
 class TForm;
 
-// The screen's logical pixels per inch, read once.
-int ScreenPixelsPerInch();
-
 struct TLoadScale {
   int Multiplier = 1;  // the measured height of "0" in the form's scaled font
   int Divisor = 1;     // the height recorded with the layout

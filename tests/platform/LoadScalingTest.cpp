@@ -6,6 +6,7 @@
 
 #include "FormDesign.h"
 #include "LoadScaling.h"
+#include "ScreenDensity.h"
 #include "TButton.h"
 #include "TPanel.h"
 
