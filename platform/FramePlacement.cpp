@@ -15,7 +15,7 @@ QPoint CentredFrameOrigin(const QRect& area, const QSize& outer) {
 
 QSize FrameExtra(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
-  if (handle == nullptr) return {};
+  if (handle == nullptr) return {0, 0};
   const QMargins m = handle->frameMargins();
   return {m.left() + m.right(), m.top() + m.bottom()};
 }

@@ -68,7 +68,7 @@ class TForm : public QWidget, public TControl {
   std::map<std::string, TDragOverEvent, std::less<>> dragOverHandlers_;
   std::map<std::string, TEndDragEvent, std::less<>> endDragHandlers_;
   TPosition position_ = poDesigned;
-  QSize designedExtra_;
+  QSize designedExtra_{0, 0};
   bool doubleBuffered_ = false;
   bool activated_ = false;
 };
