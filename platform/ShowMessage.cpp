@@ -75,7 +75,7 @@ void ShowMessage(std::string_view message) {
   // The box's frame is taken to be the main window's until the window manager has framed it.
   if (screen != nullptr) {
     CentreFrame(box, screen->geometry(),
-                owner != nullptr ? owner->FrameExtraOrDesigned() : QSize());
+                owner != nullptr ? owner->FrameExtraOrDesigned() : QSize(0, 0));
   }
   ok->setFocus();
 

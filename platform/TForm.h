@@ -22,8 +22,9 @@ class TForm : public QWidget, public TControl {
   std::string Caption() const { return windowTitle().toStdString(); }
   void SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
   void SetClientSize(int width, int height) { resize(width, height); }
-  // The outer size the window was designed with, frame included: until the window manager frames
-  // the window, its frame is taken to add to the client area what the design adds.
+  // The outer size the window was designed with, frame included, given after its client size:
+  // until the window manager frames the window, its frame is taken to add to the client area what
+  // the design adds. Undesigned, no frame is assumed.
   void SetDesignedOuterSize(int width, int height) {
     designedExtra_ = QSize(width, height) - size();
   }
