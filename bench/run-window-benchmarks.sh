@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Runs the window's benchmarks on a virtual X screen at 120 pixels per inch and prints their
-# figures. Build the dev preset first.
+# Runs the window's benchmarks on virtual X screens and prints their figures: start-up and the
+# pace of the default chase at the layout's 120 pixels per inch, and the pace again at 192, where
+# the window has grown with its controls (on a screen large enough to hold it). Build the dev
+# preset first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0
-./build/dev/bench/corvane_startup_bench
-./build/dev/bench/corvane_pace_bench
+
+# at PPI SCREEN PROGRAM: runs PROGRAM on a fresh virtual screen of that size and density.
+at() {
+  xvfb-run -a -s "-screen 0 $2" \
+    env QT_QPA_PLATFORM=xcb QT_FONT_DPI="$1" QT_ENABLE_HIGHDPI_SCALING=0 "$3"
+}
+
+echo "== 120 pixels per inch, 1920x1080"
+at 120 1920x1080x24 ./build/dev/bench/corvane_startup_bench
+at 120 1920x1080x24 ./build/dev/bench/corvane_pace_bench
+echo "== 192 pixels per inch, 3840x2160"
+at 192 3840x2160x24 ./build/dev/bench/corvane_pace_bench

@@ -68,6 +68,7 @@ struct TControlDesign {
 
 struct TFormDesign {
   std::string_view Caption;
+  int Width = 0, Height = 0;  // the outer size, frame included; 0 when not designed
   int ClientWidth, ClientHeight;
   TPosition Position;
   TColor Color;

@@ -6,6 +6,7 @@
 
 #include "FormDesign.h"
 #include "LoadScaling.h"
+#include "ScreenDensity.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -128,6 +129,7 @@ void SetTabOrder(const std::vector<std::pair<const TControlDesign*, TControl*>>&
 void ReadForm(TForm& form, const TFormDesign& design) {
   form.SetCaption(std::string(design.Caption));
   form.SetClientSize(design.ClientWidth, design.ClientHeight);
+  if (design.Width > 0 && design.Height > 0) form.SetDesignedOuterSize(design.Width, design.Height);
   form.SetPosition(design.Position);
   form.SetColor(design.Color);
   form.SetFont(MakeFont(design.Font));

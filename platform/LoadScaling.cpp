@@ -9,14 +9,6 @@
 
 namespace corvane {
 
-int ScreenPixelsPerInch() {
-  static const int ppi = [] {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
-  }();
-  return ppi;
-}
-
 namespace {
 
 void ScaleControl(TControl& control, int m, int d, int ppi) {
@@ -54,6 +46,16 @@ TLoadScale ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int scr
   ForEachControlInside(form, [&](TControl& control) {
     ScaleControl(control, scale.Multiplier, scale.Divisor, screenPpi);
   });
+  if (scale.Multiplier > scale.Divisor) {
+    // Controls that grew would stand past the window's edges: the client area grows with them,
+    // as far as the window, frame included, fits the screen's available area.
+    QSize client(MulDiv(form.width(), scale.Multiplier, scale.Divisor),
+                 MulDiv(form.height(), scale.Multiplier, scale.Divisor));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      client = client.boundedTo(screen->availableGeometry().size() - form.FrameExtraOrDesigned());
+    }
+    form.SetClientSize(client.width(), client.height());
+  }
   form.Realign();
   return scale;
 }

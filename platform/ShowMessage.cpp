@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DragAndDrop.h"
+#include "FramePlacement.h"
 #include "TApplication.h"
 
 namespace corvane {
@@ -71,9 +72,10 @@ void ShowMessage(std::string_view message) {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   box.adjustSize();
+  // The box's frame is taken to be the main window's until the window manager has framed it.
   if (screen != nullptr) {
-    const QRect area = screen->geometry();
-    box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+    CentreFrame(box, screen->geometry(),
+                owner != nullptr ? owner->FrameExtraOrDesigned() : QSize(0, 0));
   }
   ok->setFocus();
 

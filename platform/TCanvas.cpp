@@ -1,12 +1,11 @@
 #include "TCanvas.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 #include "MulDiv.h"
+#include "ScreenDensity.h"
 #include "TFont.h"
 
 namespace corvane {
@@ -15,10 +14,8 @@ namespace {
 // The canvas font: a small sans serif at 8 points of the screen, drawn without smoothing so that
 // the glyphs keep exactly the text colour.
 QFont CanvasFont() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int ppi = screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
   QFont font("MS Sans Serif");
-  font.setPixelSize(MulDiv(8, ppi, 72));
+  font.setPixelSize(MulDiv(8, ScreenPixelsPerInch(), 72));
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }

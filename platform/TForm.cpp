@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "FramePlacement.h"
 #include "TApplication.h"
 
 namespace corvane {
@@ -51,17 +52,18 @@ void TForm::PublishEndDrag(std::string name, TEndDragEvent handler) {
   endDragHandlers_[std::move(name)] = std::move(handler);
 }
 
+QSize TForm::FrameExtraOrDesigned() const {
+  const QSize real = FrameExtra(*this);
+  return real.isNull() ? designedExtra_ : real;
+}
+
 void TForm::PlaceOnScreen() {
-  QPoint at = pos();
-  if (position_ == poScreenCenter) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->geometry();
-      const QSize outer = frameGeometry().size().expandedTo(size());
-      at = area.topLeft() +
-           QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
-    }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (position_ == poScreenCenter && screen != nullptr) {
+    CentreFrame(*this, screen->geometry(), FrameExtraOrDesigned());
+  } else {
+    move(std::max(x(), 0), std::max(y(), 0));
   }
-  move(std::max(at.x(), 0), std::max(at.y(), 0));
 }
 
 void TForm::showEvent(QShowEvent* event) {

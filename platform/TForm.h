@@ -22,6 +22,15 @@ class TForm : public QWidget, public TControl {
   std::string Caption() const { return windowTitle().toStdString(); }
   void SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
   void SetClientSize(int width, int height) { resize(width, height); }
+  // The outer size the window was designed with, frame included, given after its client size:
+  // until the window manager frames the window, its frame is taken to add to the client area what
+  // the design adds. Undesigned, no frame is assumed.
+  void SetDesignedOuterSize(int width, int height) {
+    designedExtra_ = QSize(width, height) - size();
+  }
+  // What the frame adds to the client area: the window manager's real frame once it has framed
+  // the window, else the designed one.
+  QSize FrameExtraOrDesigned() const;
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   bool DoubleBuffered() const { return doubleBuffered_; }
@@ -41,8 +50,8 @@ class TForm : public QWidget, public TControl {
   TDragOverEvent DragOverHandler(std::string_view name) const;
   TEndDragEvent EndDragHandler(std::string_view name) const;
 
-  // Places the window at its first showing: centred on the primary screen when asked to, and
-  // never past the screen's left or top edge.
+  // Places the window at its first showing: its frame centred on the primary screen when asked
+  // to, and never past the screen's left or top edge.
   void PlaceOnScreen();
 
  protected:
@@ -60,6 +69,7 @@ class TForm : public QWidget, public TControl {
   std::map<std::string, TDragOverEvent, std::less<>> dragOverHandlers_;
   std::map<std::string, TEndDragEvent, std::less<>> endDragHandlers_;
   TPosition position_ = poDesigned;
+  QSize designedExtra_{0, 0};
   bool doubleBuffered_ = false;
   bool activated_ = false;
 };

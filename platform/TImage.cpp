@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ScreenDensity.h"
+
 namespace corvane {
 
 TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {}
@@ -12,7 +14,7 @@ TCanvas& TImage::Canvas() {
     bitmap_.emplace(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
     bitmap_->fill(Qt::white);
     // The screen's density, so text drawn on the bitmap resolves its font as on the screen.
-    const int dotsPerMeter = qRound(logicalDpiX() / 0.0254);
+    const int dotsPerMeter = qRound(ScreenPixelsPerInch() / 0.0254);
     bitmap_->setDotsPerMeterX(dotsPerMeter);
     bitmap_->setDotsPerMeterY(dotsPerMeter);
     stale_ = bitmap_->rect();

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation2
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev openbox
   clang-tidy cppcheck
 )
 

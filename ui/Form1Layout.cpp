@@ -197,6 +197,8 @@ constexpr std::array kControls = {
 
 constexpr TFormDesign kForm1{
     .Caption = "Corvane",
+    .Width = 1370,
+    .Height = 723,
     .ClientWidth = 1362,
     .ClientHeight = 686,
     .Position = poScreenCenter,

@@ -1,6 +1,7 @@
-// The pace of a chase in the real window: the default chase (135 steps) with the real 50 ms
-// pause, on whatever display Qt is given (run it under Xvfb). Prints the wall time over
-// 135 x 50 ms, and the time each step spends outside its pause.
+// The pace of a chase in the real window: the default chase with the real 50 ms pause, on whatever
+// display Qt is given (run it under Xvfb). Prints the density and the window's size, then the wall
+// time over the steps' 50 ms each, and the time each step spends outside its pause. (At 120
+// pixels per inch the chase takes 135 steps; at other densities the scaled field changes that.)
 
 #include <sys/resource.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "ScreenDensity.h"
 #include "Services.h"
 #include "ShowMessage.h"
 #include "TApplication.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
   app.ShowMainForm();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   app.ProcessMessages();
+  std::printf("%d pixels per inch, window %d x %d, field %d x %d\n", corvane::ScreenPixelsPerInch(),
+              form.width(), form.height(), form.Image1->Width(), form.Image1->Height());
 
   constexpr int kRuns = 3;
   for (int run = 0; run < kRuns; ++run) {

@@ -2,15 +2,10 @@
 # The real program with its real 50 ms pause: start the default chase with a click, wait for the
 # outcome's box, answer it with Enter, and find the field reset. Prints the pace: the chase's wall
 # time over 135 steps of 50 ms. Usage: chase.sh CORVANE PROBE
-set -euo pipefail
-CORVANE=$1 PROBE=$2
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.sh" "$@"
 
 start_program
-sleep 0.5
+wait_pixel 1013 309 31CE41 "field"
 xdotool mousemove --window "$WIN" 433 605
 start=$(date +%s%N)
 xdotool click 1

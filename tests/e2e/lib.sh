@@ -1,5 +1,14 @@
-# Shared by the end-to-end scripts: runs the real program on a virtual X screen at 120 pixels per
-# inch and gives the scripts its window. Source it with CORVANE and PROBE set.
+# Shared by the end-to-end scripts: runs the real program on a virtual X screen, under a real
+# window manager (openbox), at 120 pixels per inch, and gives the scripts its window. Each script
+# starts with
+#   source "$(dirname "$0")/lib.sh" "$@"      # arguments: CORVANE PROBE
+# SCREEN (the virtual screen, 1920x1080x24 unless set) may be set before.
+
+set -euo pipefail
+CORVANE=$1 PROBE=$2
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 ${SCREEN:-1920x1080x24}" bash "$0" "$@"
+fi
 
 export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0
 
@@ -7,6 +16,13 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# The window manager runs for the rest of the script; the program is started only once it has
+# taken over the screen, so that its windows are framed from the first.
+openbox --sm-disable >/dev/null 2>&1 &
+WM_PID=$!
+trap 'kill "$WM_PID" 2>/dev/null || true' EXIT
+"$PROBE" wait-wm 20000 || fail "the window manager did not start"
 
 # Starts the program; sets PID and WIN (its main window) or fails.
 start_program() {
@@ -37,4 +53,30 @@ expect_pixel() {
   local got
   got=$("$PROBE" pixel "$WIN" "$1" "$2")
   [ "$got" = "$3" ] || fail "$4: pixel at $1,$2 is $got, not $3"
+}
+
+# wait_pixel X Y RRGGBB WHAT: as expect_pixel, allowing the window up to 20 s to paint it.
+wait_pixel() {
+  for _ in $(seq 200); do
+    [ "$("$PROBE" pixel "$WIN" "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  expect_pixel "$@"
+}
+
+# expect_centred WINDOW WHAT: the window's frame, as the window manager made it, stands centred on
+# the screen to within a pixel; allows the window up to 10 s to settle (it may move once after it
+# is first mapped). Prints the frame's offset from centre.
+expect_centred() {
+  local sw sh x y w h dx2 dy2
+  read -r sw sh < <("$PROBE" screen)
+  for _ in $(seq 100); do
+    read -r x y w h < <("$PROBE" frame "$1") || fail "$2: no frame"
+    dx2=$((2 * x + w - sw)) dy2=$((2 * y + h - sh))
+    [ ${dx2#-} -le 2 ] && [ ${dy2#-} -le 2 ] && break
+    sleep 0.1
+  done
+  awk -v what="$2" -v x="$dx2" -v y="$dy2" -v f="$w x $h at $x,$y" \
+    'BEGIN { printf "%s: frame %s, centre off by %+.1f, %+.1f px\n", what, f, x / 2, y / 2 }'
+  [ ${dx2#-} -le 2 ] && [ ${dy2#-} -le 2 ] || fail "$2 is not centred"
 }

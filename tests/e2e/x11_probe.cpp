@@ -1,8 +1,13 @@
-// A small X11 helper for the end-to-end scripts: finds the program's windows by title, reads a
-// pixel of one, and asks one to close as a window manager would (WM_DELETE_WINDOW).
+// A small X11 helper for the end-to-end scripts: waits for a window manager, finds the program's
+// windows by title, measures the frame the window manager gave one, reads a pixel of one, and asks
+// one to close as a window manager would (WM_DELETE_WINDOW).
 //
+//   corvane_x11_probe wait-wm TIMEOUT_MS             returns once a window manager runs
+//   corvane_x11_probe screen                         prints the root window's WIDTH HEIGHT
 //   corvane_x11_probe wait-window TITLE TIMEOUT_MS   prints the window's id once it is viewable
 //   corvane_x11_probe wait-gone ID TIMEOUT_MS        returns once the window is no longer viewable
+//   corvane_x11_probe frame ID                       prints X Y WIDTH HEIGHT of the window's frame
+//                                                    (its top-level ancestor, borders included)
 //   corvane_x11_probe pixel ID X Y                   prints RRGGBB of the window's pixel
 //   corvane_x11_probe close ID                       sends the close request
 // Exit code 0 on success, 1 on a time-out or failure, 2 on bad arguments.
@@ -58,6 +63,36 @@ Window Find(Display* d, Window root, const std::string& title) {
   return found;
 }
 
+// The window's ancestor that is a child of the root: the window manager's frame, or the window
+// itself when nothing framed it.
+Window TopLevel(Display* d, Window w) {
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &count) == 0) return 0;
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) return w;
+    w = parent;
+  }
+}
+
+// A window manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
+bool WindowManagerRuns(Display* d) {
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW,
+                                        &type, &format, &items, &after, &data) == Success &&
+                     type == XA_WINDOW && items == 1;
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
 template <typename Done>
 bool WaitFor(int timeoutMs, Done done) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -71,7 +106,7 @@ bool WaitFor(int timeoutMs, Done done) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return 2;
+  if (argc < 2) return 2;
   Display* d = XOpenDisplay(nullptr);
   if (d == nullptr) {
     std::fprintf(stderr, "corvane_x11_probe: no display\n");
@@ -79,6 +114,13 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(IgnoreErrors);
   const std::string command = argv[1];
+  if (command == "wait-wm" && argc == 3) {
+    return WaitFor(std::atoi(argv[2]), [&] { return WindowManagerRuns(d); }) ? 0 : 1;
+  }
+  if (command == "screen") {
+    std::printf("%d %d\n", DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d)));
+    return 0;
+  }
   if (command == "wait-window" && argc == 4) {
     Window w = 0;
     const bool ok = WaitFor(std::atoi(argv[3]), [&] {
@@ -88,9 +130,26 @@ int main(int argc, char** argv) {
     if (ok) std::printf("%lu\n", w);
     return ok ? 0 : 1;
   }
+  if (argc < 3) return 2;
   const Window w = std::strtoul(argv[2], nullptr, 0);
   if (command == "wait-gone" && argc == 4) {
     return WaitFor(std::atoi(argv[3]), [&] { return !Viewable(d, w); }) ? 0 : 1;
+  }
+  if (command == "frame" && argc == 3) {
+    const Window frame = TopLevel(d, w);
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (frame == 0 ||
+        XGetGeometry(d, frame, &root, &x, &y, &width, &height, &border, &depth) == 0) {
+      return 1;
+    }
+    std::printf("%d %d %u %u\n", x, y, width + 2 * border, height + 2 * border);
+    return 0;
   }
   if (command == "pixel" && argc == 5) {
     XImage* image =

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FramePlacement.h"
 #include "NamedCase.h"
 #include "TApplication.h"
 #include "TButton.h"
@@ -113,6 +114,22 @@ TEST_F(ApplicationFixture, MainFormIsCentredOnThePrimaryScreen) {
   EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), slackY);
 }
 
+// The designed frame (5 and 31 pixels round the client area) differs from the one the platform
+// gives (offscreen, 2 pixels all round): once shown, the window stands centred by the real one.
+TEST_F(ApplicationFixture, WindowIsCentredByItsRealFrameOnceFramed) {
+  form_->SetDesignedOuterSize(205, 131);
+  form_->SetPosition(poScreenCenter);
+  Application().ShowMainForm();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+  const QSize extra = form_->frameGeometry().size() - form_->size();
+  ASSERT_FALSE(extra.isNull()) << "the platform gives no frame to measure";
+  ASSERT_NE(extra, QSize(5, 31));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect frame = form_->frameGeometry();
+  EXPECT_LE(std::abs(2 * frame.left() + frame.width() - screen.width()), 1);
+  EXPECT_LE(std::abs(2 * frame.top() + frame.height() - screen.height()), 1);
+}
+
 TEST_F(ApplicationFixture, WindowLargerThanTheScreenStartsAtItsTopLeft) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   form_->SetClientSize(screen.width() + 400, screen.height() + 400);
@@ -120,6 +137,46 @@ TEST_F(ApplicationFixture, WindowLargerThanTheScreenStartsAtItsTopLeft) {
   Application().ShowMainForm();
   EXPECT_EQ(form_->pos(), QPoint(0, 0));
 }
+
+struct TCentringCase : testing::TNamedCase {
+  QRect Area;
+  QSize Outer;
+  QPoint Origin;
+};
+
+class CentringTest : public ::testing::TestWithParam<TCentringCase> {};
+
+TEST_P(CentringTest, FrameOriginCentresTheOuterSize) {
+  EXPECT_EQ(CentredFrameOrigin(GetParam().Area, GetParam().Outer), GetParam().Origin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, CentringTest,
+    ::testing::Values(TCentringCase{"designed frame on a full HD screen",
+                                    {0, 0, 1920, 1080},
+                                    {1370, 723},
+                                    {275, 178}},
+                      TCentringCase{"odd room leaves the extra pixel right and below",
+                                    {0, 0, 1920, 1080},
+                                    {1365, 710},
+                                    {277, 185}},
+                      TCentringCase{"wider than the screen starts at its left edge",
+                                    {0, 0, 1280, 1024},
+                                    {1370, 723},
+                                    {0, 150}},
+                      TCentringCase{"taller than the screen starts at its top edge",
+                                    {0, 0, 1920, 600},
+                                    {1370, 723},
+                                    {275, 0}},
+                      TCentringCase{"second monitor keeps to its own edges",
+                                    {1920, 100, 1024, 600},
+                                    {1370, 723},
+                                    {1920, 100}},
+                      TCentringCase{"second monitor centres within itself",
+                                    {1920, 0, 2560, 1440},
+                                    {1370, 723},
+                                    {2515, 358}}),
+    testing::ByName());
 
 }  // namespace
 }  // namespace corvane

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <array>
 #include <cmath>
 
 #include "FormDesign.h"
 #include "LoadScaling.h"
+#include "ScreenDensity.h"
 #include "TButton.h"
 #include "TPanel.h"
 
@@ -62,23 +65,22 @@ TEST(LoadScaling, ControlsFollowTheMeasuredHeightOfZero) {
   ScalingForm form;
   const TControl& outer = *form.FindComponent("Outer");
   const TControl& inner = *form.FindComponent("Inner");
-  EXPECT_EQ(form.size(), QSize(600, 400)) << "the window's own size is not scaled";
   // A label keeps its size to its caption in its font, scaled or not.
   const TControl& caption = *form.FindComponent("Caption");
   const QFont captionFont = ToQFont(caption.Font());
   EXPECT_EQ(caption.Width(), QFontMetrics(captionFont).horizontalAdvance("Rabbit Speed"));
   EXPECT_EQ(caption.Height(), TextHeight(captionFont));
   if (ppi == 120) {
+    EXPECT_EQ(form.size(), QSize(600, 400));
     EXPECT_EQ(outer.BoundsRect(), QRect(24, 8, 301, 215));
     EXPECT_EQ(inner.BoundsRect(), QRect(13, 27, 161, 28));
     EXPECT_EQ(inner.Font().Height, -20);
     EXPECT_EQ(form.Font().Height, -14);
     return;
   }
-  ASSERT_EQ(ppi, 96) << "this test knows 120 and 96 pixels per inch";
-  EXPECT_EQ(form.Font().Height, -11) << "MulDiv(-14, 96, 120)";
+  EXPECT_EQ(form.Font().Height, Scaled(-14, ppi, 120)) << "MulDiv(-14, ppi, 120)";
   const int m = TextHeight(ToQFont(form.Font()));
-  ASSERT_NE(m, 16) << "at 96 pixels per inch the height of \"0\" must change";
+  ASSERT_NE(m, 16) << "at " << ppi << " pixels per inch the height of \"0\" must change";
   const auto expect = [&](const TControl& c, int l, int t, int w, int h) {
     const int left = Scaled(l, m, 16);
     const int top = Scaled(t, m, 16);
@@ -88,13 +90,23 @@ TEST(LoadScaling, ControlsFollowTheMeasuredHeightOfZero) {
   };
   expect(outer, 24, 8, 301, 215);
   expect(inner, 13, 27, 161, 28);
-  // -20 pixels at 96 pixels per inch is 15 points; scaled in whole points, back to pixels.
-  const int points = Scaled(15, m, 16);
-  EXPECT_EQ(inner.Font().Height, -Scaled(points, 96, 72));
   EXPECT_TRUE(inner.Font().Bold);
+  if (ppi == 96) {
+    // -20 pixels at 96 pixels per inch is 15 points; scaled in whole points, back to pixels.
+    EXPECT_EQ(inner.Font().Height, -Scaled(Scaled(15, m, 16), 96, 72));
+  }
+  // A window that would cut off its grown controls grows too, as far as the screen allows (this
+  // form designs no frame); a window whose controls shrank keeps its size.
+  QSize client(600, 400);
+  if (m > 16) {
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    client = QSize(Scaled(600, m, 16), Scaled(400, m, 16)).boundedTo(room);
+  }
+  EXPECT_EQ(form.size(), client) << "ratio " << m << "/16";
   const TControl& bottom = *form.FindComponent("Bottom");
-  EXPECT_EQ(bottom.Top() + bottom.Height(), 400) << "aligned controls are aligned again";
-  EXPECT_EQ(bottom.Width(), 600);
+  EXPECT_EQ(bottom.Top() + bottom.Height(), client.height())
+      << "aligned controls are aligned again";
+  EXPECT_EQ(bottom.Width(), client.width());
 }
 
 }  // namespace

@@ -63,6 +63,20 @@ TEST_F(ShowMessageFixture, OneCentredOkButton) {
   EXPECT_LE(offCentre, 1);
 }
 
+// Offscreen every window gets a 2-pixel frame: a box centred by its client size alone would stand
+// 2 pixels right of and below centre.
+TEST_F(ShowMessageFixture, BoxFrameStandsCentredOnTheScreen) {
+  QRect frame;
+  Show("centred", [&](QDialog& box) {
+    if (QTest::qWaitForWindowExposed(&box)) frame = box.frameGeometry();
+    box.accept();
+  });
+  ASSERT_TRUE(frame.isValid()) << "the box was never exposed";
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_LE(std::abs(2 * frame.left() + frame.width() - screen.width()), 1) << frame.left();
+  EXPECT_LE(std::abs(2 * frame.top() + frame.height() - screen.height()), 1) << frame.top();
+}
+
 TEST_F(ShowMessageFixture, LongMessageWrapsToHalfTheScreen) {
   int width = 0;
   Show(std::string(400, 'w').replace(100, 1, " ").replace(250, 1, " "), [&](QDialog& box) {

@@ -1,0 +1,16 @@
+#include "ScreenDensity.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace corvane {
+
+int ScreenPixelsPerInch() {
+  static const int ppi = [] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
+  }();
+  return ppi;
+}
+
+}  // namespace corvane
