@@ -37,6 +37,14 @@ for page in corvane corvane-chase; do
   MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^NAME" || fail "$page.1.gz renders no NAME"
 done
 
+# The runner's manual page keeps up with its usage: every option it lists is described.
+page=$(LC_ALL=C MANWIDTH=80 man -l "$prefix/share/man/man1/corvane-chase.1.gz" 2>/dev/null)
+options=$("$prefix/bin/corvane-chase" --help 2>&1 | grep -oE -- "--[a-z][a-z-]*" | sort -u)
+[ -n "$options" ] || fail "corvane-chase --help lists no option"
+for option in $options; do
+  grep -qF -- "$option" <<<"$page" || fail "corvane-chase.1 does not describe $option"
+done
+
 for size in 16 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/$ID.png"
   file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
