@@ -50,6 +50,7 @@ const TAccessibleRow kRows[] = {
      "Dog Speed"},
     {{"rabbit speed box named by its label"}, "RSpeed", false, QAccessible::Client, "Rabbit Speed"},
     {{"field panel"}, "Panel2", false, QAccessible::Client, "Field"},
+    {{"field drawing surface"}, "Image1", false, QAccessible::Client, "Trails"},
     {{"dog shape"}, "DogShape", false, QAccessible::Graphic, "Dog"},
     {{"rabbit shape"}, "RabbitShape", false, QAccessible::Graphic, "Rabbit"},
     {{"hole shape"}, "HoleShape", false, QAccessible::Graphic, "Hole"},
