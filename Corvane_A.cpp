@@ -1,4 +1,4 @@
-// The program's main block: the window, its event loop, and nothing else.
+// The program's main block: make sure a window can be opened, then the window and its event loop.
 
 #include <QGuiApplication>
 #include <cstdio>
