@@ -1,10 +1,22 @@
-// The program's main block: the window, its event loop, and nothing else.
+// The program's main block: make sure a window can be opened, then the window and its event loop.
 
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "DisplayCheck.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
 
 int main(int argc, char** argv) {
+  // Without a display Qt would abort with a core dump; say why in one line instead.
+  if (const auto why = corvane::WhyNoWindow(corvane::CurrentDisplayEnvironment(),
+                                            corvane::SystemDisplayProbes())) {
+    std::fprintf(stderr, "corvane: cannot open a window: %s\n", why->c_str());
+    return 1;
+  }
   corvane::TApplication app(argc, argv);
+  // Lets the desktop match the window with its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
   app.Initialize();
   app.CreateForm<corvane::TForm1>();
   app.Run();

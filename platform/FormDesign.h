@@ -64,6 +64,10 @@ struct TControlDesign {
   std::string_view OnClick = {};
   std::string_view OnDragOver = {};
   std::string_view OnEndDrag = {};
+  // What a screen reader calls the control: the caption of the label named in LabelledBy (which
+  // becomes its buddy), else AccessibleName; a control with neither keeps what Qt gives it.
+  std::string_view LabelledBy = {};
+  std::string_view AccessibleName = {};
 };
 
 struct TFormDesign {

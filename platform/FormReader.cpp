@@ -124,6 +124,26 @@ void SetTabOrder(const std::vector<std::pair<const TControlDesign*, TControl*>>&
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+// Names every control a screen reader would otherwise announce by its kind alone. A label
+// named for another control must exist: a misspelt name stops the program in every build.
+void SetAccessibleNames(const std::vector<std::pair<const TControlDesign*, TControl*>>& built,
+                        const TForm& form) {
+  for (const auto& [design, control] : built) {
+    if (!design->LabelledBy.empty()) {
+      auto* label = dynamic_cast<TLabel*>(form.FindComponent(design->LabelledBy));
+      if (label == nullptr) {
+        qFatal("ReadForm: %s is labelled by %s, which is no label of the form",
+               std::string(design->Name).c_str(), std::string(design->LabelledBy).c_str());
+      }
+      QWidget* target = FocusTarget(*control);
+      label->setBuddy(target != nullptr ? target : &control->Widget());
+      control->SetAccessibleName(label->Caption());
+    } else if (!design->AccessibleName.empty()) {
+      control->SetAccessibleName(std::string(design->AccessibleName));
+    }
+  }
+}
+
 }  // namespace
 
 void ReadForm(TForm& form, const TFormDesign& design) {
@@ -157,6 +177,7 @@ void ReadForm(TForm& form, const TFormDesign& design) {
     built.emplace_back(&c, &control);
   }
   SetTabOrder(built, form);
+  SetAccessibleNames(built, form);
   ScaleAtLoad(form, design.DesignPixelsPerInch, design.DesignTextHeight, ScreenPixelsPerInch());
 }
 

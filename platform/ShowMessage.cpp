@@ -1,5 +1,6 @@
 #include "ShowMessage.h"
 
+#include <QAccessibleWidget>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,6 +16,51 @@
 namespace corvane {
 namespace {
 
+TAccessibleAnnouncer& Announcer() {
+  static TAccessibleAnnouncer announcer;
+  return announcer;
+}
+
+// The box is announced as an alert when it appears: its title as the name, its message as the
+// description, as a screen reader expects of a message box.
+class TMessageBox : public QDialog {
+ public:
+  TMessageBox(QWidget* owner, QString message) : QDialog(owner), message_(std::move(message)) {}
+  const QString& Message() const { return message_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    if (Announcer()) {
+      Announcer()(alert);
+    } else {
+      QAccessible::updateAccessibility(&alert);
+    }
+  }
+
+ private:
+  QString message_;
+};
+
+class TMessageBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit TMessageBoxAccessible(TMessageBox* box)
+      : QAccessibleWidget(box, QAccessible::AlertMessage), box_(box) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description || t == QAccessible::Value) return box_->Message();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  TMessageBox* box_;
+};
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+  auto* box = dynamic_cast<TMessageBox*>(object);
+  return box != nullptr ? new TMessageBoxAccessible(box) : nullptr;
+}
+
 TMessageBoxObserver& Observer() {
   static TMessageBoxObserver observer;
   return observer;
@@ -27,6 +73,10 @@ QScreen* ScreenFor(const TForm* owner) {
 
 }  // namespace
 
+TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer announcer) {
+  return std::exchange(Announcer(), std::move(announcer));
+}
+
 TMessageBoxObserver SetMessageBoxObserver(TMessageBoxObserver observer) {
   return std::exchange(Observer(), std::move(observer));
 }
@@ -36,15 +86,17 @@ void ShowMessage(std::string_view message) {
   TApplication* app = TApplication::Instance();
   TForm* owner = app != nullptr ? app->MainForm() : nullptr;
 
-  QDialog box(owner);
+  static const bool accessible = (QAccessible::installFactory(&AccessibleFactory), true);
+  (void)accessible;
+  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  text.replace('\r', '\n');
+  TMessageBox box(owner, text);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(QString::fromStdString(app != nullptr ? app->Title() : std::string()));
   box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   box.setFont(QApplication::font("QMessageBox"));
 
-  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-  text.replace('\r', '\n');
   auto* label = new QLabel(text, &box);
   label->setObjectName("message");
   label->setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+class QAccessibleEvent;
 class QDialog;
 
 namespace corvane {
@@ -19,5 +20,10 @@ void ShowMessage(std::string_view message);
 // Called with each message box once it is shown and running its loop (for tests).
 using TMessageBoxObserver = std::function<void(QDialog& box)>;
 TMessageBoxObserver SetMessageBoxObserver(TMessageBoxObserver observer);
+
+// Where a box's announcement as an alert goes: to the screen reader through Qt, unless a test
+// watches in its place. An empty function restores Qt's. Returns the previous one.
+using TAccessibleAnnouncer = std::function<void(QAccessibleEvent& event)>;
+TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer announcer);
 
 }  // namespace corvane

@@ -154,6 +154,10 @@ void TControl::SetCursor(TCursor cursor) {
   self_.setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+  self_.setAccessibleName(QString::fromStdString(name));
+}
+
 void TControl::SendToBack() {
   self_.lower();
 }

@@ -78,6 +78,9 @@ class TControl : public TObject {
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
 
+  // The name a screen reader announces for the control (and for the parts that take its focus).
+  virtual void SetAccessibleName(const std::string& name);
+
   void SendToBack();
   void BringToFront();
 

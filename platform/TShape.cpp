@@ -1,11 +1,23 @@
 #include "TShape.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
 namespace corvane {
+namespace {
+
+// A shape is a picture to a screen reader, known by its accessible name.
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+  auto* shape = dynamic_cast<TShape*>(object);
+  return shape != nullptr ? new QAccessibleWidget(shape, QAccessible::Graphic) : nullptr;
+}
+
+}  // namespace
 
 TShape::TShape(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
+  static const bool accessible = (QAccessible::installFactory(&AccessibleFactory), true);
+  (void)accessible;
   brush_.OnChange = [this] { Render(); };
   pen_.OnChange = [this] { Render(); };
 }

@@ -72,6 +72,11 @@ void TSpinEdit::Step(int direction) {
   editor_->selectAll();
 }
 
+void TSpinEdit::SetAccessibleName(const std::string& name) {
+  TControl::SetAccessibleName(name);
+  editor_->setAccessibleName(QString::fromStdString(name));
+}
+
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_) return false;
   if (event->type() == QEvent::FocusOut) {

@@ -40,6 +40,9 @@ class TSpinEdit : public QWidget, public TControl {
   void BringIntoRange();
   void Step(int direction);
 
+  // The editor, which takes the box's focus, carries the name too.
+  void SetAccessibleName(const std::string& name) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -1,10 +1,46 @@
 #include "TStaticText.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace corvane {
+namespace {
+
+// A static text that answers a click is announced as a link, and a screen reader's press action
+// clicks it.
+class TStaticTextAccessible : public QAccessibleWidget {
+ public:
+  explicit TStaticTextAccessible(TStaticText* text)
+      : QAccessibleWidget(text, QAccessible::StaticText), text_(text) {}
+
+  QAccessible::Role role() const override {
+    return text_->OnClick ? QAccessible::Link : QAccessible::StaticText;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && text_->accessibleName().isEmpty()) return text_->text();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return text_->OnClick ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && text_->OnClick) text_->OnClick(text_);
+  }
+
+ private:
+  TStaticText* text_;
+};
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+  auto* text = dynamic_cast<TStaticText*>(object);
+  return text != nullptr ? new TStaticTextAccessible(text) : nullptr;
+}
+
+}  // namespace
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent), TControl(static_cast<QWidget&>(*this)) {
+  static const bool accessible = (QAccessible::installFactory(&AccessibleFactory), true);
+  (void)accessible;
   setMargin(0);
   ColorChanged();
 }

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation2
   xvfb xauth xdotool libx11-dev openbox
   clang-tidy cppcheck
+  desktop-file-utils appstream lintian man-db dpkg-dev file
 )
 
 missing=()

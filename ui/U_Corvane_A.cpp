@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "AppIcon.h"
 #include "Form1Layout.h"
 #include "Services.h"
 #include "ShowMessage.h"
@@ -32,6 +33,7 @@ TForm1::TForm1() {
   PublishEndDrag("ShapeEndDrag",
                  [this](TObject* s, TObject* t, int x, int y) { ShapeEndDrag(s, t, x, y); });
   ReadForm(*this, Form1Layout());
+  setWindowIcon(AppIcon());
   StaticText1 = &Component<TStaticText>("StaticText1");
   Panel1 = &Component<TPanel>("Panel1");
   MoveBtn = &Component<TButton>("MoveBtn");

@@ -1,0 +1,49 @@
+// Writes the program's icon for installation: ID.svg and ID-SIZE.png for every raster size, into
+// the folder given. Runs at build time, so no picture is kept in the sources. The sizes named
+// are those the install rules expect; they must be the ones the window's icon has.
+//   corvane_icon_tool OUTPUT_DIR ID SIZE...
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
+
+#include "AppIcon.h"
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: corvane_icon_tool OUTPUT_DIR ID SIZE...\n");
+    return 2;
+  }
+  std::vector<int> asked;
+  for (int i = 3; i < argc; ++i) asked.push_back(std::atoi(argv[i]));
+  if (!std::equal(asked.begin(), asked.end(), std::begin(corvane::kIconSizes),
+                  std::end(corvane::kIconSizes))) {
+    std::fprintf(stderr, "corvane_icon_tool: the sizes asked for are not the icon's sizes\n");
+    return 2;
+  }
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  const QString id = QString::fromLocal8Bit(argv[2]);
+  if (!QDir().mkpath(dir.path())) {
+    std::fprintf(stderr, "corvane_icon_tool: cannot create %s\n", argv[1]);
+    return 1;
+  }
+  QFile svg(dir.filePath(id + ".svg"));
+  const std::string text = corvane::AppIconSvg();
+  if (!svg.open(QIODevice::WriteOnly) || svg.write(text.data(), static_cast<qint64>(text.size())) !=
+                                             static_cast<qint64>(text.size())) {
+    std::fprintf(stderr, "corvane_icon_tool: cannot write %s\n", qPrintable(svg.fileName()));
+    return 1;
+  }
+  for (int size : corvane::kIconSizes) {
+    const QString path = dir.filePath(QStringLiteral("%1-%2.png").arg(id).arg(size));
+    if (!corvane::RenderAppIcon(size).save(path, "PNG")) {
+      std::fprintf(stderr, "corvane_icon_tool: cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  return 0;
+}

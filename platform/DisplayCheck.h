@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+// What the environment offers for a window, as Qt will read it.
+struct TDisplayEnvironment {
+  std::string Platform;        // QT_QPA_PLATFORM; empty: Qt's own choice among X11 and Wayland
+  std::string X11Display;      // DISPLAY
+  std::string WaylandDisplay;  // WAYLAND_DISPLAY
+  std::string RuntimeDir;      // XDG_RUNTIME_DIR, where a Wayland display's socket lies
+};
+
+// Whether a display of each kind answers a connection, by its name.
+struct TDisplayProbes {
+  std::function<bool(const std::string& display)> X11Answers;
+  std::function<bool(const std::string& socketPath)> WaylandAnswers;
+};
+
+// Why no window can be opened, in a few words for a one-line error ("no display (DISPLAY is not
+// set)"), or nothing when a display answers. Checked before Qt starts, because Qt's own answer
+// to a missing display is to abort. Platforms that need no display (offscreen, minimal, ...) are
+// never refused.
+std::optional<std::string> WhyNoWindow(const TDisplayEnvironment& environment,
+                                       const TDisplayProbes& probes);
+
+TDisplayEnvironment CurrentDisplayEnvironment();
+// Connects to the display and hangs up at once.
+TDisplayProbes SystemDisplayProbes();
+
+}  // namespace corvane

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Without a display the program says why in one line on standard error and exits with 1: no
+# abort, no core file, nothing on standard output. Usage: no_display.sh CORVANE
+set -euo pipefail
+CORVANE=$1
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+ulimit -c unlimited 2>/dev/null || true
+
+# A display number nobody serves: no socket and no lock file for it.
+free=93
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+
+# expect_refusal EXPECTED_LINE ENV...: runs the program with exactly these display variables.
+expect_refusal() {
+  local expected=$1 status=0
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$CORVANE" >out 2>err || status=$?
+  [ "$status" -eq 1 ] || fail "$*: exit status $status, not 1 ($(cat err))"
+  [ ! -s out ] || fail "$*: wrote to standard output: $(cat out)"
+  [ "$(wc -l <err)" -eq 1 ] || fail "$*: standard error is not one line: $(cat err)"
+  [ "$(cat err)" = "$expected" ] || fail "$*: said '$(cat err)', not '$expected'"
+  if compgen -G "core*" >/dev/null; then fail "$*: left a core file"; fi
+}
+
+expect_refusal "corvane: cannot open a window: no display (DISPLAY is not set)" QT_QPA_PLATFORM=xcb
+expect_refusal \
+  "corvane: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+expect_refusal "corvane: cannot open a window: the display \":$free\" does not answer" \
+  DISPLAY=":$free"
+echo "no display: one line and exit status 1 (nobody at :$free)"

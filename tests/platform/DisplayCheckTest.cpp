@@ -1,0 +1,64 @@
+#include "DisplayCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "NamedCase.h"
+
+namespace corvane {
+namespace {
+
+struct TDisplayRow : testing::TNamedCase {
+  TDisplayEnvironment Environment;
+  std::set<std::string> Answering;  // X11 display names and Wayland socket paths that answer
+  std::optional<std::string> Why;
+};
+
+class DisplayCheckTest : public ::testing::TestWithParam<TDisplayRow> {};
+
+TEST_P(DisplayCheckTest, RefusesOnlyWhenNoDisplayAnswers) {
+  const TDisplayRow& row = GetParam();
+  const auto answers = [&](const std::string& name) { return row.Answering.count(name) > 0; };
+  EXPECT_EQ(WhyNoWindow(row.Environment, {answers, answers}), row.Why);
+}
+
+const TDisplayRow kRows[] = {
+    {{"x11 display answers"}, {"", ":0", "", "/run/user/1"}, {":0"}, std::nullopt},
+    {{"x11 display is silent"},
+     {"", ":93", "", "/run/user/1"},
+     {},
+     "the display \":93\" does not answer"},
+    {{"nothing set at all"},
+     {"", "", "", "/run/user/1"},
+     {},
+     "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+    {{"xcb asked for without DISPLAY"},
+     {"xcb", "", "wayland-0", "/run/user/1"},
+     {"/run/user/1/wayland-0"},
+     "no display (DISPLAY is not set)"},
+    {{"wayland answers where x11 is silent"},
+     {"", ":93", "wayland-0", "/run/user/1"},
+     {"/run/user/1/wayland-0"},
+     std::nullopt},
+    {{"wayland socket given by absolute path"},
+     {"wayland", "", "/tmp/w", "/run/user/1"},
+     {"/tmp/w"},
+     std::nullopt},
+    {{"both displays silent"},
+     {"", ":93", "wayland-9", "/run/user/1"},
+     {},
+     "the display \":93\" nor the Wayland display \"wayland-9\" answers"},
+    {{"offscreen needs no display"}, {"offscreen", "", "", ""}, {}, std::nullopt},
+    {{"a fallback that needs no display"}, {"xcb;offscreen", "", "", ""}, {}, std::nullopt},
+    {{"platform options are not its name"},
+     {"xcb:nomitshm", "", "", ""},
+     {},
+     "no display (DISPLAY is not set)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, DisplayCheckTest, ::testing::ValuesIn(kRows),
+                         testing::ByName{});
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,115 @@
+#include "AppIcon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "Form1Layout.h"
+#include "U_Corvane_A.h"
+
+namespace corvane {
+namespace {
+
+// The brush of a shape in the window's layout: the icon shows the animals as the window does.
+TColor BrushOf(std::string_view name) {
+  const auto& controls = Form1Layout().Controls;
+  const auto it = std::find_if(controls.begin(), controls.end(),
+                               [name](const TControlDesign& c) { return c.Name == name; });
+  if (it == controls.end()) throw std::logic_error("the layout has no shape " + std::string(name));
+  return it->BrushColor;
+}
+
+// The field's corner radius.
+constexpr int kCorner = 40;
+
+std::array<TIconFigure, 4> MakeFigures() {
+  using enum TIconFigure::TKind;
+  return {{
+      {RoundedSquare, 8, 8, 240, 240, FieldColor, 0},
+      // As in the window: the hole (a circle) near the top right, the rabbit below it, the dog at
+      // the lower left.
+      {Ellipse, 160, 28, 40, 40, BrushOf("HoleShape"), 0},
+      {Ellipse, 156, 124, 48, 84, BrushOf("RabbitShape"), 0},
+      {Ellipse, 36, 136, 84, 82, BrushOf("DogShape"), 4},
+  }};
+}
+
+std::string SvgColor(TColor c) {
+  const QColor q = ToQColor(c);
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "#%02x%02x%02x", q.red(), q.green(), q.blue());
+  return text.data();
+}
+
+}  // namespace
+
+std::span<const TIconFigure> AppIconFigures() {
+  static const std::array<TIconFigure, 4> figures = MakeFigures();
+  return figures;
+}
+
+QImage RenderAppIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(static_cast<double>(size) / kIconUnits, static_cast<double>(size) / kIconUnits);
+  for (const TIconFigure& f : AppIconFigures()) {
+    const QRectF box(f.Left, f.Top, f.Width, f.Height);
+    if (f.OutlineWidth > 0) {
+      const double half = f.OutlineWidth / 2.0;
+      painter.setPen(QPen(Qt::black, f.OutlineWidth));
+      painter.setBrush(ToQColor(f.Fill));
+      painter.drawEllipse(box.adjusted(half, half, -half, -half));
+      continue;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(f.Fill));
+    if (f.Kind == TIconFigure::RoundedSquare) {
+      painter.drawRoundedRect(box, kCorner, kCorner);
+    } else {
+      painter.drawEllipse(box);
+    }
+  }
+  painter.end();
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+std::string AppIconSvg() {
+  // An outline lies inside its figure's box, as in the raster icon.
+  const auto num = [](double v) { return QString::number(v).toStdString(); };
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+      "viewBox=\"0 0 256 256\">\n";
+  for (const TIconFigure& f : AppIconFigures()) {
+    const std::string fill = " fill=\"" + SvgColor(f.Fill) + "\"";
+    if (f.Kind == TIconFigure::RoundedSquare) {
+      svg += "  <rect x=\"" + num(f.Left) + "\" y=\"" + num(f.Top) + "\" width=\"" + num(f.Width) +
+             "\" height=\"" + num(f.Height) + "\" rx=\"" + num(kCorner) + "\"" + fill + "/>\n";
+      continue;
+    }
+    const double half = f.OutlineWidth / 2.0;
+    svg += "  <ellipse cx=\"" + num(f.Left + f.Width / 2.0) + "\" cy=\"" +
+           num(f.Top + f.Height / 2.0) + "\" rx=\"" + num(f.Width / 2.0 - half) + "\" ry=\"" +
+           num(f.Height / 2.0 - half) + "\"" + fill;
+    if (f.OutlineWidth > 0) {
+      svg += " stroke=\"#000000\" stroke-width=\"" + num(f.OutlineWidth) + "\"";
+    }
+    svg += "/>\n";
+  }
+  svg += "</svg>\n";
+  return svg;
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size)));
+  return icon;
+}
+
+}  // namespace corvane
