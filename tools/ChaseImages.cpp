@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <sstream>
 
 #include "WholeFile.h"
@@ -51,15 +52,31 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   }
   QFont font("Liberation Sans");
   font.setPixelSize(13);
-  const QString caption = QString::asprintf(
-      "dog start (top-left corner) by outcome, darker = more steps (up to %d); rabbit %d, "
-      "dog %d, %s; every %d px",
-      longest, settings.RabbitSpeed, settings.DogSpeed, settings.Hungry ? "hungry" : "not hungry",
-      map.Step);
-  // The caption wraps at its words to stay inside the image, however long its figures are, and
-  // the band grows to hold it.
-  const QRect captionBox = QFontMetrics(font).boundingRect(
-      QRect(0, 0, map.Width - 2 * kLegendMargin, 1 << 20), Qt::TextWordWrap, caption);
+  // The caption's clauses share a line while they fit inside the image and start a new one when
+  // not, however long their figures are; the band grows to hold the lines.
+  const QFontMetrics metrics(font);
+  const int captionWidth = map.Width - kLegendMargin;
+  const QString clauses[] = {
+      QString::asprintf("dog start (top-left corner) by outcome, darker = more steps (up to %d)",
+                        longest),
+      QString::asprintf("rabbit %d, dog %d, %s", settings.RabbitSpeed, settings.DogSpeed,
+                        settings.Hungry ? "hungry" : "not hungry"),
+      QString::asprintf("every %d px", map.Step)};
+  QString caption = clauses[0];
+  qsizetype lineStart = 0;
+  for (const QString& clause : std::span(clauses).subspan(1)) {
+    const QString joined = caption.mid(lineStart) + "; " + clause;
+    if (metrics.horizontalAdvance(joined) <= captionWidth) {
+      caption += "; " + clause;
+    } else {
+      caption += '\n';
+      lineStart = caption.size();
+      caption += clause;
+    }
+  }
+  // No clause needs a line to itself: the longest, with ten-digit figures, takes some 500 of the
+  // field's 639 pixels.
+  const QRect captionBox = metrics.boundingRect(QRect(0, 0, captionWidth, 1 << 20), 0, caption);
   const int legendHeight = std::max(kLegendHeight, kCaptionTop + captionBox.height() + 3);
   QImage image(map.Width, map.Height + legendHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -110,9 +127,8 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
     p.drawText(x + 18, top + 12, entry.Name);
     x += 30 + p.fontMetrics().horizontalAdvance(entry.Name);
   }
-  p.drawText(
-      QRect(kLegendMargin, map.Height + kCaptionTop, captionBox.width(), captionBox.height()),
-      Qt::TextWordWrap, caption);
+  p.drawText(QRect(kLegendMargin, map.Height + kCaptionTop, captionWidth, captionBox.height()), 0,
+             caption);
   p.end();
   return image;
 }
