@@ -15,7 +15,8 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kUsage =
+// The usage, around the number of steps an SVG draws at most.
+constexpr std::string_view kUsageBeforeSvgSteps =
     "usage: corvane-chase [--rabbit-speed N] [--dog-speed N] [--hungry] [--dog-at LEFT,TOP]\n"
     "                     [--max-steps N] [--trace] [--compare] [--svg FILE]\n"
     "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N] [--hungry]\n"
@@ -32,7 +33,9 @@ constexpr std::string_view kUsage =
     "  --trace            print a CSV row per step before the end\n"
     "  --compare          also print what the ideal pursuer of the same speeds would do\n"
     "  --svg FILE         draw the field with the dog's trail and the ideal pursuit curve\n"
-    "                     (at most the first 20000 steps)\n"
+    "                     (at most the first ";
+constexpr std::string_view kUsageAfterSvgSteps =
+    " steps)\n"
     "  --map FILE.png     run a chase from every dog start on the field and draw the outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
     "  -h, --help         print this and exit\n"
@@ -218,7 +221,7 @@ void PrintMessage(std::ostream& out, std::string_view message) {
 
 int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
   if (options.Help) {
-    out << kUsage;
+    out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
     return kExitDone;
   }
   if (options.Version) {

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -256,6 +258,21 @@ TEST(ChaseCli, HelpPrintsUsage) {
   const TCliRun run = RunCli({"--help"});
   EXPECT_EQ(run.Code, kExitDone);
   EXPECT_TRUE(run.Out.starts_with("usage: corvane-chase")) << run.Out;
+}
+
+// Every option the usage names is one the runner takes.
+TEST(ChaseCli, HelpNamesOnlyOptionsItTakes) {
+  const std::string usage = RunCli({"--help"}).Out;
+  const std::regex option(R"((^|[\s\[|(])(--?[a-z][a-z-]*))");
+  std::set<std::string> named;
+  for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    named.insert((*it)[2]);
+  }
+  ASSERT_GE(named.size(), 10u) << "the usage names too few options: " << usage;
+  for (const std::string& name : named) {
+    EXPECT_EQ(RunCli({name}).Err.find("unknown option"), std::string::npos) << name;
+  }
 }
 
 TEST(ChaseCli, VersionIsTheProjectVersion) {
