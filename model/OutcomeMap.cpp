@@ -50,8 +50,12 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   map.Width = width;
   map.Height = height;
   map.Step = std::max(step, 1);
-  map.Columns = (width + map.Step - 1) / map.Step;
-  map.Rows = (height + map.Step - 1) / map.Step;
+  // Rounded up in 64 bits: a step near 2^31 must still give the one start at 0,0.
+  const auto cellsAcross = [&map](int32_t extent) {
+    return static_cast<int32_t>((int64_t{extent} + map.Step - 1) / map.Step);
+  };
+  map.Columns = cellsAcross(width);
+  map.Rows = cellsAcross(height);
   map.Cells.resize(static_cast<size_t>(map.Columns) * map.Rows);
   const int64_t total = static_cast<int64_t>(map.Cells.size());
   // Rows are handed out one at a time, so threads that draw quick rows take more of them.
@@ -71,10 +75,12 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
     }
     steps.fetch_add(mine);
   };
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < std::max(threads, 1u); ++t) pool.emplace_back(work, false);
-  work(true);
-  for (std::thread& t : pool) t.join();
+  {
+    // Joined on every way out of this block, an exception from this thread's share included.
+    std::vector<std::jthread> pool;
+    for (unsigned t = 1; t < std::max(threads, 1u); ++t) pool.emplace_back(work, false);
+    work(true);
+  }
   map.ChaseSteps = steps.load();
   return map;
 }

@@ -11,8 +11,17 @@ std::optional<double> IdealCaptureTime(const TPursuitStart& s) {
   const double dy = s.Target.Y - s.Pursuer.Y;
   const double r0 = std::hypot(dx, dy);
   if (r0 == 0) return 0.0;
-  if (vd <= vr) return std::nullopt;
+  // The target's speed and course taken together: a negative speed runs the course backwards.
   const double u0 = dx * s.Course.X + dy * s.Course.Y;
+  const double w = std::abs(vr);
+  const double towards = vr < 0 ? u0 : -u0;  // how far the target's motion points at the pursuer
+  // A target running straight at the pursuer stays on the line between them, which closes at
+  // vd + |vr| whatever the two speeds are.
+  if (w > 0 && towards == r0) {
+    if (vd + w <= 0) return std::nullopt;
+    return r0 / (vd + w);
+  }
+  if (vd <= w) return std::nullopt;
   return (vd * r0 + vr * u0) / (vd * vd - vr * vr);
 }
 
@@ -20,8 +29,10 @@ TPlanePoint TargetAt(const TPursuitStart& s, double t) {
   return {s.Target.X + s.Course.X * s.TargetSpeed * t, s.Target.Y + s.Course.Y * s.TargetSpeed * t};
 }
 
-TPursuitPath IntegratePursuit(const TPursuitStart& s, double h, double until, double within) {
+TPursuitPath IntegratePursuit(const TPursuitStart& s, double h, double until, double within,
+                              int keepEvery) {
   TPursuitPath path;
+  int sinceKept = 0;
   TPlanePoint p = s.Pursuer;
   path.Pursuer.push_back(p);
   // dp/dt = vd * (target(t) - p) / |target(t) - p|
@@ -48,8 +59,12 @@ TPursuitPath IntegratePursuit(const TPursuitStart& s, double h, double until, do
     p.X += h / 6 * (k1.X + 2 * k2.X + 2 * k3.X + k4.X);
     p.Y += h / 6 * (k1.Y + 2 * k2.Y + 2 * k3.Y + k4.Y);
     t += h;
-    path.Pursuer.push_back(p);
+    if (++sinceKept == keepEvery) {
+      path.Pursuer.push_back(p);
+      sinceKept = 0;
+    }
   }
+  if (sinceKept != 0) path.Pursuer.push_back(p);
   path.EndTime = t;
   return path;
 }

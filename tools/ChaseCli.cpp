@@ -15,11 +15,13 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kUsage =
+// The usage, around the number of steps an SVG draws at most.
+constexpr std::string_view kUsageBeforeSvgSteps =
     "usage: corvane-chase [--rabbit-speed N] [--dog-speed N] [--hungry] [--dog-at LEFT,TOP]\n"
     "                     [--max-steps N] [--trace] [--compare] [--svg FILE]\n"
     "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N] [--hungry]\n"
     "                     [--step N] [--max-steps N]\n"
+    "       corvane-chase -h | --help | --version\n"
     "Runs one chase on the field as designed, with no window and no pause, and prints its end:\n"
     "the outcome's message, then steps=... outcome=... distance=... dog_centre=X,Y rabbit=L,T.\n"
     "  --rabbit-speed N   pixels per step (default 2)\n"
@@ -31,10 +33,60 @@ constexpr std::string_view kUsage =
     "  --trace            print a CSV row per step before the end\n"
     "  --compare          also print what the ideal pursuer of the same speeds would do\n"
     "  --svg FILE         draw the field with the dog's trail and the ideal pursuit curve\n"
+    "                     (at most the first ";
+constexpr std::string_view kUsageAfterSvgSteps =
+    " steps)\n"
     "  --map FILE.png     run a chase from every dog start on the field and draw the outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
-    "Speeds and positions take any 32-bit integer. Exit codes: 0 ended, 2 bad arguments, 3 step "
-    "limit.\n";
+    "  -h, --help         print this and exit\n"
+    "  --version          print the version and exit\n"
+    "A value follows its option as the next argument or after '=' (--dog-at=-40,12), and may\n"
+    "start with '-'. Speeds and positions take any 32-bit integer.\n"
+    "Exit codes: 0 ended, 2 bad arguments, 3 step limit, 4 the output could not be written.\n";
+
+enum class TOption {
+  RabbitSpeed,
+  DogSpeed,
+  Hungry,
+  DogAt,
+  MaxSteps,
+  Trace,
+  Compare,
+  Svg,
+  Map,
+  Step,
+  Help,
+  Version
+};
+
+struct TOptionSpec {
+  std::string_view Name;
+  TOption Option;
+  bool TakesValue;
+};
+
+constexpr TOptionSpec kOptions[] = {
+    {"--rabbit-speed", TOption::RabbitSpeed, true},
+    {"--dog-speed", TOption::DogSpeed, true},
+    {"--hungry", TOption::Hungry, false},
+    {"--dog-at", TOption::DogAt, true},
+    {"--max-steps", TOption::MaxSteps, true},
+    {"--trace", TOption::Trace, false},
+    {"--compare", TOption::Compare, false},
+    {"--svg", TOption::Svg, true},
+    {"--map", TOption::Map, true},
+    {"--step", TOption::Step, true},
+    {"-h", TOption::Help, false},
+    {"--help", TOption::Help, false},
+    {"--version", TOption::Version, false},
+};
+
+const TOptionSpec* FindOption(std::string_view name) {
+  for (const TOptionSpec& spec : kOptions) {
+    if (spec.Name == name) return &spec;
+  }
+  return nullptr;
+}
 
 struct TCliOptions {
   TChaseSettings Settings;
@@ -42,6 +94,7 @@ struct TCliOptions {
   int32_t MaxSteps = 100000;
   bool Trace = false;
   bool Help = false;
+  bool Version = false;
   bool Compare = false;
   std::string SvgFile;
   std::string MapFile;
@@ -70,6 +123,11 @@ std::optional<int32_t> ParseInt32(std::string_view text, std::string& why) {
   return value;
 }
 
+// The arguments are read in order by hand, not with QCommandLineParser: the runner names the
+// first bad argument in its own one line, and takes "--" and stray words for unknown options.
+// That parser checks the whole line before any value, so it names a later unknown option before
+// an earlier bad value, keeps only its last complaint, in its own words, and ends the options at
+// "--".
 std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std::ostream& err) {
   TCliOptions o;
   auto fail = [&err](std::string_view arg, std::string_view why) {
@@ -78,56 +136,67 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--help") {
-      o.Help = true;
-      continue;
+    std::string_view name = arg;
+    std::optional<std::string_view> attached;  // the value of --name=value
+    const size_t equals = arg.find('=');
+    if (arg.starts_with("--") && equals != std::string_view::npos) {
+      const TOptionSpec* spec = FindOption(arg.substr(0, equals));
+      if (spec != nullptr && spec->TakesValue) {
+        name = spec->Name;
+        attached = arg.substr(equals + 1);
+      }
     }
-    if (arg == "--hungry") {
-      o.Settings.Hungry = true;
-      continue;
+    const TOptionSpec* spec = FindOption(name);
+    if (spec == nullptr) return fail(arg, "unknown option");
+    switch (spec->Option) {
+      case TOption::Help:
+        o.Help = true;
+        continue;
+      case TOption::Version:
+        o.Version = true;
+        continue;
+      case TOption::Hungry:
+        o.Settings.Hungry = true;
+        continue;
+      case TOption::Trace:
+        o.Trace = true;
+        continue;
+      case TOption::Compare:
+        o.Compare = true;
+        continue;
+      default:
+        break;
     }
-    if (arg == "--trace") {
-      o.Trace = true;
-      continue;
-    }
-    if (arg == "--compare") {
-      o.Compare = true;
-      continue;
-    }
-    const bool takesValue = arg == "--rabbit-speed" || arg == "--dog-speed" || arg == "--dog-at" ||
-                            arg == "--max-steps" || arg == "--map" || arg == "--svg" ||
-                            arg == "--step";
-    if (!takesValue) return fail(arg, "unknown option");
-    if (i + 1 == args.size()) return fail(arg, "missing value");
-    const std::string_view value = args[++i];
+    if (!attached && i + 1 == args.size()) return fail(name, "missing value");
+    const std::string_view value = attached ? *attached : args[++i];
     std::string why;
-    if (arg == "--map" || arg == "--svg") {
-      if (value.empty()) return fail(arg, "the file name is empty");
-      (arg == "--map" ? o.MapFile : o.SvgFile) = std::string(value);
+    if (spec->Option == TOption::Map || spec->Option == TOption::Svg) {
+      if (value.empty()) return fail(name, "the file name is empty");
+      (spec->Option == TOption::Map ? o.MapFile : o.SvgFile) = std::string(value);
       continue;
     }
-    if (arg == "--dog-at") {
+    if (spec->Option == TOption::DogAt) {
       o.DogAtGiven = true;
       const size_t comma = value.find(',');
       if (comma == std::string_view::npos)
-        return fail(arg, "'" + std::string(value) + "' is not LEFT,TOP");
+        return fail(name, "'" + std::string(value) + "' is not LEFT,TOP");
       const auto left = ParseInt32(value.substr(0, comma), why);
-      if (!left) return fail(arg, why);
+      if (!left) return fail(name, why);
       const auto top = ParseInt32(value.substr(comma + 1), why);
-      if (!top) return fail(arg, why);
+      if (!top) return fail(name, why);
       o.DogAt = {*left, *top};
       continue;
     }
     const auto number = ParseInt32(value, why);
-    if (!number) return fail(arg, why);
-    if (arg == "--rabbit-speed") {
+    if (!number) return fail(name, why);
+    if (spec->Option == TOption::RabbitSpeed) {
       o.Settings.RabbitSpeed = *number;
-    } else if (arg == "--dog-speed") {
+    } else if (spec->Option == TOption::DogSpeed) {
       o.Settings.DogSpeed = *number;
     } else {
-      if (*number < 1) return fail(arg, "'" + std::string(value) + "' is below 1");
-      (arg == "--step" ? o.Step : o.MaxSteps) = *number;
-      o.StepGiven = o.StepGiven || arg == "--step";
+      if (*number < 1) return fail(name, "'" + std::string(value) + "' is below 1");
+      (spec->Option == TOption::Step ? o.Step : o.MaxSteps) = *number;
+      o.StepGiven = o.StepGiven || spec->Option == TOption::Step;
     }
   }
   if (!o.MapFile.empty()) {
@@ -141,9 +210,60 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   return o;
 }
 
+// Thrown from inside a chase once the report can no longer be written: nothing after it could
+// be either, so the chase stops there.
+struct TOutputLost {};
+
 void PrintMessage(std::ostream& out, std::string_view message) {
   for (char c : message) out << (c == '\r' ? '\n' : c);
   out << "\n";
+}
+
+int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.Help) {
+    out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
+    return kExitDone;
+  }
+  if (options.Version) {
+    out << "corvane-chase " CORVANE_VERSION "\n";
+    return kExitDone;
+  }
+  if (!options.MapFile.empty()) {
+    return RunMap(options.Settings, options.Step, options.MaxSteps, options.MapFile, out, err);
+  }
+  TChaseField field = DesignedField(options.DogAt);
+  const TPursuitStart ideal = IdealStart(field, options.Settings);
+  const bool trace = options.Trace;
+  const bool keepTrail = !options.SvgFile.empty();
+  std::vector<TPoint> trail{ShapeCentre(field.Dog)};
+  TShapeBounds rabbitDrawn = field.Rabbit;
+  if (trace) out << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
+  const TChaseEnd end =
+      RunChase(field, options.Settings, options.MaxSteps,
+               [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
+                 if (keepTrail && step <= kSvgMostSteps) {
+                   trail.push_back(f.DogCentre);
+                   rabbitDrawn = f.Rabbit;
+                 }
+                 if (trace) {
+                   out << step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
+                       << r.RabbitCentre.X << ',' << r.RabbitCentre.Y << ',' << f.DogCentre.X << ','
+                       << f.DogCentre.Y << ',' << r.Distance << '\n';
+                   if (!out) throw TOutputLost{};
+                 }
+                 return true;  // go on; a lost output has thrown instead
+               });
+  if (keepTrail && !WritePursuitSvg(options.SvgFile, trail, end.Steps, rabbitDrawn, ideal)) {
+    err << "corvane-chase: --svg: cannot write '" << options.SvgFile << "'\n";
+    return kExitBadArgs;
+  }
+  if (end.Outcome) PrintMessage(out, ChaseOutcomeMessage(*end.Outcome));
+  if (options.Compare) PrintIdeal(out, ideal, options.Settings);
+  out << "steps=" << end.Steps
+      << " outcome=" << (end.Outcome ? ChaseOutcomeName(*end.Outcome) : "none")
+      << " distance=" << end.Distance << " dog_centre=" << field.DogCentre.X << ','
+      << field.DogCentre.Y << " rabbit=" << field.Rabbit.Left << ',' << field.Rabbit.Top << '\n';
+  return end.Outcome ? kExitDone : kExitStepLimit;
 }
 
 }  // namespace
@@ -151,41 +271,17 @@ void PrintMessage(std::ostream& out, std::string_view message) {
 int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const std::optional<TCliOptions> options = ParseArgs(args, err);
   if (!options) return kExitBadArgs;
-  if (options->Help) {
-    out << kUsage;
-    return kExitDone;
+  int code = kExitDone;
+  bool lost = false;
+  try {
+    code = RunOne(*options, out, err);
+  } catch (const TOutputLost&) {
+    lost = true;
   }
-  if (!options->MapFile.empty()) {
-    return RunMap(options->Settings, options->Step, options->MaxSteps, options->MapFile, out, err);
-  }
-  TChaseField field = DesignedField(options->DogAt);
-  const TPursuitStart ideal = IdealStart(field, options->Settings);
-  const bool trace = options->Trace;
-  const bool keepTrail = !options->SvgFile.empty();
-  std::vector<TPoint> trail{ShapeCentre(field.Dog)};
-  if (trace) out << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
-  const TChaseEnd end =
-      RunChase(field, options->Settings, options->MaxSteps,
-               [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
-                 if (keepTrail) trail.push_back(f.DogCentre);
-                 if (!trace) return;
-                 out << step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
-                     << r.RabbitCentre.X << ',' << r.RabbitCentre.Y << ',' << f.DogCentre.X << ','
-                     << f.DogCentre.Y << ',' << r.Distance << '\n';
-               });
-  if (!options->SvgFile.empty()) {
-    if (!WritePursuitSvg(options->SvgFile, trail, field.Rabbit, ideal)) {
-      err << "corvane-chase: --svg: cannot write '" << options->SvgFile << "'\n";
-      return kExitBadArgs;
-    }
-  }
-  if (end.Outcome) PrintMessage(out, ChaseOutcomeMessage(*end.Outcome));
-  if (options->Compare) PrintIdeal(out, ideal, options->Settings);
-  out << "steps=" << end.Steps
-      << " outcome=" << (end.Outcome ? ChaseOutcomeName(*end.Outcome) : "none")
-      << " distance=" << end.Distance << " dog_centre=" << field.DogCentre.X << ','
-      << field.DogCentre.Y << " rabbit=" << field.Rabbit.Left << ',' << field.Rabbit.Top << '\n';
-  return end.Outcome ? kExitDone : kExitStepLimit;
+  // What is still buffered is written now, so that a full disk or a closed pipe is seen here.
+  if (!lost && out.flush()) return code;
+  err << "corvane-chase: cannot write the output\n";
+  return kExitWriteFailed;
 }
 
 }  // namespace corvane

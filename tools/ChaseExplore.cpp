@@ -25,9 +25,13 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   const std::optional<double> t = IdealCaptureTime(ideal);
   char line[256];
   if (!t) {
-    std::snprintf(line, sizeof line,
-                  "ideal: the dog never catches the rabbit (dog speed %d <= rabbit speed %d)\n",
-                  s.DogSpeed, s.RabbitSpeed);
+    // Speeds are compared by magnitude: a rabbit running south is as hard to catch.
+    std::snprintf(
+        line, sizeof line,
+        s.RabbitSpeed < 0
+            ? "ideal: the dog never catches the rabbit (dog speed %d <= |rabbit speed %d|)\n"
+            : "ideal: the dog never catches the rabbit (dog speed %d <= rabbit speed %d)\n",
+        s.DogSpeed, s.RabbitSpeed);
     out << line;
     return;
   }

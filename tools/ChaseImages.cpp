@@ -1,29 +1,26 @@
 #include "ChaseImages.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
-#include <QGuiApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <memory>
+#include <span>
+#include <sstream>
+
+#include "WholeFile.h"
 
 namespace corvane {
 namespace {
 
+// The band below the field: the legend's row, then the caption kCaptionTop below the band's
+// top; kLegendHeight in all when the caption takes one line.
 constexpr int kLegendHeight = 44;
-
-// Text needs Qt's font machinery, which needs a GUI application; a headless one does.
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "corvane-chase";
-  static char* argv[] = {name, nullptr};
-  static auto app = std::make_unique<QGuiApplication>(argc, argv);
-}
+constexpr int kLegendMargin = 8;
+constexpr int kCaptionTop = 26;
 
 QColor OutcomeColour(TMapOutcome o) {
   switch (o) {
@@ -58,15 +55,41 @@ QColor Shaded(TMapOutcome o, int32_t steps, int32_t longest) {
 
 }  // namespace
 
-bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
-                        const TChaseSettings& settings) {
-  EnsureGuiApplication();
-  QImage image(map.Width, map.Height + kLegendHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
+QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   int32_t longest = 0;
   for (const TMapCell& c : map.Cells) {
     if (c.Outcome != TMapOutcome::NeverEnds) longest = std::max(longest, c.Steps);
   }
+  QFont font("Liberation Sans");
+  font.setPixelSize(13);
+  // The caption's clauses share a line while they fit inside the image and start a new one when
+  // not, however long their figures are; the band grows to hold the lines.
+  const QFontMetrics metrics(font);
+  const int captionWidth = map.Width - kLegendMargin;
+  const QString clauses[] = {
+      QString::asprintf("dog start (top-left corner) by outcome, darker = more steps (up to %d)",
+                        longest),
+      QString::asprintf("rabbit %d, dog %d, %s", settings.RabbitSpeed, settings.DogSpeed,
+                        settings.Hungry ? "hungry" : "not hungry"),
+      QString::asprintf("every %d px", map.Step)};
+  QString caption = clauses[0];
+  qsizetype lineStart = 0;
+  for (const QString& clause : std::span(clauses).subspan(1)) {
+    const QString joined = caption.mid(lineStart) + "; " + clause;
+    if (metrics.horizontalAdvance(joined) <= captionWidth) {
+      caption += "; " + clause;
+    } else {
+      caption += '\n';
+      lineStart = caption.size();
+      caption += clause;
+    }
+  }
+  // No clause needs a line to itself: the longest, with ten-digit figures, takes some 500 of the
+  // field's 639 pixels.
+  const QRect captionBox = metrics.boundingRect(QRect(0, 0, captionWidth, 1 << 20), 0, caption);
+  const int legendHeight = std::max(kLegendHeight, kCaptionTop + captionBox.height() + 3);
+  QImage image(map.Width, map.Height + legendHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
   for (int32_t row = 0; row < map.Rows; ++row) {
     for (int32_t column = 0; column < map.Columns; ++column) {
       const TMapCell& c = map.At(column, row);
@@ -98,8 +121,6 @@ bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
   p.drawLine(kDesignedDog.Left - 4, kDesignedDog.Top, kDesignedDog.Left + 4, kDesignedDog.Top);
   p.drawLine(kDesignedDog.Left, kDesignedDog.Top - 4, kDesignedDog.Left, kDesignedDog.Top + 4);
 
-  QFont font("Liberation Sans");
-  font.setPixelSize(13);
   p.setFont(font);
   const int top = map.Height + 6;
   const struct {
@@ -109,29 +130,31 @@ bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
                 {TMapOutcome::Caught, "caught"},
                 {TMapOutcome::Safe, "safe"},
                 {TMapOutcome::NeverEnds, "never ends"}};
-  int x = 8;
+  int x = kLegendMargin;
   for (const auto& entry : legend) {
     p.fillRect(QRect(x, top, 14, 14), OutcomeColour(entry.Outcome));
     p.setPen(Qt::black);
     p.drawText(x + 18, top + 12, entry.Name);
     x += 30 + p.fontMetrics().horizontalAdvance(entry.Name);
   }
-  char caption[200];
-  std::snprintf(
-      caption, sizeof caption,
-      "dog start (top-left corner) by outcome, darker = more steps (up to %d); rabbit %d, "
-      "dog %d, %s; every %d px",
-      longest, settings.RabbitSpeed, settings.DogSpeed, settings.Hungry ? "hungry" : "not hungry",
-      map.Step);
-  p.drawText(8, top + 32, caption);
+  p.drawText(QRect(kLegendMargin, map.Height + kCaptionTop, captionWidth, captionBox.height()), 0,
+             caption);
   p.end();
-  return image.save(QString::fromStdString(file), "PNG");
+  return image;
 }
 
-bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail,
+bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
+                        const TChaseSettings& settings) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!OutcomeMapImage(map, settings).save(&buffer, "PNG")) return false;
+  return WriteWholeFile(file, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+}
+
+bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail, int64_t steps,
                      const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal) {
-  std::ofstream svg(file);
-  if (!svg) return false;
+  std::ostringstream svg;
   svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kFieldWidth << "\" height=\""
       << kFieldHeight << "\" viewBox=\"0 0 " << kFieldWidth << ' ' << kFieldHeight << "\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"" << SvgColour(kFieldColor) << "\"/>\n";
@@ -139,25 +162,34 @@ bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail,
   svg << "<circle cx=\"" << kDesignedHole.Left + kDesignedHole.Width / 2.0 << "\" cy=\""
       << kDesignedHole.Top + d / 2 << "\" r=\"" << d / 2 << "\" fill=\"" << SvgColour(kHoleColor)
       << "\"/>\n";
-  // The rabbit's line, from the bottom centre of its start to that of where it ended.
+  // The rabbit's line, from the bottom centre of its start to that of where it ended; a wrapped
+  // top is drawn where it is, in 64 bits.
   const int rx = kDesignedRabbit.Left + kDesignedRabbit.Width / 2;  // as the window draws it
   svg << "<line x1=\"" << rx << "\" y1=\"" << kDesignedRabbit.Top + kDesignedRabbit.Height
-      << "\" x2=\"" << rx << "\" y2=\"" << rabbitAtEnd.Top + rabbitAtEnd.Height
+      << "\" x2=\"" << rx << "\" y2=\"" << int64_t{rabbitAtEnd.Top} + rabbitAtEnd.Height
       << "\" stroke=\"white\" stroke-width=\"3\"/>\n";
   svg << "<polyline fill=\"none\" stroke=\"#402000\" stroke-width=\"1.5\" points=\"";
   for (const TPoint& p : trail) svg << p.X << ',' << p.Y << ' ';
   svg << "\"><title>the dog, step by step</title></polyline>\n";
+  // The ideal pursuer over the same time as the trail drawn, or until it catches; a point every
+  // tenth of a step.
+  const auto drawn = static_cast<int64_t>(trail.size()) - 1;
   const std::optional<double> capture = IdealCaptureTime(ideal);
-  const double until = capture ? *capture : double(trail.size());
-  const TPursuitPath path = IntegratePursuit(ideal, 0.01, until, 1e-6);
+  const double until = capture ? std::min(*capture, double(drawn)) : double(drawn);
+  const TPursuitPath path = IntegratePursuit(ideal, 0.01, until, 1e-6, 10);
   svg << "<polyline fill=\"none\" stroke=\"#0030C0\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\" "
          "points=\"";
-  for (size_t i = 0; i < path.Pursuer.size(); i += 10) {
-    svg << path.Pursuer[i].X << ',' << path.Pursuer[i].Y << ' ';
+  for (size_t i = 0; i < path.Pursuer.size(); ++i) {
+    svg << (i > 0 ? " " : "") << path.Pursuer[i].X << ',' << path.Pursuer[i].Y;
   }
-  svg << path.Pursuer.back().X << ',' << path.Pursuer.back().Y;
-  svg << "\"><title>the ideal pursuer</title></polyline>\n</svg>\n";
-  return static_cast<bool>(svg);
+  svg << "\"><title>the ideal pursuer</title></polyline>\n";
+  if (drawn < steps) {
+    svg << "<text x=\"8\" y=\"20\" font-family=\"sans-serif\" font-size=\"13\">trail cut: the "
+           "first "
+        << drawn << " of " << steps << " steps</text>\n";
+  }
+  svg << "</svg>\n";
+  return WriteWholeFile(file, svg.view());
 }
 
 }  // namespace corvane

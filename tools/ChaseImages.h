@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,14 +11,23 @@
 
 namespace corvane {
 
-// The outcome map as a PNG of the field: each dog start coloured by its outcome and shaded by
-// its number of steps, with the rabbit, the hole, the designed dog start and a legend.
+// The outcome map as an image of the field: each dog start coloured by its outcome and shaded by
+// its number of steps, with the rabbit, the hole, the designed dog start, a legend and a caption
+// naming the settings, below the field in a band as tall as the caption needs. Its text needs a
+// QGuiApplication.
+QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings);
+// The same as a PNG file, written whole or not at all.
 bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
                         const TChaseSettings& settings);
 
-// The field as SVG with the step-by-step dog's trail, the ideal pursuer's curve, the rabbit's
-// line and the hole.
-bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail,
+// The most steps of a chase the SVG draws: longer chases are cut, which the picture says, so that
+// it stays a few megabytes.
+constexpr int64_t kSvgMostSteps = 20000;
+
+// The field as SVG with the step-by-step dog's trail, the ideal pursuer's curve over the same
+// time, the rabbit's line and the hole. trail holds the dog's centre at the start and after each
+// step drawn, rabbitAtEnd the rabbit after the last of them; steps is how many the chase ran.
+bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail, int64_t steps,
                      const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal);
 
 }  // namespace corvane

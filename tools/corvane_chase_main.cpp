@@ -1,10 +1,38 @@
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+#include <clocale>
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "ChaseCli.h"
 
+namespace {
+
+// The runner reports every failure it meets in one line of its own; Qt's diagnostics (no
+// XDG_RUNTIME_DIR, an image library's complaint) are not news to its user. Only a fatal one, after
+// which Qt ends the process, is said, in one line.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) return;
+  const QString line = message.section('\n', 0, 0);
+  std::fprintf(stderr, "corvane-chase: %s\n", qPrintable(line));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  qInstallMessageHandler(KeepQtQuiet);
+  // The runner draws into images only: the offscreen platform needs no display, whatever platform
+  // the environment would choose for a window.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt sees the program's name only: its own options (-platform, -display) are not the runner's.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  const QGuiApplication app(qtArgc, qtArgv);
+  // Qt takes the environment's locale; the report's numbers are written the one way.
+  std::setlocale(LC_NUMERIC, "C");
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   return corvane::RunChaseCli(args, std::cout, std::cerr);
 }

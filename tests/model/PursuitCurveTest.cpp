@@ -47,6 +47,46 @@ TEST(IdealCapture, SlowerOrEqualPursuerNeverCatches) {
   EXPECT_FALSE(path.Caught);
 }
 
+struct TSignedSpeedsCase : testing::TNamedCase {
+  TPlanePoint Pursuer;
+  double PursuerSpeed, TargetSpeed;
+};
+
+class IdealSignedSpeedsTest : public ::testing::TestWithParam<TSignedSpeedsCase> {};
+
+// Against the target at 564,508 on a northward course, whose speed may be negative (it runs
+// south): the closed form's verdict and time agree with the pursuit integrated for long enough
+// to see any capture the closed form misses.
+TEST_P(IdealSignedSpeedsTest, VerdictAgreesWithIntegration) {
+  const TSignedSpeedsCase& c = GetParam();
+  const TPursuitStart start{c.Pursuer, {564, 508}, {0, -1}, c.PursuerSpeed, c.TargetSpeed};
+  const std::optional<double> t = IdealCaptureTime(start);
+  const TPursuitPath path = IntegratePursuit(start, 0.01, 3000, 0.1, 100);
+  ASSERT_EQ(t.has_value(), path.Caught)
+      << (t ? "the formula catches at " + std::to_string(*t) : "the formula never catches");
+  if (t) {
+    EXPECT_GT(*t, 0);
+    EXPECT_NEAR(path.EndTime, *t, 0.1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, IdealSignedSpeedsTest,
+    ::testing::Values(
+        TSignedSpeedsCase{{"rabbit running south faster than the dog"}, {84, 508}, 2, -5},
+        TSignedSpeedsCase{{"rabbit running south as fast as the dog"}, {84, 508}, 3, -3},
+        TSignedSpeedsCase{{"dog faster than a rabbit running south"}, {84, 508}, 5, -2},
+        TSignedSpeedsCase{{"rabbit running south away from a dog above it"}, {428, 20}, 5, -2},
+        TSignedSpeedsCase{{"rabbit running south towards a dog below it"}, {428, 900}, 5, -2},
+        TSignedSpeedsCase{{"dog running away from a slower rabbit"}, {84, 508}, -5, 2},
+        TSignedSpeedsCase{{"dog running away from a rabbit running south"}, {84, 508}, -5, -2},
+        TSignedSpeedsCase{{"rabbit running south onto a dog below"}, {564, 900}, 2, -5},
+        TSignedSpeedsCase{{"rabbit running south onto a fleeing dog"}, {564, 900}, -2, -5},
+        TSignedSpeedsCase{{"fleeing dog outruns a rabbit running at it"}, {564, 900}, -5, -2},
+        TSignedSpeedsCase{{"equal speeds head on"}, {564, 108}, 3, 3},
+        TSignedSpeedsCase{{"dog standing ahead of the rabbit"}, {564, 108}, 0, 4}),
+    testing::ByName());
+
 TEST(IdealCapture, HeadOnMeetingIsClosingSpeed) {
   // Pursuer straight ahead on the target's course: they close at vd + vr.
   const std::optional<double> t = IdealCaptureTime({{564, 108}, {564, 508}, {0, -1}, 5, 3});

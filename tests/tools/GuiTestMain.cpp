@@ -1,0 +1,16 @@
+// The runner's tests draw the outcome map, whose text needs a QGuiApplication: one for the whole
+// run, on the offscreen platform as the runner's own main has it.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  const QGuiApplication app(qtArgc, qtArgv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,77 @@
+#!/bin/bash
+# The runner as a process, where its streams, signals and environment are real: a report that
+# cannot be written, a display it must not need, Qt's own messages, and a picture that fails
+# half-way.
+# usage: chase_process.sh CORVANE_CHASE VERSION
+set -u
+chase=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL $1: $2"
+  failures=$((failures + 1))
+}
+ok() { echo "ok   $1"; }
+
+# check NAME WANTED_CODE WANTED_STDERR CODE STDERR_FILE
+check() {
+  local err
+  err=$(cat "$5")
+  if [[ $4 != "$2" ]]; then
+    fail "$1" "exit code $4, wanted $2 (stderr: $err)"
+  elif [[ $err != "$3" ]]; then
+    fail "$1" "stderr [$err], wanted [$3]"
+  else
+    ok "$1"
+  fi
+}
+
+lost="corvane-chase: cannot write the output"
+
+# A full disk: every kind of report says so and exits 4.
+for args in "--trace" "" "--help" "--compare" "--version" "--map $work/full.png --step 40"; do
+  # shellcheck disable=SC2086
+  "$chase" $args >/dev/full 2>"$work/err"
+  check "[$args] into a full device" 4 "$lost" $? "$work/err"
+done
+
+# A closed pipe with SIGPIPE ignored, as some parents start their children: the trace stops at
+# once instead of running its two billion steps.
+(
+  trap '' PIPE
+  timeout 60 "$chase" --trace --max-steps 2000000000 --rabbit-speed 0 --dog-speed 0 \
+    2>"$work/err" | head -1 >/dev/null
+  exit "${PIPESTATUS[0]}"
+)
+check "trace into a closed pipe" 4 "$lost" $? "$work/err"
+
+# A platform that needs a display, no display and no runtime folder: the map is drawn all the
+# same, and Qt's complaints stay off stderr.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb \
+  "$chase" --map "$work/map.png" --step 40 >/dev/null 2>"$work/err"
+check "map with an X11 platform and no display" 0 "" $? "$work/err"
+[[ $(head -c 4 "$work/map.png" | tail -c 3) == PNG ]] || fail "map with no display" "no PNG written"
+
+# A PNG that cannot be written whole (a file size limit of 1 KiB): one line of the runner's
+# own, exit code 2, the file there before left as it was and no part file beside it.
+mkdir "$work/pictures"
+echo "before" >"$work/pictures/map.png"
+(
+  trap '' XFSZ
+  ulimit -f 1
+  "$chase" --map "$work/pictures/map.png" --step 40 >/dev/null 2>"$work/err"
+)
+check "map larger than the file size limit" 2 \
+  "corvane-chase: --map: cannot write '$work/pictures/map.png'" $? "$work/err"
+[[ $(cat "$work/pictures/map.png") == before ]] || fail "failed map" "the old file was changed"
+[[ $(ls -A "$work/pictures") == map.png ]] || fail "failed map" "left $(ls -A "$work/pictures")"
+
+# The version is the project's.
+out=$("$chase" --version 2>"$work/err")
+check "version" 0 "" $? "$work/err"
+[[ $out == "corvane-chase $version" ]] || fail "version" "printed [$out]"
+
+((failures == 0))

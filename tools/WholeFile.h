@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Writes bytes as the whole content of file. A regular file, or a new one, is replaced only once
+// every byte is on disk, so a failed write leaves whatever was there before and no part file; a
+// device or a pipe is written in place. Returns whether all of it was written.
+bool WriteWholeFile(const std::string& file, std::string_view bytes);
+
+}  // namespace corvane
