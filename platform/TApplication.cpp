@@ -19,8 +19,8 @@ std::string TitleFromExecutable(std::string_view path) {
   return title;
 }
 
-TApplication::TApplication(int& argc, char** argv) {
-  qt_ = std::make_unique<QApplication>(argc, argv);
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(std::make_unique<QApplication>(argc, argv)) {
   qt_->setQuitOnLastWindowClosed(false);
   InstallFontSubstitutes();
   title_ = TitleFromExecutable(argc > 0 && argv[0] != nullptr ? argv[0] : "");
