@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "DisplayCheck.h"
+#include "DisplayPolicy.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvane: cannot open a window: %s\n", why->c_str());
     return 1;
   }
+  corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));

@@ -49,6 +49,18 @@ QWidget* WindowAt(const QPoint& globalPos, QWidget* preferred) {
 
 }  // namespace
 
+namespace {
+// The control a widget is, while it still is one: during the widget's destruction its control
+// part is already gone.
+TControl* AsControl(QWidget* widget) {
+  return dynamic_cast<TControl*>(widget);
+}
+}  // namespace
+
+TControl* TDragManager::Source() const {
+  return AsControl(source_);
+}
+
 TControl* TDragManager::ControlAt(const QPoint& globalPos, QWidget* preferredWindow) {
   QWidget* window = WindowAt(globalPos, preferredWindow);
   if (window == nullptr || !window->isEnabled()) return nullptr;
@@ -56,8 +68,14 @@ TControl* TDragManager::ControlAt(const QPoint& globalPos, QWidget* preferredWin
 }
 
 void TDragManager::Begin(TControl& source, const QPoint& globalPos) {
-  source_ = &source;
+  dragging_ = true;
+  source_ = &source.Widget();
   target_ = nullptr;
+  // A source destroyed mid-drag ends it at once; by then the widget is a bare QObject.
+  sourceGone_ = connect(source_, &QObject::destroyed, this, [this] {
+    source_ = nullptr;
+    End(false);
+  });
   qApp->installEventFilter(this);
   source.Widget().grabMouse();
   QApplication::setOverrideCursor(QCursor(Qt::ForbiddenCursor));
@@ -66,36 +84,49 @@ void TDragManager::Begin(TControl& source, const QPoint& globalPos) {
 }
 
 void TDragManager::Move(const QPoint& globalPos) {
-  TControl* under = ControlAt(globalPos, source_->Widget().window());
+  TControl* source = Source();
+  if (source == nullptr) {
+    End(false);  // the dragged control is gone
+    return;
+  }
+  TControl* under = ControlAt(globalPos, source->Widget().window());
   bool accept = false;
   QPoint local;
+  // A handler may destroy the control under the cursor.
+  const QPointer<QWidget> underWidget = under != nullptr ? &under->Widget() : nullptr;
   if (under != nullptr && under->OnDragOver) {
     local = under->Widget().mapFromGlobal(globalPos);
     accept = true;
-    const TDragState state = under == target_ ? dsDragMove : dsDragEnter;
-    under->OnDragOver(under, source_, local.x(), local.y(), state, accept);
+    const TDragState state = &under->Widget() == target_ ? dsDragMove : dsDragEnter;
+    under->OnDragOver(under, source, local.x(), local.y(), state, accept);
   }
-  if (source_ == nullptr) return;  // a handler ended the drag
-  target_ = accept ? under : nullptr;
+  if (!dragging_) return;  // a handler ended the drag
+  target_ = accept ? underWidget : nullptr;
   targetPos_ = local;
   SetCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
 void TDragManager::End(bool drop) {
-  TControl* source = std::exchange(source_, nullptr);
-  if (source == nullptr) return;
-  TControl* target = drop ? target_ : nullptr;
+  if (!std::exchange(dragging_, false)) return;
+  disconnect(sourceGone_);
+  const QPointer<QWidget> sourceWidget = std::exchange(source_, nullptr);
+  TControl* target = drop ? AsControl(target_) : nullptr;
   const QPoint at = target != nullptr ? targetPos_ : QPoint();
   target_ = nullptr;
   qApp->removeEventFilter(this);
-  source->Widget().releaseMouse();
+  if (sourceWidget != nullptr) sourceWidget->releaseMouse();
   QApplication::restoreOverrideCursor();
   cursor_ = Qt::ArrowCursor;
-  if (source->OnEndDrag) source->OnEndDrag(source, target, at.x(), at.y());
+  TControl* source = AsControl(sourceWidget);
+  if (source != nullptr && source->OnEndDrag) source->OnEndDrag(source, target, at.x(), at.y());
 }
 
 void TDragManager::CancelDrag() {
   End(false);
+}
+
+void TDragManager::CancelDragIn(const QWidget& window) {
+  if (source_ != nullptr && (source_ == &window || window.isAncestorOf(source_))) End(false);
 }
 
 void TDragManager::SetCursor(Qt::CursorShape shape) {
@@ -106,8 +137,9 @@ void TDragManager::SetCursor(Qt::CursorShape shape) {
 
 bool TDragManager::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (source_ == nullptr) {
-    if (type != QEvent::MouseButtonPress) return false;
+  if (!dragging_) {
+    // Qt hands a widget the second press of a double click as a double click alone.
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     TControl* control = ControlOf(qobject_cast<QWidget*>(watched));
     if (mouse->button() != Qt::LeftButton || control == nullptr || &control->Widget() != watched ||
@@ -136,7 +168,7 @@ bool TDragManager::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::WindowDeactivate:
       // The window lost the mouse and keyboard to another one.
-      if (watched == source_->Widget().window()) End(false);
+      if (source_ == nullptr || watched == source_->window()) End(false);
       return false;
     default:
       return false;

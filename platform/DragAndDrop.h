@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <Qt>
-
-class QWidget;
 
 namespace corvane {
 
@@ -17,6 +17,9 @@ class TControl;
 // OnDragOver is asked, with the cursor in its own pixels; one without refuses. Releasing either
 // button drops; Esc, losing the mouse or CancelDrag() cancel. OnEndDrag of the dragged control
 // runs either way, with the accepting target of a drop or none.
+//
+// The drag holds its source and target weakly: a control destroyed during a drag takes no further
+// part in it, and a form cancels a drag from its controls before it is destroyed (CancelDragIn).
 class TDragManager : public QObject {
  public:
   static TDragManager& Instance();
@@ -24,12 +27,15 @@ class TDragManager : public QObject {
   // Watches the control for presses that start a drag.
   void Watch(TControl& control);
 
-  bool Dragging() const { return source_ != nullptr; }
-  TControl* Source() const { return source_; }
+  bool Dragging() const { return dragging_; }
+  // The dragged control, or none once it is gone.
+  TControl* Source() const;
   // The cursor shape the drag shows now: Qt::DragMoveCursor over an accepting target,
   // Qt::ForbiddenCursor elsewhere.
   Qt::CursorShape Cursor() const { return cursor_; }
   void CancelDrag();
+  // Cancels the drag if its source lies in the window (or is the window).
+  void CancelDragIn(const QWidget& window);
 
   // The control a drag would find at a global screen position, looking first in the given window.
   static TControl* ControlAt(const QPoint& globalPos, QWidget* preferredWindow = nullptr);
@@ -44,8 +50,10 @@ class TDragManager : public QObject {
   void End(bool drop);
   void SetCursor(Qt::CursorShape shape);
 
-  TControl* source_ = nullptr;
-  TControl* target_ = nullptr;  // the last target that accepted, or none
+  bool dragging_ = false;
+  QPointer<QWidget> source_;
+  QPointer<QWidget> target_;  // the last target that accepted, or none
+  QMetaObject::Connection sourceGone_;
   QPoint targetPos_;
   Qt::CursorShape cursor_ = Qt::ArrowCursor;
 };

@@ -30,12 +30,6 @@ std::vector<std::string> Strings(std::span<const std::string_view> lines) {
   return {lines.begin(), lines.end()};
 }
 
-template <typename Event>
-Event Bind(std::string_view name, Event handler) {
-  Q_ASSERT_X(name.empty() || handler, "ReadForm", "the layout names a handler the form lacks");
-  return handler;
-}
-
 TControl& Create(TForm& form, const TControlDesign& design, QWidget& parent) {
   switch (design.Kind) {
     case TControlKind::Panel:
@@ -48,7 +42,7 @@ TControl& Create(TForm& form, const TControlDesign& design, QWidget& parent) {
     case TControlKind::Button: {
       auto* button = new TButton(&parent);
       button->SetCaption(std::string(design.Caption));
-      button->OnClick = Bind(design.OnClick, form.NotifyHandler(design.OnClick));
+      form.Bind(design.OnClick, *button, button->OnClick);
       return *button;
     }
     case TControlKind::Memo: {
@@ -68,7 +62,7 @@ TControl& Create(TForm& form, const TControlDesign& design, QWidget& parent) {
       auto* text = new TStaticText(&parent);
       text->SetCaption(std::string(design.Caption));
       text->SetAlignment(design.Alignment);
-      text->OnClick = Bind(design.OnClick, form.NotifyHandler(design.OnClick));
+      form.Bind(design.OnClick, *text, text->OnClick);
       return *text;
     }
     case TControlKind::SpinEdit: {
@@ -153,15 +147,14 @@ void ReadForm(TForm& form, const TFormDesign& design) {
   form.SetPosition(design.Position);
   form.SetColor(design.Color);
   form.SetFont(MakeFont(design.Font));
-  form.OnActivate = Bind(design.OnActivate, form.NotifyHandler(design.OnActivate));
+  form.Bind(design.OnActivate, form, form.OnActivate);
 
   std::vector<std::pair<const TControlDesign*, TControl*>> built;
   for (const TControlDesign& c : design.Controls) {
     QWidget* parent = &form;
     if (!c.Parent.empty()) {
-      TControl* owner = form.FindComponent(c.Parent);
-      Q_ASSERT_X(owner != nullptr, "ReadForm", "a parent must come before its children");
-      parent = &owner->Widget();
+      // A parent comes before its children in the layout.
+      parent = &form.Component<TControl>(c.Parent).Widget();
     }
     TControl& control = Create(form, c, *parent);
     control.SetName(std::string(c.Name));
@@ -172,8 +165,8 @@ void ReadForm(TForm& form, const TFormDesign& design) {
     control.SetAlign(c.Align);
     control.SetDragMode(c.DragMode);
     control.SetCursor(c.Cursor);
-    control.OnDragOver = Bind(c.OnDragOver, form.DragOverHandler(c.OnDragOver));
-    control.OnEndDrag = Bind(c.OnEndDrag, form.EndDragHandler(c.OnEndDrag));
+    form.Bind(c.OnDragOver, control, control.OnDragOver);
+    form.Bind(c.OnEndDrag, control, control.OnEndDrag);
     built.emplace_back(&c, &control);
   }
   SetTabOrder(built, form);

@@ -15,8 +15,7 @@ namespace corvane {
 // when control is back in it.
 class TApplication {
  public:
-  // Switches off Qt's own high-DPI scaling so one layout pixel is one screen pixel, and on X11
-  // Qt's shared-memory image transfer, which costs more than it saves for a chase's repaints.
+  // How Qt scales and paints is the program's choice, made in the environment before this.
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;

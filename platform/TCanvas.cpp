@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "MulDiv.h"
 #include "ScreenDensity.h"
@@ -18,6 +20,43 @@ QFont CanvasFont() {
   font.setPixelSize(MulDiv(8, ScreenPixelsPerInch(), 72));
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
+}
+
+// How far past the bitmap's edges drawing is handed to Qt unchanged; a pen narrower than this
+// shows the same pixels whether its figure is cut at the margin or not.
+constexpr int kMargin = 1 << 14;
+
+int Clamped(int v, int size) {
+  return std::clamp(v, -kMargin, size + kMargin);
+}
+
+// The part of the segment from a to b inside the rectangle, by Liang and Barsky's parameters;
+// false when none of it is.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+  double t0 = 0;
+  double t1 = 1;
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) || !edge(-dy, a.y() - r.top()) ||
+      !edge(dy, r.bottom() - a.y())) {
+    return false;
+  }
+  const QPointF from = a;
+  a = from + t0 * QPointF(dx, dy);
+  b = from + t1 * QPointF(dx, dy);
+  return true;
 }
 
 // The band a pen of this width covers across a line at position centre.
@@ -37,6 +76,11 @@ void TCanvas::Changed(const QRect& area) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x2 <= x1 || y2 <= y1) return;
+  x1 = Clamped(x1, bitmap_.width());
+  x2 = Clamped(x2, bitmap_.width());
+  y1 = Clamped(y1, bitmap_.height());
+  y2 = Clamped(y2, bitmap_.height());
   if (x2 <= x1 || y2 <= y1) return;
   QPainter painter(&bitmap_);
   const QRect inside(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
@@ -64,13 +108,23 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-  const QPoint from = penPos_;
   const QPoint to(x, y);
+  QLineF line(penPos_, to);
+  penPos_ = to;
+  const QRectF within = QRectF(bitmap_.rect()).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  const bool cut = !within.contains(line.p1()) || !within.contains(line.p2());
+  if (cut) {
+    QPointF a = line.p1();
+    QPointF b = line.p2();
+    if (!ClipSegment(a, b, within)) return;
+    line = QLineF(a, b);
+  }
   const int reach = pen_.Width() / 2 + 1;
-  const QRect area = QRect(from, to)
-                         .normalized()
-                         .adjusted(-reach, -reach, reach, reach)
-                         .intersected(bitmap_.rect());
+  const QRect ends(QPoint(static_cast<int>(std::floor(std::min(line.x1(), line.x2()))),
+                          static_cast<int>(std::floor(std::min(line.y1(), line.y2())))),
+                   QPoint(static_cast<int>(std::ceil(std::max(line.x1(), line.x2()))),
+                          static_cast<int>(std::ceil(std::max(line.y1(), line.y2())))));
+  const QRect area = ends.adjusted(-reach, -reach, reach, reach).intersected(bitmap_.rect());
   // A line drawn again over itself changes nothing; only the pixels that change need showing.
   const QImage before = bitmap_.copy(area);
   {
@@ -80,9 +134,12 @@ void TCanvas::LineTo(int x, int y) {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
-    painter.drawLine(from, to);
+    if (cut) {
+      painter.drawLine(line);
+    } else {
+      painter.drawLine(line.toLine());
+    }
   }
-  penPos_ = to;
   Changed(ChangedPart(before, area));
 }
 
@@ -115,7 +172,14 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     laidOut_.setTextFormat(Qt::PlainText);
     laidOut_.prepare(QTransform(), font);
   }
-  const QRect cell(x, y, metrics.horizontalAdvance(laidOut_.text()), metrics.height());
+  const int width = metrics.horizontalAdvance(laidOut_.text());
+  const int height = metrics.height();
+  // Wrapped as a 32-bit integer, as the coordinates the canvas is given are.
+  penPos_ = QPoint(static_cast<int>(static_cast<int64_t>(x) + width), y);
+  const bool shows = int64_t{x} + width > 0 && x < bitmap_.width() && int64_t{y} + height > 0 &&
+                     y < bitmap_.height();
+  if (!shows) return;
+  const QRect cell(x, y, width, height);
   {
     QPainter painter(&bitmap_);
     painter.fillRect(cell, ToQColor(brush_.Color()));
@@ -123,7 +187,6 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     painter.setPen(ToQColor(clWindowText));
     painter.drawStaticText(QPoint(x, y), laidOut_);
   }
-  penPos_ = QPoint(x + cell.width(), y);
   Changed(cell);
 }
 

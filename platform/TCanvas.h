@@ -16,6 +16,11 @@ namespace corvane {
 // pixels; a rectangle's right and bottom edges lie outside it, and its outline is centred on the
 // edge, so a wide pen reaches past the rectangle on every side. Every drawing call reports the
 // pixels it touched; moving the pen and changing pen or brush report nothing.
+//
+// Any 32-bit coordinates may be given. Qt paints in int and in fixed point, so what lies beyond
+// a margin around the bitmap is cut off before Qt sees it: a rectangle's edges are clamped, a
+// line is clipped to the part that can show, and a text cell that cannot show is not drawn.
+// The pen's position keeps the coordinates as given, wrapped as 32-bit integers.
 class TCanvas {
  public:
   TCanvas(QImage& bitmap, std::function<void(const QRect&)> changed);

@@ -4,6 +4,7 @@
 
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace corvane {
@@ -26,11 +27,20 @@ void TControl::SetName(std::string name) {
   self_.setObjectName(QString::fromStdString(name_));
 }
 
+namespace {
+int OnQt(int coordinate) {
+  return std::clamp(coordinate, -TControl::QtReach, TControl::QtReach);
+}
+int SizeOnQt(int size) {
+  return std::clamp(size, 0, QWIDGETSIZE_MAX);
+}
+}  // namespace
+
 int TControl::Left() const {
-  return self_.x();
+  return self_.x() == OnQt(left_) ? left_ : self_.x();
 }
 int TControl::Top() const {
-  return self_.y();
+  return self_.y() == OnQt(top_) ? top_ : self_.y();
 }
 int TControl::Width() const {
   return self_.width();
@@ -56,7 +66,9 @@ QRect TControl::BoundsRect() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   const bool resized = width != Width() || height != Height();
-  self_.setGeometry(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);
+  left_ = left;
+  top_ = top;
+  self_.setGeometry(OnQt(left), OnQt(top), SizeOnQt(width), SizeOnQt(height));
   if (resized) Realign();
   if (align_ != alNone && Parent() != nullptr && resized) Parent()->Realign();
 }

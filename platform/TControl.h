@@ -30,6 +30,11 @@ using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X
 // What every control of a form has: a name, bounds in its parent's client pixels, visibility,
 // a font and a colour that children inherit unless they set their own, alignment in the parent,
 // and automatic dragging. A control is a Qt widget too (Widget()); the widget tree owns it.
+//
+// A control may be placed at any 32-bit position, and Left() and Top() report the position it
+// was given. Qt computes a widget's right and bottom edges in plain int, so it is handed the
+// position clipped to within QtReach of the origin (and a size within its own maximum); what is
+// clipped lies far outside any window, so nothing shows the difference.
 class TControl : public TObject {
  public:
   explicit TControl(QWidget& self);
@@ -51,7 +56,10 @@ class TControl : public TObject {
   void SetWidth(int width);
   void SetHeight(int height);
   virtual void SetBounds(int left, int top, int width, int height);
+  // Where Qt has the widget: the bounds clipped as above, or wherever Qt itself moved it.
   QRect BoundsRect() const;
+
+  static constexpr int QtReach = 1 << 30;
 
   // The control's own visibility flag, whether or not its parents are shown.
   bool Visible() const { return visible_; }
@@ -104,6 +112,9 @@ class TControl : public TObject {
 
   QWidget& self_;
   std::string name_;
+  // The position last given, which Qt holds clipped; it stands while Qt has not moved the widget.
+  int left_ = 0;
+  int top_ = 0;
   bool visible_ = true;
   std::optional<TFont> ownFont_;
   std::optional<TColor> ownColor_;

@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
+#include "DragAndDrop.h"
 #include "FramePlacement.h"
 #include "TApplication.h"
 
@@ -13,6 +15,18 @@ TForm::TForm() : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetFont(TFont{});
   SetColor(clBtnFace);
+}
+
+TForm::~TForm() {
+  for (const auto& unbind : unbind_) unbind();
+  notifyHandlers_.clear();
+  dragOverHandlers_.clear();
+  endDragHandlers_.clear();
+  TDragManager::Instance().CancelDragIn(*this);
+}
+
+void NoSuchComponent(std::string_view name) {
+  qFatal("TForm: no control \"%s\" of the kind asked for", std::string(name).c_str());
 }
 
 void TForm::RegisterControl(TControl& control) {
@@ -27,8 +41,22 @@ TControl* TForm::FindComponent(std::string_view name) const {
 namespace {
 template <typename Map>
 typename Map::mapped_type Lookup(const Map& handlers, std::string_view name) {
+  if (name.empty()) return {};
   const auto it = handlers.find(name);
-  return it == handlers.end() ? typename Map::mapped_type{} : it->second;
+  if (it == handlers.end()) {
+    qFatal("TForm: no handler \"%s\" published", std::string(name).c_str());
+  }
+  return it->second;
+}
+
+template <typename Event>
+void BindEvent(Event& event, Event handler, TControl& owner,
+               std::vector<std::function<void()>>& unbind) {
+  if (!handler) return;
+  event = std::move(handler);
+  unbind.emplace_back([&event, alive = QPointer<QWidget>(&owner.Widget())] {
+    if (alive != nullptr) event = nullptr;
+  });
 }
 }  // namespace
 
@@ -40,6 +68,16 @@ TDragOverEvent TForm::DragOverHandler(std::string_view name) const {
 }
 TEndDragEvent TForm::EndDragHandler(std::string_view name) const {
   return Lookup(endDragHandlers_, name);
+}
+
+void TForm::Bind(std::string_view name, TControl& owner, TNotifyEvent& event) {
+  BindEvent(event, NotifyHandler(name), owner, unbind_);
+}
+void TForm::Bind(std::string_view name, TControl& owner, TDragOverEvent& event) {
+  BindEvent(event, DragOverHandler(name), owner, unbind_);
+}
+void TForm::Bind(std::string_view name, TControl& owner, TEndDragEvent& event) {
+  BindEvent(event, EndDragHandler(name), owner, unbind_);
 }
 
 void TForm::PublishNotify(std::string name, TNotifyEvent handler) {

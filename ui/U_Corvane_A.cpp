@@ -7,6 +7,7 @@
 #include "Services.h"
 #include "ShowMessage.h"
 #include "TApplication.h"
+#include "WrappingInt.h"
 
 namespace corvane {
 namespace {
@@ -15,8 +16,15 @@ TShapeBounds BoundsOf(const TControl& c) {
   return {c.Left(), c.Top(), c.Width(), c.Height()};
 }
 
+// Positions wrap as the rules' do: a shape may stand anywhere in the 32-bit range.
 void PlaceLabel(TLabel& label, const TControl& shape, TPoint offset) {
-  label.SetBounds(shape.Left() - offset.X, shape.Top() - offset.Y, label.Width(), label.Height());
+  label.SetBounds(WrapSub(shape.Left(), offset.X), WrapSub(shape.Top(), offset.Y), label.Width(),
+                  label.Height());
+}
+
+void PlaceLabelAbove(TLabel& label, const TControl& shape) {
+  label.SetBounds(shape.Left(), WrapSub(shape.Top(), label.Height()), label.Width(),
+                  label.Height());
 }
 
 }  // namespace
@@ -95,8 +103,7 @@ void TForm1::ImageDragOver(TObject*, TObject* Source, int X, int Y, TDragState, 
 
 void TForm1::ShapeEndDrag(TObject* Sender, TObject*, int, int) {
   if (Sender != static_cast<TObject*>(DogShape)) return;
-  DogName->SetBounds(DogShape->Left(), DogShape->Top() - DogName->Height(), DogName->Width(),
-                     DogName->Height());
+  PlaceLabelAbove(*DogName, *DogShape);
 }
 
 void TForm1::StaticText1Click(TObject*) {
@@ -123,15 +130,15 @@ void TForm1::MoveBtnClick(TObject*) {
     const TChaseStepResult step = ChaseStep(field, RabbitSpeed, DogSpeed);
     RabbitShape->SetTop(field.Rabbit.Top);
     // The rabbit's line, whole again from the bottom centre of its start.
-    canvas.MoveTo(RabbitStart.X + RabbitShape->Width() / 2, RabbitStart.Y + RabbitShape->Height());
-    canvas.LineTo(RabbitShape->Left() + RabbitShape->Width() / 2,
-                  RabbitShape->Top() + RabbitShape->Height());
+    canvas.MoveTo(WrapAdd(RabbitStart.X, RabbitShape->Width() / 2),
+                  WrapAdd(RabbitStart.Y, RabbitShape->Height()));
+    canvas.LineTo(WrapAdd(RabbitShape->Left(), RabbitShape->Width() / 2),
+                  WrapAdd(RabbitShape->Top(), RabbitShape->Height()));
     PlaceLabel(*RabbitName, *RabbitShape, RabbitNameOffset);
     // The dog's asterisk where the dog stood before this step; its cell paints over the line.
     canvas.TextOut(step.PreviousDogCentre.X, step.PreviousDogCentre.Y, "*");
     DogShape->SetBounds(field.Dog.Left, field.Dog.Top, DogShape->Width(), DogShape->Height());
-    DogName->SetBounds(DogShape->Left(), DogShape->Top() - DogName->Height(), DogName->Width(),
-                       DogName->Height());
+    PlaceLabelAbove(*DogName, *DogShape);
     Sleep(50);
     Application().ProcessMessages();
     // The end tests see what the events just handled left: the shapes and the hungry choice as

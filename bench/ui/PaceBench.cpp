@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "DisplayPolicy.h"
 #include "ScreenDensity.h"
 #include "Services.h"
 #include "ShowMessage.h"
@@ -20,6 +21,7 @@
 
 int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
+  corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);
   corvane::TForm1& form = app.CreateForm<corvane::TForm1>();
   app.ShowMainForm();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayPolicy.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
 
@@ -58,6 +59,7 @@ class FirstPaint : public QObject {
 };
 
 int Child(long long execNs, bool idle, int argc, char** argv) {
+  corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);
   app.Initialize();
   corvane::TForm1& form = app.CreateForm<corvane::TForm1>();

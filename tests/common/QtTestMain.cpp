@@ -1,5 +1,6 @@
 // The main of every widget test program: one application object for the whole run, on Qt's
-// offscreen platform at 120 pixels per inch unless the environment says otherwise.
+// offscreen platform at 120 pixels per inch, without Qt's own scaling, unless the environment
+// says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "120");
+  // One layout pixel is one screen pixel, as in the program.
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  }
   qInstallMessageHandler(QuietHandler);
   ::testing::InitGoogleTest(&argc, argv);
   corvane::TApplication app(argc, argv);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <climits>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "NamedCase.h"
 #include "TForm.h"
 #include "TImage.h"
 #include "TPanel.h"
@@ -138,6 +142,83 @@ TEST_F(CanvasFixture, OpaqueImageShowsItsBitmapAsIs) {
   const QImage shown = testing::Render(*panel_);
   EXPECT_EQ(testing::PixelAt(shown, 1 + 0, 1 + 40), clBlack);
   EXPECT_EQ(testing::PixelAt(shown, 1 + 50, 1 + 40), kGreen);
+}
+
+// Any 32-bit coordinates may be drawn at: what can show is drawn exactly, the rest is not, and
+// the pen stands where it was sent (wrapped as a 32-bit integer past the end of a text).
+struct TFarCase : testing::TNamedCase {
+  std::function<void(TCanvas&)> Draw;
+  std::vector<std::pair<QPoint, TColor>> Pixels;  // expected afterwards; the rest untouched
+  QPoint PenPos;
+};
+
+class FarCoordinatesTest : public CanvasFixture, public ::testing::WithParamInterface<TFarCase> {};
+
+TEST_P(FarCoordinatesTest, DrawWhatShowsAndKeepThePen) {
+  TCanvas& c = image_->Canvas();
+  c.Brush().SetColor(kGreen);
+  c.Pen().SetWidth(3);
+  const QImage before = image_->Bitmap().copy();
+  GetParam().Draw(c);
+  for (const auto& [at, colour] : GetParam().Pixels) {
+    EXPECT_EQ(Bitmap(at.x(), at.y()), colour) << "at " << at.x() << "," << at.y();
+  }
+  if (GetParam().Pixels.empty()) {
+    EXPECT_EQ(image_->Bitmap(), before) << "nothing can show";
+  }
+  EXPECT_EQ(c.PenPos(), GetParam().PenPos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, FarCoordinatesTest,
+    ::testing::Values(
+        TFarCase{{"line from inside to the largest y"},
+                 [](TCanvas& c) {
+                   c.MoveTo(50, 10);
+                   c.LineTo(50, INT_MAX);
+                 },
+                 {{{50, 10}, clBlack}, {{50, 79}, clBlack}, {{54, 40}, clWhite}},
+                 {50, INT_MAX}},
+        TFarCase{
+            {"line across the bitmap between the extremes"},
+            [](TCanvas& c) {
+              c.MoveTo(30, INT_MIN);
+              c.LineTo(30, INT_MAX);
+            },
+            {{{30, 0}, clBlack}, {{30, 40}, clBlack}, {{31, 79}, clBlack}, {{33, 40}, clWhite}},
+            {30, INT_MAX}},
+        TFarCase{{"diagonal from the far corner keeps its direction"},
+                 [](TCanvas& c) {
+                   c.MoveTo(INT_MIN, INT_MIN);
+                   c.LineTo(60, 60);
+                 },
+                 {{{20, 20}, clBlack}, {{59, 59}, clBlack}, {{20, 26}, clWhite}},
+                 {60, 60}},
+        TFarCase{{"line wholly beyond the right edge"},
+                 [](TCanvas& c) {
+                   c.MoveTo(INT_MAX, 0);
+                   c.LineTo(INT_MAX - 5, 70);
+                 },
+                 {},
+                 {INT_MAX - 5, 70}},
+        TFarCase{{"rectangle between the extremes fills the bitmap"},
+                 [](TCanvas& c) { c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
+                 {{{0, 0}, kGreen}, {{99, 79}, kGreen}, {{50, 40}, kGreen}},
+                 {0, 0}}),
+    testing::ByName());
+
+TEST_F(CanvasFixture, TextFarOutsideShowsNothingAndWrapsThePen) {
+  TCanvas& c = image_->Canvas();
+  c.TextOut(40, 30, "*");
+  const int width = c.PenPos().x() - 40;
+  ASSERT_GT(width, 0);
+  const QImage before = image_->Bitmap().copy();
+  c.TextOut(INT_MAX, 30, "*");
+  EXPECT_EQ(c.PenPos(), QPoint(INT_MIN + width - 1, 30));
+  c.TextOut(10, INT_MIN, "*");
+  EXPECT_EQ(c.PenPos(), QPoint(10 + width, INT_MIN));
+  c.TextOut(-width, 30, "*");
+  EXPECT_EQ(image_->Bitmap(), before) << "a cell that ends at the left edge shows nothing";
 }
 
 }  // namespace

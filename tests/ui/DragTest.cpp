@@ -6,7 +6,7 @@ namespace {
 
 using testing::MainWindowFixture;
 
-enum TAct { kPress, kMove, kRelease, kRightRelease, kEsc };
+enum TAct { kPress, kMove, kRelease, kRightRelease, kEsc, kSecondPress };
 
 struct TDragStep {
   TAct Act;
@@ -42,6 +42,15 @@ TEST_P(DragTest, DogGoesWhereTheDragTakesIt) {
       case kEsc:
         QTest::keyClick(form_, Qt::Key_Escape);
         break;
+      case kSecondPress: {
+        // What Qt hands the widget under the cursor for the second press of a double click.
+        QWidget* under = form_->childAt(OnWindow(s.At));
+        const QPointF local = under->mapFrom(form_, QPointF(OnWindow(s.At)));
+        QMouseEvent press(QEvent::MouseButtonDblClick, local, under->mapToGlobal(local),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(under, &press);
+        break;
+      }
     }
   }
   EXPECT_EQ(TopLeft(*form_->DogShape), c.Dog);
@@ -122,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kPress, {70, 495}}, {kRelease, {70, 495}}},
                   {64, 488},
                   {64, 465}},
+        TDragCase{{"second press of a double click drags again"},
+                  {{kPress, {70, 495}},
+                   {kRelease, {70, 495}},
+                   {kSecondPress, {70, 495}},
+                   {kMove, {60, 480}}},
+                  {59, 479},
+                  {64, 465},
+                  Qt::DragMoveCursor},
         TDragCase{{"dragging the hole moves nothing"},
                   {{kPress, {560, 65}}, {kMove, {300, 300}}, {kRelease, {300, 300}}},
                   {64, 488},
@@ -154,6 +171,26 @@ TEST_F(MainWindowFixture, HiddenRabbitTakesNoPartInTheSearch) {
   MoveTo({560, 500});
   EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(559, 499));
   Release({560, 500});
+}
+
+// The forms go while the dog is held, as when a close request arrives mid-drag and the loop
+// returns: the drag ends with its form, no handler of the window being destroyed runs, and a new
+// window drags as the first one did.
+TEST_F(MainWindowFixture, ReleasingTheFormsMidDragEndsTheDrag) {
+  Press({70, 495});
+  MoveTo({60, 480});
+  ASSERT_TRUE(TDragManager::Instance().Dragging());
+  Application().ReleaseForms();
+  EXPECT_FALSE(TDragManager::Instance().Dragging());
+
+  form_ = &Application().CreateForm<TForm1>();
+  Application().ShowMainForm();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+  Press({70, 495});
+  MoveTo({60, 480});
+  Release({60, 480});
+  EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(59, 479));
+  EXPECT_EQ(TopLeft(*form_->DogName), QPoint(59, 456));
 }
 
 }  // namespace

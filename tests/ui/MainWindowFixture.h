@@ -46,8 +46,8 @@ class MainWindowFixture : public ::testing::Test {
     Application().ProcessMessages();
   }
 
+  // A drag still held at the end of a test ends with the forms, as it does when the program ends.
   void TearDown() override {
-    TDragManager::Instance().CancelDrag();
     SetMessageBoxObserver(nullptr);
     SetSleepFunction(previousSleep_);
     SetUrlOpener(previousOpener_);

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <optional>
+
+#include "DisplayPolicy.h"
+#include "NamedCase.h"
+
+namespace corvane {
+namespace {
+
+// The program's display settings fill in only what the environment leaves unset.
+struct TPolicyCase : testing::TNamedCase {
+  const char* Variable;
+  std::optional<QByteArray> Inherited;
+  QByteArray Result;
+};
+
+class DisplayPolicyTest : public ::testing::TestWithParam<TPolicyCase> {
+ protected:
+  void SetUp() override { saved_ = qgetenv(GetParam().Variable); }
+  void TearDown() override { qputenv(GetParam().Variable, saved_); }
+
+ private:
+  QByteArray saved_;
+};
+
+TEST_P(DisplayPolicyTest, LeavesWhatTheEnvironmentSets) {
+  const TPolicyCase& c = GetParam();
+  if (c.Inherited) {
+    qputenv(c.Variable, *c.Inherited);
+  } else {
+    qunsetenv(c.Variable);
+  }
+  SetDisplayPolicy();
+  EXPECT_EQ(qgetenv(c.Variable), c.Result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DisplayPolicyTest,
+    ::testing::Values(
+        TPolicyCase{{"no scaling of Qt's own by default"}, "QT_ENABLE_HIGHDPI_SCALING", {}, "0"},
+        TPolicyCase{{"inherited scaling kept"}, "QT_ENABLE_HIGHDPI_SCALING", "1", "1"},
+        TPolicyCase{{"no shared memory by default"}, "QT_XCB_NO_MITSHM", {}, "1"},
+        TPolicyCase{{"inherited shared memory choice kept"}, "QT_XCB_NO_MITSHM", "0", "0"}),
+    testing::ByName());
+
+}  // namespace
+}  // namespace corvane
