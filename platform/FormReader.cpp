@@ -53,6 +53,7 @@ TControl& Create(TForm& form, const TControlDesign& design, QWidget& parent) {
     case TControlKind::Memo: {
       auto* memo = new TMemo(&parent);
       memo->SetLines(Strings(design.Lines));
+      memo->SetScrollBars(design.ScrollBars);
       return *memo;
     }
     case TControlKind::RadioGroup: {

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <typeinfo>
 
 #include "MainWindowFixture.h"
@@ -8,7 +9,10 @@
 namespace corvane {
 namespace {
 
+using testing::InWindow;
 using testing::MainWindowFixture;
+using testing::PixelAt;
+using testing::Render;
 
 struct TLayoutRow : testing::TNamedCase {
   const std::type_info* Kind;
@@ -81,6 +85,20 @@ TEST_F(MainWindowFixture, FormHasItsCaptionSizeAndColours) {
   EXPECT_EQ(form_->Memo1->Color(), clSkyBlue);
   EXPECT_EQ(form_->HungryGrp->Color(), clSkyBlue);
   EXPECT_EQ(form_->DogName->Color(), clWindow) << "labels take their parent's colour";
+}
+
+// Only the introduction has a scroll bar. In the rendered window the strip along a memo's right
+// edge, inside its frame, shows either the memo's own colour or the bar.
+TEST_F(MainWindowFixture, OnlyTheIntroductionShowsAScrollBar) {
+  const QImage window = Render(*form_);
+  const auto rightStrip = [&](const TMemo& memo) {
+    const QPoint p = InWindow(memo, QPoint(memo.width() - 4, memo.height() / 2));
+    return PixelAt(window, p.x(), p.y());
+  };
+  EXPECT_FALSE(form_->Memo1->verticalScrollBar()->isVisible());
+  EXPECT_EQ(rightStrip(*form_->Memo1), clSkyBlue);
+  EXPECT_TRUE(form_->Memo2->verticalScrollBar()->isVisible());
+  EXPECT_NE(rightStrip(*form_->Memo2), TColor{0xDDFFFF});
 }
 
 TEST_F(MainWindowFixture, TextsAndFontsAreAsDesigned) {
