@@ -142,6 +142,45 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TypedSpeedTest,
                                            TTypedSpeedCase{{"minus three"}, "-3", -3}),
                          testing::ByName());
 
+// A dog running away at -4 lays its marks over the field's bottom-left pixel, which turns the
+// transparent colour from black to the field's green. Once the step's repaints are handled, the
+// screen shows the whole field as a fresh paint of the bitmap would, not only the marks.
+TEST_F(MainWindowFixture, KeyColourChangedByATrailShowsOnTheWholeField) {
+  form_->RSpeed->SetValue(1);
+  form_->DSpeed->SetValue(2);
+  int differing = -1;
+  int sampled = 0;
+  TColor keyWhenSeen = clBlack;
+  onPause_ = [&](int step) {
+    if (step == 97) {
+      QTimer::singleShot(0, [this] {
+        QLineEdit& editor = form_->DSpeed->Editor();
+        editor.setFocus();
+        editor.selectAll();
+        QTest::keyClicks(&editor, "-4");
+      });
+    }
+    if (step != 175) return;
+    Application().ProcessMessages();
+    const QImage& bitmap = form_->Image1->Bitmap();
+    keyWhenSeen = FromQColor(QColor(bitmap.pixel(0, bitmap.height() - 1)));
+    const QImage onScreen = testing::OnScreen(*form_->Panel2);
+    const QImage fresh = testing::Render(*form_->Panel2);
+    differing = 0;
+    for (int y = 1; y <= bitmap.height(); y += 3) {
+      for (int x = 1; x <= bitmap.width(); x += 3) {
+        ++sampled;
+        if (onScreen.pixel(x, y) != fresh.pixel(x, y)) ++differing;
+      }
+    }
+    form_->StopChase = true;
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(pauses_.size(), 175u);
+  ASSERT_NE(keyWhenSeen, clBlack) << "the trail has reached the key pixel";
+  EXPECT_EQ(differing, 0) << "of " << sampled << " sampled field pixels";
+}
+
 // Records the text of every message box that opens, whether or not anyone answers it.
 class MessageBoxSpy : public QObject {
  public:
