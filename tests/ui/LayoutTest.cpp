@@ -165,6 +165,17 @@ TEST_F(MainWindowFixture, TabOrderFollowsTheDesign) {
   }
 }
 
+// Tab to "Start the chase!" and press Enter: the chase starts, as from a click.
+TEST_F(MainWindowFixture, EnterOnTheFocusedStartButtonStartsTheChase) {
+  onPause_ = [this](int) { form_->StopChase = true; };
+  form_->HungryGrp->FocusItem()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form_->MoveBtn);
+  QTest::keyClick(form_->MoveBtn, Qt::Key_Return);
+  EXPECT_EQ(pauses_.size(), 1u);
+  EXPECT_EQ(messages_, std::vector<std::string>{"Chase interrupted"});
+}
+
 TEST_F(MainWindowFixture, ArrowKeysMoveBetweenTheHungryItems) {
   form_->HungryGrp->FocusItem()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
