@@ -19,12 +19,14 @@ std::string TitleFromExecutable(std::string_view path) {
   return title;
 }
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : programName_(argc > 0 && argv[0] != nullptr ? argv[0] : ""),
+      qtArgv_{programName_.data(), nullptr} {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   // On X11 a chase step repaints a few small patches; sending them as plain images costs less
   // than the shared-memory handshake Qt would otherwise wait on for each.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-  qt_ = std::make_unique<QApplication>(argc, argv);
+  qt_ = std::make_unique<QApplication>(qtArgc_, qtArgv_.data());
   qt_->setQuitOnLastWindowClosed(false);
   InstallFontSubstitutes();
   title_ = TitleFromExecutable(argc > 0 && argv[0] != nullptr ? argv[0] : "");

@@ -17,6 +17,8 @@ class TApplication {
  public:
   // Switches off Qt's own high-DPI scaling so one layout pixel is one screen pixel, and on X11
   // Qt's shared-memory image transfer, which costs more than it saves for a chase's repaints.
+  // The program takes no command line: Qt sees the program's name only, so its own options
+  // (-reverse, -style, -platform...) have no effect.
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -56,6 +58,10 @@ class TApplication {
   void ReleaseForms();
 
  private:
+  // Qt's argument list, which must outlive Qt's application.
+  std::string programName_;
+  int qtArgc_ = 1;
+  std::vector<char*> qtArgv_;
   std::unique_ptr<QApplication> qt_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
