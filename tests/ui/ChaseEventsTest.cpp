@@ -131,9 +131,10 @@ TEST_P(TypedSpeedTest, CountsFromTheNextStep) {
     if (step == 14) form_->StopChase = true;
   };
   QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  // tops[i] is the rabbit's top after step i + 1; the typing is handled in step 10's pause.
   ASSERT_EQ(tops.size(), 14u);
-  EXPECT_EQ(tops[9] - tops[8], -2);
-  EXPECT_EQ(tops[12] - tops[11], -GetParam().TopChangePerStep);
+  EXPECT_EQ(tops[9] - tops[8], -2) << "the step before the typing moves by the old speed";
+  EXPECT_EQ(tops[10] - tops[9], -GetParam().TopChangePerStep) << "the first step after it";
   EXPECT_EQ(tops[13] - tops[12], -GetParam().TopChangePerStep);
 }
 
@@ -141,6 +142,30 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TypedSpeedTest,
                          ::testing::Values(TTypedSpeedCase{{"twelve"}, "12", 12},
                                            TTypedSpeedCase{{"minus three"}, "-3", -3}),
                          testing::ByName());
+
+// The outcome's message box takes the activation from the window, not the focus from the box to
+// another control: a speed typed during the chase stays as typed.
+TEST_F(MainWindowFixture, SpeedTypedDuringAChaseStaysAsTypedAfterTheMessage) {
+  std::string duringMessage;
+  onPause_ = [this](int step) {
+    if (step != 10) return;
+    QTimer::singleShot(0, [this] {
+      QLineEdit& editor = form_->DSpeed->Editor();
+      editor.setFocus();
+      editor.selectAll();
+      QTest::keyClicks(&editor, "12");
+    });
+  };
+  onMessage_ = [&](QDialog&) { duringMessage = form_->DSpeed->Text(); };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(duringMessage, "12");
+  EXPECT_EQ(form_->DSpeed->Text(), "12");
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+  QTest::mouseClick(form_->ResetBtn, Qt::LeftButton);
+  EXPECT_EQ(form_->DSpeed->Text(), "10") << "until another control takes the focus";
+}
 
 // A dog running away at -4 lays its marks over the field's bottom-left pixel, which turns the
 // transparent colour from black to the field's green. Once the step's repaints are handled, the
