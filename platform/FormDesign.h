@@ -7,6 +7,7 @@
 #include "TColor.h"
 #include "TControl.h"
 #include "TForm.h"
+#include "TMemo.h"
 #include "TShape.h"
 #include "TStaticText.h"
 
@@ -57,6 +58,7 @@ struct TControlDesign {
   int MinValue = 0, MaxValue = 0, Value = 0;
   int Columns = 1;
   int ItemIndex = -1;
+  TScrollStyle ScrollBars = ssNone;
   bool Transparent = false;
   TAlignment Alignment = taLeftJustify;
   TCursor Cursor = crDefault;

@@ -48,6 +48,7 @@ TControl& Create(TForm& form, const TControlDesign& design, QWidget& parent) {
     case TControlKind::Memo: {
       auto* memo = new TMemo(&parent);
       memo->SetLines(Strings(design.Lines));
+      memo->SetScrollBars(design.ScrollBars);
       return *memo;
     }
     case TControlKind::RadioGroup: {

@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <chrono>
@@ -11,6 +12,11 @@ namespace {
 TSleepFunction& SleepFunction() {
   static TSleepFunction sleep;
   return sleep;
+}
+
+TBeepFunction& BeepFunction() {
+  static TBeepFunction beep;
+  return beep;
 }
 
 TUrlOpener& UrlOpener() {
@@ -30,6 +36,18 @@ void Sleep(int ms) {
 
 TSleepFunction SetSleepFunction(TSleepFunction sleep) {
   return std::exchange(SleepFunction(), std::move(sleep));
+}
+
+void Beep() {
+  if (BeepFunction()) {
+    BeepFunction()();
+    return;
+  }
+  QApplication::beep();
+}
+
+TBeepFunction SetBeepFunction(TBeepFunction beep) {
+  return std::exchange(BeepFunction(), std::move(beep));
 }
 
 void ShellExecuteA(TForm*, std::string_view Verb, std::string_view File, const char*, const char*,

@@ -15,6 +15,12 @@ using TSleepFunction = std::function<void(int ms)>;
 // Replaces the pause; an empty function restores the real one. Returns the previous one.
 TSleepFunction SetSleepFunction(TSleepFunction sleep);
 
+// Sounds the desktop's warning beep (tests may put another beep in its place).
+void Beep();
+using TBeepFunction = std::function<void()>;
+// Replaces the beep; an empty function restores the desktop's. Returns the previous one.
+TBeepFunction SetBeepFunction(TBeepFunction beep);
+
 constexpr int SW_SHOWNORMAL = 1;
 
 // Asks the desktop to carry out Verb on File. Only "open" is known: it hands File, as a web

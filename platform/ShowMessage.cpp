@@ -71,6 +71,28 @@ QScreen* ScreenFor(const TForm* owner) {
   return QGuiApplication::primaryScreen();
 }
 
+// Some window managers offer to minimise any window, whatever its hints: a box minimised anyway is
+// shown again at once.
+class TStayNormal : public QObject {
+ public:
+  explicit TStayNormal(QWidget& box) : box_(box) { box.installEventFilter(this); }
+  ~TStayNormal() override { box_.removeEventFilter(this); }
+  TStayNormal(const TStayNormal&) = delete;
+  TStayNormal& operator=(const TStayNormal&) = delete;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && box_.isMinimized()) {
+      QMetaObject::invokeMethod(
+          this, [this] { box_.showNormal(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& box_;
+};
+
 }  // namespace
 
 TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer announcer) {
@@ -93,8 +115,11 @@ void ShowMessage(std::string_view message) {
   TMessageBox box(owner, text);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(QString::fromStdString(app != nullptr ? app->Title() : std::string()));
-  box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  // A close button and nothing else in the frame: minimising a modal box would take the disabled
+  // main window out of sight with it.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  const TStayNormal stayNormal(box);
   box.setFont(QApplication::font("QMessageBox"));
 
   auto* label = new QLabel(text, &box);

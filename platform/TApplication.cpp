@@ -20,7 +20,9 @@ std::string TitleFromExecutable(std::string_view path) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)) {
+    : programName_(argc > 0 && argv[0] != nullptr ? argv[0] : ""),
+      qtArgv_{programName_.data(), nullptr},
+      qt_(std::make_unique<QApplication>(qtArgc_, qtArgv_.data())) {
   qt_->setQuitOnLastWindowClosed(false);
   InstallFontSubstitutes();
   title_ = TitleFromExecutable(argc > 0 && argv[0] != nullptr ? argv[0] : "");
@@ -56,9 +58,41 @@ void TApplication::Run() {
   }
 }
 
+namespace {
+
+// Counts the events delivered while it is installed, whatever their receiver.
+class TEventCounter : public QObject {
+ public:
+  TEventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TEventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TEventCounter(const TEventCounter&) = delete;
+  TEventCounter& operator=(const TEventCounter&) = delete;
+  int Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    ++count_;
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+};
+
+}  // namespace
+
 void TApplication::ProcessMessages() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Qt hands on in one call only the events posted before it began, so an event posted by a
+  // handler (a repaint after a drag movement, a chain of calls) would wait for the next call.
+  // Passes go on until one delivers nothing: posted events, deferred deletes, the window
+  // system's queue and the repaints all that scheduled. No pass waits for an event.
+  const TEventCounter delivered;
+  for (int before = -1; before != delivered.Count();) {
+    before = delivered.Count();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
 }
 
 void TApplication::Terminate() {

@@ -16,6 +16,8 @@ namespace corvane {
 class TApplication {
  public:
   // How Qt scales and paints is the program's choice, made in the environment before this.
+  // The program takes no command line: Qt sees the program's name only, so its own options
+  // (-reverse, -style, -platform...) have no effect.
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -55,6 +57,10 @@ class TApplication {
   void ReleaseForms();
 
  private:
+  // Qt's argument list, which must outlive Qt's application.
+  std::string programName_;
+  int qtArgc_ = 1;
+  std::vector<char*> qtArgv_;
   std::unique_ptr<QApplication> qt_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;

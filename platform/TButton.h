@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-// A push button; it takes the keyboard focus when pressed, and OnClick runs on release.
+// A push button; it takes the keyboard focus when pressed, and OnClick runs on release. With the
+// focus, Space clicks it on release and Enter at the press.
 class TButton : public QPushButton, public TControl {
  public:
   explicit TButton(QWidget* parent);
@@ -19,6 +20,7 @@ class TButton : public QPushButton, public TControl {
 
  protected:
   void ColorChanged() override {}
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace corvane

@@ -32,6 +32,13 @@ void TImage::SetTransparent(bool transparent) {
 
 void TImage::BitmapChanged(const QRect& area) {
   stale_ += area;
+  // The bottom-left pixel is the transparent colour: when a drawing call changes it, every pixel
+  // of the image may look different, not only the ones drawn.
+  const QPoint keyPixel(0, bitmap_->height() - 1);
+  if (transparent_ && area.contains(keyPixel) && key_ != bitmap_->pixel(keyPixel)) {
+    update();
+    return;
+  }
   update(area);
 }
 

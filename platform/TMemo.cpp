@@ -5,11 +5,17 @@
 namespace corvane {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TControl(static_cast<QWidget&>(*this)) {
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetScrollBars(ssNone);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setTabChangesFocus(true);
   SetColor(clWindow);
+}
+
+void TMemo::SetScrollBars(TScrollStyle scrollBars) {
+  scrollBars_ = scrollBars;
+  setVerticalScrollBarPolicy(scrollBars == ssVertical ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
 }
 
 std::vector<std::string> TMemo::Lines() const {

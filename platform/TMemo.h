@@ -8,16 +8,26 @@
 
 namespace corvane {
 
-// An editable, word-wrapping text box with a vertical scroll bar; Lines are its text's lines.
+// Which scroll bars a memo shows, whether or not its text needs them.
+enum TScrollStyle { ssNone, ssVertical };
+
+// An editable, word-wrapping text box; Lines are its text's lines. It shows no scroll bar unless
+// ScrollBars asks for one.
 class TMemo : public QPlainTextEdit, public TControl {
  public:
   explicit TMemo(QWidget* parent);
+
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle scrollBars);
 
   std::vector<std::string> Lines() const;
   void SetLines(const std::vector<std::string>& lines);
 
  protected:
   void ColorChanged() override;
+
+ private:
+  TScrollStyle scrollBars_ = ssNone;
 };
 
 }  // namespace corvane

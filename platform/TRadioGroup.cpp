@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace corvane {
 
@@ -24,6 +26,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
   for (const std::string& item : items) {
     auto* b = new QRadioButton(QString::fromStdString(item), this);
     b->setFocusPolicy(Qt::StrongFocus);
+    b->installEventFilter(this);
     group_->addButton(b, static_cast<int>(buttons_.size()));
     buttons_.push_back(b);
   }
@@ -66,6 +69,32 @@ void TRadioGroup::SetItemIndex(int index) {
     checked->setChecked(false);
     group_->setExclusive(true);
   }
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto found = std::find(buttons_.begin(), buttons_.end(), watched);
+  if (found == buttons_.end()) return false;
+  int direction = 0;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      direction = -1;
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      direction = +1;
+      break;
+    default:
+      return false;
+  }
+  // Qt's own arrow handling looks for a neighbour on screen, so an item beside another in the
+  // next column answers only Left and Right.
+  const int count = static_cast<int>(buttons_.size());
+  const int next = (static_cast<int>(found - buttons_.begin()) + direction + count) % count;
+  buttons_[next]->setFocus(Qt::OtherFocusReason);
+  buttons_[next]->setChecked(true);
+  return true;
 }
 
 QWidget* TRadioGroup::FocusItem() const {

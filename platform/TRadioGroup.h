@@ -13,7 +13,9 @@ class QRadioButton;
 namespace corvane {
 
 // A captioned, flat group of radio items laid out in columns. ItemIndex is the chosen item (-1 for
-// none) and changes as soon as a click on an item is handled; the arrow keys move between items.
+// none) and changes as soon as a click on an item is handled. The arrow keys move the focus and the
+// choice between items, in their order whatever the layout: Up and Left to the one before, Down and
+// Right to the one after, round from the last to the first.
 class TRadioGroup : public QGroupBox, public TControl {
  public:
   explicit TRadioGroup(QWidget* parent);
@@ -29,6 +31,9 @@ class TRadioGroup : public QGroupBox, public TControl {
 
   // The item that takes the focus when the group is entered.
   QWidget* FocusItem() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Arrange();

@@ -1,6 +1,6 @@
 #include "TSpinEdit.h"
 
-#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Services.h"
 #include "SpinText.h"
 
 namespace corvane {
@@ -15,12 +16,17 @@ namespace {
 
 constexpr int kButtonWidth = 15;
 
-// Digits, signs, the decimal separator and control characters other than Enter may be typed.
-bool TypingAllowed(const QString& text) {
+// The ASCII digits, the signs, the locale's decimal separator and control characters may be
+// typed; Enter may not. A key pressed with Ctrl (not AltGr) is a control character whatever text
+// it carries, so Ctrl+V pastes.
+bool TypingAllowed(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers();
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return false;
+  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) return true;
   const QString decimal = QLocale().decimalPoint();
-  for (const QChar c : text) {
+  for (const QChar c : key.text()) {
     if (c == '\r' || c == '\n') return false;
-    if (c.isDigit() || c == '+' || c == '-' || decimal.contains(c)) continue;
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || decimal.contains(c)) continue;
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) continue;
     return false;
   }
@@ -80,15 +86,19 @@ void TSpinEdit::SetAccessibleName(const std::string& name) {
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_) return false;
   if (event->type() == QEvent::FocusOut) {
-    BringIntoRange();
+    // Only a move of the focus to another control of the window counts; the window losing
+    // activation (a message box, another application) or the box's own context menu opening
+    // leaves the text as typed.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) BringIntoRange();
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
       Step(key->key() == Qt::Key_Up ? +1 : -1);
       return true;
     }
-    if (!key->text().isEmpty() && !TypingAllowed(key->text())) {
-      QApplication::beep();
+    if (!TypingAllowed(*key)) {
+      Beep();
       return true;
     }
   }

@@ -15,8 +15,10 @@ class TSpinButton;
 
 // An edit box with small up and down buttons beside it. Value is the text read afresh as an
 // integer (MinValue when it is not one). The text is brought into MinValue..MaxValue only when the
-// box loses the keyboard focus and whenever the value is stepped (arrow keys, buttons); while the
-// box has the focus, whatever integer is typed counts as typed.
+// keyboard focus moves from the box to another control of its window and whenever the value is
+// stepped (arrow keys, buttons); until then whatever integer is typed counts as typed. Typing
+// takes the ASCII digits, the signs, the locale's decimal separator and control characters, and
+// beeps at any other key, Enter included; pasted text is not filtered.
 class TSpinEdit : public QWidget, public TControl {
  public:
   explicit TSpinEdit(QWidget* parent);

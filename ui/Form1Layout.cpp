@@ -83,6 +83,7 @@ constexpr std::array kControls = {
                    .Color = TColor{0xDDFFFF},
                    .Lines = kIntroduction,
                    .TabOrder = 2,
+                   .ScrollBars = ssVertical,
                    .AccessibleName = "Introduction"},
     TControlDesign{.Kind = Label,
                    .Name = "Label1",

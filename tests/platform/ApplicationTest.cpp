@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,51 @@ TEST_F(ApplicationFixture, ProcessMessagesHandlesWhatIsPendingAndReturns) {
   QTimer::singleShot(0, [&] { handled = true; });
   Application().ProcessMessages();
   EXPECT_TRUE(handled);
+}
+
+// A widget that counts its paints.
+class PaintCounter : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int Paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++Paints; }
+};
+
+// Each link of the chain is posted by the one before; the last schedules a deferred delete and a
+// repaint. One call handles the whole chain and what it left behind.
+TEST_F(ApplicationFixture, ProcessMessagesHandlesEventsPostedWhileItRuns) {
+  auto* canvas = new PaintCounter(form_);
+  canvas->setGeometry(0, 0, 50, 50);
+  Application().ShowMainForm();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+  QCoreApplication::processEvents();
+  const int paintsBefore = canvas->Paints;
+
+  constexpr int kLinks = 6;
+  int handled = 0;
+  QPointer<QObject> doomed = new QObject;
+  std::function<void()> link = [&] {
+    if (++handled < kLinks) {
+      QMetaObject::invokeMethod(qApp, link, Qt::QueuedConnection);
+    } else {
+      doomed->deleteLater();
+      canvas->update();
+    }
+  };
+  QMetaObject::invokeMethod(qApp, link, Qt::QueuedConnection);
+  Application().ProcessMessages();
+  EXPECT_EQ(handled, kLinks);
+  EXPECT_TRUE(doomed.isNull()) << "the deferred delete is done";
+  EXPECT_GT(canvas->Paints, paintsBefore) << "the repaint is done";
+}
+
+TEST_F(ApplicationFixture, ProcessMessagesNeverWaitsForATimer) {
+  bool fired = false;
+  QTimer::singleShot(10000, [&] { fired = true; });
+  Application().ProcessMessages();
+  EXPECT_FALSE(fired);
 }
 
 TEST_F(ApplicationFixture, CloseRequestOnlyMarksTheApplicationAsEnding) {

@@ -135,6 +135,44 @@ TEST_F(CanvasFixture, TransparentImageShowsThePanelThroughItsKeyColour) {
   EXPECT_EQ(testing::PixelAt(shown, 1 + 50, 1 + 40), kPanel);
 }
 
+// A drawing call that changes the bottom-left pixel changes the transparent colour of the whole
+// image: what the screen shows far from the call changes with it.
+struct TKeyChangeCase : testing::TNamedCase {
+  std::function<void(TCanvas&)> Draw;  // paints the bottom-left pixel green, and little else
+};
+
+class KeyChangeTest : public CanvasFixture, public ::testing::WithParamInterface<TKeyChangeCase> {};
+
+TEST_P(KeyChangeTest, RepaintsTheWholeImage) {
+  image_->SetTransparent(true);
+  TCanvas& c = image_->Canvas();
+  c.Brush().SetColor(kGreen);
+  c.Rectangle(0, 0, 100, 80);
+  c.MoveTo(30, 60);
+  c.LineTo(30, 20);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(testing::PixelAt(testing::OnScreen(*panel_), 1 + 50, 1 + 40), kGreen);
+  c.Pen().SetColor(kGreen);
+  GetParam().Draw(c);
+  ASSERT_EQ(Bitmap(0, 79), kGreen);
+  QCoreApplication::processEvents();
+  const QImage shown = testing::OnScreen(*panel_);
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 50, 1 + 40), kPanel) << "green is transparent now";
+  EXPECT_EQ(testing::PixelAt(shown, 1 + 30, 1 + 40), clBlack) << "black is not any more";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, KeyChangeTest,
+    ::testing::Values(
+        TKeyChangeCase{{"mark over the corner"}, [](TCanvas& c) { c.TextOut(0, 72, "*"); }},
+        TKeyChangeCase{{"line through the corner"},
+                       [](TCanvas& c) {
+                         c.MoveTo(0, 79);
+                         c.LineTo(6, 79);
+                       }},
+        TKeyChangeCase{{"rectangle on the corner"}, [](TCanvas& c) { c.Rectangle(0, 74, 6, 80); }}),
+    testing::ByName());
+
 TEST_F(CanvasFixture, OpaqueImageShowsItsBitmapAsIs) {
   TCanvas& c = image_->Canvas();
   c.Brush().SetColor(kGreen);

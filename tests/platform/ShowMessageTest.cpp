@@ -77,6 +77,29 @@ TEST_F(ShowMessageFixture, BoxFrameStandsCentredOnTheScreen) {
   EXPECT_LE(std::abs(2 * frame.top() + frame.height() - screen.height()), 1) << frame.top();
 }
 
+TEST_F(ShowMessageFixture, FrameOffersOnlyTheCloseButton) {
+  Qt::WindowFlags flags;
+  Show("message", [&](QDialog& box) {
+    flags = box.windowFlags();
+    box.accept();
+  });
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "no buttons but the ones asked for";
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(ShowMessageFixture, BoxMinimisedAnywayIsShownAgain) {
+  bool restored = false;
+  Show("message", [&](QDialog& box) {
+    box.setWindowState(Qt::WindowMinimized);
+    restored = QTest::qWaitFor([&] { return !box.isMinimized(); }, 2000);
+    box.accept();
+  });
+  EXPECT_TRUE(restored);
+}
+
 TEST_F(ShowMessageFixture, LongMessageWrapsToHalfTheScreen) {
   int width = 0;
   Show(std::string(400, 'w').replace(100, 1, " ").replace(250, 1, " "), [&](QDialog& box) {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "NamedCase.h"
+#include "Services.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TSpinEdit.h"
@@ -13,6 +21,30 @@
 
 namespace corvane {
 namespace {
+
+// Opens the edit box's own context menu, as the menu key does.
+void OpenContextMenu(QLineEdit& editor) {
+  QContextMenuEvent open(QContextMenuEvent::Keyboard, editor.rect().center(),
+                         editor.mapToGlobal(editor.rect().center()));
+  QCoreApplication::sendEvent(&editor, &open);
+}
+
+// Counts the focus losses of a widget.
+class FocusOutSpy : public QObject {
+ public:
+  explicit FocusOutSpy(QWidget& widget) { widget.installEventFilter(this); }
+  int FocusOuts = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    FocusOuts += event->type() == QEvent::FocusOut;
+    return false;
+  }
+};
+
+QMenu* OpenMenu() {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
 
 // A window with a 0..10 spin box and a button that can take the focus away from it.
 class SpinEditFixture : public ::testing::Test {
@@ -28,9 +60,12 @@ class SpinEditFixture : public ::testing::Test {
     other_ = new TButton(form_.get());
     other_->SetBounds(100, 10, 80, 28);
     form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     spin_->Editor().setFocus();
+    previousBeep_ = SetBeepFunction([this] { ++beeps_; });
   }
+  void TearDown() override { SetBeepFunction(previousBeep_); }
 
   void Type(const QString& keys) { QTest::keyClicks(&spin_->Editor(), keys); }
   void FocusAway() {
@@ -38,9 +73,21 @@ class SpinEditFixture : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
+  // Sends one key as the desktop does, with the text it types.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&spin_->Editor(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&spin_->Editor(), &release);
+  }
+
   std::unique_ptr<TForm> form_;
   TSpinEdit* spin_ = nullptr;
   TButton* other_ = nullptr;
+  int beeps_ = 0;
+
+ private:
+  TBeepFunction previousBeep_;
 };
 
 TEST_F(SpinEditFixture, TypingAcceptsDigitsSignsAndTheDecimalSeparatorOnly) {
@@ -57,6 +104,133 @@ TEST_F(SpinEditFixture, PastedTextIsNotFiltered) {
   spin_->Editor().insert("$A");
   EXPECT_EQ(spin_->Text(), "2$A");
 }
+
+struct TKeyCase : testing::TNamedCase {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+  QString Typed;
+  std::string After;  // the text after the key, from "5" with the cursor at its end
+  bool Beeps;
+};
+
+class SpinEditKeyTest : public SpinEditFixture, public ::testing::WithParamInterface<TKeyCase> {};
+
+TEST_P(SpinEditKeyTest, RefusedKeysBeepAndAcceptedOnesDoNot) {
+  const TKeyCase& c = GetParam();
+  spin_->SetText("5");
+  spin_->Editor().end(false);
+  Key(c.Key, c.Modifiers, c.Typed);
+  EXPECT_EQ(spin_->Text(), c.After);
+  EXPECT_EQ(beeps_, c.Beeps ? 1 : 0);
+}
+
+const QString kArabicThree = QString(QChar(0x0663));
+const QString kFullWidthSeven = QString(QChar(0xFF17));
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SpinEditKeyTest,
+    ::testing::Values(
+        TKeyCase{{"ASCII digit is typed"}, Qt::Key_7, {}, "7", "57", false},
+        TKeyCase{{"plus is typed"}, Qt::Key_Plus, {}, "+", "5+", false},
+        TKeyCase{{"minus is typed"}, Qt::Key_Minus, {}, "-", "5-", false},
+        TKeyCase{{"decimal separator is typed"},
+                 Qt::Key_Period,
+                 {},
+                 QLocale().decimalPoint(),
+                 "5" + QLocale().decimalPoint().toStdString(),
+                 false},
+        TKeyCase{{"Backspace is a control character"}, Qt::Key_Backspace, {}, "\b", "", false},
+        TKeyCase{{"Ctrl with a letter is a control character"},
+                 Qt::Key_A,
+                 Qt::ControlModifier,
+                 "a",
+                 "5",
+                 false},
+        TKeyCase{{"letter beeps"}, Qt::Key_A, {}, "a", "5", true},
+        TKeyCase{{"space beeps"}, Qt::Key_Space, {}, " ", "5", true},
+        TKeyCase{{"Arabic-Indic digit beeps"}, Qt::Key_unknown, {}, kArabicThree, "5", true},
+        TKeyCase{{"full-width digit beeps"}, Qt::Key_unknown, {}, kFullWidthSeven, "5", true},
+        TKeyCase{{"Enter beeps"}, Qt::Key_Return, {}, "\r", "5", true},
+        TKeyCase{{"keypad Enter beeps"}, Qt::Key_Enter, Qt::KeypadModifier, "\r", "5", true}),
+    testing::ByName());
+
+// Pasting goes through the desktop's own paths and is not filtered.
+struct TPasteCase : testing::TNamedCase {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+
+class SpinEditPasteTest : public SpinEditFixture,
+                          public ::testing::WithParamInterface<TPasteCase> {};
+
+TEST_P(SpinEditPasteTest, PastesTheClipboardUnfiltered) {
+  QGuiApplication::clipboard()->setText("$A");
+  spin_->Editor().end(false);
+  QTest::keyClick(&spin_->Editor(), GetParam().Key, GetParam().Modifiers);
+  EXPECT_EQ(spin_->Text(), "2$A");
+  EXPECT_EQ(beeps_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SpinEditPasteTest,
+    ::testing::Values(TPasteCase{{"Ctrl+V"}, Qt::Key_V, Qt::ControlModifier},
+                      TPasteCase{{"Shift+Insert"}, Qt::Key_Insert, Qt::ShiftModifier}),
+    testing::ByName());
+
+TEST_F(SpinEditFixture, ContextMenuPastesTheClipboardUnfiltered) {
+  QGuiApplication::clipboard()->setText("$A");
+  spin_->Editor().end(false);
+  OpenContextMenu(spin_->Editor());
+  QMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().remove('&').startsWith("Paste")) paste = action;
+  }
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+  EXPECT_EQ(spin_->Text(), "2$A");
+}
+
+// "12" typed stays as typed until the keyboard focus moves to another control of the window (the
+// window losing activation to the outcome's message box is tested with the main window).
+struct TFocusCase : testing::TNamedCase {
+  std::function<void(TForm& form, TSpinEdit& spin, TButton& other)> Act;
+  std::string After;
+};
+
+class SpinEditFocusTest : public SpinEditFixture,
+                          public ::testing::WithParamInterface<TFocusCase> {};
+
+TEST_P(SpinEditFocusTest, BroughtIntoRangeOnlyWhenAnotherControlTakesTheFocus) {
+  spin_->SetText("12");
+  const FocusOutSpy spy(spin_->Editor());
+  GetParam().Act(*form_, *spin_, *other_);
+  EXPECT_EQ(spy.FocusOuts, 1) << "the box has lost the focus";
+  EXPECT_EQ(spin_->Text(), GetParam().After);
+  if (QMenu* menu = OpenMenu()) menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SpinEditFocusTest,
+                         ::testing::Values(TFocusCase{{"click on another control"},
+                                                      [](TForm&, TSpinEdit&, TButton& other) {
+                                                        QTest::mouseClick(&other, Qt::LeftButton);
+                                                      },
+                                                      "10"},
+                                           TFocusCase{{"Tab"},
+                                                      [](TForm&, TSpinEdit& spin, TButton&) {
+                                                        QTest::keyClick(&spin.Editor(),
+                                                                        Qt::Key_Tab);
+                                                      },
+                                                      "10"},
+                                           TFocusCase{{"own context menu opens"},
+                                                      [](TForm&, TSpinEdit& spin, TButton&) {
+                                                        OpenContextMenu(spin.Editor());
+                                                        ASSERT_NE(OpenMenu(), nullptr);
+                                                      },
+                                                      "12"}),
+                         testing::ByName());
 
 struct TTypedCase : testing::TNamedCase {
   std::string Typed;

@@ -131,9 +131,10 @@ TEST_P(TypedSpeedTest, CountsFromTheNextStep) {
     if (step == 14) form_->StopChase = true;
   };
   QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  // tops[i] is the rabbit's top after step i + 1; the typing is handled in step 10's pause.
   ASSERT_EQ(tops.size(), 14u);
-  EXPECT_EQ(tops[9] - tops[8], -2);
-  EXPECT_EQ(tops[12] - tops[11], -GetParam().TopChangePerStep);
+  EXPECT_EQ(tops[9] - tops[8], -2) << "the step before the typing moves by the old speed";
+  EXPECT_EQ(tops[10] - tops[9], -GetParam().TopChangePerStep) << "the first step after it";
   EXPECT_EQ(tops[13] - tops[12], -GetParam().TopChangePerStep);
 }
 
@@ -141,6 +142,69 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TypedSpeedTest,
                          ::testing::Values(TTypedSpeedCase{{"twelve"}, "12", 12},
                                            TTypedSpeedCase{{"minus three"}, "-3", -3}),
                          testing::ByName());
+
+// The outcome's message box takes the activation from the window, not the focus from the box to
+// another control: a speed typed during the chase stays as typed.
+TEST_F(MainWindowFixture, SpeedTypedDuringAChaseStaysAsTypedAfterTheMessage) {
+  std::string duringMessage;
+  onPause_ = [this](int step) {
+    if (step != 10) return;
+    QTimer::singleShot(0, [this] {
+      QLineEdit& editor = form_->DSpeed->Editor();
+      editor.setFocus();
+      editor.selectAll();
+      QTest::keyClicks(&editor, "12");
+    });
+  };
+  onMessage_ = [&](QDialog&) { duringMessage = form_->DSpeed->Text(); };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(duringMessage, "12");
+  EXPECT_EQ(form_->DSpeed->Text(), "12");
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+  QTest::mouseClick(form_->ResetBtn, Qt::LeftButton);
+  EXPECT_EQ(form_->DSpeed->Text(), "10") << "until another control takes the focus";
+}
+
+// A dog running away at -4 lays its marks over the field's bottom-left pixel, which turns the
+// transparent colour from black to the field's green. Once the step's repaints are handled, the
+// screen shows the whole field as a fresh paint of the bitmap would, not only the marks.
+TEST_F(MainWindowFixture, KeyColourChangedByATrailShowsOnTheWholeField) {
+  form_->RSpeed->SetValue(1);
+  form_->DSpeed->SetValue(2);
+  int differing = -1;
+  int sampled = 0;
+  TColor keyWhenSeen = clBlack;
+  onPause_ = [&](int step) {
+    if (step == 97) {
+      QTimer::singleShot(0, [this] {
+        QLineEdit& editor = form_->DSpeed->Editor();
+        editor.setFocus();
+        editor.selectAll();
+        QTest::keyClicks(&editor, "-4");
+      });
+    }
+    if (step != 175) return;
+    Application().ProcessMessages();
+    const QImage& bitmap = form_->Image1->Bitmap();
+    keyWhenSeen = FromQColor(QColor(bitmap.pixel(0, bitmap.height() - 1)));
+    const QImage onScreen = testing::OnScreen(*form_->Panel2);
+    const QImage fresh = testing::Render(*form_->Panel2);
+    differing = 0;
+    for (int y = 1; y <= bitmap.height(); y += 3) {
+      for (int x = 1; x <= bitmap.width(); x += 3) {
+        ++sampled;
+        if (onScreen.pixel(x, y) != fresh.pixel(x, y)) ++differing;
+      }
+    }
+    form_->StopChase = true;
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(pauses_.size(), 175u);
+  ASSERT_NE(keyWhenSeen, clBlack) << "the trail has reached the key pixel";
+  EXPECT_EQ(differing, 0) << "of " << sampled << " sampled field pixels";
+}
 
 // Records the text of every message box that opens, whether or not anyone answers it.
 class MessageBoxSpy : public QObject {

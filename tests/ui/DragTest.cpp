@@ -1,3 +1,6 @@
+#include <QMouseEvent>
+#include <QTimer>
+
 #include "MainWindowFixture.h"
 #include "NamedCase.h"
 
@@ -191,6 +194,39 @@ TEST_F(MainWindowFixture, ReleasingTheFormsMidDragEndsTheDrag) {
   Release({60, 480});
   EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(59, 479));
   EXPECT_EQ(TopLeft(*form_->DogName), QPoint(59, 456));
+}
+
+// During a chase the drag's repaint is handled in the same pause as the movement, so the dog is
+// seen under the cursor until the next step places it again. The movement arrives as the desktop's
+// input does, late in the pause: a timer queues it for the window, and its repaint is queued in
+// turn (QTest's own mouse functions would hand on the pending events themselves).
+TEST_F(MainWindowFixture, DogDraggedDuringAChaseIsShownUnderTheCursor) {
+  const QPoint cursor{300, 150};
+  const QPoint insideDog = cursor + QPoint(20, 20);
+  TColor shown = clWhite;
+  QPoint dogWhenSeen;
+  onPause_ = [&](int step) {
+    if (step == 5) {
+      QTimer::singleShot(0, [&] {
+        Press(TopLeft(*form_->DogShape) + QPoint(10, 10));
+        const QPoint local = OnWindow(cursor);
+        QCoreApplication::postEvent(
+            form_->windowHandle(),
+            new QMouseEvent(QEvent::MouseMove, local, form_->mapToGlobal(local), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier));
+      });
+    }
+    if (step == 6) {
+      shown = testing::PixelAt(testing::OnScreen(*form_->Panel2), insideDog.x(), insideDog.y());
+      dogWhenSeen = TopLeft(*form_->DogShape);
+      Release(cursor);
+      form_->StopChase = true;
+    }
+  };
+  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  ASSERT_GE(pauses_.size(), 6u);
+  ASSERT_NE(dogWhenSeen, cursor - QPoint(1, 1)) << "the next step has placed the dog again";
+  EXPECT_EQ(shown, form_->DogShape->Brush().Color());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <typeinfo>
 
 #include "DesignedField.h"
@@ -15,7 +16,10 @@ void PrintTo(const TControlDesign& design, std::ostream* os) {
 
 namespace {
 
+using testing::InWindow;
 using testing::MainWindowFixture;
+using testing::PixelAt;
+using testing::Render;
 
 const std::type_info& TypeOf(TControlKind kind) {
   switch (kind) {
@@ -120,6 +124,20 @@ TEST_F(MainWindowFixture, FormHasItsCaptionSizeAndColours) {
   EXPECT_EQ(form_->DogName->Color(), clWindow) << "labels take their parent's colour";
 }
 
+// Only the introduction has a scroll bar. In the rendered window the strip along a memo's right
+// edge, inside its frame, shows either the memo's own colour or the bar.
+TEST_F(MainWindowFixture, OnlyTheIntroductionShowsAScrollBar) {
+  const QImage window = Render(*form_);
+  const auto rightStrip = [&](const TMemo& memo) {
+    const QPoint p = InWindow(memo, QPoint(memo.width() - 4, memo.height() / 2));
+    return PixelAt(window, p.x(), p.y());
+  };
+  EXPECT_FALSE(form_->Memo1->verticalScrollBar()->isVisible());
+  EXPECT_EQ(rightStrip(*form_->Memo1), clSkyBlue);
+  EXPECT_TRUE(form_->Memo2->verticalScrollBar()->isVisible());
+  EXPECT_NE(rightStrip(*form_->Memo2), TColor{0xDDFFFF});
+}
+
 TEST_F(MainWindowFixture, TextsAndFontsAreAsDesigned) {
   EXPECT_EQ(form_->MoveBtn->Caption(), "Start the chase!");
   EXPECT_TRUE(form_->MoveBtn->Font().Bold);
@@ -182,6 +200,17 @@ TEST_F(MainWindowFixture, TabOrderFollowsTheDesign) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "tab " << i;
   }
+}
+
+// Tab to "Start the chase!" and press Enter: the chase starts, as from a click.
+TEST_F(MainWindowFixture, EnterOnTheFocusedStartButtonStartsTheChase) {
+  onPause_ = [this](int) { form_->StopChase = true; };
+  form_->HungryGrp->FocusItem()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form_->MoveBtn);
+  QTest::keyClick(form_->MoveBtn, Qt::Key_Return);
+  EXPECT_EQ(pauses_.size(), 1u);
+  EXPECT_EQ(messages_, std::vector<std::string>{"Chase interrupted"});
 }
 
 TEST_F(MainWindowFixture, ArrowKeysMoveBetweenTheHungryItems) {
