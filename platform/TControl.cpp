@@ -54,12 +54,6 @@ void TControl::SetLeft(int left) {
 void TControl::SetTop(int top) {
   SetBounds(Left(), top, Width(), Height());
 }
-void TControl::SetWidth(int width) {
-  SetBounds(Left(), Top(), width, Height());
-}
-void TControl::SetHeight(int height) {
-  SetBounds(Left(), Top(), Width(), height);
-}
 QRect TControl::BoundsRect() const {
   return self_.geometry();
 }
@@ -78,12 +72,6 @@ void TControl::SetVisible(bool visible) {
   self_.setVisible(visible);
 }
 
-bool TControl::Enabled() const {
-  return self_.isEnabledTo(self_.parentWidget());
-}
-void TControl::SetEnabled(bool enabled) {
-  self_.setEnabled(enabled);
-}
 
 TFont TControl::Font() const {
   if (ownFont_) return *ownFont_;
@@ -173,10 +161,6 @@ void TControl::SetAccessibleName(const std::string& name) {
 void TControl::SendToBack() {
   self_.lower();
 }
-void TControl::BringToFront() {
-  self_.raise();
-}
-
 QRect TControl::AlignArea() const {
   return self_.rect();
 }

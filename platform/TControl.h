@@ -53,8 +53,6 @@ class TControl : public TObject {
   int Height() const;
   void SetLeft(int left);
   void SetTop(int top);
-  void SetWidth(int width);
-  void SetHeight(int height);
   virtual void SetBounds(int left, int top, int width, int height);
   // Where Qt has the widget: the bounds clipped as above, or wherever Qt itself moved it.
   QRect BoundsRect() const;
@@ -64,8 +62,6 @@ class TControl : public TObject {
   // The control's own visibility flag, whether or not its parents are shown.
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
-  bool Enabled() const;
-  void SetEnabled(bool enabled);
 
   // The font in use: the control's own, else its parent's.
   TFont Font() const;
@@ -76,7 +72,6 @@ class TControl : public TObject {
   TColor Color() const;
   void SetColor(TColor color);
 
-  TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
 
   // An automatic drag mode lets a press of the left button drag the control (TDragManager).
@@ -90,7 +85,6 @@ class TControl : public TObject {
   virtual void SetAccessibleName(const std::string& name);
 
   void SendToBack();
-  void BringToFront();
 
   // The part of the control in which aligned children are placed, in its own pixels.
   virtual QRect AlignArea() const;

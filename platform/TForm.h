@@ -43,7 +43,6 @@ class TForm : public QWidget, public TControl {
   // What the frame adds to the client area: the window manager's real frame once it has framed
   // the window, else the designed one.
   QSize FrameExtraOrDesigned() const;
-  TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   bool DoubleBuffered() const { return doubleBuffered_; }
   // Qt paints every widget through a back buffer already; the flag is kept for what reads it.

@@ -29,8 +29,6 @@ class TSpinEdit : public QWidget, public TControl {
   int32_t MaxValue() const { return maxValue_; }
   void SetMinValue(int32_t value) { minValue_ = value; }
   void SetMaxValue(int32_t value) { maxValue_ = value; }
-  int32_t Increment() const { return increment_; }
-  void SetIncrement(int32_t increment) { increment_ = increment; }
 
   std::string Text() const;
   void SetText(const std::string& text);
