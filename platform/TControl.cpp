@@ -72,7 +72,6 @@ void TControl::SetVisible(bool visible) {
   self_.setVisible(visible);
 }
 
-
 TFont TControl::Font() const {
   if (ownFont_) return *ownFont_;
   if (const TControl* parent = Parent()) return parent->Font();
