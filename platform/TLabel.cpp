@@ -10,6 +10,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(static_cast<QWidget&>
   setMargin(0);
   setIndent(0);
   ColorChanged();
+  AdjustSize();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -25,12 +26,13 @@ void TLabel::AdjustSize() {
   laidOut_ = QStaticText(text());
   laidOut_.setTextFormat(Qt::PlainText);
   laidOut_.prepare(QTransform(), font());
+  textWidth_ = QFontMetrics(font()).horizontalAdvance(text());
+  textHeight_ = TextHeight(font());
   SetBounds(Left(), Top(), Width(), Height());
 }
 
 void TLabel::SetBounds(int left, int top, int, int) {
-  TControl::SetBounds(left, top, QFontMetrics(font()).horizontalAdvance(text()),
-                      TextHeight(font()));
+  TControl::SetBounds(left, top, textWidth_, textHeight_);
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

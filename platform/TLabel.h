@@ -27,8 +27,11 @@ class TLabel : public QLabel, public TControl {
  private:
   void AdjustSize();
 
-  // The caption laid out once for its font: labels that follow a moving shape repaint often.
+  // The caption laid out and measured once for its font: labels that follow a moving shape are
+  // moved and repainted at every step of a chase.
   QStaticText laidOut_;
+  int textWidth_ = 0;
+  int textHeight_ = 0;
 };
 
 }  // namespace corvane
