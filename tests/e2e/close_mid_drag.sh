@@ -2,12 +2,7 @@
 # The real program asked to close while the left button is held on the dog: the drag is still
 # running when the event loop returns and the window is destroyed, and the program must still
 # end cleanly. Usage: close_mid_drag.sh CORVANE PROBE
-set -euo pipefail
-CORVANE=$1 PROBE=$2
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.sh" "$@"
 
 start_program
 sleep 0.5
