@@ -13,7 +13,6 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TControl(static_cast<QWi
 }
 
 void TMemo::SetScrollBars(TScrollStyle scrollBars) {
-  scrollBars_ = scrollBars;
   setVerticalScrollBarPolicy(scrollBars == ssVertical ? Qt::ScrollBarAlwaysOn
                                                       : Qt::ScrollBarAlwaysOff);
 }

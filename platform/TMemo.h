@@ -17,7 +17,6 @@ class TMemo : public QPlainTextEdit, public TControl {
  public:
   explicit TMemo(QWidget* parent);
 
-  TScrollStyle ScrollBars() const { return scrollBars_; }
   void SetScrollBars(TScrollStyle scrollBars);
 
   std::vector<std::string> Lines() const;
@@ -25,9 +24,6 @@ class TMemo : public QPlainTextEdit, public TControl {
 
  protected:
   void ColorChanged() override;
-
- private:
-  TScrollStyle scrollBars_ = ssNone;
 };
 
 }  // namespace corvane
