@@ -24,6 +24,9 @@ struct TChaseField {
   TShapeBounds Rabbit;
   TShapeBounds Hole;
   TPoint DogCentre;
+  // The reset's request to end the chase at its next end tests; BeginChase clears it. The window
+  // keeps this flag on its form, which its Reset button sets; a chase run headless has no reset,
+  // so there it stays clear.
   bool StopChase = false;
 };
 

@@ -53,7 +53,8 @@ TChaseEnd RunChase(TChaseField& F, const TChaseSettings& S, int64_t MaxSteps, On
     } else {
       goOn = onStep(end.Steps, r, now);
     }
-    end.Outcome = EndOfStep(r, S.Hungry, S.RabbitSpeed, S.DogSpeed, F.Dog, F.Rabbit, F.Hole, false);
+    end.Outcome =
+        EndOfStep(r, S.Hungry, S.RabbitSpeed, S.DogSpeed, F.Dog, F.Rabbit, F.Hole, F.StopChase);
     if (end.Outcome || !goOn) break;
   }
   return end;
