@@ -1,28 +1,18 @@
 // Writes the program's icon for installation: ID.svg and ID-SIZE.png for every raster size, into
-// the folder given. Runs at build time, so no picture is kept in the sources. The sizes named
-// are those the install rules expect; they must be the ones the window's icon has.
-//   corvane_icon_tool OUTPUT_DIR ID SIZE...
+// the folder given. Runs at build time, so no picture is kept in the sources. The sizes are the
+// window icon's, which the install rules read from the same header.
+//   corvane_icon_tool OUTPUT_DIR ID
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <iterator>
-#include <vector>
+#include <string>
 
 #include "AppIcon.h"
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: corvane_icon_tool OUTPUT_DIR ID SIZE...\n");
-    return 2;
-  }
-  std::vector<int> asked;
-  for (int i = 3; i < argc; ++i) asked.push_back(std::atoi(argv[i]));
-  if (!std::equal(asked.begin(), asked.end(), std::begin(corvane::kIconSizes),
-                  std::end(corvane::kIconSizes))) {
-    std::fprintf(stderr, "corvane_icon_tool: the sizes asked for are not the icon's sizes\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: corvane_icon_tool OUTPUT_DIR ID\n");
     return 2;
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
