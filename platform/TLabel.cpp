@@ -10,7 +10,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(static_cast<QWidget&>
   setMargin(0);
   setIndent(0);
   ColorChanged();
-  AdjustSize();
+  Measure();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -23,12 +23,16 @@ void TLabel::FontChanged() {
 }
 
 void TLabel::AdjustSize() {
+  Measure();
+  SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TLabel::Measure() {
   laidOut_ = QStaticText(text());
   laidOut_.setTextFormat(Qt::PlainText);
   laidOut_.prepare(QTransform(), font());
   textWidth_ = QFontMetrics(font()).horizontalAdvance(text());
   textHeight_ = TextHeight(font());
-  SetBounds(Left(), Top(), Width(), Height());
 }
 
 void TLabel::SetBounds(int left, int top, int, int) {

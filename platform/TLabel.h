@@ -26,6 +26,7 @@ class TLabel : public QLabel, public TControl {
 
  private:
   void AdjustSize();
+  void Measure();
 
   // The caption laid out and measured once for its font: labels that follow a moving shape are
   // moved and repainted at every step of a chase.
