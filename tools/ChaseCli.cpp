@@ -59,13 +59,13 @@ enum class TOption {
   Version
 };
 
-struct TOptionSpec {
+struct TKnownOption {
   std::string_view Name;
   TOption Option;
   bool TakesValue;
 };
 
-constexpr TOptionSpec kOptions[] = {
+constexpr TKnownOption kOptions[] = {
     {"--rabbit-speed", TOption::RabbitSpeed, true},
     {"--dog-speed", TOption::DogSpeed, true},
     {"--hungry", TOption::Hungry, false},
@@ -81,9 +81,9 @@ constexpr TOptionSpec kOptions[] = {
     {"--version", TOption::Version, false},
 };
 
-const TOptionSpec* FindOption(std::string_view name) {
-  for (const TOptionSpec& spec : kOptions) {
-    if (spec.Name == name) return &spec;
+const TKnownOption* FindOption(std::string_view name) {
+  for (const TKnownOption& known : kOptions) {
+    if (known.Name == name) return &known;
   }
   return nullptr;
 }
@@ -140,15 +140,15 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     std::optional<std::string_view> attached;  // the value of --name=value
     const size_t equals = arg.find('=');
     if (arg.starts_with("--") && equals != std::string_view::npos) {
-      const TOptionSpec* spec = FindOption(arg.substr(0, equals));
-      if (spec != nullptr && spec->TakesValue) {
-        name = spec->Name;
+      const TKnownOption* withValue = FindOption(arg.substr(0, equals));
+      if (withValue != nullptr && withValue->TakesValue) {
+        name = withValue->Name;
         attached = arg.substr(equals + 1);
       }
     }
-    const TOptionSpec* spec = FindOption(name);
-    if (spec == nullptr) return fail(arg, "unknown option");
-    switch (spec->Option) {
+    const TKnownOption* option = FindOption(name);
+    if (option == nullptr) return fail(arg, "unknown option");
+    switch (option->Option) {
       case TOption::Help:
         o.Help = true;
         continue;
@@ -170,12 +170,12 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     if (!attached && i + 1 == args.size()) return fail(name, "missing value");
     const std::string_view value = attached ? *attached : args[++i];
     std::string why;
-    if (spec->Option == TOption::Map || spec->Option == TOption::Svg) {
+    if (option->Option == TOption::Map || option->Option == TOption::Svg) {
       if (value.empty()) return fail(name, "the file name is empty");
-      (spec->Option == TOption::Map ? o.MapFile : o.SvgFile) = std::string(value);
+      (option->Option == TOption::Map ? o.MapFile : o.SvgFile) = std::string(value);
       continue;
     }
-    if (spec->Option == TOption::DogAt) {
+    if (option->Option == TOption::DogAt) {
       o.DogAtGiven = true;
       const size_t comma = value.find(',');
       if (comma == std::string_view::npos)
@@ -189,14 +189,14 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     }
     const auto number = ParseInt32(value, why);
     if (!number) return fail(name, why);
-    if (spec->Option == TOption::RabbitSpeed) {
+    if (option->Option == TOption::RabbitSpeed) {
       o.Settings.RabbitSpeed = *number;
-    } else if (spec->Option == TOption::DogSpeed) {
+    } else if (option->Option == TOption::DogSpeed) {
       o.Settings.DogSpeed = *number;
     } else {
       if (*number < 1) return fail(name, "'" + std::string(value) + "' is below 1");
-      (spec->Option == TOption::Step ? o.Step : o.MaxSteps) = *number;
-      o.StepGiven = o.StepGiven || spec->Option == TOption::Step;
+      (option->Option == TOption::Step ? o.Step : o.MaxSteps) = *number;
+      o.StepGiven = o.StepGiven || option->Option == TOption::Step;
     }
   }
   if (!o.MapFile.empty()) {
