@@ -2,41 +2,28 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 
-#include "Form1Layout.h"
-#include "U_Corvane_A.h"
+#include "DesignedField.h"
 
 namespace corvane {
 namespace {
 
-// The brush of a shape in the window's layout: the icon shows the animals as the window does.
-TColor BrushOf(std::string_view name) {
-  const auto& controls = Form1Layout().Controls;
-  const auto it = std::find_if(controls.begin(), controls.end(),
-                               [name](const TControlDesign& c) { return c.Name == name; });
-  if (it == controls.end()) throw std::logic_error("the layout has no shape " + std::string(name));
-  return it->BrushColor;
-}
-
 // The field's corner radius.
 constexpr int kCorner = 40;
 
-std::array<TIconFigure, 4> MakeFigures() {
-  using enum TIconFigure::TKind;
-  return {{
-      {RoundedSquare, 8, 8, 240, 240, FieldColor, 0},
-      // As in the window: the hole (a circle) near the top right, the rabbit below it, the dog at
-      // the lower left.
-      {Ellipse, 160, 28, 40, 40, BrushOf("HoleShape"), 0},
-      {Ellipse, 156, 124, 48, 84, BrushOf("RabbitShape"), 0},
-      {Ellipse, 36, 136, 84, 82, BrushOf("DogShape"), 4},
-  }};
-}
+using enum TIconFigure::TKind;
+
+constexpr std::array<TIconFigure, 4> kFigures = {{
+    {RoundedSquare, 8, 8, 240, 240, kFieldColor, 0},
+    // As in the window, in its colours: the hole (a circle) near the top right, the rabbit below
+    // it, the dog at the lower left.
+    {Ellipse, 160, 28, 40, 40, kHoleColor, 0},
+    {Ellipse, 156, 124, 48, 84, kRabbitColor, 0},
+    {Ellipse, 36, 136, 84, 82, kDogColor, 4},
+}};
 
 std::string SvgColor(TColor c) {
   const QColor q = ToQColor(c);
@@ -48,8 +35,7 @@ std::string SvgColor(TColor c) {
 }  // namespace
 
 std::span<const TIconFigure> AppIconFigures() {
-  static const std::array<TIconFigure, 4> figures = MakeFigures();
-  return figures;
+  return kFigures;
 }
 
 QImage RenderAppIcon(int size) {
