@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "AccessibleFactory.h"
 #include "DragAndDrop.h"
 #include "FramePlacement.h"
 #include "TApplication.h"
@@ -55,11 +56,6 @@ class TMessageBoxAccessible : public QAccessibleWidget {
  private:
   TMessageBox* box_;
 };
-
-QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
-  auto* box = dynamic_cast<TMessageBox*>(object);
-  return box != nullptr ? new TMessageBoxAccessible(box) : nullptr;
-}
 
 TMessageBoxObserver& Observer() {
   static TMessageBoxObserver observer;
@@ -108,8 +104,7 @@ void ShowMessage(std::string_view message) {
   TApplication* app = TApplication::Instance();
   TForm* owner = app != nullptr ? app->MainForm() : nullptr;
 
-  static const bool accessible = (QAccessible::installFactory(&AccessibleFactory), true);
-  (void)accessible;
+  UseAccessibleInterface<TMessageBox, TMessageBoxAccessible>();
   QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
   text.replace('\r', '\n');
   TMessageBox box(owner, text);

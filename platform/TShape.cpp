@@ -4,20 +4,21 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
+
 namespace corvane {
 namespace {
 
 // A shape is a picture to a screen reader, known by its accessible name.
-QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
-  auto* shape = dynamic_cast<TShape*>(object);
-  return shape != nullptr ? new QAccessibleWidget(shape, QAccessible::Graphic) : nullptr;
-}
+class TShapeAccessible : public QAccessibleWidget {
+ public:
+  explicit TShapeAccessible(TShape* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
+};
 
 }  // namespace
 
 TShape::TShape(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
-  static const bool accessible = (QAccessible::installFactory(&AccessibleFactory), true);
-  (void)accessible;
+  UseAccessibleInterface<TShape, TShapeAccessible>();
   brush_.OnChange = [this] { Render(); };
   pen_.OnChange = [this] { Render(); };
 }

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
+#include "AccessibleFactory.h"
+
 namespace corvane {
 namespace {
 
@@ -31,16 +33,10 @@ class TStaticTextAccessible : public QAccessibleWidget {
   TStaticText* text_;
 };
 
-QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
-  auto* text = dynamic_cast<TStaticText*>(object);
-  return text != nullptr ? new TStaticTextAccessible(text) : nullptr;
-}
-
 }  // namespace
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent), TControl(static_cast<QWidget&>(*this)) {
-  static const bool accessible = (QAccessible::installFactory(&AccessibleFactory), true);
-  (void)accessible;
+  UseAccessibleInterface<TStaticText, TStaticTextAccessible>();
   setMargin(0);
   ColorChanged();
 }
