@@ -47,14 +47,12 @@ QWidget* WindowAt(const QPoint& globalPos, QWidget* preferred) {
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
 // The control a widget is, while it still is one: during the widget's destruction its control
 // part is already gone.
 TControl* AsControl(QWidget* widget) {
   return dynamic_cast<TControl*>(widget);
 }
+
 }  // namespace
 
 TControl* TDragManager::Source() const {
