@@ -23,8 +23,7 @@ void PlaceLabel(TLabel& label, const TControl& shape, TPoint offset) {
 }
 
 void PlaceLabelAbove(TLabel& label, const TControl& shape) {
-  label.SetBounds(shape.Left(), WrapSub(shape.Top(), label.Height()), label.Width(),
-                  label.Height());
+  PlaceLabel(label, shape, {0, label.Height()});
 }
 
 }  // namespace
