@@ -10,10 +10,6 @@ namespace {
 
 using testing::MainWindowFixture;
 
-TShapeBounds BoundsOf(const TControl& c) {
-  return {c.Left(), c.Top(), c.Width(), c.Height()};
-}
-
 // The designed chases that start from the designed dog, which the window runs without a drag.
 std::vector<testing::TWholeChase> FromTheDesignedDog() {
   std::vector<testing::TWholeChase> rows;

@@ -24,14 +24,8 @@ struct TExtremeCase : testing::TNamedCase {
 
 constexpr int kTypeAfterStep = 3;
 constexpr int kResetAtStep = 20;
-constexpr int kQtReach = 1 << 30;
-
 bool WithinQtReach(int v) {
-  return -kQtReach <= v && v <= kQtReach;
-}
-
-TShapeBounds BoundsOf(const TControl& c) {
-  return {c.Left(), c.Top(), c.Width(), c.Height()};
+  return -TControl::QtReach <= v && v <= TControl::QtReach;
 }
 
 class ExtremeTypedSpeedTest : public MainWindowFixture,

@@ -70,6 +70,9 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   static QPoint TopLeft(const TControl& c) { return {c.Left(), c.Top()}; }
+  static TShapeBounds BoundsOf(const TControl& c) {
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+  }
 
   TForm1* form_ = nullptr;
   std::vector<int> pauses_;
