@@ -128,38 +128,28 @@ constexpr std::array kParentAfterChild = {
     TControlDesign{.Kind = TControlKind::Panel, .Name = "Field", .Bounds = {0, 0, 200, 200}},
 };
 
+// Reads the design into a form, which is all a row about a misnamed layout needs.
+void ReadInto(const TFormDesign& design) {
+  int drops = 0;
+  const TFieldForm form(drops, design);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lookups, MissingNameTest,
     ::testing::Values(TMissingNameCase{{"end drag handler never published"},
-                                       [] {
-                                         int drops = 0;
-                                         TFieldForm form(drops, Design(kUnpublishedEndDrag));
-                                       },
+                                       [] { ReadInto(Design(kUnpublishedEndDrag)); },
                                        "no handler \"DogEndDragged\""},
                       TMissingNameCase{{"drag over handler never published"},
-                                       [] {
-                                         int drops = 0;
-                                         TFieldForm form(drops, Design(kUnpublishedDragOver));
-                                       },
+                                       [] { ReadInto(Design(kUnpublishedDragOver)); },
                                        "no handler \"FieldDraggedOver\""},
                       TMissingNameCase{{"click handler never published"},
-                                       [] {
-                                         int drops = 0;
-                                         TFieldForm form(drops, Design(kUnpublishedClick));
-                                       },
+                                       [] { ReadInto(Design(kUnpublishedClick)); },
                                        "no handler \"GoClick\""},
                       TMissingNameCase{{"activate handler never published"},
-                                       [] {
-                                         int drops = 0;
-                                         TFieldForm form(drops,
-                                                         Design(kFieldControls, "FormActivated"));
-                                       },
+                                       [] { ReadInto(Design(kFieldControls, "FormActivated")); },
                                        "no handler \"FormActivated\""},
                       TMissingNameCase{{"parent named before it exists"},
-                                       [] {
-                                         int drops = 0;
-                                         TFieldForm form(drops, Design(kParentAfterChild));
-                                       },
+                                       [] { ReadInto(Design(kParentAfterChild)); },
                                        "no control \"Field\""},
                       TMissingNameCase{{"component of no such name"},
                                        [] {
