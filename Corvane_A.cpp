@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's main block: make sure a window can be opened, then the window and its event loop.
 
 #include <QGuiApplication>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the window's benchmarks on virtual X screens and prints their figures: start-up and the
 # pace of the default chase at the layout's 120 pixels per inch, and the pace again at 192, where
 # the window has grown with its controls (on a screen large enough to hold it). Build the dev

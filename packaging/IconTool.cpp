@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon for installation: ID.svg and ID-SIZE.png for every raster size, into
 // the folder given. Runs at build time, so no picture is kept in the sources. The sizes are the
 // window icon's, which the install rules read from the same header.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Only source belongs in the repository: fails, naming the file, when a tracked file is larger
 # than 1 MiB or is an ELF file (a process dump, an object, an executable).
 set -euo pipefail

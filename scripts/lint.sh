@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Static checks: only source in the tree (check-tree.sh), then clang-tidy (.clang-tidy) and
 # cppcheck over the program's own code. Needs the dev preset configured (its
 # compile_commands.json). Exits non-zero on any finding.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the optimised program and starts its window on the desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."

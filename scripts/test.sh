@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, then builds and runs the whole test suite twice: optimised, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, after the static checks.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Peak memory and time of the runner's heaviest pictures: an SVG of a chase that never ends, at
 # the default step limit and at two billion steps (the second takes a minute or two), and the
 # full-resolution map. Prints one line per run; the design's bound is 50 MB. Build the dev

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pace of a chase in the real window: the default chase with the real 50 ms pause, on whatever
 // display Qt is given (run it under Xvfb). Prints the density and the window's size, then the wall
 // time over the steps' 50 ms each, and the time each step spends outside its pause. (At 120

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and idle cost of the real window. The parent starts itself again as the program would
 // start (a fresh process, the window shown by the event loop) and reads the child's report:
 // the time from exec to the window's first paint, the peak resident memory then, and the CPU

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every widget test program: one application object for the whole run, on Qt's
 // offscreen platform at 120 pixels per inch, without Qt's own scaling, unless the environment
 // says otherwise.

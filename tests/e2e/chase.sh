@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program with its real 50 ms pause: start the default chase with a click, wait for the
 # outcome's box, answer it with Enter, and find the field reset. Prints the pace: the chase's wall
 # time over 135 steps of 50 ms. Usage: chase.sh CORVANE PROBE

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program asked to close while the left button is held on the dog: the drag is still
 # running when the event loop returns and the window is destroyed, and the program must still
 # end cleanly. Usage: close_mid_drag.sh CORVANE PROBE

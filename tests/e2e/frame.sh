@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The main window and the outcome's message box stand centred on the screen, each by the frame the
 # window manager gave it. Usage: frame.sh CORVANE PROBE
 source "$(dirname "$0")/lib.sh" "$@"

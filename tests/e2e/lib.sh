@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end scripts: runs the real program on a virtual X screen, under a real
 # window manager (openbox), at 120 pixels per inch, and gives the scripts its window. Each script
 # starts with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Without a display the program says why in one line on standard error and exits with 1: no
 # abort, no core file, nothing on standard output. Usage: no_display.sh CORVANE
 set -euo pipefail

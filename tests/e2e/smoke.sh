@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under a virtual X screen: it starts, shows its window with the green field,
 # and ends on a close request. Usage: smoke.sh CORVANE PROBE
 source "$(dirname "$0")/lib.sh" "$@"

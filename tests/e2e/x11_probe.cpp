@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small X11 helper for the end-to-end scripts: waits for a window manager, finds the program's
 // windows by title, measures the frame the window manager gave one, reads a pixel of one, and asks
 // one to close as a window manager would (WM_DELETE_WINDOW).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any 32-bit bounds, speeds and hunger, for up to 255 steps: every step keeps the invariants of
 // the rules, and (under the sanitizers) stays free of undefined behaviour.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays a fuzz target's corpus without the fuzzer: every file under the given folders is one
 // input. Used as a regular test, so what the fuzzer once found stays found.
 

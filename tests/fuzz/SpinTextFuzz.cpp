@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text gives a spin box value exactly as the rule says, checked against a second, plainer
 // reading of the same rule.
 

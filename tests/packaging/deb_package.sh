@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the Debian package as the README says (cpack -G DEB), then checks its name, its control
 # fields, its contents against the installed tree, and that lintian finds no error and no
 # warning the README's Packaging section does not explain.

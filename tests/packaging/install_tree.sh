@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a staging prefix and checks the tree file by file: every file where a
 # desktop looks for it, each one valid by the desktop's own validators, the programs runnable
 # from there, and the README's Install section naming every installed path.

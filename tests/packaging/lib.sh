@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the packaging checks: the installed tree, file by file, for the id ID, below a prefix.
 # Source it with ID set.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-tree.sh passes a tree of source and names each file it refuses: one over 1 MiB, one that
 # is an ELF file.
 set -euo pipefail

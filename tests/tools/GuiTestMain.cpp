@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runner's tests draw the outcome map, whose text needs a QGuiApplication: one for the whole
 // run, on the offscreen platform as the runner's own main has it.
 

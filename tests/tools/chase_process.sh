@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The runner as a process, where its streams, signals and environment are real: a report that
 # cannot be written, a display it must not need, Qt's own messages, and a picture that fails
 # half-way.

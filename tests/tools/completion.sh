@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The bash completion of corvane-chase, sourced into this shell: it offers exactly the options the
 # runner's --help names, and picture files after --map and --svg, in either form of the value.
 # usage: completion.sh CORVANE_CHASE COMPLETION_FILE

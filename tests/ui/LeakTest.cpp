@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A hundred chases and resets in one process. Built with the sanitizers, LeakSanitizer checks at
 // the end of this program that none of the program's own memory was lost (system libraries that
 // keep caches until exit are listed in tests/lsan.supp).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random use of the window: seeded sequences of clicks, drags, typing and keys, at random moments
 // and during chases, ending with a close request. Whatever happens, every chase that starts shows
 // exactly one message and is reset, and the window stays responsive. A failing seed says so and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window at the screen's density, on a screen large enough for any growth: run at 96,
 // 120, 144 and 192 pixels per inch.
 
