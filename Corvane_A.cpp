@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's main block: make sure a window can be opened, then the window and its event loop.
+// The program's main block: answer --help and --version, else make sure a window can be opened,
+// then the window and its event loop.
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -10,8 +11,14 @@
 #include "DisplayPolicy.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
+#include "WindowCommandLine.h"
 
 int main(int argc, char** argv) {
+  if (const auto text = corvane::WindowCommandLineText(argc, argv, CORVANE_VERSION)) {
+    // A help that could not be written (a full disk, a closed pipe) is no success.
+    const bool written = std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    return written ? 0 : 1;
+  }
   // Without a display Qt would abort with a core dump; say why in one line instead.
   if (const auto why = corvane::WhyNoWindow(corvane::CurrentDisplayEnvironment(),
                                             corvane::SystemDisplayProbes())) {
