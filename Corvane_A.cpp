@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "CloseOnTerminate.h"
 #include "DisplayCheck.h"
 #include "DisplayPolicy.h"
 #include "TApplication.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
   app.Initialize();
   app.CreateForm<corvane::TForm1>();
+  const corvane::TCloseOnTerminate closeOnTerminate(app);
   app.Run();
   return 0;
 }

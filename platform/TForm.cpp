@@ -3,18 +3,30 @@
 
 #include "TForm.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 
+#include "AccessibleFactory.h"
 #include "DragAndDrop.h"
 #include "FramePlacement.h"
 #include "TApplication.h"
 
 namespace corvane {
+namespace {
+
+// A form is a top-level window: a screen reader announces it as a frame, named by its caption.
+class TFormAccessible : public QAccessibleWidget {
+ public:
+  explicit TFormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
+}  // namespace
 
 TForm::TForm() : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)) {
+  UseAccessibleInterface<TForm, TFormAccessible>();
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetFont(TFont{});
   SetColor(clBtnFace);
