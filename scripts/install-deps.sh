@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool libx11-dev openbox
   clang-tidy cppcheck
   desktop-file-utils appstream lintian man-db dpkg-dev file
+  weston qt6-wayland dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real program on a virtual X screen under a window manager, read and driven from outside
+# over the accessibility bus only: its tree of controls, then a chase started by the start
+# button's action and its outcome announced. Ends with the window manager's close request.
+# Usage: screen_reader.sh CORVANE PROBE
+set -euo pipefail
+source "$(dirname "$0")/a11y_lib.sh" "$@"
+
+# The X screen, numbered by the server itself so that parallel runs never collide.
+if [ -z "${DISPLAY:-}" ]; then
+  command -v Xvfb >/dev/null || skip "no Xvfb (Debian package xvfb)"
+  xvfb_dir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$xvfb_dir/display" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 200); do
+    [ -s "$xvfb_dir/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$xvfb_dir/display" ] || { echo "FAIL: Xvfb gave no display in 10 s" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$xvfb_dir/display")"
+  rm -rf "$xvfb_dir"
+  a11y_use_display
+fi
+source "$(dirname "$0")/lib.sh" "$@"
+trap 'kill "$WM_PID" ${XVFB_PID:-} 2>/dev/null || true' EXIT
+
+start_program
+screen_reader tree || fail "the tree is not what a screen reader should find"
+screen_reader chase || fail "the chase through the accessibility bus"
+close_and_expect_exit
+echo "screen reader: every control named, speeds with value and range, the outcome announced"

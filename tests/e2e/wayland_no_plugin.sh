@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A Wayland-only session where Qt has no Wayland plugin: the program says so in one line and
+# exits with 1, with no abort and no core file. The plugin is hidden from the program alone, in a
+# mount namespace of its own where Qt's platform plugins are a copy without it; that needs root.
+# Usage: wayland_no_plugin.sh CORVANE
+set -euo pipefail
+CORVANE=$1
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "hiding Qt's Wayland plugin needs root (a mount namespace)"
+unshare -m true 2>/dev/null || skip "no mount namespace here (unshare -m)"
+qt_lib=$(ldd "$CORVANE" | awk '$1 ~ /^libQt6Core/ { print $3 }')
+platforms="$(dirname "$qt_lib")/qt6/plugins/platforms"
+[ -d "$platforms" ] || skip "no Qt platform plugins at $platforms"
+source "$(dirname "$0")/wayland_lib.sh"
+
+without="$WORK/platforms"
+mkdir "$without"
+find "$platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' -exec cp {} "$without" \;
+cd "$WORK"
+ulimit -c unlimited 2>/dev/null || true
+status=0
+unshare -m bash -c 'mount --bind "$1" "$2" && exec "$3"' _ "$without" "$platforms" "$CORVANE" \
+  >out 2>err || status=$?
+expected="corvane: cannot open a window: the Wayland display \"$WAYLAND_DISPLAY\" needs Qt's Wayland plugin (package qt6-wayland)"
+[ "$status" -eq 1 ] || fail "exit status $status, not 1 ($(cat err))"
+[ ! -s out ] || fail "wrote to standard output: $(cat out)"
+[ "$(wc -l <err)" -eq 1 ] || fail "standard error is not one line: $(cat err)"
+[ "$(cat err)" = "$expected" ] || fail "said '$(cat err)', not '$expected'"
+if compgen -G "core*" >/dev/null; then fail "left a core file"; fi
+echo "wayland without its plugin: one line and exit status 1"
