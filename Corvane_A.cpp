@@ -21,10 +21,15 @@ int main(int argc, char** argv) {
     return written ? 0 : 1;
   }
   // Without a display Qt would abort with a core dump; say why in one line instead.
-  if (const auto why = corvane::WhyNoWindow(corvane::CurrentDisplayEnvironment(),
-                                            corvane::SystemDisplayProbes())) {
+  const corvane::TDisplayEnvironment display = corvane::CurrentDisplayEnvironment();
+  const corvane::TDisplayProbes probes = corvane::SystemDisplayProbes();
+  if (const auto why = corvane::WhyNoWindow(display, probes)) {
     std::fprintf(stderr, "corvane: cannot open a window: %s\n", why->c_str());
     return 1;
+  }
+  if (const std::string platform = corvane::PlatformToTry(display, probes);
+      platform != display.Platform) {
+    qputenv("QT_QPA_PLATFORM", platform.c_str());
   }
   corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);

@@ -151,6 +151,11 @@ std::optional<std::string> WhyNoWindow(const TDisplayEnvironment& env,
   return "no display (neither " + unset.at(0) + " nor " + unset.at(1) + " is set)";
 }
 
+std::string PlatformToTry(const TDisplayEnvironment& env, const TDisplayProbes& probes) {
+  if (!env.Platform.empty() || env.WaylandDisplay.empty()) return env.Platform;
+  return probes.HasPlugin(kWaylandPlugin.Platform) ? env.Platform : kX11Plugin.Platform;
+}
+
 TDisplayEnvironment CurrentDisplayEnvironment() {
   return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
           Variable("XDG_RUNTIME_DIR")};

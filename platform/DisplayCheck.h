@@ -32,6 +32,12 @@ struct TDisplayProbes {
 std::optional<std::string> WhyNoWindow(const TDisplayEnvironment& environment,
                                        const TDisplayProbes& probes);
 
+// The platform list Qt is to try (QT_QPA_PLATFORM): the environment's, except that where Qt
+// would choose and has no Wayland plugin it is told to take X11 at once. Left to itself, Qt tries
+// Wayland first wherever there is a Wayland display, and warns at every start that the plugin is
+// missing before it falls back to X11.
+std::string PlatformToTry(const TDisplayEnvironment& environment, const TDisplayProbes& probes);
+
 TDisplayEnvironment CurrentDisplayEnvironment();
 // Connects to the display and hangs up at once; looks for the plugin where Qt will look for it.
 TDisplayProbes SystemDisplayProbes();

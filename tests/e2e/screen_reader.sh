@@ -11,17 +11,12 @@ source "$(dirname "$0")/a11y_lib.sh" "$@"
 
 # The X screen, numbered by the server itself so that parallel runs never collide.
 if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || skip "no Xvfb (Debian package xvfb)"
-  xvfb_dir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$xvfb_dir/display" 2>/dev/null &
-  XVFB_PID=$!
-  for _ in $(seq 200); do
-    [ -s "$xvfb_dir/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$xvfb_dir/display" ] || { echo "FAIL: Xvfb gave no display in 10 s" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$xvfb_dir/display")"
-  rm -rf "$xvfb_dir"
+  fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+  }
+  source "$(dirname "$0")/xvfb_lib.sh"
+  start_xvfb
   a11y_use_display
 fi
 source "$(dirname "$0")/lib.sh" "$@"

@@ -95,5 +95,41 @@ const TDisplayRow kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Environments, DisplayCheckTest, ::testing::ValuesIn(kRows),
                          testing::ByName{});
 
+struct TPlatformRow : testing::TNamedCase {
+  TDisplayEnvironment Environment;
+  std::set<std::string> Plugins;
+  std::string Platform;
+};
+
+class PlatformToTryTest : public ::testing::TestWithParam<TPlatformRow> {};
+
+TEST_P(PlatformToTryTest, QtTriesOnlyWhatItHasAPluginFor) {
+  const TPlatformRow& row = GetParam();
+  const auto answers = [](const std::string&) { return true; };
+  const auto hasPlugin = [&](const std::string& platform) {
+    return row.Plugins.count(platform) > 0;
+  };
+  EXPECT_EQ(PlatformToTry(row.Environment, {answers, answers, hasPlugin}), row.Platform);
+}
+
+const TPlatformRow kPlatformRows[] = {
+    {{"both plugins leave Qt its choice"},
+     {"", ":0", "wayland-0", "/run/user/1"},
+     {"xcb", "wayland"},
+     ""},
+    {{"no wayland plugin goes straight to x11"},
+     {"", ":0", "wayland-0", "/run/user/1"},
+     {"xcb"},
+     "xcb"},
+    {{"no wayland display leaves Qt its choice"}, {"", ":0", "", "/run/user/1"}, {"xcb"}, ""},
+    {{"a platform asked for is kept"},
+     {"wayland", ":0", "wayland-0", "/run/user/1"},
+     {"xcb"},
+     "wayland"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, PlatformToTryTest, ::testing::ValuesIn(kPlatformRows),
+                         testing::ByName{});
+
 }  // namespace
 }  // namespace corvane
