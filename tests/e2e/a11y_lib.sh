@@ -6,11 +6,7 @@
 # bridge on, and gives it `screen_reader tree|chase` (screen_reader.py). Each script starts with
 #   source "$(dirname "$0")/a11y_lib.sh" "$@"
 # A missing tool skips the test (exit status 77) with a line that names it.
-
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/verdicts.sh"
 
 # Debian's pyatspi belongs to Debian's Python, which another Python on the path may hide.
 A11Y_PYTHON=

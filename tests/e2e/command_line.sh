@@ -7,10 +7,7 @@
 # so the program goes on to look for a display. Usage: command_line.sh CORVANE VERSION
 set -euo pipefail
 CORVANE=$1 VERSION=$2
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/verdicts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

@@ -6,10 +6,7 @@
 # abort, no core file, nothing on standard output. Usage: no_display.sh CORVANE
 set -euo pipefail
 CORVANE=$1
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/verdicts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

@@ -11,10 +11,6 @@ source "$(dirname "$0")/a11y_lib.sh" "$@"
 
 # The X screen, numbered by the server itself so that parallel runs never collide.
 if [ -z "${DISPLAY:-}" ]; then
-  fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-  }
   source "$(dirname "$0")/xvfb_lib.sh"
   start_xvfb
   a11y_use_display

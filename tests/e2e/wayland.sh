@@ -8,10 +8,7 @@
 # with exit status 0. Usage: wayland.sh CORVANE
 set -euo pipefail
 CORVANE=$1
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/verdicts.sh"
 source "$(dirname "$0")/a11y_lib.sh" "$@"
 dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q "ok installed" ||
   skip "no Qt Wayland plugin (Debian package qt6-wayland)"

@@ -4,7 +4,7 @@
 # Shared by the Wayland scripts: a headless Weston compositor of the script's own, in a runtime
 # folder of its own, with no X display anywhere in the environment. Sets WORK (a scratch folder,
 # removed at the end), XDG_RUNTIME_DIR and WAYLAND_DISPLAY; skips (exit status 77) without Weston.
-# Each script defines skip and fail before it sources this.
+# Needs fail and skip (verdicts.sh).
 
 command -v weston >/dev/null || skip "no Weston (Debian package weston)"
 unset DISPLAY QT_QPA_PLATFORM

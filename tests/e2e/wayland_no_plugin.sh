@@ -9,14 +9,7 @@
 # needs root. Usage: wayland_no_plugin.sh CORVANE PROBE
 set -euo pipefail
 CORVANE=$1 PROBE=$2
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+source "$(dirname "$0")/verdicts.sh"
 [ "$(id -u)" -eq 0 ] || skip "hiding Qt's Wayland plugin needs root (a mount namespace)"
 unshare -m true 2>/dev/null || skip "no mount namespace here (unshare -m)"
 qt_lib=$(ldd "$CORVANE" | awk '$1 ~ /^libQt6Core/ { print $3 }')
