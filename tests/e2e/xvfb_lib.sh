@@ -14,6 +14,7 @@ start_xvfb() {
     sleep 0.05
   done
   [ -s "$dir/display" ] || fail "Xvfb gave no display number in 10 s"
-  export DISPLAY=":$(head -n1 "$dir/display")"
+  DISPLAY=":$(head -n1 "$dir/display")"
+  export DISPLAY
   rm -rf "$dir"
 }
