@@ -17,8 +17,8 @@ TDragManager& TDragManager::Instance() {
   return *manager;
 }
 
-void TDragManager::Watch(TControl& control) {
-  control.Widget().installEventFilter(this);
+void TDragManager::WatchPresses() {
+  qApp->installEventFilter(this);
 }
 
 namespace {
@@ -77,7 +77,6 @@ void TDragManager::Begin(TControl& source, const QPoint& globalPos) {
     source_ = nullptr;
     End(false);
   });
-  qApp->installEventFilter(this);
   source.Widget().grabMouse();
   QApplication::setOverrideCursor(QCursor(Qt::ForbiddenCursor));
   cursor_ = Qt::ForbiddenCursor;
@@ -114,7 +113,6 @@ void TDragManager::End(bool drop) {
   TControl* target = drop ? AsControl(target_) : nullptr;
   const QPoint at = target != nullptr ? targetPos_ : QPoint();
   target_ = nullptr;
-  qApp->removeEventFilter(this);
   if (sourceWidget != nullptr) sourceWidget->releaseMouse();
   QApplication::restoreOverrideCursor();
   cursor_ = Qt::ArrowCursor;
@@ -138,6 +136,8 @@ void TDragManager::SetCursor(Qt::CursorShape shape) {
 
 bool TDragManager::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Each input event passes here once for the window and once for the widget: take the widget's.
+  if (!watched->isWidgetType()) return false;
   if (!dragging_) {
     // Qt hands a widget the second press of a double click as a double click alone.
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
@@ -150,8 +150,6 @@ bool TDragManager::eventFilter(QObject* watched, QEvent* event) {
     Begin(*control, mouse->globalPosition().toPoint());
     return true;
   }
-  // Each input event passes here once for the window and once for the widget: take the widget's.
-  if (!watched->isWidgetType()) return false;
   switch (type) {
     case QEvent::MouseMove:
       Move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

@@ -13,7 +13,8 @@ namespace corvane {
 
 class TControl;
 
-// Automatic dragging of controls whose DragMode is dmAutomatic. A press of the left button on
+// Automatic dragging of controls whose DragMode is dmAutomatic. The manager watches every press in
+// the application and asks the control pressed for its drag mode. A press of the left button on
 // such a control starts a drag at once (no threshold, and the press makes no click). At the press
 // and at every movement the drop target is the topmost visible, enabled control under the cursor
 // (the dragged one included; left and top edges inside, right and bottom outside). A target with
@@ -27,8 +28,8 @@ class TDragManager : public QObject {
  public:
   static TDragManager& Instance();
 
-  // Watches the control for presses that start a drag.
-  void Watch(TControl& control);
+  // Watches the presses of the application that exists now (its application object calls this).
+  void WatchPresses();
 
   bool Dragging() const { return dragging_; }
   // The dragged control, or none once it is gone.

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "Services.h"
 #include "SpinText.h"
+#include "TForm.h"
 
 namespace corvane {
 namespace {
@@ -101,7 +101,7 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (!TypingAllowed(*key)) {
-      Beep();
+      ServicesOf(*this).Beep();
       return true;
     }
   }

@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "NamedCase.h"
-#include "Services.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TSpinEdit.h"
+#include "TestApplication.h"
 #include "WidgetTesting.h"
 
 namespace corvane {
@@ -53,7 +53,7 @@ QMenu* OpenMenu() {
 class SpinEditFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm>();
+    form_ = std::make_unique<TForm>(testing::Application().Services());
     form_->SetClientSize(200, 100);
     spin_ = new TSpinEdit(form_.get());
     spin_->SetBounds(10, 10, 49, 34);
@@ -66,9 +66,7 @@ class SpinEditFixture : public ::testing::Test {
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     spin_->Editor().setFocus();
-    previousBeep_ = SetBeepFunction([this] { ++beeps_; });
   }
-  void TearDown() override { SetBeepFunction(previousBeep_); }
 
   void Type(const QString& keys) { QTest::keyClicks(&spin_->Editor(), keys); }
   void FocusAway() {
@@ -87,10 +85,8 @@ class SpinEditFixture : public ::testing::Test {
   std::unique_ptr<TForm> form_;
   TSpinEdit* spin_ = nullptr;
   TButton* other_ = nullptr;
-  int beeps_ = 0;
-
- private:
-  TBeepFunction previousBeep_;
+  // The beeps of the window's services.
+  int& beeps_ = testing::Services().Beeps;
 };
 
 TEST_F(SpinEditFixture, TypingAcceptsDigitsSignsAndTheDecimalSeparatorOnly) {

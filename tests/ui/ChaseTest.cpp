@@ -35,16 +35,13 @@ TEST_P(WindowAndRunnerTest, EndsWhereTheRunnerEnds) {
   std::string message(ChaseOutcomeMessage(*end.Outcome));
   std::replace(message.begin(), message.end(), '\r', '\n');
 
-  form_->RSpeed->SetValue(c.RabbitSpeed);
-  form_->DSpeed->SetValue(c.DogSpeed);
-  form_->HungryGrp->SetItemIndex(c.Hungry ? 1 : 0);
   TShapeBounds dog;
   TShapeBounds rabbit;
   onMessage_ = [&](QDialog&) {
     dog = BoundsOf(*form_->DogShape);
     rabbit = BoundsOf(*form_->RabbitShape);
   };
-  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  RunWindowChase(c.RabbitSpeed, c.DogSpeed, c.Hungry);
 
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], message);
@@ -68,16 +65,13 @@ class WindowChaseTest : public MainWindowFixture,
 
 TEST_P(WindowChaseTest, ReportsTheOutcomeAndResets) {
   const TWindowChase& c = GetParam();
-  form_->RSpeed->SetValue(c.RabbitSpeed);
-  form_->DSpeed->SetValue(c.DogSpeed);
-  form_->HungryGrp->SetItemIndex(c.Hungry ? 1 : 0);
   bool rabbitShown = false;
   bool rabbitNameShown = false;
   onMessage_ = [&](QDialog&) {
     rabbitShown = form_->RabbitShape->Visible();
     rabbitNameShown = form_->RabbitName->Visible();
   };
-  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  RunWindowChase(c.RabbitSpeed, c.DogSpeed, c.Hungry);
 
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], c.Message);

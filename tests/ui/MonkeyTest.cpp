@@ -161,9 +161,7 @@ TEST_F(MonkeyTest, RandomUseKeepsTheWindowSound) {
     nested_ = 0;
     RunSeed(seed);
     if (HasFailure()) break;
-    // A fresh window for the next seed.
-    TearDown();
-    SetUp();
+    FreshWindow();
   }
   std::printf("monkey: %d seeds, %d events, %d chases\n", seeds_, events_, chases_);
 }
