@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <thread>
 
-#include "TForm.h"
+#include <QWidget>
 
 namespace corvane {
 
@@ -29,13 +29,9 @@ const TServices& SharedDesktopServices() {
   return services;
 }
 
-void ShellExecuteA(TForm* Owner, std::string_view Verb, std::string_view File, const char*,
-                   const char*, int) {
-  if (Verb != "open") return;
-  const QUrl url(QString::fromUtf8(File.data(), static_cast<qsizetype>(File.size())));
-  if (!url.isValid()) return;
-  const TServices& services = Owner != nullptr ? Owner->Services() : SharedDesktopServices();
-  services.OpenUrl(url);
+const TServices& ServicesOf(const QWidget& widget) {
+  const auto* holder = dynamic_cast<const TServicesHolder*>(widget.window());
+  return holder != nullptr ? holder->Services() : SharedDesktopServices();
 }
 
 }  // namespace corvane

@@ -5,15 +5,13 @@
 
 #include <chrono>
 #include <functional>
-#include <string_view>
 
 class QAccessibleEvent;
 class QDialog;
 class QUrl;
+class QWidget;
 
 namespace corvane {
-
-class TForm;
 
 using TPaceClock = std::chrono::steady_clock;
 
@@ -39,13 +37,16 @@ TServices DesktopServices();
 // One shared copy of the above, for forms made outside an application.
 const TServices& SharedDesktopServices();
 
-constexpr int SW_SHOWNORMAL = 1;
+// A window whose controls use its services (a form).
+class TServicesHolder {
+ public:
+  virtual const TServices& Services() const = 0;
 
-// Asks the desktop, through the owner's services (the desktop's for no owner), to carry out Verb
-// on File. Only "open" is known: it hands File, as a web address, to the URL opener. Parameters,
-// directory and show command are accepted for the caller's sake and not needed. Nothing is
-// reported back.
-void ShellExecuteA(TForm* Owner, std::string_view Verb, std::string_view File,
-                   const char* Parameters, const char* Directory, int ShowCmd);
+ protected:
+  ~TServicesHolder() = default;
+};
+
+// The services of the window the widget is on (the desktop's when it is on none that has any).
+const TServices& ServicesOf(const QWidget& widget);
 
 }  // namespace corvane

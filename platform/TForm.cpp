@@ -24,11 +24,6 @@ TForm::~TForm() {
   TDragManager::Instance().CancelDragIn(*this);
 }
 
-const TServices& ServicesOf(const QWidget& widget) {
-  const auto* form = dynamic_cast<const TForm*>(widget.window());
-  return form != nullptr ? form->Services() : SharedDesktopServices();
-}
-
 QSize TForm::FrameExtraOrDesigned() const {
   const QSize real = FrameExtra(*this);
   return real.isNull() ? designedExtra_ : real;

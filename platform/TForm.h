@@ -25,14 +25,14 @@ enum TPosition { poDesigned, poScreenCenter };
 // The bound handlers call into the derived window, which is already gone when TForm's own
 // destructor runs; so that nothing Qt does while it takes the window down can reach them, the
 // form then unbinds every handler it bound and cancels a drag of any of its controls.
-class TForm : public QWidget, public TControl {
+class TForm : public QWidget, public TControl, public TServicesHolder {
  public:
   explicit TForm(const TServices& services = SharedDesktopServices());
   ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  const TServices& Services() const { return services_; }
+  const TServices& Services() const override { return services_; }
 
   std::string Caption() const { return windowTitle().toStdString(); }
   void SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
@@ -85,8 +85,5 @@ class TForm : public QWidget, public TControl {
   bool doubleBuffered_ = false;
   bool activated_ = false;
 };
-
-// The services of the form the widget is on (the desktop's when it is on none).
-const TServices& ServicesOf(const QWidget& widget);
 
 }  // namespace corvane

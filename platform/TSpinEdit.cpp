@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Services.h"
 #include "SpinText.h"
-#include "TForm.h"
 
 namespace corvane {
 namespace {

@@ -22,7 +22,8 @@ class TSpinButton;
 // keyboard focus moves from the box to another control of its window and whenever the value is
 // stepped (arrow keys, buttons); until then whatever integer is typed counts as typed. Typing
 // takes the ASCII digits, the signs, the locale's decimal separator and control characters, and
-// beeps at any other key, Enter included; pasted text is not filtered.
+// beeps (through its window's services) at any other key, Enter included; pasted text is not
+// filtered.
 class TSpinEdit : public QWidget, public TControl {
  public:
   explicit TSpinEdit(QWidget* parent);

@@ -9,7 +9,7 @@
 #include "AppIcon.h"
 #include "Form1Layout.h"
 #include "FormReader.h"
-#include "Services.h"
+#include "ShellExecute.h"
 #include "ShowMessage.h"
 #include "StepPacer.h"
 #include "WrappingInt.h"

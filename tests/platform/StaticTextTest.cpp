@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "Services.h"
+#include "ShellExecute.h"
 #include "TForm.h"
 #include "TStaticText.h"
 #include "TestApplication.h"
