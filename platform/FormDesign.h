@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -48,13 +49,27 @@ using TControlSlot = std::variant<TPanel * Form::*, TLabel * Form::*, TButton * 
                                   TMemo * Form::*, TRadioGroup * Form::*, TStaticText * Form::*,
                                   TSpinEdit * Form::*, TShape * Form::*, TImage * Form::*>;
 
+// A handler of the form, or none. Whether there is one is kept beside it, so that a layout's
+// static check need not compare member function pointers (which some compilers cannot do in a
+// constant expression when the sanitizers are on).
+template <typename Handler>
+struct THandlerOf {
+  Handler Member = nullptr;
+  bool Bound = false;
+
+  constexpr THandlerOf() = default;
+  constexpr THandlerOf(std::nullptr_t) {}
+  constexpr THandlerOf(Handler member) : Member(member), Bound(true) {}
+  constexpr explicit operator bool() const { return Bound; }
+};
+
 template <typename Form>
-using TNotifyHandler = void (Form::*)(TObject* Sender);
+using TNotifyHandler = THandlerOf<void (Form::*)(TObject* Sender)>;
 template <typename Form>
-using TDragOverHandler = void (Form::*)(TObject* Sender, TObject* Source, int X, int Y,
-                                        TDragState State, bool& Accept);
+using TDragOverHandler = THandlerOf<void (Form::*)(TObject* Sender, TObject* Source, int X, int Y,
+                                                   TDragState State, bool& Accept)>;
 template <typename Form>
-using TEndDragHandler = void (Form::*)(TObject* Sender, TObject* Target, int X, int Y);
+using TEndDragHandler = THandlerOf<void (Form::*)(TObject* Sender, TObject* Target, int X, int Y)>;
 
 struct TFontDesign {
   std::string_view Name;
@@ -93,9 +108,9 @@ struct TControlDesign {
   TAlignment Alignment = taLeftJustify;
   TCursor Cursor = crDefault;
   // Handlers; a click only on a button or a static text.
-  TNotifyHandler<Form> OnClick = nullptr;
-  TDragOverHandler<Form> OnDragOver = nullptr;
-  TEndDragHandler<Form> OnEndDrag = nullptr;
+  TNotifyHandler<Form> OnClick = {};
+  TDragOverHandler<Form> OnDragOver = {};
+  TEndDragHandler<Form> OnEndDrag = {};
   // What a screen reader calls the control: the caption of the label in LabelledBy (which becomes
   // its buddy), else AccessibleName; a control with neither keeps what Qt gives it.
   TLabel* Form::*LabelledBy = nullptr;
@@ -112,7 +127,7 @@ struct TFormDesign {
   TPosition Position;
   TColor Color;
   TFontDesign Font;
-  TNotifyHandler<Form> OnActivate = nullptr;
+  TNotifyHandler<Form> OnActivate = {};
   // The screen density and the height of "0" in the form's font that the layout was made with.
   int DesignPixelsPerInch;
   int DesignTextHeight;
@@ -135,8 +150,7 @@ constexpr bool WellOrdered(std::span<const TControlDesign<Form>> controls) {
   for (size_t row = 0; row < controls.size(); ++row) {
     const TControlDesign<Form>& c = controls[row];
     if (c.Parent != nullptr && !builtBefore(row, c.Parent)) return false;
-    if (c.OnClick != nullptr && c.Kind() != TControlKind::Button &&
-        c.Kind() != TControlKind::StaticText) {
+    if (c.OnClick && c.Kind() != TControlKind::Button && c.Kind() != TControlKind::StaticText) {
       return false;
     }
   }

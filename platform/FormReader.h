@@ -96,9 +96,9 @@ void ReadForm(Form& form, const TFormDesign<Form>& design) {
   fr::ReadFormProperties(form, design.Caption, design.Width, design.Height, design.ClientWidth,
                          design.ClientHeight, design.Position, design.Color, design.Font);
   const int ppi = ScreenPixelsPerInch();
-  if (design.OnActivate != nullptr) {
+  if (design.OnActivate) {
     form.Bind(form, form.OnActivate,
-              [&form, h = design.OnActivate](TObject* sender) { (form.*h)(sender); });
+              [&form, h = design.OnActivate.Member](TObject* sender) { (form.*h)(sender); });
   }
   std::vector<fr::TBuilt> built;
   for (const TControlDesign<Form>& c : design.Controls) {
@@ -110,9 +110,9 @@ void ReadForm(Form& form, const TFormDesign<Form>& design) {
           T* made = fr::Create<T>(c, parent, ppi);
           form.*member = made;
           if constexpr (requires { made->OnClick; }) {
-            if (c.OnClick != nullptr) {
+            if (c.OnClick) {
               form.Bind(*made, made->OnClick,
-                        [&form, h = c.OnClick](TObject* sender) { (form.*h)(sender); });
+                        [&form, h = c.OnClick.Member](TObject* sender) { (form.*h)(sender); });
             }
           }
           return made;
@@ -120,15 +120,16 @@ void ReadForm(Form& form, const TFormDesign<Form>& design) {
         c.Into);
     fr::SetCommonProperties(control, c.Name, c.Font, c.Color, c.Bounds, c.Align, c.DragMode,
                             c.Cursor);
-    if (c.OnDragOver != nullptr) {
-      form.Bind(
-          control, control.OnDragOver,
-          [&form, h = c.OnDragOver](TObject* s, TObject* source, int x, int y, TDragState state,
-                                    bool& accept) { (form.*h)(s, source, x, y, state, accept); });
+    if (c.OnDragOver) {
+      form.Bind(control, control.OnDragOver,
+                [&form, h = c.OnDragOver.Member](TObject* s, TObject* source, int x, int y,
+                                                 TDragState state, bool& accept) {
+                  (form.*h)(s, source, x, y, state, accept);
+                });
     }
-    if (c.OnEndDrag != nullptr) {
+    if (c.OnEndDrag) {
       form.Bind(control, control.OnEndDrag,
-                [&form, h = c.OnEndDrag](TObject* s, TObject* target, int x, int y) {
+                [&form, h = c.OnEndDrag.Member](TObject* s, TObject* target, int x, int y) {
                   (form.*h)(s, target, x, y);
                 });
     }
