@@ -101,7 +101,7 @@ void TDragManager::Move(const QPoint& globalPos) {
     under->OnDragOver(under, source, local.x(), local.y(), state, accept);
   }
   if (!dragging_) return;  // a handler ended the drag
-  target_ = accept ? underWidget : nullptr;
+  target_ = accept ? underWidget.data() : nullptr;
   targetPos_ = local;
   SetCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }

@@ -43,13 +43,12 @@ class TApplication {
     } else {
       form = std::make_unique<F>(services_);
     }
-    F& ref = *form;
     if (mainForm_ == nullptr) {
-      mainForm_ = &ref;
-      ref.OnCloseRequest = [this] { Terminate(); };
+      mainForm_ = form.get();
+      form->OnCloseRequest = [this] { Terminate(); };
     }
     forms_.push_back(std::move(form));
-    return ref;
+    return static_cast<F&>(*forms_.back());
   }
 
   // Shows the main form and handles events until the application is asked to end.
