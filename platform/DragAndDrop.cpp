@@ -12,13 +12,18 @@
 
 namespace corvane {
 
-TDragManager& TDragManager::Instance() {
-  static TDragManager* manager = new TDragManager;  // lives as long as the application
-  return *manager;
+TDragManager::TDragManager(QCoreApplication& qt) : QObject(&qt) {
+  qt.installEventFilter(this);
 }
 
-void TDragManager::WatchPresses() {
-  qApp->installEventFilter(this);
+TDragManager* TDragManager::OfApplication() {
+  QCoreApplication* qt = QCoreApplication::instance();
+  if (qt == nullptr) return nullptr;
+  // The class has no meta-object of its own, so Qt's own look-up by class would take any child.
+  for (QObject* child : qt->children()) {
+    if (auto* manager = dynamic_cast<TDragManager*>(child)) return manager;
+  }
+  return nullptr;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -24,12 +25,13 @@ class TControl;
 //
 // The drag holds its source and target weakly: a control destroyed during a drag takes no further
 // part in it, and a form cancels a drag from its controls before it is destroyed (CancelDragIn).
+//
+// The application object makes one, which Qt's application owns: it lives as long as Qt's.
 class TDragManager : public QObject {
  public:
-  static TDragManager& Instance();
-
-  // Watches the presses of the application that exists now (its application object calls this).
-  void WatchPresses();
+  explicit TDragManager(QCoreApplication& qt);
+  // The running application's manager, or none.
+  static TDragManager* OfApplication();
 
   bool Dragging() const { return dragging_; }
   // The dragged control, or none once it is gone.
@@ -48,7 +50,6 @@ class TDragManager : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TDragManager() = default;
   void Begin(TControl& source, const QPoint& globalPos);
   void Move(const QPoint& globalPos);
   void End(bool drop);

@@ -83,7 +83,7 @@ class TStayNormal : public QObject {
 }  // namespace
 
 void ShowMessage(const TApplication& app, std::string_view message) {
-  TDragManager::Instance().CancelDrag();
+  app.DragManager().CancelDrag();
   TForm* owner = app.MainForm();
   const TServices& services = app.Services();
 

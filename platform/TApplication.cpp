@@ -26,7 +26,8 @@ TApplication::TApplication(int& argc, char** argv, TServices services)
       qt_(std::make_unique<QApplication>(qtArgc_, qtArgv_.data())),
       services_(std::move(services)) {
   qt_->setQuitOnLastWindowClosed(false);
-  TDragManager::Instance().WatchPresses();
+  // Qt's application owns it.
+  dragManager_ = new TDragManager(*qt_);
   InstallFontSubstitutes();
   title_ = TitleFromExecutable(argc > 0 && argv[0] != nullptr ? argv[0] : "");
 }

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "DragAndDrop.h"
 #include "Services.h"
 #include "TForm.h"
 
@@ -30,6 +31,8 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   const TServices& Services() const { return services_; }
+  // Automatic dragging in this application's windows.
+  TDragManager& DragManager() const { return *dragManager_; }
 
   void Initialize();
 
@@ -78,6 +81,7 @@ class TApplication {
   std::unique_ptr<QApplication> qt_;
   // Outlives the forms, which hold it.
   TServices services_;
+  TDragManager* dragManager_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

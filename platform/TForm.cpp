@@ -21,7 +21,7 @@ TForm::TForm(const TServices& services)
 
 TForm::~TForm() {
   for (const auto& unbind : unbind_) unbind();
-  TDragManager::Instance().CancelDragIn(*this);
+  if (TDragManager* drag = TDragManager::OfApplication()) drag->CancelDragIn(*this);
 }
 
 QSize TForm::FrameExtraOrDesigned() const {

@@ -10,6 +10,7 @@
 #include "DragAndDrop.h"
 #include "FormReader.h"
 #include "NamedCase.h"
+#include "TestApplication.h"
 #include "WidgetTesting.h"
 
 namespace corvane {
@@ -80,9 +81,9 @@ TEST(FormTest, DestroyedMidDragCancelsTheDragWithoutItsHandlers) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   PressOn(*form->Dog);
-  ASSERT_TRUE(TDragManager::Instance().Dragging());
+  ASSERT_TRUE(testing::Application().DragManager().Dragging());
   form.reset();
-  EXPECT_FALSE(TDragManager::Instance().Dragging());
+  EXPECT_FALSE(testing::Application().DragManager().Dragging());
   EXPECT_EQ(dogDrops, 0);
 }
 
@@ -92,7 +93,7 @@ TEST(FormTest, BoundHandlersRunWhileTheFormLives) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   PressOn(*form.Dog);
-  TDragManager::Instance().CancelDrag();
+  testing::Application().DragManager().CancelDrag();
   EXPECT_EQ(dogDrops, 1);
 }
 
