@@ -89,12 +89,12 @@ void TForm1::StaticText1Click(TObject*) {
 void TForm1::MoveBtnClick(TObject*) {
   TCanvas& canvas = Image1->Canvas();
   canvas.Pen().SetWidth(3);
+  // Steps of 50 ms, whatever a step's own work takes; the first ends 50 ms from now.
+  TStepPacer pace(Services(), std::chrono::milliseconds(50));
   // The dog's true position lives here for the whole chase. The shapes are read afresh at each
   // step, so a reset in between is what the next step sees; a drag of the dog is not, as the next
   // step places the dog again from its centre.
   TChaseField field;
-  // Steps of 50 ms, whatever a step's own work takes.
-  TStepPacer pace(Services(), std::chrono::milliseconds(50));
   field.Dog = BoundsOf(*DogShape);
   BeginChase(field);
   StopChase = false;
