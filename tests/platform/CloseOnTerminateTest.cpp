@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "TApplication.h"
+#include "TestApplication.h"
 
 namespace corvane {
 namespace {
@@ -30,12 +31,11 @@ bool HandleEventsUntil(const std::function<bool()>& condition) {
 class CloseOnTerminateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application().ReleaseForms();
     form_ = &Application().CreateForm<TForm>();
     form_->SetClientSize(200, 100);
     form_->show();
   }
-  void TearDown() override { Application().ReleaseForms(); }
+  static TApplication& Application() { return testing::Application(); }
 
   TForm* form_ = nullptr;
 };
