@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace corvane {
@@ -30,20 +31,7 @@ TMapCell ChaseFromStart(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps)
         last = state;
         return !repeats;
       });
-  const auto steps = static_cast<int32_t>(end.Steps);
-  if (!end.Outcome) return {TMapOutcome::NeverEnds, steps};
-  switch (*end.Outcome) {
-    case coTagged:
-      return {TMapOutcome::Tagged, steps};
-    case coCaught:
-      return {TMapOutcome::Caught, steps};
-    case coSafe:
-      return {TMapOutcome::Safe, steps};
-    case coInterrupted:
-      break;
-  }
-  // Nothing resets a headless chase, so no chase of the map ends as interrupted.
-  std::abort();
+  return {end.Outcome, static_cast<int32_t>(end.Steps)};
 }
 
 TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int32_t height,
@@ -70,7 +58,7 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
     for (int32_t row; (row = nextRow.fetch_add(1)) < map.Rows;) {
       for (int32_t column = 0; column < map.Columns; ++column) {
         TMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
-        cell = ChaseFromStart(settings, {column * map.Step, row * map.Step}, maxSteps);
+        cell = FollowChase(settings, {column * map.Step, row * map.Step}, maxSteps);
         mine += cell.Steps;
       }
       const int64_t now = done.fetch_add(map.Columns) + map.Columns;
@@ -81,7 +69,15 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   {
     // Joined on every way out of this block, an exception from this thread's share included.
     std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < std::max(threads, 1u); ++t) pool.emplace_back(work, false);
+    try {
+      pool.reserve(std::max(threads, 1u) - 1);
+      for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, false);
+    } catch (const std::system_error&) {
+      // No more threads to be had (a process limit, no memory for a stack): the ones started and
+      // this one take every row between them.
+    } catch (const std::bad_alloc&) {
+    }
+    map.Threads = static_cast<int32_t>(pool.size()) + 1;
     work(true);
   }
   map.ChaseSteps = steps.load();

@@ -74,15 +74,23 @@ int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const
     err << "corvane-chase: --map: cannot write '" << file << "'\n";
     return kExitBadArgs;
   }
-  int64_t counts[4] = {};
-  for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
+  int64_t tagged = 0;
+  int64_t caught = 0;
+  int64_t safe = 0;
+  int64_t never = 0;
+  for (const TMapCell& c : map.Cells) {
+    ++(!c.Outcome               ? never
+       : *c.Outcome == coTagged ? tagged
+       : *c.Outcome == coCaught ? caught
+                                : safe);
+  }
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
                 "never=%lld\n",
                 map.Cells.size(), static_cast<long long>(map.ChaseSteps), seconds,
-                static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
-                static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
+                static_cast<long long>(tagged), static_cast<long long>(caught),
+                static_cast<long long>(safe), static_cast<long long>(never));
   out << line;
   return kExitDone;
 }

@@ -25,16 +25,18 @@ constexpr int kLegendHeight = 44;
 constexpr int kLegendMargin = 8;
 constexpr int kCaptionTop = 26;
 
-QColor OutcomeColour(TMapOutcome o) {
-  switch (o) {
-    case TMapOutcome::Tagged:
+// A chase left unended is grey; no chase of the map is interrupted (nothing resets it).
+QColor OutcomeColour(std::optional<TChaseOutcome> o) {
+  if (!o) return QColor(128, 128, 128);
+  switch (*o) {
+    case coTagged:
       return QColor(40, 110, 230);
-    case TMapOutcome::Caught:
+    case coCaught:
       return QColor(220, 40, 40);
-    case TMapOutcome::Safe:
+    case coSafe:
       return QColor(40, 180, 70);
-    case TMapOutcome::NeverEnds:
-      return QColor(128, 128, 128);
+    case coInterrupted:
+      break;
   }
   return Qt::black;
 }
@@ -50,7 +52,7 @@ std::string SvgColour(uint32_t bgr) {
 }
 
 // Darker the longer the chase: from the full colour at no steps to 40% of it at the longest.
-QColor Shaded(TMapOutcome o, int32_t steps, int32_t longest) {
+QColor Shaded(std::optional<TChaseOutcome> o, int32_t steps, int32_t longest) {
   const QColor c = OutcomeColour(o);
   const double f = longest > 0 ? 1.0 - 0.6 * std::min(1.0, double(steps) / longest) : 1.0;
   return QColor(int(c.red() * f), int(c.green() * f), int(c.blue() * f));
@@ -61,7 +63,7 @@ QColor Shaded(TMapOutcome o, int32_t steps, int32_t longest) {
 QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   int32_t longest = 0;
   for (const TMapCell& c : map.Cells) {
-    if (c.Outcome != TMapOutcome::NeverEnds) longest = std::max(longest, c.Steps);
+    if (c.Outcome) longest = std::max(longest, c.Steps);
   }
   QFont font("Liberation Sans");
   font.setPixelSize(13);
@@ -127,12 +129,9 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   p.setFont(font);
   const int top = map.Height + 6;
   const struct {
-    TMapOutcome Outcome;
+    std::optional<TChaseOutcome> Outcome;
     const char* Name;
-  } legend[] = {{TMapOutcome::Tagged, "tagged"},
-                {TMapOutcome::Caught, "caught"},
-                {TMapOutcome::Safe, "safe"},
-                {TMapOutcome::NeverEnds, "never ends"}};
+  } legend[] = {{coTagged, "tagged"}, {coCaught, "caught"}, {coSafe, "safe"}, {{}, "never ends"}};
   int x = kLegendMargin;
   for (const auto& entry : legend) {
     p.fillRect(QRect(x, top, 14, 14), OutcomeColour(entry.Outcome));

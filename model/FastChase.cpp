@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FastChase.h"
+
+#include <cmath>
+#include <limits>
+
+#include "WrappingInt.h"
+
+namespace corvane {
+namespace {
+
+constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+// The designed field's constants as ChaseStep and the end tests read them: the rabbit's centre
+// is (kRabbitCentreX, Top + kRabbitHalfHeight), and only its Top ever changes.
+constexpr int32_t kRabbitCentreX = WrapAdd(kDesignedRabbit.Left, kDesignedRabbit.Width / 2);
+constexpr int32_t kRabbitHalfHeight = kDesignedRabbit.Height / 2;
+constexpr int32_t kHeightGap = WrapSub(kDesignedRabbit.Height, kDesignedHole.Height);
+
+TShapeBounds RabbitAt(int32_t top) {
+  TShapeBounds rabbit = kDesignedRabbit;
+  rabbit.Top = top;
+  return rabbit;
+}
+
+bool RabbitSafe(int32_t top) {
+  return SafeTest(RabbitAt(top), kDesignedHole, kHeightGap);
+}
+
+int64_t Abs64(int32_t x) {
+  return x < 0 ? -int64_t{x} : int64_t{x};
+}
+
+// The catch test on the squared distance s = dx^2 + dy^2 of the dog's and the rabbit's centres.
+// CatchTest compares the rounded distance with a bound, "<" or "<=", so it holds for every
+// distance up to some largest M and for none above. For whole s >= 0 and M >= 0,
+// round(sqrt(s)) <= M exactly when sqrt(s) < M + 1/2 (a root of a whole number is never a half),
+// that is s < M^2 + M + 1/4, that is s <= M^2 + M: the test needs no root at all. A distance that
+// RoundedDistance saturates at 2^31 - 1 catches only when every distance does.
+struct TCatchReach {
+  bool Always = false;      // every distance catches: the chase ends at its first step
+  int64_t MostSquare = -1;  // the largest s that catches; -1 when none does
+};
+
+TCatchReach CatchReach(const TChaseSettings& s) {
+  const auto catches = [&s](int32_t distance) {
+    return CatchTest(distance, s.Hungry, s.RabbitSpeed, s.DogSpeed, kDesignedDog.Width,
+                     kDesignedRabbit.Width);
+  };
+  if (catches(kInt32Max)) return {true, -1};
+  if (!catches(0)) return {false, -1};
+  int32_t most = 0;  // catches(most) and !catches(kInt32Max): the bound lies between
+  int32_t least = kInt32Max;
+  while (least - most > 1) {
+    const int32_t middle = most + (least - most) / 2;
+    (catches(middle) ? most : least) = middle;
+  }
+  return {false, int64_t{most} * most + most};
+}
+
+// The end of a chase at step `now` that provably no catch ends: the rabbit's top alone decides.
+// SafeTest holds when int32(Top + c) < kHeightGap with c = Rabbit.Left - (Hole.Left + Hole.Top),
+// wrapping; with u = (Top + c) - INT32_MIN as an unsigned 32-bit number that is u < kSafeSpan.
+// Each step takes v from Top and so from u, modulo 2^32. kSafeSpan exceeds 2^31 >= |v|, so u never
+// jumps over the safe span: moving down (v > 0) it enters at the first step that takes it below
+// kSafeSpan, moving up (v < 0) at the first that takes it past 2^32, and it is unsafe until then.
+// A rabbit that does not move (v = 0), unsafe now, is never safe.
+constexpr int64_t kSafeSpan = int64_t{kHeightGap} - kInt32Min;
+static_assert(kHeightGap > 0, "the safe span must be wider than any step of the rabbit");
+
+TChaseVerdict EndByTheRabbit(int32_t top, int32_t v, int32_t now, int32_t maxSteps) {
+  const uint32_t c = static_cast<uint32_t>(
+      WrapSub(kDesignedRabbit.Left, WrapAdd(kDesignedHole.Left, kDesignedHole.Top)));
+  const int64_t u = (static_cast<uint32_t>(top) + c) ^ 0x80000000u;
+  int64_t steps = 0;
+  if (v > 0) {
+    steps = (u - kSafeSpan) / v + 1;
+  } else if (v < 0) {
+    steps = ((int64_t{1} << 32) - u + Abs64(v) - 1) / Abs64(v);
+  }
+  if (v != 0 && now + steps <= maxSteps) {
+    return {ChaseOutcome(false, false, false), static_cast<int32_t>(now + steps)};
+  }
+  return {std::nullopt, maxSteps};
+}
+
+// One chase, step for step as ChaseStep and EndOfStep take it. Inlined into two callers built
+// for different instruction sets: the cut of a long double to an integer is one fisttp with
+// SSE3, and otherwise a switch of the x87 rounding mode there and back around fistp.
+//
+// The early stops rest on one fact. Let e be the dog's centre minus the rabbit's (wrapping) at
+// the end of a step. The next step moves the rabbit by (0, -v) and the dog along
+// d = e + (0, v) by an amount that depends on d alone, except on the vertical (d.X = 0), where
+// the direction compares the coordinates themselves, not their wrapped difference. So off the
+// vertical, e's next value is a function of e. The catch test reads e too: when the coordinates'
+// own difference is not e (it passed the 32-bit range) the distance saturates and does not catch,
+// so a step catches only if e is near (its squared length within the catch reach). The rabbit
+// is safe at steps the rabbit's top alone decides. And the repeat rule of the whole run (a state
+// equal to one of the two before) can fire only when the rabbit's top comes back after one or
+// two steps, that is v = 0 or v = -2^31; for every other speed the whole run follows a chase to
+// its end or to maxSteps.
+__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TChaseSettings& s,
+                                                                      TPoint dogAt,
+                                                                      int32_t maxSteps) {
+  const TChaseField start = DesignedField(dogAt);
+  TPoint dog = ShapeCentre(start.Dog);
+  int32_t top = start.Rabbit.Top;
+  const int32_t v = s.RabbitSpeed;
+  const int32_t amount = WrapNeg(s.DogSpeed);
+  const long double amountL = amount;
+  const TCatchReach reach = CatchReach(s);
+  // v = 0: the state itself (the rabbit stands) may repeat; v = -2^31: the top comes back every
+  // second step, and the first step already takes the rabbit to safety.
+  const bool mayRepeat = v == 0 || v == kInt32Min;
+  if (!mayRepeat && !reach.Always && reach.MostSquare < 0) {
+    // No distance catches: the rabbit's path alone decides, from the start.
+    return EndByTheRabbit(top, v, 0, maxSteps);
+  }
+  // A rabbit running south at least as fast as the dog can run: each step adds v + s.Y to e.Y
+  // with |s.Y| <= |amount| <= |v| (the cut step's component is at most the amount: the root is
+  // at least |d.Y| and rounding is monotonic), so e.Y never grows and falls by at most 2|v|. Once
+  // e.Y is negative with e.Y^2 beyond the catch reach, and cannot wrap past -2^31 within the
+  // steps left, no step can catch.
+  const bool mayEscape = v < 0 && v != kInt32Min && Abs64(amount) <= Abs64(v);
+  // The repeat rule's two states before.
+  struct TState {
+    TPoint Dog;
+    int32_t Top;
+    bool operator==(const TState&) const = default;
+  };
+  TState last{dog, top};
+  TState oneBefore{};
+  // Brent's cycle search over e: tortoise is e at the last power-of-two mark, sinceMark the steps
+  // since. The first step whose e equals the tortoise closes the shortest cycle, of sinceMark
+  // steps, and every e since the mark lies on it.
+  TPoint tortoise{WrapSub(dog.X, kRabbitCentreX), WrapSub(dog.Y, WrapAdd(top, kRabbitHalfHeight))};
+  int64_t power = 1;
+  int64_t sinceMark = 0;
+  bool nearSinceMark = false;
+  bool verticalSinceMark = false;
+  for (int32_t step = 1; step <= maxSteps; ++step) {
+    top = WrapSub(top, v);
+    const int32_t ry = WrapAdd(top, kRabbitHalfHeight);
+    const int32_t dx = WrapSub(dog.X, kRabbitCentreX);
+    const int32_t dy = WrapSub(dog.Y, ry);
+    int64_t stepX = 0;
+    int64_t stepY = 0;
+    if (dx == 0) {
+      stepY = dog.Y < ry ? -int64_t{amount} : int64_t{amount};
+    } else {
+      const long double ldx = dx;
+      const long double ldy = dy;
+      const long double r = std::sqrt(ldx * ldx + ldy * ldy);
+      stepX = static_cast<int64_t>(ldx * amountL / r);
+      stepY = static_cast<int64_t>(ldy * amountL / r);
+    }
+    dog.X = WrapAdd64(dog.X, stepX);
+    dog.Y = WrapAdd64(dog.Y, stepY);
+    const TPoint e{WrapSub(dog.X, kRabbitCentreX), WrapSub(dog.Y, ry)};
+    // Each square is at most 2^62, so their sum fits in 64 unsigned bits.
+    const uint64_t square =
+        static_cast<uint64_t>(int64_t{e.X} * e.X) + static_cast<uint64_t>(int64_t{e.Y} * e.Y);
+    const bool near = reach.MostSquare >= 0 && square <= static_cast<uint64_t>(reach.MostSquare);
+    const bool unwrapped = int64_t{dog.X} - kRabbitCentreX == e.X && int64_t{dog.Y} - ry == e.Y;
+    if (reach.Always || (near && unwrapped)) {
+      return {ChaseOutcome(true, s.Hungry, false), step};
+    }
+    if (RabbitSafe(top)) return {ChaseOutcome(false, s.Hungry, false), step};
+    if (mayRepeat) {
+      const TState state{dog, top};
+      const bool repeats = state == last || (step >= 2 && state == oneBefore);
+      oneBefore = last;
+      last = state;
+      if (repeats) return {std::nullopt, step};
+    }
+    if (mayEscape && e.Y < 0 && int64_t{e.Y} * e.Y > reach.MostSquare &&
+        2 * Abs64(v) * (maxSteps - step) <= int64_t{e.Y} - kInt32Min) {
+      return EndByTheRabbit(top, v, step, maxSteps);
+    }
+    ++sinceMark;
+    nearSinceMark = nearSinceMark || near;
+    verticalSinceMark = verticalSinceMark || dx == 0;
+    if (e == tortoise) {
+      // A standing rabbit: the whole state repeats with a cycle of three or more steps, whose end
+      // tests have all failed, and the repeat rule never sees it. A moving one: off the vertical
+      // and never near, the cycle goes on for ever with no catch.
+      if (v == 0 && sinceMark >= 3) return {std::nullopt, maxSteps};
+      if (v != 0 && !nearSinceMark && !verticalSinceMark) {
+        return EndByTheRabbit(top, v, step, maxSteps);
+      }
+    }
+    if (sinceMark == power) {
+      tortoise = e;
+      power *= 2;
+      sinceMark = 0;
+      nearSinceMark = false;
+      verticalSinceMark = false;
+    }
+  }
+  return {std::nullopt, maxSteps};
+}
+
+__attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s, TPoint dogAt,
+                                                              int32_t maxSteps) {
+  return FollowChaseInline(s, dogAt, maxSteps);
+}
+
+TChaseVerdict FollowChaseX87(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps) {
+  return FollowChaseInline(s, dogAt, maxSteps);
+}
+
+}  // namespace
+
+TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {
+  static const bool sse3 = __builtin_cpu_supports("sse3");
+  return sse3 ? FollowChaseSse3(settings, dogAt, maxSteps)
+              : FollowChaseX87(settings, dogAt, maxSteps);
+}
+
+}  // namespace corvane

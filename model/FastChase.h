@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "HeadlessChase.h"
+
+namespace corvane {
+
+// The end of one chase on the designed field, as RunChase finds it, when a chase whose state comes
+// back to what it was one or two steps before is left unended there (it would repeat for ever).
+struct TChaseVerdict {
+  std::optional<TChaseOutcome> Outcome;  // empty when the chase is left unended
+  int32_t Steps = 0;                     // steps to the end, or how far it was followed
+  friend bool operator==(const TChaseVerdict&, const TChaseVerdict&) = default;
+};
+
+// The same chase as RunChase from the dog start dogAt (its top-left corner) on the designed field,
+// at most maxSteps steps, with the same verdict, step for step. It is faster in two ways, neither
+// of which changes a result: one loop with the field's constants in registers and the catch test
+// on squared distances, and an early stop as soon as the chase provably cannot end before
+// maxSteps; then its end (the step the rabbit reaches its hole, or none) follows from the rabbit's
+// path alone. A chase left unended that way reports maxSteps, as the whole run would.
+TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
+
+}  // namespace corvane
