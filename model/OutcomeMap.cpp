@@ -68,10 +68,12 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   };
   {
     // Joined on every way out of this block, an exception from this thread's share included.
+    // More threads than rows would find nothing to do.
+    const unsigned wanted = std::max(std::min(threads, static_cast<unsigned>(map.Rows)), 1u);
     std::vector<std::jthread> pool;
     try {
-      pool.reserve(std::max(threads, 1u) - 1);
-      for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, false);
+      pool.reserve(wanted - 1);
+      for (unsigned t = 1; t < wanted; ++t) pool.emplace_back(work, false);
     } catch (const std::system_error&) {
       // No more threads to be had (a process limit, no memory for a stack): the ones started and
       // this one take every row between them.

@@ -6,9 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
-#include <thread>
 
-#include "ChaseCli.h"
 #include "ChaseImages.h"
 #include "OutcomeMap.h"
 
@@ -50,14 +48,16 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err) {
+TMapResult RunMap(const TMapJob& job, std::ostream& out, std::ostream* progress,
+                  std::ostream& err) {
+  const TChaseSettings& settings = job.Settings;
   const auto started = std::chrono::steady_clock::now();
   auto lastReport = started;
   bool reported = false;
   const TOutcomeMap map = ComputeOutcomeMap(
-      settings, kFieldWidth, kFieldHeight, step, maxSteps, std::thread::hardware_concurrency(),
+      settings, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps, job.Threads,
       [&](int64_t done, int64_t total) {
+        if (progress == nullptr) return;
         const auto now = std::chrono::steady_clock::now();
         if (now - started < std::chrono::seconds(1) ||
             now - lastReport < std::chrono::milliseconds(250)) {
@@ -65,14 +65,14 @@ int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const
         }
         lastReport = now;
         reported = true;
-        err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
+        *progress << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
       });
-  if (reported) err << "\n";
+  if (reported) *progress << "\n";
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!WriteOutcomeMapPng(file, map, settings)) {
-    err << "corvane-chase: --map: cannot write '" << file << "'\n";
-    return kExitBadArgs;
+  if (!WriteOutcomeMapPng(job.File, map, settings)) {
+    err << "corvane-chase: --map: cannot write '" << job.File << "'\n";
+    return TMapResult::FileNotWritten;
   }
   int64_t tagged = 0;
   int64_t caught = 0;
@@ -92,7 +92,7 @@ int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const
                 static_cast<long long>(tagged), static_cast<long long>(caught),
                 static_cast<long long>(safe), static_cast<long long>(never));
   out << line;
-  return kExitDone;
+  return TMapResult::Written;
 }
 
 }  // namespace corvane

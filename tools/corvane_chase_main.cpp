@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+
 #include <clocale>
 #include <cstdio>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "ChaseCli.h"
+#include "UsableCpus.h"
 
 namespace {
 
@@ -37,5 +40,6 @@ int main(int argc, char** argv) {
   // Qt takes the environment's locale; the report's numbers are written the one way.
   std::setlocale(LC_NUMERIC, "C");
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return corvane::RunChaseCli(args, std::cout, std::cerr);
+  const corvane::TRunnerHost host{corvane::UsableCpus(), isatty(STDERR_FILENO) == 1};
+  return corvane::RunChaseCli(args, std::cout, std::cerr, host);
 }

@@ -574,7 +574,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{"help still checks the rest", {"-h", "--fast"}, "--fast: unknown option"},
         TBadArgsCase{"step after an equals sign without a map",
                      {"--step=4"},
-                     "--step: only goes with --map"}),
+                     "--step: only goes with --map"},
+        TBadArgsCase{
+            "threads without a map", {"--threads", "4"}, "--threads: only goes with --map"},
+        TBadArgsCase{
+            "no threads", {"--map", "m.png", "--threads", "0"}, "--threads: '0' is below 1"}),
     testing::ByName());
 
 }  // namespace
