@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ExtendedCut.h"
 #include "WrappingInt.h"
 
 namespace corvane {
@@ -87,9 +88,8 @@ TChaseVerdict EndByTheRabbit(int32_t top, int32_t v, int32_t now, int32_t maxSte
   return {std::nullopt, maxSteps};
 }
 
-// One chase, step for step as ChaseStep and EndOfStep take it. Inlined into two callers built
-// for different instruction sets: the cut of a long double to an integer is one fisttp with
-// SSE3, and otherwise a switch of the x87 rounding mode there and back around fistp.
+// One chase, step for step as ChaseStep and EndOfStep take it, inlined into two callers built
+// for different instruction sets (see Cut).
 //
 // The early stops rest on one fact. Let e be the dog's centre minus the rabbit's (wrapping) at
 // the end of a step. The next step moves the rabbit by (0, -v) and the dog along
@@ -102,6 +102,18 @@ TChaseVerdict EndByTheRabbit(int32_t top, int32_t v, int32_t now, int32_t maxSte
 // equal to one of the two before) can fire only when the rabbit's top comes back after one or
 // two steps, that is v = 0 or v = -2^31; for every other speed the whole run follows a chase to
 // its end or to maxSteps.
+// The cut toward zero of a quotient, |x| <= 2^31: one instruction with SSE3, and otherwise the
+// rounding-mode-free cut, which beats the cast's two switches of the x87 rounding mode.
+template <bool kSse3>
+__attribute__((always_inline)) inline int64_t Cut(long double x) {
+  if constexpr (kSse3) {
+    return static_cast<int64_t>(x);
+  } else {
+    return CutTowardZero(x);
+  }
+}
+
+template <bool kSse3>
 __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TChaseSettings& s,
                                                                       TPoint dogAt,
                                                                       int32_t maxSteps) {
@@ -154,8 +166,8 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
       const long double ldx = dx;
       const long double ldy = dy;
       const long double r = std::sqrt(ldx * ldx + ldy * ldy);
-      stepX = static_cast<int64_t>(ldx * amountL / r);
-      stepY = static_cast<int64_t>(ldy * amountL / r);
+      stepX = Cut<kSse3>(ldx * amountL / r);
+      stepY = Cut<kSse3>(ldy * amountL / r);
     }
     dog.X = WrapAdd64(dog.X, stepX);
     dog.Y = WrapAdd64(dog.Y, stepY);
@@ -205,11 +217,11 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
 
 __attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s, TPoint dogAt,
                                                               int32_t maxSteps) {
-  return FollowChaseInline(s, dogAt, maxSteps);
+  return FollowChaseInline<true>(s, dogAt, maxSteps);
 }
 
 TChaseVerdict FollowChaseX87(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps) {
-  return FollowChaseInline(s, dogAt, maxSteps);
+  return FollowChaseInline<false>(s, dogAt, maxSteps);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
 #include "HeadlessChase.h"
+#include "TraceWriter.h"
 
 namespace corvane {
 namespace {
@@ -265,6 +266,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
   std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   TShapeBounds rabbitDrawn = field.Rabbit;
   if (trace) out << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
+  TTraceWriter rows(out);
   const TChaseEnd end =
       RunChase(field, options.Settings, options.MaxSteps,
                [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
@@ -272,14 +274,10 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
                    trail.push_back(f.DogCentre);
                    rabbitDrawn = f.Rabbit;
                  }
-                 if (trace) {
-                   out << step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
-                       << r.RabbitCentre.X << ',' << r.RabbitCentre.Y << ',' << f.DogCentre.X << ','
-                       << f.DogCentre.Y << ',' << r.Distance << '\n';
-                   if (!out) throw TOutputLost{};
-                 }
+                 if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
                  return true;  // go on; a lost output has thrown instead
                });
+  if (trace && !rows.Flush()) throw TOutputLost{};
   if (keepTrail && !WritePursuitSvg(options.SvgFile, trail, end.Steps, rabbitDrawn, ideal)) {
     err << "corvane-chase: --svg: cannot write '" << options.SvgFile << "'\n";
     return kExitBadArgs;
