@@ -88,6 +88,60 @@ TChaseVerdict EndByTheRabbit(int32_t top, int32_t v, int32_t now, int32_t maxSte
   return {std::nullopt, maxSteps};
 }
 
+// The cut toward zero of a quotient, |x| <= 2^31: one instruction with SSE3, and otherwise the
+// rounding-mode-free cut, which beats the cast's two switches of the x87 rounding mode.
+template <bool kSse3>
+__attribute__((always_inline)) inline int64_t Cut(long double x) {
+  if constexpr (kSse3) {
+    return static_cast<int64_t>(x);
+  } else {
+    return CutTowardZero(x);
+  }
+}
+
+// The dog's step off the vertical (dx != 0), as AdvanceSegmentEnd takes it: each component
+// cut(d * amount / r) in long double, r the rounded root of dx^2 + dy^2.
+//
+// Most steps are found in double instead, which is several times quicker than the x87 root and
+// divisions, and exactly the same. While dx * amount, dy * amount and dx^2 + dy^2 are at most 2^53
+// they are exact in both formats, so each quotient differs from the exact Q = d * amount /
+// sqrt(dx^2 + dy^2) by two roundings only: by less than |Q| 2^-62.9 in long double and |Q| 2^-51.9
+// in double. If the double quotient q lies farther than |q| 2^-49 from every whole number, Q and
+// the long double quotient lie with it strictly between the same two whole numbers (0 among them),
+// so all three cut to the same one. Otherwise (a quotient that is whole or nearly, as in 3-4-5
+// headings) the step is taken in long double. A zero dy gives a zero step in both formats.
+template <bool kSse3>
+__attribute__((always_inline)) inline void DogStep(int32_t dx, int32_t dy, int32_t amount,
+                                                   int64_t& stepX, int64_t& stepY) {
+  constexpr int64_t kExact = int64_t{1} << 53;
+  const int64_t ax = int64_t{dx} * amount;
+  const int64_t ay = int64_t{dy} * amount;
+  const uint64_t square =
+      static_cast<uint64_t>(int64_t{dx} * dx) + static_cast<uint64_t>(int64_t{dy} * dy);
+  if (square <= static_cast<uint64_t>(kExact) && ax <= kExact && -ax <= kExact && ay <= kExact &&
+      -ay <= kExact) {
+    const double r = std::sqrt(static_cast<double>(square));
+    const double qx = static_cast<double>(ax) / r;
+    const double qy = static_cast<double>(ay) / r;
+    // Whole numbers are found by adding and taking away 1.5 * 2^52, exact for |q| <= 2^31.
+    const auto clear = [](double q) {
+      const double whole = (q + 0x1.8p52) - 0x1.8p52;
+      return std::fabs(q - whole) > std::fabs(q) * 0x1p-49;
+    };
+    if (clear(qx) && (dy == 0 || clear(qy))) {
+      stepX = static_cast<int64_t>(qx);
+      stepY = dy == 0 ? 0 : static_cast<int64_t>(qy);
+      return;
+    }
+  }
+  const long double ldx = dx;
+  const long double ldy = dy;
+  const long double amountL = amount;
+  const long double r = std::sqrt(ldx * ldx + ldy * ldy);
+  stepX = Cut<kSse3>(ldx * amountL / r);
+  stepY = Cut<kSse3>(ldy * amountL / r);
+}
+
 // One chase, step for step as ChaseStep and EndOfStep take it, inlined into two callers built
 // for different instruction sets (see Cut).
 //
@@ -102,28 +156,15 @@ TChaseVerdict EndByTheRabbit(int32_t top, int32_t v, int32_t now, int32_t maxSte
 // equal to one of the two before) can fire only when the rabbit's top comes back after one or
 // two steps, that is v = 0 or v = -2^31; for every other speed the whole run follows a chase to
 // its end or to maxSteps.
-// The cut toward zero of a quotient, |x| <= 2^31: one instruction with SSE3, and otherwise the
-// rounding-mode-free cut, which beats the cast's two switches of the x87 rounding mode.
 template <bool kSse3>
-__attribute__((always_inline)) inline int64_t Cut(long double x) {
-  if constexpr (kSse3) {
-    return static_cast<int64_t>(x);
-  } else {
-    return CutTowardZero(x);
-  }
-}
-
-template <bool kSse3>
-__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TChaseSettings& s,
-                                                                      TPoint dogAt,
-                                                                      int32_t maxSteps) {
+__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
+    const TChaseSettings& s, bool always, int64_t mostSquare, TPoint dogAt, int32_t maxSteps) {
   const TChaseField start = DesignedField(dogAt);
   TPoint dog = ShapeCentre(start.Dog);
   int32_t top = start.Rabbit.Top;
   const int32_t v = s.RabbitSpeed;
   const int32_t amount = WrapNeg(s.DogSpeed);
-  const long double amountL = amount;
-  const TCatchReach reach = CatchReach(s);
+  const TCatchReach reach{always, mostSquare};
   // v = 0: the state itself (the rabbit stands) may repeat; v = -2^31: the top comes back every
   // second step, and the first step already takes the rabbit to safety.
   const bool mayRepeat = v == 0 || v == kInt32Min;
@@ -163,11 +204,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
     if (dx == 0) {
       stepY = dog.Y < ry ? -int64_t{amount} : int64_t{amount};
     } else {
-      const long double ldx = dx;
-      const long double ldy = dy;
-      const long double r = std::sqrt(ldx * ldx + ldy * ldy);
-      stepX = Cut<kSse3>(ldx * amountL / r);
-      stepY = Cut<kSse3>(ldy * amountL / r);
+      DogStep<kSse3>(dx, dy, amount, stepX, stepY);
     }
     dog.X = WrapAdd64(dog.X, stepX);
     dog.Y = WrapAdd64(dog.Y, stepY);
@@ -215,21 +252,33 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
   return {std::nullopt, maxSteps};
 }
 
-__attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s, TPoint dogAt,
+__attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s, bool always,
+                                                              int64_t mostSquare, TPoint dogAt,
                                                               int32_t maxSteps) {
-  return FollowChaseInline<true>(s, dogAt, maxSteps);
+  return FollowChaseInline<true>(s, always, mostSquare, dogAt, maxSteps);
 }
 
-TChaseVerdict FollowChaseX87(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps) {
-  return FollowChaseInline<false>(s, dogAt, maxSteps);
+TChaseVerdict FollowChaseX87(const TChaseSettings& s, bool always, int64_t mostSquare, TPoint dogAt,
+                             int32_t maxSteps) {
+  return FollowChaseInline<false>(s, always, mostSquare, dogAt, maxSteps);
 }
 
 }  // namespace
 
-TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {
+TFastChase::TFastChase(const TChaseSettings& settings) : Settings(settings) {
+  const TCatchReach reach = CatchReach(settings);
+  CatchesAlways = reach.Always;
+  MostSquare = reach.MostSquare;
+}
+
+TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps) const {
   static const bool sse3 = __builtin_cpu_supports("sse3");
-  return sse3 ? FollowChaseSse3(settings, dogAt, maxSteps)
-              : FollowChaseX87(settings, dogAt, maxSteps);
+  return sse3 ? FollowChaseSse3(Settings, CatchesAlways, MostSquare, dogAt, maxSteps)
+              : FollowChaseX87(Settings, CatchesAlways, MostSquare, dogAt, maxSteps);
+}
+
+TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {
+  return TFastChase(settings).Follow(dogAt, maxSteps);
 }
 
 }  // namespace corvane

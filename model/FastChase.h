@@ -26,4 +26,17 @@ struct TChaseVerdict {
 // path alone. A chase left unended that way reports maxSteps, as the whole run would.
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 
+// FollowChase for many starts with the same settings: what depends on the settings alone (the
+// catch test's reach) is found once.
+class TFastChase {
+ public:
+  explicit TFastChase(const TChaseSettings& settings);
+  TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps) const;
+
+ private:
+  TChaseSettings Settings;
+  bool CatchesAlways = false;
+  int64_t MostSquare = -1;
+};
+
 }  // namespace corvane

@@ -53,12 +53,13 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   std::atomic<int32_t> nextRow{0};
   std::atomic<int64_t> done{0};
   std::atomic<int64_t> steps{0};
+  const TFastChase chase(settings);
   const auto work = [&](bool reports) {
     int64_t mine = 0;
     for (int32_t row; (row = nextRow.fetch_add(1)) < map.Rows;) {
       for (int32_t column = 0; column < map.Columns; ++column) {
         TMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
-        cell = FollowChase(settings, {column * map.Step, row * map.Step}, maxSteps);
+        cell = chase.Follow({column * map.Step, row * map.Step}, maxSteps);
         mine += cell.Steps;
       }
       const int64_t now = done.fetch_add(map.Columns) + map.Columns;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <sstream>
 
@@ -52,10 +53,10 @@ std::string SvgColour(uint32_t bgr) {
 }
 
 // Darker the longer the chase: from the full colour at no steps to 40% of it at the longest.
-QColor Shaded(std::optional<TChaseOutcome> o, int32_t steps, int32_t longest) {
-  const QColor c = OutcomeColour(o);
+// Worked on the outcome's colour as whole 8-bit channels, once per cell of the map.
+QRgb Shaded(QRgb c, int32_t steps, int32_t longest) {
   const double f = longest > 0 ? 1.0 - 0.6 * std::min(1.0, double(steps) / longest) : 1.0;
-  return QColor(int(c.red() * f), int(c.green() * f), int(c.blue() * f));
+  return qRgb(int(qRed(c) * f), int(qGreen(c) * f), int(qBlue(c) * f));
 }
 
 }  // namespace
@@ -95,17 +96,27 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   const int legendHeight = std::max(kLegendHeight, kCaptionTop + captionBox.height() + 3);
   QImage image(map.Width, map.Height + legendHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
+  const QRgb unended = OutcomeColour(std::nullopt).rgb();
+  QRgb ended[4] = {};
+  for (const TChaseOutcome o : {coTagged, coCaught, coInterrupted, coSafe}) {
+    ended[static_cast<int>(o)] = OutcomeColour(o).rgb();
+  }
+  // Each row of cells is drawn into its first line of pixels, which the rest of its lines copy.
+  const auto pixelsWide = static_cast<size_t>(map.Width) * sizeof(QRgb);
   for (int32_t row = 0; row < map.Rows; ++row) {
+    const int32_t firstY = row * map.Step;
+    auto* first = reinterpret_cast<QRgb*>(image.scanLine(firstY));
     for (int32_t column = 0; column < map.Columns; ++column) {
       const TMapCell& c = map.At(column, row);
-      const QRgb colour = Shaded(c.Outcome, c.Steps, longest).rgb();
-      for (int32_t y = row * map.Step; y < std::min(map.Height, (row + 1) * map.Step); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int32_t x = column * map.Step; x < std::min(map.Width, (column + 1) * map.Step); ++x) {
-          line[x] = colour;
-        }
-      }
+      const QRgb base = c.Outcome ? ended[static_cast<int>(*c.Outcome)] : unended;
+      const QRgb colour = Shaded(base, c.Steps, longest);
+      const auto endX =
+          static_cast<int32_t>(std::min<int64_t>(int64_t{column + 1} * map.Step, map.Width));
+      std::fill(first + column * map.Step, first + endX, colour);
     }
+    const int32_t endY =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{row + 1} * map.Step, map.Height));
+    for (int32_t y = firstY + 1; y < endY; ++y) std::memcpy(image.scanLine(y), first, pixelsWide);
   }
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
