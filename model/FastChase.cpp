@@ -265,6 +265,12 @@ TChaseVerdict FollowChaseX87(const TChaseSettings& s, bool always, int64_t mostS
 
 }  // namespace
 
+TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount) {
+  TDogStep step;
+  DogStep<false>(dx, dy, amount, step.X, step.Y);
+  return step;
+}
+
 TFastChase::TFastChase(const TChaseSettings& settings) : Settings(settings) {
   const TCatchReach reach = CatchReach(settings);
   CatchesAlways = reach.Always;

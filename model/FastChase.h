@@ -26,6 +26,14 @@ struct TChaseVerdict {
 // path alone. A chase left unended that way reports maxSteps, as the whole run would.
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 
+// The dog's step as FollowChase takes it, for a dog at (dx, dy) from the rabbit's centre, dx != 0:
+// the same whole step as AdvanceSegmentEnd's from the rabbit's centre by amount.
+struct TDogStep {
+  int64_t X = 0;
+  int64_t Y = 0;
+};
+TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount);
+
 // FollowChase for many starts with the same settings: what depends on the settings alone (the
 // catch test's reach) is found once.
 class TFastChase {

@@ -9,6 +9,7 @@
 #include "FastChase.h"
 #include "NamedCase.h"
 #include "OutcomeMap.h"
+#include "WrappingInt.h"
 
 namespace corvane {
 namespace {
@@ -70,6 +71,39 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{{"wrapping speeds"}, {2147483647, kInt32Min, false}, 100000},
         TFastCase{{"rabbit at the lowest speed"}, {kInt32Min, 5, true}, 100000},
         TFastCase{{"dog running away"}, {2, -3, false}, 100000}),
+    testing::ByName());
+
+struct TDogStepCase : testing::TNamedCase {
+  int32_t Dx;
+  int32_t Dy;
+  int32_t Amount;
+};
+
+class DogStepTest : public ::testing::TestWithParam<TDogStepCase> {};
+
+// The quick step lands on the pixel the model's step does, also where the double quotient rounds
+// across a whole number that the long double one stays short of.
+TEST_P(DogStepTest, LandsWhereTheModelsStepLands) {
+  const TDogStepCase& c = GetParam();
+  TSegment model{{0, 0}, {c.Dx, c.Dy}};
+  AdvanceSegmentEnd(model, c.Amount);
+  const TDogStep fast = DogStepOffVertical(c.Dx, c.Dy, c.Amount);
+  EXPECT_EQ(WrapAdd64(c.Dx, fast.X), model.P2.X);
+  EXPECT_EQ(WrapAdd64(c.Dy, fast.Y), model.P2.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, DogStepTest,
+    ::testing::Values(
+        TDogStepCase{
+            {"across the x quotient a hair short of whole"}, 27964471, -20630679, -42160487},
+        TDogStepCase{
+            {"across the y quotient a hair short of whole"}, -20630679, 27964471, -42160487},
+        TDogStepCase{{"three four five heading"}, 3, 4, -5},
+        TDogStepCase{{"level with the rabbit"}, -480, 0, -5},
+        TDogStepCase{{"designed start"}, -480, -20, -5},
+        TDogStepCase{{"past the double's exact range"}, 2147483647, kInt32Min, kInt32Min},
+        TDogStepCase{{"dog running away"}, -300, 41, 7}),
     testing::ByName());
 
 // The whole map does not depend on how many threads share it.
