@@ -174,10 +174,20 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   }
   // A rabbit running south at least as fast as the dog can run: each step adds v + s.Y to e.Y
   // with |s.Y| <= |amount| <= |v| (the cut step's component is at most the amount: the root is
-  // at least |d.Y| and rounding is monotonic), so e.Y never grows and falls by at most 2|v|. Once
-  // e.Y is negative with e.Y^2 beyond the catch reach, and cannot wrap past -2^31 within the
-  // steps left, no step can catch.
+  // at least |d.Y| and rounding is monotonic), so e.Y never grows and falls by at most
+  // |v| + |amount|. Once e.Y is negative with e.Y^2 beyond the catch reach, and cannot wrap past
+  // -2^31 within the steps left, no step can catch.
   const bool mayEscape = v < 0 && v != kInt32Min && Abs64(amount) <= Abs64(v);
+  const int64_t mostFall = Abs64(v) + Abs64(amount);
+  // A dog running away (a negative speed, so a positive amount): off the vertical, each component
+  // of its step has the sign of that component of d (or is 0), so |e.X| never shrinks (d.X = e.X)
+  // and grows by at most amount; with a standing rabbit (d = e) neither does |e.Y|, and on the
+  // vertical the dog steps straight away from the rabbit while the coordinates' difference is e.
+  // Once one such |component|^2 is beyond the catch reach, and cannot wrap within the steps left,
+  // no step can catch. With a standing rabbit the whole run's repeat rule must not fire either:
+  // an amount of 2 or more always moves the dog (one component of its cut step is at least
+  // amount / sqrt(2) >= 1), away, so no state comes back.
+  const bool flees = amount > 0 && v != kInt32Min && (v != 0 || amount >= 2);
   // The repeat rule's two states before.
   struct TState {
     TPoint Dog;
@@ -225,9 +235,25 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       last = state;
       if (repeats) return {std::nullopt, step};
     }
+    const int64_t left = maxSteps - step;
     if (mayEscape && e.Y < 0 && int64_t{e.Y} * e.Y > reach.MostSquare &&
-        2 * Abs64(v) * (maxSteps - step) <= int64_t{e.Y} - kInt32Min) {
+        mostFall * left <= int64_t{e.Y} - kInt32Min) {
       return EndByTheRabbit(top, v, step, maxSteps);
+    }
+    if (flees) {
+      // A standing rabbit's centre lies within kFieldReach of 0, so while |e.Y| stays below
+      // kInt32Max - kFieldReach it is the coordinates' own difference.
+      constexpr int64_t kFieldReach = 1024;
+      const bool roomAcross = Abs64(e.X) + amount * left <= kInt32Max;
+      const bool roomAlong = Abs64(e.Y) + amount * left <= kInt32Max - kFieldReach;
+      const bool apartAcross = e.X != 0 && int64_t{e.X} * e.X > reach.MostSquare && roomAcross;
+      const bool apartAlong =
+          v == 0 && e.Y != 0 && int64_t{e.Y} * e.Y > reach.MostSquare && roomAlong;
+      // With a standing rabbit neither component may wrap, so that |e.X| + |e.Y| grows at every
+      // step and no state comes back.
+      if ((apartAcross || apartAlong) && (v != 0 || (roomAcross && roomAlong))) {
+        return EndByTheRabbit(top, v, step, maxSteps);
+      }
     }
     ++sinceMark;
     nearSinceMark = nearSinceMark || near;

@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "MapReference.h"
+#include "OutcomeMap.h"
 #include "RunProcess.h"
 
 namespace corvane::bench {
 namespace {
+
+using corvane::TOutcomeMap;
 
 constexpr int kRepeats = 7;
 
@@ -79,6 +82,21 @@ TTimes Reference(const TSettings& s, int threads, std::vector<reference_cell>& c
   return {Median(walls), Median(cpus)};
 }
 
+// The map's computation alone, in this process: no start-up, no picture.
+double Computation(const TSettings& s, int threads) {
+  std::vector<double> walls;
+  for (int i = 0; i < kRepeats; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    const TOutcomeMap map =
+        ComputeOutcomeMap({s.RabbitSpeed, s.DogSpeed, s.Hungry}, kFieldWidth, kFieldHeight, 1,
+                          100000, static_cast<unsigned>(threads));
+    walls.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (map.Threads != threads) std::fprintf(stderr, "only %d threads started\n", map.Threads);
+  }
+  return Median(walls);
+}
+
 TTimes Runner(const std::string& chase, const TSettings& s, int threads, const std::string& want) {
   std::vector<std::string> argv{chase,
                                 "--map",
@@ -130,6 +148,12 @@ int main(int argc, char** argv) {
                 runOne.Wall, refOne.Wall, runOne.Wall / refOne.Wall);
     std::printf("%s, scaling 1 -> %d threads: runner %.1fx, C reference %.1fx\n", s.Name, cpus,
                 runOne.Wall / runMany.Wall, refOne.Wall / refMany.Wall);
+    const double computeOne = Computation(s, 1);
+    const double computeMany = Computation(s, cpus);
+    std::printf(
+        "%s, the map's computation alone: %.3f s on 1 thread, %.3f s on %d: scaling "
+        "%.1fx\n",
+        s.Name, computeOne, computeMany, cpus, computeOne / computeMany);
   }
   return 0;
 }

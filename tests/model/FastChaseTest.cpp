@@ -70,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{{"dog bounces far past a creeping rabbit"}, {-1, 1000000000, false}, 300},
         TFastCase{{"wrapping speeds"}, {2147483647, kInt32Min, false}, 100000},
         TFastCase{{"rabbit at the lowest speed"}, {kInt32Min, 5, true}, 100000},
-        TFastCase{{"dog running away"}, {2, -3, false}, 100000}),
+        TFastCase{{"dog running away"}, {2, -3, false}, 100000},
+        TFastCase{{"dog running away from a standing rabbit"}, {0, -2, false}, 3000},
+        TFastCase{{"slow dog stuck beside a standing rabbit"}, {0, -1, true}, 3000},
+        TFastCase{{"dog running away from a rabbit running south"}, {-7, -1000, true}, 3000},
+        TFastCase{{"dog running away too fast to stay unwrapped"}, {-1, -30000000, false}, 3000}),
     testing::ByName());
 
 struct TDogStepCase : testing::TNamedCase {
