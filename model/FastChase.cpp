@@ -142,6 +142,31 @@ __attribute__((always_inline)) inline void DogStep(int32_t dx, int32_t dy, int32
   stepY = Cut<kSse3>(ldy * amountL / r);
 }
 
+// For a dog running away (amount > 0) from a rabbit running south (v < 0), while neither's
+// coordinates can wrap (so e is their own difference and the vertical step goes straight away):
+// whether |e.Y| grows at every step from now on, so that a catch reach e.Y^2 already passes stays
+// passed.
+//
+// A dog north of the rabbit (e.Y < 0): d.Y = e.Y + v < e.Y, and the step's Y has the sign of d.Y,
+// so e.Y falls by at least |v| at every step.
+//
+// A dog south of it (e.Y > 0), which the rabbit runs toward: with D = e.Y + v (d.Y at the next
+// step), if amount |e.X| < D the step's X component cuts to 0 (its quotient is at most
+// 1 - 1/D, far from 1 for the roundings), so e.X stays; and if
+// amount^2 D^2 >= (|v| + 2)^2 (e.X^2 + D^2) the Y component's quotient is at least |v| + 2 and
+// cuts to at least |v| + 1, so e.Y and D grow by at least 1. Both conditions only get easier as D
+// grows with e.X fixed, so they hold at every later step too.
+bool RunsClearAlong(TPoint e, int32_t v, int32_t amount) {
+  if (e.Y < 0) return true;
+  const int64_t d = int64_t{e.Y} + v;
+  if (d < 1 || amount * Abs64(e.X) >= d) return false;
+  using Wide = unsigned __int128;
+  const Wide slower = static_cast<Wide>(Abs64(v) + 2) * static_cast<Wide>(Abs64(v) + 2);
+  const Wide across = static_cast<Wide>(Abs64(e.X)) * static_cast<Wide>(Abs64(e.X));
+  const Wide along = static_cast<Wide>(d) * static_cast<Wide>(d);
+  return static_cast<Wide>(amount) * static_cast<Wide>(amount) * along >= slower * (across + along);
+}
+
 // One chase, step for step as ChaseStep and EndOfStep take it, inlined into two callers built
 // for different instruction sets (see Cut).
 //
@@ -252,6 +277,12 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       // With a standing rabbit neither component may wrap, so that |e.X| + |e.Y| grows at every
       // step and no state comes back.
       if ((apartAcross || apartAlong) && (v != 0 || (roomAcross && roomAlong))) {
+        return EndByTheRabbit(top, v, step, maxSteps);
+      }
+      if (v < 0 && int64_t{e.Y} * e.Y > reach.MostSquare &&
+          int64_t{ry} + Abs64(v) * left <= kInt32Max &&
+          int64_t{dog.Y} + amount * left <= kInt32Max &&
+          int64_t{dog.Y} - amount * left >= kInt32Min && RunsClearAlong(e, v, amount)) {
         return EndByTheRabbit(top, v, step, maxSteps);
       }
     }

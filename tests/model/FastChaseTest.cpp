@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{{"dog running away from a standing rabbit"}, {0, -2, false}, 3000},
         TFastCase{{"slow dog stuck beside a standing rabbit"}, {0, -1, true}, 3000},
         TFastCase{{"dog running away from a rabbit running south"}, {-7, -1000, true}, 3000},
-        TFastCase{{"dog running away too fast to stay unwrapped"}, {-1, -30000000, false}, 3000}),
+        TFastCase{{"dog running away too fast to stay unwrapped"}, {-1, -30000000, false}, 3000},
+        TFastCase{{"dog runs away south of a rabbit running at it"}, {-2, -7, false}, 3000},
+        TFastCase{{"hungry dog barely outruns a rabbit running at it"}, {-1, -3, true}, 3000}),
     testing::ByName());
 
 struct TDogStepCase : testing::TNamedCase {
