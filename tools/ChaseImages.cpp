@@ -112,7 +112,7 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
       const QRgb colour = Shaded(base, c.Steps, longest);
       const auto endX =
           static_cast<int32_t>(std::min<int64_t>(int64_t{column + 1} * map.Step, map.Width));
-      std::fill(first + column * map.Step, first + endX, colour);
+      std::fill(first + int64_t{column} * map.Step, first + endX, colour);
     }
     const int32_t endY =
         static_cast<int32_t>(std::min<int64_t>(int64_t{row + 1} * map.Step, map.Height));

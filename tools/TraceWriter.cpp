@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kBufferBytes = size_t{1} << 20;
 // A row is eight numbers of at most 20 characters and their eight separators.
-constexpr size_t kLongestRow = 8 * 21;
+constexpr size_t kLongestRow = size_t{8} * 21;
 
 char* Put(char* at, int64_t value, char after) {
   at = std::to_chars(at, at + 20, value).ptr;

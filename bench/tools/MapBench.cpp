@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
   std::printf("whole field (639 x 575 starts), medians of %d runs, %d CPUs\n", kRepeats, cpus);
   const TSettings settings[] = {{"default chase", 2, 5, false}, {"hungry dog", 2, 5, true}};
   for (const TSettings& s : settings) {
-    std::vector<reference_cell> cells(639 * 575);
+    std::vector<reference_cell> cells(static_cast<size_t>(corvane::kFieldWidth) *
+                                      corvane::kFieldHeight);
     const TTimes refMany = Reference(s, cpus, cells);
     const std::string want = ReferenceSummary(cells);
     const TTimes runMany = Runner(chase, s, cpus, want);

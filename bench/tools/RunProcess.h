@@ -37,6 +37,7 @@ inline double Seconds(const timeval& t) {
 // Runs the program with stderr to /dev/null and stdout kept (or to /dev/null when not).
 inline TRun RunProcess(const std::vector<std::string>& argv, bool keepOut) {
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   int pipeFds[2] = {-1, -1};
