@@ -197,13 +197,16 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     // No distance catches: the rabbit's path alone decides, from the start.
     return EndByTheRabbit(top, v, 0, maxSteps);
   }
-  // A rabbit running south at least as fast as the dog can run: each step adds v + s.Y to e.Y
-  // with |s.Y| <= |amount| <= |v| (the cut step's component is at most the amount: the root is
-  // at least |d.Y| and rounding is monotonic), so e.Y never grows and falls by at most
-  // |v| + |amount|. Once e.Y is negative with e.Y^2 beyond the catch reach, and cannot wrap past
-  // -2^31 within the steps left, no step can catch.
+  // A rabbit running south at least as fast as the dog can run, and a dog north of it: let B be
+  // the dog's centre's Y minus the rabbit's, of the coordinates themselves. Each step adds
+  // s.Y - |v| to B, with |s.Y| <= |amount| <= |v| (the cut step's component is at most the
+  // amount: the root is at least |d.Y| and rounding is monotonic; on the vertical it is the
+  // amount), so B never grows while neither coordinate wraps, and the distance is at least |B|.
+  // The rabbit's centre wraps once, just before its top does and it is safe at the step
+  // EndByTheRabbit finds; from then to that step B is 2^31 or so, as long as the dog's own Y stays
+  // within 2^30 of 0, which the amount bounds. So once B^2 is beyond the catch reach no step
+  // catches before the rabbit's path ends the chase.
   const bool mayEscape = v < 0 && v != kInt32Min && Abs64(amount) <= Abs64(v);
-  const int64_t mostFall = Abs64(v) + Abs64(amount);
   // A dog running away (a negative speed, so a positive amount): off the vertical, each component
   // of its step has the sign of that component of d (or is 0), so |e.X| never shrinks (d.X = e.X)
   // and grows by at most amount; with a standing rabbit (d = e) neither does |e.Y|, and on the
@@ -261,9 +264,13 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       if (repeats) return {std::nullopt, step};
     }
     const int64_t left = maxSteps - step;
-    if (mayEscape && e.Y < 0 && int64_t{e.Y} * e.Y > reach.MostSquare &&
-        mostFall * left <= int64_t{e.Y} - kInt32Min) {
-      return EndByTheRabbit(top, v, step, maxSteps);
+    if (mayEscape) {
+      const int64_t below = int64_t{dog.Y} - ry;
+      if (below < 0 && (below <= kInt32Min || below * below > reach.MostSquare)) {
+        const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
+        const int64_t last = end.Outcome ? end.Steps : maxSteps;
+        if (Abs64(dog.Y) + Abs64(amount) * (last - step) <= int64_t{1} << 30) return end;
+      }
     }
     if (flees) {
       // A standing rabbit's centre lies within kFieldReach of 0, so while |e.Y| stays below

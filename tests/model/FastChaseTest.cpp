@@ -75,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{{"slow dog stuck beside a standing rabbit"}, {0, -1, true}, 3000},
         TFastCase{{"dog running away from a rabbit running south"}, {-7, -1000, true}, 3000},
         TFastCase{{"dog running away too fast to stay unwrapped"}, {-1, -30000000, false}, 3000},
+        TFastCase{{"rabbit wraps into safety ahead of a dog nearly as fast"},
+                  {-1000000, 999999, true},
+                  2148},
+        TFastCase{{"rabbit wraps into safety ahead of a dog running away"},
+                  {-1000000, -500000, false},
+                  2147},
         TFastCase{{"dog runs away south of a rabbit running at it"}, {-2, -7, false}, 3000},
         TFastCase{{"hungry dog barely outruns a rabbit running at it"}, {-1, -3, true}, 3000}),
     testing::ByName());
