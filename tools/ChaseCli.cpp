@@ -251,7 +251,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     const unsigned threads =
         options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
     const TMapJob job{options.Settings, options.Step, options.MaxSteps, threads, options.MapFile};
-    switch (RunMap(job, out, host.ErrIsTerminal ? &err : nullptr, err)) {
+    switch (RunMap(job, out, host.ErrIsTerminal ? &err : nullptr, err, host.StartPictures)) {
       case TMapResult::Written:
         return kExitDone;
       case TMapResult::FileNotWritten:

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <system_error>
+#include <thread>
 
 #include "ChaseImages.h"
 #include "OutcomeMap.h"
@@ -48,28 +50,43 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-TMapResult RunMap(const TMapJob& job, std::ostream& out, std::ostream* progress,
-                  std::ostream& err) {
+TMapResult RunMap(const TMapJob& job, std::ostream& out, std::ostream* progress, std::ostream& err,
+                  const std::function<void()>& startPictures) {
   const TChaseSettings& settings = job.Settings;
-  const auto started = std::chrono::steady_clock::now();
-  auto lastReport = started;
-  bool reported = false;
-  const TOutcomeMap map = ComputeOutcomeMap(
-      settings, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps, job.Threads,
-      [&](int64_t done, int64_t total) {
-        if (progress == nullptr) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - started < std::chrono::seconds(1) ||
-            now - lastReport < std::chrono::milliseconds(250)) {
-          return;
-        }
-        lastReport = now;
-        reported = true;
-        *progress << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
-      });
-  if (reported) *progress << "\n";
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  TOutcomeMap map;
+  double seconds = 0;
+  const auto compute = [&] {
+    const auto started = std::chrono::steady_clock::now();
+    auto lastReport = started;
+    bool reported = false;
+    map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps,
+                            job.Threads, [&](int64_t done, int64_t total) {
+                              if (progress == nullptr) return;
+                              const auto now = std::chrono::steady_clock::now();
+                              if (now - started < std::chrono::seconds(1) ||
+                                  now - lastReport < std::chrono::milliseconds(250)) {
+                                return;
+                              }
+                              lastReport = now;
+                              reported = true;
+                              *progress << "\rmap: " << done * 100 / total << "% of " << total
+                                        << " chases" << std::flush;
+                            });
+    if (reported) *progress << "\n";
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+  {
+    // The chases run on their own threads while this one starts what the picture needs (Qt and
+    // its fonts take some milliseconds); with no thread to be had, one after the other here.
+    std::jthread chases;
+    try {
+      chases = std::jthread(compute);
+    } catch (const std::system_error&) {
+    }
+    if (startPictures) startPictures();
+    LoadMapFonts();
+    if (!chases.joinable()) compute();
+  }
   if (!WriteOutcomeMapPng(job.File, map, settings)) {
     err << "corvane-chase: --map: cannot write '" << job.File << "'\n";
     return TMapResult::FileNotWritten;

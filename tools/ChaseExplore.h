@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -33,7 +34,9 @@ enum class TMapResult { Written, FileNotWritten };
 
 // Runs the map, writes it to its file as PNG and prints a summary line to out. A progress line
 // goes to progress, if given, when the map takes longer than a second; a file that cannot be
-// written is said in one line to err.
-TMapResult RunMap(const TMapJob& job, std::ostream& out, std::ostream* progress, std::ostream& err);
+// written is said in one line to err. startPictures, if given, is called on this thread while the
+// chases run on others, and the picture's fonts are loaded then too.
+TMapResult RunMap(const TMapJob& job, std::ostream& out, std::ostream* progress, std::ostream& err,
+                  const std::function<void()>& startPictures = {});
 
 }  // namespace corvane

@@ -59,15 +59,25 @@ QRgb Shaded(QRgb c, int32_t steps, int32_t longest) {
   return qRgb(int(qRed(c) * f), int(qGreen(c) * f), int(qBlue(c) * f));
 }
 
+// The legend's and the caption's font.
+QFont MapFont() {
+  QFont font("Liberation Sans");
+  font.setPixelSize(13);
+  return font;
+}
+
 }  // namespace
+
+void LoadMapFonts() {
+  QFontMetrics(MapFont()).horizontalAdvance("tagged caught safe never ends 0123456789");
+}
 
 QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   int32_t longest = 0;
   for (const TMapCell& c : map.Cells) {
     if (c.Outcome) longest = std::max(longest, c.Steps);
   }
-  QFont font("Liberation Sans");
-  font.setPixelSize(13);
+  const QFont font = MapFont();
   // The caption's clauses share a line while they fit inside the image and start a new one when
   // not, however long their figures are; the band grows to hold the lines.
   const QFontMetrics metrics(font);
