@@ -12,8 +12,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <span>
 #include <sstream>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "WholeFile.h"
 
@@ -111,22 +115,44 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   for (const TChaseOutcome o : {coTagged, coCaught, coInterrupted, coSafe}) {
     ended[static_cast<int>(o)] = OutcomeColour(o).rgb();
   }
-  // Each row of cells is drawn into its first line of pixels, which the rest of its lines copy.
+  // Each row of cells is drawn into its first line of pixels, which the rest of its lines copy;
+  // rows are shared out among as many threads as computed the map, each taking every n-th row.
+  uchar* const pixels = image.bits();
+  const qsizetype lineBytes = image.bytesPerLine();
   const auto pixelsWide = static_cast<size_t>(map.Width) * sizeof(QRgb);
-  for (int32_t row = 0; row < map.Rows; ++row) {
-    const int32_t firstY = row * map.Step;
-    auto* first = reinterpret_cast<QRgb*>(image.scanLine(firstY));
-    for (int32_t column = 0; column < map.Columns; ++column) {
-      const TMapCell& c = map.At(column, row);
-      const QRgb base = c.Outcome ? ended[static_cast<int>(*c.Outcome)] : unended;
-      const QRgb colour = Shaded(base, c.Steps, longest);
-      const auto endX =
-          static_cast<int32_t>(std::min<int64_t>(int64_t{column + 1} * map.Step, map.Width));
-      std::fill(first + int64_t{column} * map.Step, first + endX, colour);
+  const auto drawRows = [&](int32_t firstRow, int32_t everyRows) {
+    for (int32_t row = firstRow; row < map.Rows; row += everyRows) {
+      const int32_t firstY = row * map.Step;
+      auto* first = reinterpret_cast<QRgb*>(pixels + firstY * lineBytes);
+      for (int32_t column = 0; column < map.Columns; ++column) {
+        const TMapCell& c = map.At(column, row);
+        const QRgb base = c.Outcome ? ended[static_cast<int>(*c.Outcome)] : unended;
+        const QRgb colour = Shaded(base, c.Steps, longest);
+        const auto endX =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{column + 1} * map.Step, map.Width));
+        std::fill(first + int64_t{column} * map.Step, first + endX, colour);
+      }
+      const int32_t endY =
+          static_cast<int32_t>(std::min<int64_t>(int64_t{row + 1} * map.Step, map.Height));
+      for (int32_t y = firstY + 1; y < endY; ++y) {
+        std::memcpy(pixels + y * lineBytes, first, pixelsWide);
+      }
     }
-    const int32_t endY =
-        static_cast<int32_t>(std::min<int64_t>(int64_t{row + 1} * map.Step, map.Height));
-    for (int32_t y = firstY + 1; y < endY; ++y) std::memcpy(image.scanLine(y), first, pixelsWide);
+  };
+  {
+    const int32_t threads = std::clamp(map.Threads, 1, std::max(map.Rows, 1));
+    std::vector<std::jthread> helpers;
+    int32_t started = 1;
+    try {
+      helpers.reserve(static_cast<size_t>(threads) - 1);
+      for (; started < threads; ++started) helpers.emplace_back(drawRows, started, threads);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    // This thread draws its own rows and those of any helper that could not be started.
+    for (int32_t row = 0; row < threads; ++row) {
+      if (row == 0 || row >= started) drawRows(row, threads);
+    }
   }
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
