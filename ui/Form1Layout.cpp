@@ -61,17 +61,16 @@ constexpr TBoundsDesign AsDesigned(const TShapeBounds& b) {
 
 // Within each parent, the order here is the creation order: back to front.
 constexpr std::array kControls = {
-    TControlDesign{
-        .Kind = StaticText,
-        .Name = "StaticText1",
-        .Bounds = {0, 663, 1362, 23},
-        .Align = alBottom,
-        .Font = kArial17BlueUnderlined,
-        .Caption = "Corvane \u00a9 2026 the Corvane developers \u00b7 corvane.example.org",
-        .TabOrder = 0,
-        .Alignment = taCenter,
-        .Cursor = crHandPoint,
-        .OnClick = "StaticText1Click"},
+    TControlDesign{.Kind = StaticText,
+                   .Name = "StaticText1",
+                   .Bounds = {0, 663, 1362, 23},
+                   .Align = alBottom,
+                   .Font = kArial17BlueUnderlined,
+                   .Caption = kCreditLine,
+                   .TabOrder = 0,
+                   .Alignment = taCenter,
+                   .Cursor = crHandPoint,
+                   .OnClick = "StaticText1Click"},
     TControlDesign{.Kind = Panel,
                    .Name = "Panel1",
                    .Bounds = {0, 0, 1362, 663},
