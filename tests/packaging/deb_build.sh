@@ -5,7 +5,7 @@
 # Builds the Debian package as a distribution would (dpkg-buildpackage -b -us -uc on a clean copy
 # of the source tree), twice, in two folders of different names and depths, at once; the two sets
 # of packages must be byte for byte the same. Leaves the first build's packages, .changes and
-# .buildinfo in OUT_DIR for the checks that follow.
+# .buildinfo, and the source package, in OUT_DIR for the checks that follow.
 # Usage: deb_build.sh SOURCE_DIR OUT_DIR
 set -euo pipefail
 SOURCE=$1 OUT=$2
@@ -34,6 +34,8 @@ build() {
 }
 copy_source "$work/one/corvane"
 copy_source "$work/second/deeper/corvane-0.1"
+# The source package too, for lintian to read debian/ as a distribution's archive would.
+(cd "$work/one" && dpkg-source -b corvane >/dev/null) || fail "dpkg-source -b failed"
 build "$work/one/corvane" &
 first=$!
 build "$work/second/deeper/corvane-0.1" || fail "the second build failed"
@@ -52,6 +54,7 @@ done
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
-cp "$work"/one/*.deb "$work"/one/*.changes "$work"/one/*.buildinfo "$OUT"/
+cp "$work"/one/*.deb "$work"/one/*.changes "$work"/one/*.buildinfo "$work"/one/*.dsc \
+  "$work"/one/*.tar.* "$OUT"/
 (cd "$OUT" && sha256sum -- *.deb)
 echo "deb build: two builds, byte-identical packages"

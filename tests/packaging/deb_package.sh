@@ -65,15 +65,20 @@ grep -qxF "License: GPL-3.0-or-later" "$copyright" || fail "debian/copyright's l
 cmp -s "$copyright" "$work/root/usr/share/doc/corvane/copyright" ||
   fail "the package's copyright file is not debian/copyright"
 
-# Every tag lintian gives, at every level, errors and warnings refused outright.
+# Every tag lintian gives on the binary and the source packages, at every level, errors and
+# warnings refused outright.
 allow_root=()
 [ "$(id -u)" -eq 0 ] && allow_root=(--allow-root)
-changes=$(ls "$DEBS"/corvane_"${VERSION}"_amd64.changes)
-report=$(lintian "${allow_root[@]}" --pedantic -I -E "$changes" 2>&1) || true
+status=0
+report=$(lintian "${allow_root[@]}" --pedantic -I -E "$DEBS/corvane_${VERSION}_amd64.changes" \
+  "$DEBS/corvane_${VERSION}.dsc" 2>&1) || status=$?
+# 1 means tags at error level, which the line below names; 2 and above, lintian itself failed.
+[ "$status" -le 1 ] || fail "lintian failed ($status): $report"
 if grep -E "^[EW]:" <<<"$report" >&2; then fail "lintian reports errors or warnings"; fi
 packaging=$(sed -n '/^## Packaging$/,/^## /p' "$README")
 while read -r tag; do
   grep -qF -- "\`$tag\`" <<<"$packaging" || fail "lintian notes $tag; the README does not say why"
-done < <(awk '$1 ~ /^[IPX]:$/ {print $3}' <<<"$report" | sort -u)
+done < <(sed -nE 's/^[IPX]: [^:]+: ([^ ]+).*/\1/p' <<<"$report" | sort -u)
 echo "deb: $(basename "$deb"), $(dpkg-deb --contents "$deb" | grep -vc '/$') files," \
-  "lintian: $(grep -c '^[A-Z]:' <<<"$report" || true) tags"
+  "lintian: $(grep -c '^[A-Z]:' <<<"$report" || true) tags:" \
+  "$(sed -nE 's/^([A-Z]): [^:]+: ([^ ]+).*/\1 \2/p' <<<"$report" | sort | uniq -c | paste -sd ',')"

@@ -47,6 +47,10 @@ launchables=$(grep -o '<launchable type="desktop-id">[^<]*</launchable>' "$metai
   fail "the AppStream launchables are: $launchables"
 grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
   fail "the AppStream data does not give the licence GPL-3.0-or-later"
+# The data itself is under the licence it declares, which must let any store copy it.
+own=$(sed -n 's/^SPDX-License-[A-Za-z]*: //p' "$metainfo")
+grep -qF "<metadata_license>$own</metadata_license>" "$metainfo" ||
+  fail "the AppStream data is under $own but declares $(grep -o '<metadata_license>.*' "$metainfo")"
 
 while read -r page _; do
   expect_valid_man_page "$prefix/share/man/man1/$page.1.gz"
