@@ -40,10 +40,14 @@ dpkg-deb --extract "$deb" "$work/root"
 expect_tree "$work/root/usr"
 bad=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 [ -z "$bad" ] || fail "files not owned by root: $bad"
-# The programs are built with the distribution's flags: read-only relocations bound at start.
+# The programs are built with the distribution's flags: relocations bound at start, and the
+# checked forms of the C library's string and print functions where the two known to call them
+# do (lintian reports a program calling none, which may be right for a new one).
 for program in "$work"/root/usr/bin/*; do
   grep -q "FLAGS.*BIND_NOW" <<<"$(readelf -d "$program")" || fail "$program is not linked with -z now"
-  grep -q "__[a-z]*_chk@" <<<"$(readelf -s --wide "$program")" ||
+done
+for program in corvane corvane-chase; do
+  grep -q "__[a-z]*_chk@" <<<"$(readelf -s --wide "$work/root/usr/bin/$program")" ||
     fail "$program calls no fortified function: built without _FORTIFY_SOURCE?"
 done
 
