@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the Debian package as a distribution would (dpkg-buildpackage -b -us -uc on a clean copy
-# of the source tree), twice, in two folders of different names and depths, at once; the two sets
-# of packages must be byte for byte the same. Leaves the first build's packages, .changes and
+# of the source tree), twice, at once, in two folders of different names and depths, with
+# different time zones, locales and umasks; the two sets of packages must be byte for byte the
+# same. Leaves the first build's packages, .changes and
 # .buildinfo, and the source package, in OUT_DIR for the checks that follow.
 # Usage: deb_build.sh SOURCE_DIR OUT_DIR
 set -euo pipefail
@@ -26,19 +27,21 @@ copy_source() {
   fi
 }
 
-# Three jobs each, six in all, as every build on this machine keeps to.
+# build DIR UMASK ENV...: three jobs each, six in all, as every build on this machine keeps to.
 build() {
-  (cd "$1" && env -u MAKEFLAGS -u MFLAGS -u DEB_BUILD_OPTIONS -u DEB_BUILD_PROFILES \
-    DEB_BUILD_OPTIONS=parallel=3 dpkg-buildpackage -b -us -uc >../build.log 2>&1) ||
-    { tail -n 40 "$1/../build.log" >&2; return 1; }
+  (cd "$1" && umask "$2" && env -u MAKEFLAGS -u MFLAGS -u DEB_BUILD_OPTIONS -u DEB_BUILD_PROFILES \
+    -u LANGUAGE "${@:3}" DEB_BUILD_OPTIONS=parallel=3 dpkg-buildpackage -b -us -uc \
+    >../build.log 2>&1) || { tail -n 40 "$1/../build.log" >&2; return 1; }
 }
 copy_source "$work/one/corvane"
 copy_source "$work/second/deeper/corvane-0.1"
 # The source package too, for lintian to read debian/ as a distribution's archive would.
 (cd "$work/one" && dpkg-source -b corvane >/dev/null) || fail "dpkg-source -b failed"
-build "$work/one/corvane" &
+build "$work/one/corvane" 022 TZ=UTC0 LC_ALL=C &
 first=$!
-build "$work/second/deeper/corvane-0.1" || fail "the second build failed"
+# Fourteen hours ahead, so that even the date differs, in another locale.
+build "$work/second/deeper/corvane-0.1" 002 TZ=XYZ-14 LC_ALL=C.UTF-8 ||
+  fail "the second build failed"
 wait "$first" || fail "the first build failed"
 
 names() { (cd "$1" && ls -- *.deb); }
