@@ -19,11 +19,14 @@ declared=$(awk '
   LC_ALL=C sort -u)
 [ -n "$declared" ] || fail "$CONTROL declares no Build-Depends"
 grep -qx debhelper-compat <<<"$declared" || fail "Build-Depends lack debhelper-compat"
-bash "$INSTALLER" --list test | grep -qx debhelper || fail "the installer does not install debhelper"
+# Lists are read whole before they are searched: a search that stops early would cut off the
+# writer, which pipefail reports as a failure.
+build_group=$(bash "$INSTALLER" --list build)
+test_group=$(bash "$INSTALLER" --list test)
+grep -qx debhelper <<<"$test_group" || fail "the installer does not install debhelper"
 
-expected=$({ echo debhelper-compat; bash "$INSTALLER" --list build | grep -vx build-essential; } |
-  LC_ALL=C sort -u)
-bash "$INSTALLER" --list build | grep -qx build-essential ||
+expected=$({ echo debhelper-compat; grep -vx build-essential <<<"$build_group"; } | LC_ALL=C sort -u)
+grep -qx build-essential <<<"$build_group" ||
   fail "the installer's build group lacks build-essential"
 diff <(echo "$expected") <(echo "$declared") >&2 ||
   fail "Build-Depends (>) and the installer's build group (<) differ"

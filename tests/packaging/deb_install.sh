@@ -17,12 +17,16 @@ skip() {
   echo "SKIP: $*"
   exit 77
 }
+# The package's state as dpkg knows it ("install ok installed", say), empty when it knows none.
+package_status() { dpkg-query -W -f='${Status}' corvane 2>/dev/null || true; }
+# Whether dpkg still holds anything of the package: its files or its configuration.
+package_present() { [[ -n $(package_status) && $(package_status) != *" not-installed" ]]; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root (as CI runs); not root here"
 
 # Other suites on this machine may install the same package: one at a time, machine-wide.
 exec 9>/var/lock/corvane-deb-install.lock
 flock --timeout 600 9 || fail "another suite kept the package install lock for 10 minutes"
-if dpkg-query -W -f='${Status}' corvane 2>/dev/null | grep -q "ok installed"; then
+if [[ $(package_status) == *"ok installed" ]]; then
   skip "a corvane package is installed on this machine; not replacing it"
 fi
 
@@ -31,7 +35,7 @@ apt_get() {
   DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0 "$@"
 }
 cleanup() {
-  if dpkg-query -W -f='${Status}' corvane 2>/dev/null | grep -q "installed"; then
+  if package_present; then
     apt_get remove -y --purge corvane >/dev/null 2>&1 || true
   fi
   [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
@@ -44,8 +48,8 @@ cp "$DEBS/corvane_${VERSION}_amd64.deb" "$work/"
 chmod 755 "$work"
 (cd "$work" && apt_get install -y ./corvane_*.deb >"$work/install.log" 2>&1) ||
   { cat "$work/install.log" >&2; fail "apt-get install ./corvane_${VERSION}_amd64.deb failed"; }
-dpkg-query -W -f='${Status} ${Version}' corvane | grep -qx "install ok installed $VERSION" ||
-  fail "after apt-get install: $(dpkg-query -W -f='${Status} ${Version}' corvane)"
+installed=$(dpkg-query -W -f='${Status} ${Version}' corvane 2>&1 || true)
+[ "$installed" = "install ok installed $VERSION" ] || fail "after apt-get install: $installed"
 dpkg -L corvane >"$work/files"
 for path in /usr/bin/corvane /usr/bin/corvane-chase "/usr/share/applications/$ID.desktop"; do
   [ -e "$path" ] || fail "the installed package has no $path"
@@ -95,8 +99,7 @@ done < <(desktop_programs)
 
 (apt_get remove -y --purge corvane >"$work/remove.log" 2>&1) ||
   { cat "$work/remove.log" >&2; fail "apt-get remove --purge corvane failed"; }
-! dpkg-query -W -f='${Status}' corvane 2>/dev/null | grep -q "installed" ||
-  fail "after the purge: $(dpkg-query -W -f='${Status}' corvane)"
+! package_present || fail "after the purge, dpkg says: $(package_status)"
 left=()
 while read -r path; do
   # Folders such as /usr/share are shared with other packages; the package's own files must go.

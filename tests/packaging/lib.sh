@@ -58,5 +58,5 @@ expect_valid_man_page() {
   local err
   err=$(MANWIDTH=80 man --warnings -l "$1" 2>&1 >/dev/null) || fail "man -l $1 failed"
   [ -z "$err" ] || fail "man warns about $1: $err"
-  MANWIDTH=80 man -l "$1" 2>/dev/null | grep -q "^NAME" || fail "$1 renders no NAME"
+  grep -q "^NAME" <<<"$(MANWIDTH=80 man -l "$1" 2>/dev/null)" || fail "$1 renders no NAME"
 }

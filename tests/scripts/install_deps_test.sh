@@ -67,7 +67,7 @@ run_case "$name" "" build run
 [ "$(asked | sort)" = "$(list build run | sort)" ] ||
   fail_case "$name" "asked apt for: $(asked | paste -sd ' ')"
 for p in $(list test); do
-  ! asked | grep -qx -- "$p" || fail_case "$name" "installed the test tool $p"
+  ! grep -qx -- "$p" <<<"$(asked)" || fail_case "$name" "installed the test tool $p"
 done
 setting_up=$(grep -c "Setting up " "$work/out" || true)
 [ "$setting_up" -eq "$(list build run | wc -l)" ] ||
@@ -77,7 +77,7 @@ if grep -E "Unpacking|Selecting|Get:|Processing triggers|Reading package" "$work
 fi
 
 name="only the missing packages, in every group by default"
-present=$(list build | head -n 2)
+present=$(list build | sed -n 1,2p)
 run_case "$name" "$present"
 [ "$status" -eq 0 ] || fail_case "$name" "exit status $status"
 [ "$(asked | sort)" = "$(list build run test | grep -vxF "$present" | sort)" ] ||
