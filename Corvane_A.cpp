@@ -10,12 +10,13 @@
 #include "CloseOnTerminate.h"
 #include "DisplayCheck.h"
 #include "DisplayPolicy.h"
+#include "ProgramFacts.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
 #include "WindowCommandLine.h"
 
 int main(int argc, char** argv) {
-  if (const auto text = corvane::WindowCommandLineText(argc, argv, CORVANE_VERSION)) {
+  if (const auto text = corvane::WindowCommandLineText(argc, argv, corvane::kVersion)) {
     // A help that could not be written (a full disk, a closed pipe) is no success.
     const bool written = std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     return written ? 0 : 1;
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);
   // Lets the desktop match the window with its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(corvane::kAppId.data(), static_cast<qsizetype>(corvane::kAppId.size())));
   app.Initialize();
   app.CreateForm<corvane::TForm1>();
   const corvane::TCloseOnTerminate closeOnTerminate(app);
