@@ -106,27 +106,20 @@ TEST(LabChaseScrub, GoesBackWithoutRecomputingAndForwardOnlyAsFarAsAsked) {
 // Running again from any recorded step's state gives the recorded next step, for every law and
 // rounding: the state holds all that a step reads.
 TEST(LabChaseReplay, EveryRecordedStepRunsOnAsRecorded) {
-  for (TPursuitLaw law : AllLaws()) {
-    for (TStepRounding rounding : AllRoundings()) {
-      for (TRabbitPath path : AllPaths()) {
-        TLabSettings s;
-        s.Law = law;
-        s.Rounding = rounding;
-        s.Path = path;
-        s.HeadingDeg = 40;
-        s.LeadAngleDeg = -20;
-        TLabChase chase(s, DesignedField({300, 50}), 100000);
-        chase.RunToEnd();
-        for (int64_t k = 0; k < chase.Steps(); ++k) {
-          const TLabStep again = LabStep(chase.At(k).State, s);
-          ASSERT_TRUE(again.State == chase.At(k + 1).State)
-              << LawName(law) << " " << RoundingName(rounding) << " " << PathName(path) << " step "
-              << k;
-          ASSERT_EQ(again.Outcome, chase.At(k + 1).Outcome);
-        }
-        if (chase.EndReason() != TLabEnd::Outcome) ADD_FAILURE() << "chase did not end";
-      }
+  TLabSettings base;
+  base.HeadingDeg = 40;
+  base.LeadAngleDeg = -20;
+  for (const TLabSettings& s : EveryCombination(base)) {
+    TLabChase chase(s, DesignedField({300, 50}), 100000);
+    chase.RunToEnd();
+    for (int64_t k = 0; k < chase.Steps(); ++k) {
+      const TLabStep again = LabStep(chase.At(k).State, s);
+      ASSERT_TRUE(again.State == chase.At(k + 1).State)
+          << LawName(s.Law) << " " << RoundingName(s.Rounding) << " " << PathName(s.Path)
+          << " step " << k;
+      ASSERT_EQ(again.Outcome, chase.At(k + 1).Outcome);
     }
+    if (chase.EndReason() != TLabEnd::Outcome) ADD_FAILURE() << "chase did not end";
   }
 }
 
