@@ -69,14 +69,14 @@ class TContinuousLaw {
     const TPlanePoint v = DogVelocity(x, r, vr);
     const double rx = r.X - x.X;
     const double ry = r.Y - x.Y;
-    const double d = std::hypot(rx, ry);
+    const double d = std::sqrt(rx * rx + ry * ry);
     if (d == 0) return 0;
     return -(rx * (vr.X - v.X) + ry * (vr.Y - v.Y)) / d;
   }
 
   double Distance(double t, const TOdeState& x) const {
     const TPlanePoint r = Rabbit(t);
-    return std::hypot(r.X - x.X, r.Y - x.Y);
+    return std::sqrt((r.X - x.X) * (r.X - x.X) + (r.Y - x.Y) * (r.Y - x.Y));
   }
 
  private:
@@ -270,7 +270,9 @@ TContinuousOutcome IntegrateOutcome(const TLabSettings& s, const TChaseField& st
       // come; ten steps of it are weighed against the places' errors.
       const double err = std::max(
           {std::abs(error(gx)), std::abs(error(gy)), 10 * std::max(vd, 1.0) * std::abs(error(gh))});
-      const double grow = err > 0 ? 0.9 * std::pow(kMapTolerance / err, 0.2) : 5.0;
+      // The usual (tol / err)^(1/5), taken as the fourth root: a touch more cautious, and two
+      // square roots instead of a power.
+      const double grow = err > 0 ? 0.9 * std::sqrt(std::sqrt(kMapTolerance / err)) : 5.0;
       if (err <= kMapTolerance || h <= kMapMinStep) {
         t += h;
         x = y;
