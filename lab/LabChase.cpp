@@ -4,7 +4,6 @@
 #include "LabChase.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -238,49 +237,6 @@ double SmallAtan(double x) {
   return x * sum;
 }
 
-// (cos a, sin a) for |a| <= pi (Heading is kept there): a less a whole number of quarter turns,
-// split in two parts so the reduction is exact to far below the last bit, leaves |r| <= pi / 4,
-// where the series to r^18 and r^19 are exact to the last bit (pi/4)^20 / 20! < 2^-60; then the
-// quarter turns are put back. Within a unit in the last place of the library's and a fraction of
-// its cost, on every step of a proportional-navigation chase.
-TPlanePoint UnitAt(double a) {
-  constexpr double kQuarterHi = 1.5707963267948966;     // pi / 2 rounded to double
-  constexpr double kQuarterLo = 6.123233995736766e-17;  // pi / 2 less kQuarterHi
-  // The nearest whole number of quarter turns, by a cut of a +- 1/2 (no library call).
-  const double quarters = a * (2 / std::numbers::pi);
-  const auto turns = static_cast<double>(static_cast<int>(quarters + (quarters >= 0 ? 0.5 : -0.5)));
-  const double r = (a - turns * kQuarterHi) - turns * kQuarterLo;
-  const double r2 = r * r;
-  // Horner's rule on the series' factors 1 / (k (k - 1)) and 1 / ((k + 1) k), k = 18, 16, ..., 2.
-  constexpr auto kCos = [] {
-    std::array<double, 9> f{};
-    for (int i = 0; i < 9; ++i) f[i] = 1.0 / ((18 - 2 * i) * (17 - 2 * i));
-    return f;
-  }();
-  constexpr auto kSin = [] {
-    std::array<double, 9> f{};
-    for (int i = 0; i < 9; ++i) f[i] = 1.0 / ((19 - 2 * i) * (18 - 2 * i));
-    return f;
-  }();
-  double c = 1;
-  double sn = 1;
-  for (int i = 0; i < 9; ++i) {
-    c = 1 - r2 * kCos[i] * c;
-    sn = 1 - r2 * kSin[i] * sn;
-  }
-  sn *= r;
-  switch (static_cast<int>(turns) & 3) {
-    case 1:
-      return {-sn, c};
-    case 2:
-      return {-c, -sn};
-    case 3:
-      return {sn, -c};
-    default:
-      return {c, sn};
-  }
-}
-
 // Proportional navigation's turn for one step: the line of sight has turned by the angle from
 // SightVector to `toward`, and the heading turns NavConstant times as far. The angle comes from
 // the two vectors, by the series above for an ordinary step's small turn (a large one takes
@@ -328,7 +284,7 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
   TPlanePoint d = toward;
   if (s.Law == TPursuitLaw::ProNav) {
     if (toward.X != 0 || toward.Y != 0) TurnProNav(next, toward, s.NavConstant);
-    d = UnitAt(next.Heading);
+    d = {std::cos(next.Heading), std::sin(next.Heading)};
   } else if (s.Law != TPursuitLaw::Pure) {
     d = LawDirection(s, toward, v, c.LeadTurn);
   }
