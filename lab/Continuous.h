@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The continuous chases the discrete ones are set beside: the same law and path in continuous
+// time (one time unit is one chase step, speeds in pixels a step), by closed forms where they
+// exist and by integration otherwise. Capture is the dog reaching the rabbit (distance zero);
+// the rabbit is safe at the moment the discrete rabbit's safe test first holds on its path.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ChaseRules.h"
+#include "LabSettings.h"
+#include "PursuitCurve.h"
+#include "RabbitPath.h"
+
+namespace corvane::lab {
+
+// The integration: classical fourth-order Runge-Kutta with a fixed step of kIntegrationStep
+// chase steps. Its error in a capture time, checked against the closed forms over the tests'
+// tables, stays below kIntegrationErrorBound steps; positions are as close in pixels.
+inline constexpr double kIntegrationStep = 1.0 / 32;
+inline constexpr double kIntegrationErrorBound = 1e-3;
+
+enum class TContinuousOutcome : uint8_t { Caught, Safe, NeverEnds };
+
+struct TContinuousChase {
+  // Centres at t = 0, 1, 2, ... steps, up to the end (capture, safety or the time limit).
+  std::vector<TPlanePoint> Dog;
+  std::vector<TPlanePoint> Rabbit;
+  TContinuousOutcome Outcome = TContinuousOutcome::NeverEnds;
+  std::optional<double> CaptureTime;  // in steps, when the dog reaches the rabbit
+  TPlanePoint CaptureAt;              // where, when it does
+  std::optional<double> SafeTime;     // in steps, when the rabbit reaches safety first
+};
+
+// The continuous chase of the law and path from the field's start, up to `until` steps.
+TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& start, double until);
+
+// The start as the textbook states it (pursuer, target, course, speeds) for a straight path
+// (North or Line); empty for the circle.
+std::optional<TPursuitStart> StraightStart(const TLabSettings& s, const TChaseField& start);
+
+// The closed forms on a straight path, ignoring the hole. Pure: T = (vd r0 + vr u0)/(vd^2 - vr^2).
+// Intercept: T = (vr u0 + sqrt(vr^2 u0^2 + (vd^2 - vr^2) r0^2)) / (vd^2 - vr^2), never longer
+// than the pure pursuit's. Empty when there is no capture.
+std::optional<double> PureCaptureTime(const TPursuitStart& s);
+std::optional<double> InterceptCaptureTime(const TPursuitStart& s);
+
+// The closed form of the settings' law on their path, where there is one (Pure or Intercept on
+// North or Line); the hole is ignored. Empty where none applies or there is no capture.
+std::optional<double> ClosedFormCaptureTime(const TLabSettings& s, const TChaseField& start);
+bool HasClosedForm(const TLabSettings& s);
+
+// The starts from which a continuous dog catches a North rabbit before it is safe: an ellipse
+// for Pure, a circle for Intercept, both centred on the point where the rabbit becomes safe.
+struct TCaptureRegion {
+  bool IsCircle = false;
+  TPlanePoint Centre;
+  double SemiAlong = 0;   // along the rabbit's path (north-south)
+  double SemiAcross = 0;  // across it (east-west)
+};
+
+// Empty unless the path is North, the law Pure or Intercept and DogSpeed > RabbitSpeed > 0 (a
+// standing or backward rabbit is caught from everywhere, a faster one from nowhere).
+std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
+                                                      const TChaseField& start);
+// Strictly inside: the boundary's starts meet the rabbit exactly as it becomes safe.
+bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre);
+
+// The continuous outcome for the map: by the capture region where there is one, else by an
+// integration with step `step` up to `until` steps.
+TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& start, double until,
+                                     double step);
+
+}  // namespace corvane::lab

@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LabChase.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "PursuitLaws.h"
+#include "RabbitPath.h"
+#include "WrappingInt.h"
+
+namespace corvane::lab {
+namespace {
+
+TPlanePoint ToPlane(TPoint p) {
+  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
+}
+
+// The nearest whole pixel, halves away from zero, saturated to the 32-bit range (NaN to 0): a
+// real position far off the field must still give a defined pixel.
+int32_t NearestPixel(double v) {
+  if (!(v == v)) return 0;
+  constexpr double kLo = std::numeric_limits<int32_t>::min();
+  constexpr double kHi = std::numeric_limits<int32_t>::max();
+  const double r = std::round(v);
+  if (r <= kLo) return std::numeric_limits<int32_t>::min();
+  if (r >= kHi) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(r);
+}
+
+TPoint NearestPixel(TPlanePoint p) {
+  return {NearestPixel(p.X), NearestPixel(p.Y)};
+}
+
+// Cuts toward zero, saturated; |v| here is at most a 32-bit speed plus a carried fraction.
+int64_t CutTowardZero(long double v) {
+  if (!(v == v)) return 0;
+  constexpr long double kLimit = 0x1p62L;
+  if (v >= kLimit) return int64_t{1} << 62;
+  if (v <= -kLimit) return -(int64_t{1} << 62);
+  return static_cast<int64_t>(v);
+}
+
+int64_t RoundHalfAway(long double v) {
+  if (!(v == v)) return 0;
+  constexpr long double kLimit = 0x1p62L;
+  if (v >= kLimit) return int64_t{1} << 62;
+  if (v <= -kLimit) return -(int64_t{1} << 62);
+  return std::llroundl(v);
+}
+
+void PlaceShape(TShapeBounds& b, TPoint centre) {
+  b.Left = WrapSub(centre.X, b.Width / 2);
+  b.Top = WrapSub(centre.Y, b.Height / 2);
+}
+
+bool RealCatchTest(double distance, const TLabSettings& s, const TChaseField& f) {
+  // The designed thresholds, on the real distance.
+  if (s.Hungry) return distance <= WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
+  return distance < WrapAdd(f.Dog.Width, f.Rabbit.Width) / 2;
+}
+
+bool RabbitSafe(const TLabSettings& s, const TChaseField& f, TPlanePoint rabbit) {
+  if (s.Path == TRabbitPath::North) {
+    return SafeTest(f.Rabbit, f.Hole, WrapSub(f.Rabbit.Height, f.Hole.Height));
+  }
+  return SafeOffNorth(rabbit, f.Hole);
+}
+
+TLabStep DesignedStep(const TLabState& state, const TLabSettings& s) {
+  TLabStep out;
+  out.State = state;
+  TChaseField& f = out.State.Field;
+  const TChaseStepResult r = ChaseStep(f, s.RabbitSpeed, s.DogSpeed);
+  out.State.Dog = ToPlane(f.DogCentre);
+  out.State.Rabbit = ToPlane(r.RabbitCentre);
+  ++out.State.Step;
+  out.RabbitCentre = r.RabbitCentre;
+  out.PreviousDogCentre = r.PreviousDogCentre;
+  out.Distance = r.Distance;
+  out.ExactDistance =
+      std::hypot(out.State.Dog.X - out.State.Rabbit.X, out.State.Dog.Y - out.State.Rabbit.Y);
+  out.Outcome =
+      EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+bool SamePoint(TPlanePoint a, TPlanePoint b) {
+  return a.X == b.X && a.Y == b.Y;
+}
+
+bool SameField(const TChaseField& a, const TChaseField& b) {
+  return a.Dog == b.Dog && a.Rabbit == b.Rabbit && a.Hole == b.Hole && a.DogCentre == b.DogCentre &&
+         a.StopChase == b.StopChase;
+}
+
+}  // namespace
+
+bool SameMotion(const TLabState& a, const TLabState& b) {
+  return SameField(a.Field, b.Field) && SamePoint(a.Dog, b.Dog) && SamePoint(a.Rabbit, b.Rabbit) &&
+         SamePoint(a.RabbitOrigin, b.RabbitOrigin) && SamePoint(a.Carried, b.Carried) &&
+         a.Heading == b.Heading && a.LineOfSight == b.LineOfSight;
+}
+
+bool operator==(const TLabState& a, const TLabState& b) {
+  return a.Step == b.Step && SameMotion(a, b);
+}
+
+TLabState BeginLabChase(const TLabSettings& s, const TChaseField& start) {
+  TLabState state;
+  state.Field = start;
+  BeginChase(state.Field);
+  state.RabbitOrigin = RabbitStart(start);
+  if (s.Path != TRabbitPath::North) {
+    state.Rabbit = RabbitAt(s, start, 0);
+    PlaceShape(state.Field.Rabbit, NearestPixel(state.Rabbit));
+  } else {
+    state.Rabbit = ToPlane(ShapeCentre(state.Field.Rabbit));
+  }
+  state.Dog = ToPlane(state.Field.DogCentre);
+  const double los = std::atan2(state.Rabbit.Y - state.Dog.Y, state.Rabbit.X - state.Dog.X);
+  state.Heading = los;
+  state.LineOfSight = los;
+  return state;
+}
+
+TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
+  if (IsDesigned(s)) return DesignedStep(state, s);
+  TLabStep out;
+  out.State = state;
+  TLabState& next = out.State;
+  TChaseField& f = next.Field;
+  next.Step = state.Step + 1;
+  const bool whole = s.Rounding == TStepRounding::Truncate || s.Rounding == TStepRounding::Round;
+
+  // The rabbit moves first: on North in whole pixels as designed, elsewhere along its path.
+  const TPlanePoint v = RabbitVelocity(s, state.RabbitOrigin, static_cast<double>(next.Step));
+  if (s.Path == TRabbitPath::North) {
+    f.Rabbit.Top = WrapSub(f.Rabbit.Top, s.RabbitSpeed);
+    next.Rabbit = ToPlane(ShapeCentre(f.Rabbit));
+  } else {
+    next.Rabbit = RabbitAt(s, state.RabbitOrigin, static_cast<double>(next.Step));
+    PlaceShape(f.Rabbit, NearestPixel(next.Rabbit));
+  }
+  out.RabbitCentre = ShapeCentre(f.Rabbit);
+  out.PreviousDogCentre = f.DogCentre;
+
+  // The dog's heading, from where the rounding says the two are.
+  const TPlanePoint dogFrom = s.Rounding == TStepRounding::Exact ? state.Dog : ToPlane(f.DogCentre);
+  const TPlanePoint rabbitAt =
+      s.Rounding == TStepRounding::Exact ? next.Rabbit : ToPlane(out.RabbitCentre);
+  const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
+  long double dx = 0;
+  long double dy = 0;
+  if (s.Law == TPursuitLaw::ProNav) {
+    if (toward.X != 0 || toward.Y != 0) {
+      const double los = AngleOf(toward);
+      next.Heading =
+          std::remainder(state.Heading + s.NavConstant * AngleBetween(state.LineOfSight, los),
+                         2 * std::numbers::pi);
+      next.LineOfSight = los;
+    }
+    dx = std::cos(next.Heading);
+    dy = std::sin(next.Heading);
+  } else {
+    const TPlanePoint d = LawDirection(s, toward, v);
+    dx = d.X;
+    dy = d.Y;
+  }
+  // A zero direction is the designed rule's zero-length segment: straight north.
+  long double stepX = 0;
+  long double stepY = -static_cast<long double>(s.DogSpeed);
+  if (dx != 0 || dy != 0) {
+    const long double r = std::sqrt(dx * dx + dy * dy);
+    stepX = dx * s.DogSpeed / r;
+    stepY = dy * s.DogSpeed / r;
+  }
+
+  switch (s.Rounding) {
+    case TStepRounding::Truncate:
+    case TStepRounding::Round: {
+      const bool cut = s.Rounding == TStepRounding::Truncate;
+      f.DogCentre.X = WrapAdd64(f.DogCentre.X, cut ? CutTowardZero(stepX) : RoundHalfAway(stepX));
+      f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, cut ? CutTowardZero(stepY) : RoundHalfAway(stepY));
+      next.Dog = ToPlane(f.DogCentre);
+      break;
+    }
+    case TStepRounding::Carry: {
+      const long double carriedX = state.Carried.X + stepX;
+      const long double carriedY = state.Carried.Y + stepY;
+      const int64_t moveX = CutTowardZero(carriedX);
+      const int64_t moveY = CutTowardZero(carriedY);
+      f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
+      f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
+      next.Carried = {static_cast<double>(carriedX - moveX), static_cast<double>(carriedY - moveY)};
+      next.Dog = {f.DogCentre.X + next.Carried.X, f.DogCentre.Y + next.Carried.Y};
+      break;
+    }
+    case TStepRounding::Exact:
+      next.Dog = {static_cast<double>(state.Dog.X + stepX),
+                  static_cast<double>(state.Dog.Y + stepY)};
+      f.DogCentre = NearestPixel(next.Dog);
+      break;
+  }
+  PlaceShape(f.Dog, f.DogCentre);
+
+  out.Distance = RoundedDistance(f.DogCentre, out.RabbitCentre);
+  out.ExactDistance = std::hypot(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
+  // The end tests in the designed order: a catch first, then the rabbit's safety or a stop.
+  const bool caught = whole ? CatchTest(out.Distance, s.Hungry, s.RabbitSpeed, s.DogSpeed,
+                                        f.Dog.Width, f.Rabbit.Width)
+                            : RealCatchTest(out.ExactDistance, s, f);
+  const TPlanePoint rabbitTested = whole ? ToPlane(out.RabbitCentre) : next.Rabbit;
+  if (caught || RabbitSafe(s, f, rabbitTested) || f.StopChase) {
+    out.Outcome = ChaseOutcome(caught, s.Hungry, f.StopChase);
+  }
+  return out;
+}
+
+TLabChase::TLabChase(TLabSettings settings, TChaseField start, int64_t maxSteps)
+    : Settings_(settings), MaxSteps_(maxSteps) {
+  TLabStep first;
+  first.State = BeginLabChase(Settings_, start);
+  first.RabbitCentre = ShapeCentre(first.State.Field.Rabbit);
+  first.PreviousDogCentre = first.State.Field.DogCentre;
+  first.Distance = RoundedDistance(first.State.Field.DogCentre, first.RabbitCentre);
+  first.ExactDistance = std::hypot(first.State.Dog.X - first.State.Rabbit.X,
+                                   first.State.Dog.Y - first.State.Rabbit.Y);
+  Steps_.push_back(first);
+  if (MaxSteps_ <= 0) End_ = TLabEnd::StepLimit;
+}
+
+const TLabStep& TLabChase::At(int64_t k) {
+  while (Steps() < k && !Ended()) Step();
+  if (k < 0) k = 0;
+  if (k > Steps()) k = Steps();
+  return Steps_[static_cast<size_t>(k)];
+}
+
+const TLabStep& TLabChase::Step() {
+  if (Ended()) return Steps_.back();
+  Steps_.push_back(LabStep(Steps_.back().State, Settings_));
+  const TLabStep& now = Steps_.back();
+  const TPoint from = now.PreviousDogCentre;
+  const TPoint to = now.State.Field.DogCentre;
+  PathLength_ += std::hypot(static_cast<double>(to.X) - from.X, static_cast<double>(to.Y) - from.Y);
+  if (now.Outcome) {
+    End_ = TLabEnd::Outcome;
+  } else if (Steps() >= MaxSteps_) {
+    End_ = TLabEnd::StepLimit;
+  }
+  return Steps_.back();
+}
+
+const TLabStep& TLabChase::RunToEnd() {
+  while (!Ended()) Step();
+  return Steps_.back();
+}
+
+std::optional<TChaseOutcome> TLabChase::Outcome() const {
+  if (End_ != TLabEnd::Outcome) return std::nullopt;
+  return Steps_.back().Outcome;
+}
+
+double TLabChase::MeanStepLength() const {
+  return Steps() > 0 ? PathLength_ / static_cast<double>(Steps()) : 0;
+}
+
+}  // namespace corvane::lab

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PursuitLaws.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace corvane::lab {
+
+std::optional<double> MeetingTime(TPlanePoint toward, TPlanePoint velocity, double speed) {
+  // |toward + velocity t| = speed t:  (v.v - w^2) t^2 + 2 (r.v) t + r.r = 0.
+  const double w = std::abs(speed);
+  const double a = velocity.X * velocity.X + velocity.Y * velocity.Y - w * w;
+  const double b = 2 * (toward.X * velocity.X + toward.Y * velocity.Y);
+  const double c = toward.X * toward.X + toward.Y * toward.Y;
+  if (c == 0) return 0.0;
+  if (std::abs(a) <= 1e-12 * (w * w + 1)) {
+    // Equal speeds: a meeting only when the rabbit comes toward the dog.
+    if (b < 0) return -c / b;
+    return std::nullopt;
+  }
+  const double disc = b * b - 4 * a * c;
+  if (disc < 0) return std::nullopt;
+  const double root = std::sqrt(disc);
+  // The two roots without cancellation: q = -(b + sign(b) root) / 2, t = q / a and c / q.
+  const double q = -0.5 * (b + std::copysign(root, b));
+  double best = -1;
+  for (double t : {q / a, q != 0 ? c / q : -1.0}) {
+    if (t > 0 && (best < 0 || t < best)) best = t;
+  }
+  if (best < 0) return std::nullopt;
+  return best;
+}
+
+TPlanePoint LawDirection(const TLabSettings& s, TPlanePoint toward, TPlanePoint v) {
+  switch (s.Law) {
+    case TPursuitLaw::Intercept:
+      if (const std::optional<double> t = MeetingTime(toward, v, s.DogSpeed); t && *t > 0) {
+        return {toward.X + v.X * *t, toward.Y + v.Y * *t};
+      }
+      return toward;
+    case TPursuitLaw::Lead: {
+      // The side the rabbit moves to, seen from the dog: the sign of toward x v.
+      const double cross = toward.X * v.Y - toward.Y * v.X;
+      const double side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+      const double a = side * s.LeadAngleDeg * std::numbers::pi / 180;
+      const double c = std::cos(a);
+      const double sn = std::sin(a);
+      return {toward.X * c - toward.Y * sn, toward.X * sn + toward.Y * c};
+    }
+    case TPursuitLaw::Pure:
+    case TPursuitLaw::ProNav:
+      break;
+  }
+  return toward;
+}
+
+double AngleOf(TPlanePoint v) {
+  return std::atan2(v.Y, v.X);
+}
+
+double AngleBetween(double a, double b) {
+  double d = std::remainder(b - a, 2 * std::numbers::pi);
+  if (d <= -std::numbers::pi) d += 2 * std::numbers::pi;
+  return d;
+}
+
+}  // namespace corvane::lab
