@@ -3,7 +3,6 @@
 
 #include "ChaseCli.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -11,9 +10,14 @@
 
 #include <vector>
 
+#include "ArgumentValues.h"
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
+#include "ChaseReport.h"
+#include "CycleWatch.h"
 #include "HeadlessChase.h"
+#include "LabOptions.h"
+#include "LabRun.h"
 
 namespace corvane {
 namespace {
@@ -104,27 +108,9 @@ struct TCliOptions {
   int32_t Step = 1;
   bool DogAtGiven = false;
   bool StepGiven = false;
+  bool SpeedsGiven = false;
+  TLabOptions Lab;
 };
-
-// A whole decimal 32-bit integer with an optional sign, nothing else.
-std::optional<int32_t> ParseInt32(std::string_view text, std::string& why) {
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  int32_t value = 0;
-  const char* const last = digits.data() + digits.size();
-  const auto [end, ec] = std::from_chars(digits.data(), last, value);
-  const bool signTwice = digits.size() < text.size() && digits.starts_with('-');
-  if (digits.empty() || signTwice || end != last ||
-      (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-    why = "'" + std::string(text) + "' is not an integer";
-    return std::nullopt;
-  }
-  if (ec == std::errc::result_out_of_range) {
-    why = "'" + std::string(text) + "' is outside the 32-bit range";
-    return std::nullopt;
-  }
-  return value;
-}
 
 // The arguments are read in order by hand, not with QCommandLineParser: the runner names the
 // first bad argument in its own one line, and takes "--" and stray words for unknown options.
@@ -150,7 +136,13 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       }
     }
     const TKnownOption* option = FindOption(name);
-    if (option == nullptr) return fail(arg, "unknown option");
+    if (option == nullptr) {
+      TOptionComplaint complaint;
+      const TLabArgument lab = TakeLabOption(args, i, o.Lab, complaint);
+      if (lab == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
+      if (lab == TLabArgument::Taken) continue;
+      return fail(arg, "unknown option");
+    }
     switch (option->Option) {
       case TOption::Help:
         o.Help = true;
@@ -192,6 +184,8 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     }
     const auto number = ParseInt32(value, why);
     if (!number) return fail(name, why);
+    o.SpeedsGiven = o.SpeedsGiven || option->Option == TOption::RabbitSpeed ||
+                    option->Option == TOption::DogSpeed;
     if (option->Option == TOption::RabbitSpeed) {
       o.Settings.RabbitSpeed = *number;
     } else if (option->Option == TOption::DogSpeed) {
@@ -210,16 +204,13 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   } else if (o.StepGiven) {
     return fail("--step", "only goes with --map");
   }
+  const TRunnerRequest request{!o.MapFile.empty(), o.Trace,      o.Compare,
+                               !o.SvgFile.empty(), o.DogAtGiven, o.Settings.Hungry,
+                               o.SpeedsGiven};
+  if (const auto complaint = CheckLabOptions(o.Lab, request)) {
+    return fail(complaint->Name, complaint->Why);
+  }
   return o;
-}
-
-// Thrown from inside a chase once the report can no longer be written: nothing after it could
-// be either, so the chase stops there.
-struct TOutputLost {};
-
-void PrintMessage(std::ostream& out, std::string_view message) {
-  for (char c : message) out << (c == '\r' ? '\n' : c);
-  out << "\n";
 }
 
 int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
@@ -231,6 +222,11 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     out << "corvane-chase " CORVANE_VERSION "\n";
     return kExitDone;
   }
+  if (NeedsLab(options.Lab)) {
+    return RunLab({options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
+                   options.Compare, options.MapFile, options.Step},
+                  out, err);
+  }
   if (!options.MapFile.empty()) {
     return RunMap(options.Settings, options.Step, options.MaxSteps, options.MapFile, out, err);
   }
@@ -240,7 +236,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
   const bool keepTrail = !options.SvgFile.empty();
   std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   TShapeBounds rabbitDrawn = field.Rabbit;
-  if (trace) out << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
+  if (trace) out << kTraceHeader;
+  const auto same = [](const TChaseField& a, const TChaseField& b) {
+    return a.DogCentre == b.DogCentre && a.Dog == b.Dog && a.Rabbit == b.Rabbit;
+  };
+  TChaseField start = field;
+  BeginChase(start);
+  TCycleWatch watch(start, same);
+  bool cycle = false;
   const TChaseEnd end =
       RunChase(field, options.Settings, options.MaxSteps,
                [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
@@ -254,7 +257,8 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
                        << f.DogCentre.Y << ',' << r.Distance << '\n';
                    if (!out) throw TOutputLost{};
                  }
-                 return true;  // go on; a lost output has thrown instead
+                 cycle = watch.Repeats(f, step);
+                 return !cycle;  // a lost output has thrown instead
                });
   if (keepTrail && !WritePursuitSvg(options.SvgFile, trail, end.Steps, rabbitDrawn, ideal)) {
     err << "corvane-chase: --svg: cannot write '" << options.SvgFile << "'\n";
@@ -262,10 +266,13 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (end.Outcome) PrintMessage(out, ChaseOutcomeMessage(*end.Outcome));
   if (options.Compare) PrintIdeal(out, ideal, options.Settings);
-  out << "steps=" << end.Steps
-      << " outcome=" << (end.Outcome ? ChaseOutcomeName(*end.Outcome) : "none")
-      << " distance=" << end.Distance << " dog_centre=" << field.DogCentre.X << ','
-      << field.DogCentre.Y << " rabbit=" << field.Rabbit.Left << ',' << field.Rabbit.Top << '\n';
+  PrintChaseEndLine(out, {end.Steps,
+                          end.Outcome,
+                          cycle,
+                          end.Distance,
+                          field.DogCentre,
+                          {field.Rabbit.Left, field.Rabbit.Top},
+                          ""});
   return end.Outcome ? kExitDone : kExitStepLimit;
 }
 

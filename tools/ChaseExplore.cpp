@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <thread>
 
@@ -50,27 +51,29 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err) {
-  const auto started = std::chrono::steady_clock::now();
-  auto lastReport = started;
-  bool reported = false;
-  const TOutcomeMap map = ComputeOutcomeMap(
-      settings, kFieldWidth, kFieldHeight, step, maxSteps, std::thread::hardware_concurrency(),
-      [&](int64_t done, int64_t total) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - started < std::chrono::seconds(1) ||
-            now - lastReport < std::chrono::milliseconds(250)) {
-          return;
-        }
-        lastReport = now;
-        reported = true;
-        err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
-      });
-  if (reported) err << "\n";
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!WriteOutcomeMapPng(file, map, settings)) {
+TMapProgress::TMapProgress(std::ostream& err)
+    : Err(err), Started(std::chrono::steady_clock::now()), LastReport(Started) {}
+
+void TMapProgress::operator()(int64_t done, int64_t total) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - Started < std::chrono::seconds(1) ||
+      now - LastReport < std::chrono::milliseconds(250)) {
+    return;
+  }
+  LastReport = now;
+  Reported = true;
+  Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
+}
+
+double TMapProgress::Finish() {
+  if (Reported) Err << "\n";
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
+}
+
+int WriteMapAndSummary(const TOutcomeMap& map, const TChaseSettings& settings, double seconds,
+                       const std::string& file, const TMapDecoration* decoration,
+                       std::string_view summaryTail, std::ostream& out, std::ostream& err) {
+  if (!WriteOutcomeMapPng(file, map, settings, decoration)) {
     err << "corvane-chase: --map: cannot write '" << file << "'\n";
     return kExitBadArgs;
   }
@@ -79,12 +82,22 @@ int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
-                "never=%lld\n",
+                "never=%lld",
                 map.Cells.size(), static_cast<long long>(map.ChaseSteps), seconds,
                 static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
                 static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
-  out << line;
+  out << line << summaryTail << '\n';
   return kExitDone;
+}
+
+int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
+           std::ostream& out, std::ostream& err) {
+  TMapProgress progress(err);
+  const TOutcomeMap map =
+      ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps,
+                        std::thread::hardware_concurrency(), std::ref(progress));
+  const double seconds = progress.Finish();
+  return WriteMapAndSummary(map, settings, seconds, file, nullptr, "", out, err);
 }
 
 }  // namespace corvane

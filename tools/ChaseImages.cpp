@@ -58,7 +58,8 @@ QColor Shaded(TMapOutcome o, int32_t steps, int32_t longest) {
 
 }  // namespace
 
-QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
+QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
+                       const TMapDecoration* decoration) {
   int32_t longest = 0;
   for (const TMapCell& c : map.Cells) {
     if (c.Outcome != TMapOutcome::NeverEnds) longest = std::max(longest, c.Steps);
@@ -69,12 +70,15 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   // not, however long their figures are; the band grows to hold the lines.
   const QFontMetrics metrics(font);
   const int captionWidth = map.Width - kLegendMargin;
-  const QString clauses[] = {
+  std::vector<QString> clauses = {
       QString::asprintf("dog start (top-left corner) by outcome, darker = more steps (up to %d)",
                         longest),
       QString::asprintf("rabbit %d, dog %d, %s", settings.RabbitSpeed, settings.DogSpeed,
                         settings.Hungry ? "hungry" : "not hungry"),
       QString::asprintf("every %d px", map.Step)};
+  if (decoration != nullptr) {
+    clauses.insert(clauses.end(), decoration->Clauses.begin(), decoration->Clauses.end());
+  }
   QString caption = clauses[0];
   qsizetype lineStart = 0;
   for (const QString& clause : std::span(clauses).subspan(1)) {
@@ -123,6 +127,11 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   p.setPen(QPen(Qt::white, 1));
   p.drawLine(kDesignedDog.Left - 4, kDesignedDog.Top, kDesignedDog.Left + 4, kDesignedDog.Top);
   p.drawLine(kDesignedDog.Left, kDesignedDog.Top - 4, kDesignedDog.Left, kDesignedDog.Top + 4);
+  if (decoration != nullptr && decoration->Overlay) {
+    p.save();
+    decoration->Overlay(p);
+    p.restore();
+  }
 
   p.setFont(font);
   const int top = map.Height + 6;
@@ -147,11 +156,11 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
 }
 
 bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
-                        const TChaseSettings& settings) {
+                        const TChaseSettings& settings, const TMapDecoration* decoration) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!OutcomeMapImage(map, settings).save(&buffer, "PNG")) return false;
+  if (!OutcomeMapImage(map, settings, decoration).save(&buffer, "PNG")) return false;
   return WriteWholeFile(file, std::string_view(png.constData(), static_cast<size_t>(png.size())));
 }
 

@@ -93,10 +93,11 @@ TEST(ChaseCli, TracePrintsAHeaderAndARowPerStep) {
   EXPECT_EQ(lines[135], "135,552,218,564,238,552,266,30");
 }
 
+// A rabbit running south from a dog that stands still never comes back to where it was.
 TEST(ChaseCli, StepLimitEndsWithNoOutcome) {
-  const TCliRun run = RunCli({"--rabbit-speed", "0", "--dog-speed", "0", "--max-steps", "1000"});
+  const TCliRun run = RunCli({"--rabbit-speed", "-3", "--dog-speed", "0", "--max-steps", "1000"});
   EXPECT_EQ(run.Code, kExitStepLimit);
-  EXPECT_EQ(run.Out, "steps=1000 outcome=none distance=480 dog_centre=84,508 rabbit=552,488\n");
+  EXPECT_EQ(run.Out, "steps=1000 outcome=none distance=3038 dog_centre=84,508 rabbit=552,3488\n");
 }
 
 TEST(ChaseCli, NegativeAndExtremeValuesAreAccepted) {

@@ -42,10 +42,11 @@ for args in "--trace" "" "--help" "--compare" "--version" "--map $work/full.png 
 done
 
 # A closed pipe with SIGPIPE ignored, as some parents start their children: the trace stops at
-# once instead of running its two billion steps.
+# once instead of running its two billion steps (a rabbit running south from a standing dog,
+# whose state never repeats).
 (
   trap '' PIPE
-  timeout 60 "$chase" --trace --max-steps 2000000000 --rabbit-speed 0 --dog-speed 0 \
+  timeout 60 "$chase" --trace --max-steps 2000000000 --rabbit-speed -1 --dog-speed 0 \
     2>"$work/err" | head -1 >/dev/null
   exit "${PIPESTATUS[0]}"
 )

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "LabSettings.h"
+
+namespace corvane {
+
+// The outcome map of any lab settings, beside the continuous chase from every start: the caption
+// counts the starts whose outcomes differ, and the overlay (on request) draws the continuous
+// capture region's boundary, where there is one, and marks those starts. Prints the map's
+// summary line with differ=N and the lab's tags. Returns the runner's exit code.
+int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t maxSteps,
+              const std::string& file, std::ostream& out, std::ostream& err);
+
+}  // namespace corvane

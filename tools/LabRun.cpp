@@ -1,0 +1,375 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LabRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "ChaseCli.h"
+#include "ChaseExplore.h"
+#include "ChaseReport.h"
+#include "Continuous.h"
+#include "CycleWatch.h"
+#include "LabChase.h"
+#include "LabMap.h"
+#include "LabMapRun.h"
+#include "WholeFile.h"
+
+namespace corvane {
+namespace {
+
+using lab::TLabSettings;
+using lab::TPursuitLaw;
+using lab::TRabbitPath;
+
+// The continuous chase beside a discrete one is followed at most this many steps: its positions
+// are kept for every step, and a chase that long has long left the field.
+constexpr int64_t kMostContinuousSteps = 1000000;
+
+// The end of a lab chase run to its end, its step limit or the repeat of its state.
+struct TLabEnd {
+  lab::TLabStep Last;  // the last step run (the start's state when none ran)
+  int64_t Steps = 0;
+  bool Cycle = false;
+};
+
+// Runs the chase from `start`, calling onStep(step) after every step before deciding whether
+// it goes on.
+template <typename OnStep>
+TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t maxSteps,
+                    OnStep&& onStep) {
+  TLabEnd end;
+  end.Last.State = lab::BeginLabChase(s, start);
+  end.Last.Distance = RoundedDistance(ShapeCentre(start.Dog), ShapeCentre(start.Rabbit));
+  TCycleWatch watch(end.Last.State, lab::SameMotion);
+  while (end.Steps < maxSteps) {
+    end.Last = lab::LabStep(end.Last.State, s);
+    ++end.Steps;
+    onStep(end.Last);
+    if (end.Last.Outcome) break;
+    end.Cycle = watch.Repeats(end.Last.State, end.Steps);
+    if (end.Cycle) break;
+  }
+  return end;
+}
+
+// Whole pixels as integers, other positions to three decimals.
+std::string Coordinate(double v) {
+  char text[40];
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    std::snprintf(text, sizeof text, "%.0f", v);
+  } else {
+    std::snprintf(text, sizeof text, "%.3f", v);
+  }
+  return text;
+}
+
+// Where a CSV goes: standard output for "-", else a file written whole at the end.
+class TCsvSink {
+ public:
+  TCsvSink(const std::string& file, std::ostream& out) : File(file), Out(out) {}
+  bool Wanted() const { return !File.empty(); }
+  template <typename T>
+  TCsvSink& operator<<(const T& v) {
+    if (File == "-") {
+      Out << v;
+    } else {
+      Text << v;
+    }
+    return *this;
+  }
+  // Ends a row; a standard output that fails stops the run.
+  void EndRow() {
+    *this << '\n';
+    if (File == "-" && !Out) throw TOutputLost{};
+  }
+  // Writes the file; false, said on err, when it could not be.
+  bool Finish(std::ostream& err) {
+    if (File.empty() || File == "-") return true;
+    if (WriteWholeFile(File, Text.str())) return true;
+    err << "corvane-chase: --csv: cannot write '" << File << "'\n";
+    return false;
+  }
+
+ private:
+  std::string File;
+  std::ostream& Out;
+  std::ostringstream Text;
+};
+
+std::string Figure2(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+// The continuous chase's capture time: the closed form where there is one, else the
+// integration's.
+std::optional<double> IdealCaptureTime(const TLabSettings& s, const TChaseField& field,
+                                       const lab::TContinuousChase& c) {
+  return lab::HasClosedForm(s) ? lab::ClosedFormCaptureTime(s, field) : c.CaptureTime;
+}
+
+// --compare's line for the lab: in the form of the designed one, the law named when it is not
+// pure and "integrated" when no closed form applies.
+void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& field,
+                   const lab::TContinuousChase& c, int64_t horizon) {
+  const TChaseSettings speeds{s.RabbitSpeed, s.DogSpeed, s.Hungry};
+  if (s.Law == TPursuitLaw::Pure && s.Path == TRabbitPath::North) {
+    PrintIdeal(out, IdealStart(field, speeds), speeds);
+    return;
+  }
+  const bool closed = lab::HasClosedForm(s);
+  std::string prefix = "ideal: ";
+  if (s.Law != TPursuitLaw::Pure) prefix += std::string(lab::LawName(s.Law)) + " ";
+  if (!closed) prefix += "integrated ";
+  prefix.back() = ':';
+  prefix += ' ';
+  const std::optional<double> t = IdealCaptureTime(s, field, c);
+  char line[256];
+  if (t) {
+    const TPlanePoint at = lab::RabbitAt(s, field, *t);
+    const bool holeFirst = c.SafeTime && *c.SafeTime < *t;
+    std::snprintf(line, sizeof line,
+                  "capture after %.2f steps at %.2f,%.2f; the rabbit reaches its hole first: %s\n",
+                  *t, at.X, at.Y, holeFirst ? "yes" : "no");
+  } else if (closed) {
+    std::snprintf(line, sizeof line,
+                  s.RabbitSpeed < 0
+                      ? "the dog never catches the rabbit (dog speed %d <= |rabbit speed %d|)\n"
+                      : "the dog never catches the rabbit (dog speed %d <= rabbit speed %d)\n",
+                  s.DogSpeed, s.RabbitSpeed);
+  } else if (c.SafeTime) {
+    std::snprintf(line, sizeof line, "no capture: the rabbit reaches its hole after %.2f steps\n",
+                  *c.SafeTime);
+  } else {
+    std::snprintf(line, sizeof line, "no capture within %lld steps\n",
+                  static_cast<long long>(horizon));
+  }
+  out << prefix << line;
+}
+
+int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out,
+                   std::ostream& err) {
+  const TChaseField field = DesignedField(r.DogAt);
+  TCsvSink csv(r.Lab.CsvFile, out);
+  const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
+  lab::TContinuousChase ideal;
+  if (csv.Wanted() || r.Compare) ideal = lab::IntegrateContinuous(s, field, double(horizon));
+  const bool exactTests =
+      s.Rounding == lab::TStepRounding::Carry || s.Rounding == lab::TStepRounding::Exact;
+  const auto csvRow = [&](int64_t step, const lab::TLabStep& at) {
+    const lab::TLabState& st = at.State;
+    csv << step << ',' << Coordinate(st.Rabbit.X) << ',' << Coordinate(st.Rabbit.Y) << ','
+        << Coordinate(st.Dog.X) << ',' << Coordinate(st.Dog.Y) << ','
+        << (exactTests ? Coordinate(at.ExactDistance) : std::to_string(at.Distance));
+    if (step < static_cast<int64_t>(ideal.Dog.size())) {
+      const TPlanePoint d = ideal.Dog[step];
+      const TPlanePoint b = ideal.Rabbit[step];
+      csv << ',' << Coordinate(b.X) << ',' << Coordinate(b.Y) << ',' << Coordinate(d.X) << ','
+          << Coordinate(d.Y) << ',' << Coordinate(std::hypot(d.X - b.X, d.Y - b.Y));
+    } else {
+      csv << ",,,,,";
+    }
+    csv.EndRow();
+  };
+  if (r.Trace) out << kTraceHeader;
+  if (csv.Wanted()) {
+    csv << "step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x,ideal_rabbit_y,"
+           "ideal_dog_x,ideal_dog_y,ideal_distance";
+    csv.EndRow();
+    lab::TLabStep start;
+    start.State = lab::BeginLabChase(s, field);
+    start.Distance = RoundedDistance(ShapeCentre(field.Dog), ShapeCentre(field.Rabbit));
+    start.ExactDistance = std::hypot(start.State.Dog.X - start.State.Rabbit.X,
+                                     start.State.Dog.Y - start.State.Rabbit.Y);
+    csvRow(0, start);
+  }
+  const TLabEnd end = RunLabChase(s, field, r.MaxSteps, [&](const lab::TLabStep& at) {
+    const TChaseField& f = at.State.Field;
+    if (r.Trace) {
+      out << at.State.Step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
+          << at.RabbitCentre.X << ',' << at.RabbitCentre.Y << ',' << f.DogCentre.X << ','
+          << f.DogCentre.Y << ',' << at.Distance << '\n';
+      if (!out) throw TOutputLost{};
+    }
+    if (csv.Wanted()) csvRow(at.State.Step, at);
+  });
+  if (!csv.Finish(err)) return kExitBadArgs;
+  const TChaseField& f = end.Last.State.Field;
+  if (end.Last.Outcome) PrintMessage(out, ChaseOutcomeMessage(*end.Last.Outcome));
+  if (r.Compare) PrintLabIdeal(out, s, field, ideal, horizon);
+  PrintChaseEndLine(out, {end.Steps,
+                          end.Last.Outcome,
+                          end.Cycle,
+                          end.Last.Distance,
+                          f.DogCentre,
+                          {f.Rabbit.Left, f.Rabbit.Top},
+                          LabTags(s)});
+  return end.Last.Outcome ? kExitDone : kExitStepLimit;
+}
+
+// A table cell's outcome: tagged, caught, safe, or why there is none.
+std::string_view EndName(const TLabEnd& end) {
+  if (end.Last.Outcome) {
+    switch (*end.Last.Outcome) {
+      case coTagged:
+        return "tagged";
+      case coCaught:
+        return "caught";
+      case coSafe:
+        return "safe";
+      case coInterrupted:
+        return "interrupted";
+    }
+  }
+  return end.Cycle ? "cycle" : "limit";
+}
+
+std::string_view ContinuousName(lab::TContinuousOutcome o) {
+  switch (o) {
+    case lab::TContinuousOutcome::Caught:
+      return "caught";
+    case lab::TContinuousOutcome::Safe:
+      return "safe";
+    case lab::TContinuousOutcome::NeverEnds:
+      break;
+  }
+  return "never";
+}
+
+// Every pair of speeds in range, the discrete chase not hungry and hungry beside the continuous
+// one; the continuous chase is followed twice as far as the longer discrete one, and past it by
+// the map's slack, before it counts as never ending.
+int RunTable(const TLabRunRequest& r, TLabSettings s, std::ostream& out, std::ostream& err) {
+  const TChaseField field = DesignedField(r.DogAt);
+  TCsvSink csv(r.Lab.CsvFile, out);
+  const bool text = !csv.Wanted() || r.Lab.CsvFile != "-";
+  char line[256];
+  constexpr const char* kRow = "%6s %6s %9s %-8s %12s %-14s %11s %s\n";
+  if (text) {
+    std::snprintf(line, sizeof line, kRow, "rabbit", "dog", "steps", "outcome", "hungry_steps",
+                  "hungry_outcome", "ideal_steps", "ideal");
+    out << line;
+  }
+  if (csv.Wanted()) {
+    csv << "rabbit_speed,dog_speed,steps,outcome,hungry_steps,hungry_outcome,ideal_steps,ideal";
+    csv.EndRow();
+  }
+  const auto nothing = [](const lab::TLabStep&) {};
+  for (int64_t rabbit = r.Lab.Speeds.First; rabbit <= r.Lab.Speeds.Last; ++rabbit) {
+    for (int64_t dog = r.Lab.Speeds.First; dog <= r.Lab.Speeds.Last; ++dog) {
+      s.RabbitSpeed = static_cast<int32_t>(rabbit);
+      s.DogSpeed = static_cast<int32_t>(dog);
+      s.Hungry = false;
+      const TLabEnd plain = RunLabChase(s, field, r.MaxSteps, nothing);
+      s.Hungry = true;
+      const TLabEnd hungry = RunLabChase(s, field, r.MaxSteps, nothing);
+      const double until = std::min<double>(
+          double(r.MaxSteps), 2.0 * std::max(plain.Steps, hungry.Steps) + lab::kMapContinuousSlack);
+      const lab::TContinuousChase c = lab::IntegrateContinuous(s, field, until);
+      const std::optional<double> t = IdealCaptureTime(s, field, c);
+      const std::string time = t ? Figure2(*t) : "-";
+      const std::string_view ideal = ContinuousName(c.Outcome);
+      if (text) {
+        std::snprintf(line, sizeof line, kRow, std::to_string(rabbit).c_str(),
+                      std::to_string(dog).c_str(), std::to_string(plain.Steps).c_str(),
+                      std::string(EndName(plain)).c_str(), std::to_string(hungry.Steps).c_str(),
+                      std::string(EndName(hungry)).c_str(), time.c_str(),
+                      std::string(ideal).c_str());
+        out << line;
+        if (!out) throw TOutputLost{};
+      }
+      if (csv.Wanted()) {
+        csv << rabbit << ',' << dog << ',' << plain.Steps << ',' << EndName(plain) << ','
+            << hungry.Steps << ',' << EndName(hungry) << ',' << (t ? time : "") << ',' << ideal;
+        csv.EndRow();
+      }
+    }
+  }
+  return csv.Finish(err) ? kExitDone : kExitBadArgs;
+}
+
+// The animals of a scenario's tracks, in the order the result keeps them.
+std::string TrackName(lab::TScenario scenario, size_t k) {
+  switch (scenario) {
+    case lab::TScenario::Pond:
+      return k == 0 ? "dog" : "duck";
+    case lab::TScenario::Fog:
+      return k == 0 ? "pursuer" : "boat";
+    case lab::TScenario::Mice:
+      return "mouse" + std::to_string(k + 1);
+    case lab::TScenario::Designed:
+      break;
+  }
+  return k == 0 ? "dog" : "rabbit";
+}
+
+int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
+  lab::TScenarioOptions o = r.Lab.ScenarioOptions;
+  o.MaxSteps = r.MaxSteps;
+  const lab::TScenario scenario = *r.Lab.Scenario;
+  const lab::TScenarioResult result = lab::RunScenario(scenario, o);
+  TCsvSink csv(r.Lab.CsvFile, out);
+  if (csv.Wanted()) {
+    csv << "step";
+    for (size_t k = 0; k < result.Tracks.size(); ++k) {
+      csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
+    }
+    csv.EndRow();
+    size_t steps = 0;
+    for (const auto& track : result.Tracks) steps = std::max(steps, track.size());
+    for (size_t step = 0; step < steps; ++step) {
+      csv << step;
+      for (const auto& track : result.Tracks) {
+        if (step < track.size()) {
+          csv << ',' << Coordinate(track[step].X) << ',' << Coordinate(track[step].Y);
+        } else {
+          csv << ",,";
+        }
+      }
+      csv.EndRow();
+    }
+  }
+  if (!csv.Finish(err)) return kExitBadArgs;
+  out << result.Line << '\n';
+  return kExitDone;
+}
+
+}  // namespace
+
+bool NeedsLab(const TLabOptions& lab) {
+  return !lab::IsDesigned(lab.Settings) || lab.HasScenario() || lab.Table || !lab.CsvFile.empty() ||
+         lab.Overlay;
+}
+
+TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings) {
+  TLabSettings s = lab.Settings;
+  s.RabbitSpeed = settings.RabbitSpeed;
+  s.DogSpeed = settings.DogSpeed;
+  s.Hungry = settings.Hungry;
+  return s;
+}
+
+std::string LabTags(const TLabSettings& s) {
+  if (lab::IsDesigned(s)) return {};
+  return " law=" + std::string(lab::LawName(s.Law)) +
+         " path=" + std::string(lab::PathName(s.Path)) +
+         " rounding=" + std::string(lab::RoundingName(s.Rounding));
+}
+
+int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
+  const TLabSettings s = LabSettingsFor(r.Lab, r.Settings);
+  if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
+  if (!r.MapFile.empty())
+    return RunLabMap(s, r.Lab.Overlay, r.Step, r.MaxSteps, r.MapFile, out, err);
+  if (r.Lab.Table) return RunTable(r, s, out, err);
+  return RunOneLabChase(r, s, out, err);
+}
+
+}  // namespace corvane
