@@ -7,10 +7,7 @@
 #include <cstdio>
 #include <ostream>
 #include <thread>
-
-#include "ChaseCli.h"
-#include "ChaseImages.h"
-#include "OutcomeMap.h"
+#include <utility>
 
 namespace corvane {
 
@@ -50,12 +47,12 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err) {
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps,
+                 std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
   auto lastReport = started;
   bool reported = false;
-  const TOutcomeMap map = ComputeOutcomeMap(
+  TOutcomeMap map = ComputeOutcomeMap(
       settings, kFieldWidth, kFieldHeight, step, maxSteps, std::thread::hardware_concurrency(),
       [&](int64_t done, int64_t total) {
         const auto now = std::chrono::steady_clock::now();
@@ -70,21 +67,21 @@ int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const
   if (reported) err << "\n";
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!WriteOutcomeMapPng(file, map, settings)) {
-    err << "corvane-chase: --map: cannot write '" << file << "'\n";
-    return kExitBadArgs;
-  }
+  return {std::move(map), seconds};
+}
+
+void PrintMapSummary(std::ostream& out, const TTimedMap& run) {
+  const TOutcomeMap& map = run.Map;
   int64_t counts[4] = {};
   for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
                 "never=%lld\n",
-                map.Cells.size(), static_cast<long long>(map.ChaseSteps), seconds,
+                map.Cells.size(), static_cast<long long>(map.ChaseSteps), run.Seconds,
                 static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
                 static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
   out << line;
-  return kExitDone;
 }
 
 }  // namespace corvane

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <iosfwd>
-#include <string>
 
 #include "HeadlessChase.h"
+#include "OutcomeMap.h"
 #include "PursuitCurve.h"
 
 namespace corvane {
@@ -21,9 +21,16 @@ TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s);
 // or that it never catches.
 void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s);
 
-// Runs the map, writes it to file as PNG and prints a summary line; progress goes to err when it
-// takes longer than a second. Returns the runner's exit code.
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err);
+// The outcome map and how long it took to run.
+struct TTimedMap {
+  TOutcomeMap Map;
+  double Seconds = 0;
+};
+
+// Runs the map on every core; progress goes to err when it takes longer than a second.
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, std::ostream& err);
+
+// One line: how many chases and steps the map ran, in how long, and how many ended each way.
+void PrintMapSummary(std::ostream& out, const TTimedMap& run);
 
 }  // namespace corvane
