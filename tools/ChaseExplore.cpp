@@ -8,10 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <thread>
-
-#include "ChaseCli.h"
-#include "ChaseImages.h"
-#include "OutcomeMap.h"
+#include <utility>
 
 namespace corvane {
 
@@ -70,34 +67,27 @@ double TMapProgress::Finish() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
 }
 
-int WriteMapAndSummary(const TOutcomeMap& map, const TChaseSettings& settings, double seconds,
-                       const std::string& file, const TMapDecoration* decoration,
-                       std::string_view summaryTail, std::ostream& out, std::ostream& err) {
-  if (!WriteOutcomeMapPng(file, map, settings, decoration)) {
-    err << "corvane-chase: --map: cannot write '" << file << "'\n";
-    return kExitBadArgs;
-  }
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps,
+                 std::ostream& err) {
+  TMapProgress progress(err);
+  TOutcomeMap map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps,
+                                      std::thread::hardware_concurrency(), std::ref(progress));
+  const double seconds = progress.Finish();
+  return {std::move(map), seconds};
+}
+
+void PrintMapSummary(std::ostream& out, const TTimedMap& run, std::string_view tail) {
+  const TOutcomeMap& map = run.Map;
   int64_t counts[4] = {};
   for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
                 "never=%lld",
-                map.Cells.size(), static_cast<long long>(map.ChaseSteps), seconds,
+                map.Cells.size(), static_cast<long long>(map.ChaseSteps), run.Seconds,
                 static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
                 static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
-  out << line << summaryTail << '\n';
-  return kExitDone;
-}
-
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err) {
-  TMapProgress progress(err);
-  const TOutcomeMap map =
-      ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps,
-                        std::thread::hardware_concurrency(), std::ref(progress));
-  const double seconds = progress.Finish();
-  return WriteMapAndSummary(map, settings, seconds, file, nullptr, "", out, err);
+  out << line << tail << '\n';
 }
 
 }  // namespace corvane

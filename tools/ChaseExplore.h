@@ -6,10 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <iosfwd>
-#include <string>
 #include <string_view>
 
-#include "ChaseImages.h"
 #include "HeadlessChase.h"
 #include "OutcomeMap.h"
 #include "PursuitCurve.h"
@@ -26,6 +24,12 @@ TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s);
 // or that it never catches.
 void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s);
 
+// The outcome map and how long it took to run.
+struct TTimedMap {
+  TOutcomeMap Map;
+  double Seconds = 0;
+};
+
 // The map's progress on err, once it has taken longer than a second, four times a second.
 class TMapProgress {
  public:
@@ -41,15 +45,11 @@ class TMapProgress {
   bool Reported = false;
 };
 
-// Writes the map as PNG (with the decoration, when given) and prints its summary line, the tail
-// appended to it. Returns the runner's exit code.
-int WriteMapAndSummary(const TOutcomeMap& map, const TChaseSettings& settings, double seconds,
-                       const std::string& file, const TMapDecoration* decoration,
-                       std::string_view summaryTail, std::ostream& out, std::ostream& err);
+// Runs the map on every core; progress goes to err when it takes longer than a second.
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, std::ostream& err);
 
-// Runs the map, writes it to file as PNG and prints a summary line; progress goes to err when it
-// takes longer than a second. Returns the runner's exit code.
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err);
+// One line: how many chases and steps the map ran, in how long, and how many ended each way.
+// The lab's map appends its own figures (tail) to the line.
+void PrintMapSummary(std::ostream& out, const TTimedMap& run, std::string_view tail = {});
 
 }  // namespace corvane

@@ -13,8 +13,7 @@
 #include <cstdio>
 #include <span>
 #include <sstream>
-
-#include "WholeFile.h"
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -155,17 +154,18 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
   return image;
 }
 
-bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
-                        const TChaseSettings& settings, const TMapDecoration* decoration) {
+std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
+                          const TMapDecoration* decoration) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!OutcomeMapImage(map, settings, decoration).save(&buffer, "PNG")) return false;
-  return WriteWholeFile(file, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+  // Qt's PNG writer is built into QtGui and writes into memory: it has no way to fail here.
+  OutcomeMapImage(map, settings, decoration).save(&buffer, "PNG");
+  return png.toStdString();
 }
 
-bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail, int64_t steps,
-                     const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal) {
+std::string PursuitSvg(const std::vector<TPoint>& trail, int64_t steps,
+                       const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal) {
   std::ostringstream svg;
   svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kFieldWidth << "\" height=\""
       << kFieldHeight << "\" viewBox=\"0 0 " << kFieldWidth << ' ' << kFieldHeight << "\">\n"
@@ -201,7 +201,7 @@ bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail, 
         << drawn << " of " << steps << " steps</text>\n";
   }
   svg << "</svg>\n";
-  return WriteWholeFile(file, svg.view());
+  return std::move(svg).str();
 }
 
 }  // namespace corvane

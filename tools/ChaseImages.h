@@ -31,18 +31,19 @@ struct TMapDecoration {
 // QGuiApplication.
 QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
                        const TMapDecoration* decoration = nullptr);
-// The same as a PNG file, written whole or not at all.
-bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
-                        const TChaseSettings& settings, const TMapDecoration* decoration = nullptr);
+// The same as the bytes of a PNG file.
+std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
+                          const TMapDecoration* decoration = nullptr);
 
 // The most steps of a chase the SVG draws: longer chases are cut, which the picture says, so that
 // it stays a few megabytes.
 constexpr int64_t kSvgMostSteps = 20000;
 
-// The field as SVG with the step-by-step dog's trail, the ideal pursuer's curve over the same
-// time, the rabbit's line and the hole. trail holds the dog's centre at the start and after each
-// step drawn, rabbitAtEnd the rabbit after the last of them; steps is how many the chase ran.
-bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail, int64_t steps,
-                     const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal);
+// The field as an SVG document with the step-by-step dog's trail, the ideal pursuer's curve over
+// the same time, the rabbit's line and the hole. trail holds the dog's centre at the start and
+// after each step drawn, rabbitAtEnd the rabbit after the last of them; steps is how many the
+// chase ran.
+std::string PursuitSvg(const std::vector<TPoint>& trail, int64_t steps,
+                       const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal);
 
 }  // namespace corvane

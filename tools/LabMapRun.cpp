@@ -10,10 +10,14 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <thread>
 
+#include "ChaseCli.h"
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
+#include "ChaseReport.h"
 #include "Continuous.h"
 #include "LabMap.h"
 #include "LabRun.h"
@@ -46,17 +50,23 @@ QImage DifferingLayer(const lab::TLabMap& map) {
 }  // namespace
 
 int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t maxSteps,
-              const std::string& file, std::ostream& out, std::ostream& err) {
+              const TFileOption& file, std::ostream& out, std::ostream& err) {
   const TChaseField field = DesignedField();
   TMapProgress progress(err);
   const lab::TLabMap labMap =
       lab::ComputeLabMap(s, field, kFieldWidth, kFieldHeight, step, maxSteps,
                          std::thread::hardware_concurrency(), std::ref(progress));
   const double seconds = progress.Finish();
-  TOutcomeMap map{labMap.Width, labMap.Height,    labMap.Step, labMap.Columns, labMap.Rows,
-                  {},           labMap.ChaseSteps};
-  map.Cells.reserve(labMap.Cells.size());
-  for (const lab::TLabMapCell& c : labMap.Cells) map.Cells.push_back({c.Outcome, c.Steps});
+  TTimedMap run{{labMap.Width,
+                 labMap.Height,
+                 labMap.Step,
+                 labMap.Columns,
+                 labMap.Rows,
+                 {},
+                 labMap.ChaseSteps},
+                seconds};
+  run.Map.Cells.reserve(labMap.Cells.size());
+  for (const lab::TLabMapCell& c : labMap.Cells) run.Map.Cells.push_back({c.Outcome, c.Steps});
 
   TMapDecoration decoration;
   decoration.Clauses.push_back(
@@ -83,8 +93,13 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t ma
     };
   }
   const TChaseSettings speeds{s.RabbitSpeed, s.DogSpeed, s.Hungry};
-  const std::string tail = " differ=" + std::to_string(labMap.DifferingCells) + LabTags(s);
-  return WriteMapAndSummary(map, speeds, seconds, file, &decoration, tail, out, err);
+  if (!WriteFileOption(file, OutcomeMapPng(run.Map, speeds, &decoration), out, err)) {
+    return kExitWriteFailed;
+  }
+  if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
+  PrintMapSummary(file.ToStandardOutput() ? err : out, run,
+                  " differ=" + std::to_string(labMap.DifferingCells) + LabTags(s));
+  return kExitDone;
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "FileOption.h"
 #include "LabSettings.h"
 
 namespace corvane {
@@ -15,7 +16,9 @@ namespace corvane {
 // counts the starts whose outcomes differ, and the overlay (on request) draws the continuous
 // capture region's boundary, where there is one, and marks those starts. Prints the map's
 // summary line with differ=N and the lab's tags. Returns the runner's exit code.
+// The picture goes to the file (onto out for "-", the summary then to err). Throws TOutputLost
+// once out fails.
 int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t maxSteps,
-              const std::string& file, std::ostream& out, std::ostream& err);
+              const TFileOption& file, std::ostream& out, std::ostream& err);
 
 }  // namespace corvane

@@ -176,7 +176,11 @@ TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TL
   const size_t equals = arg.find('=');
   if (arg.starts_with("--") && equals != std::string_view::npos) {
     const TLabOption* withValue = FindLabOption(arg.substr(0, equals));
-    if (withValue == nullptr || !withValue->TakesValue) return TLabArgument::NotLab;
+    if (withValue == nullptr) return TLabArgument::NotLab;
+    if (!withValue->TakesValue) {
+      complaint = {std::string(withValue->Name), "takes no value"};
+      return TLabArgument::Bad;
+    }
     name = withValue->Name;
     attached = arg.substr(equals + 1);
   }
@@ -281,6 +285,9 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
   }
   if (r.Map && !lab.CsvFile.empty()) return complaint("--csv", "cannot be used with --map");
+  if (lab.CsvFile == "-" && !r.OnStandardOutput.empty()) {
+    return complaint("--csv", "standard output already takes " + r.OnStandardOutput);
+  }
   if (r.Svg && !lab::IsDesigned(s)) {
     return complaint("--svg", "draws the designed law, path and rounding only");
   }

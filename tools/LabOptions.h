@@ -68,7 +68,8 @@ struct TRunnerRequest {
   bool Svg = false;
   bool DogAt = false;
   bool Hungry = false;
-  bool SpeedsGiven = false;  // --rabbit-speed or --dog-speed
+  bool SpeedsGiven = false;      // --rabbit-speed or --dog-speed
+  std::string OnStandardOutput;  // the runner's file option given "-", if any
 };
 
 // What goes with what, once the whole line is read: a constant only with its law or path, the

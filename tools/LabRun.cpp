@@ -15,10 +15,10 @@
 #include "ChaseReport.h"
 #include "Continuous.h"
 #include "CycleWatch.h"
+#include "FileOption.h"
 #include "LabChase.h"
 #include "LabMap.h"
 #include "LabMapRun.h"
-#include "WholeFile.h"
 
 namespace corvane {
 namespace {
@@ -69,14 +69,15 @@ std::string Coordinate(double v) {
   return text;
 }
 
-// Where a CSV goes: standard output for "-", else a file written whole at the end.
+// Where a CSV goes: standard output for "-", row by row, else a file written whole at the end.
 class TCsvSink {
  public:
-  TCsvSink(const std::string& file, std::ostream& out) : File(file), Out(out) {}
-  bool Wanted() const { return !File.empty(); }
+  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {}
+  bool Wanted() const { return File.Given(); }
+  bool OnStandardOutput() const { return File.ToStandardOutput(); }
   template <typename T>
   TCsvSink& operator<<(const T& v) {
-    if (File == "-") {
+    if (File.ToStandardOutput()) {
       Out << v;
     } else {
       Text << v;
@@ -86,18 +87,16 @@ class TCsvSink {
   // Ends a row; a standard output that fails stops the run.
   void EndRow() {
     *this << '\n';
-    if (File == "-" && !Out) throw TOutputLost{};
+    if (File.ToStandardOutput() && !Out) throw TOutputLost{};
   }
   // Writes the file; false, said on err, when it could not be.
   bool Finish(std::ostream& err) {
-    if (File.empty() || File == "-") return true;
-    if (WriteWholeFile(File, Text.str())) return true;
-    err << "corvane-chase: --csv: cannot write '" << File << "'\n";
-    return false;
+    if (!File.Given() || File.ToStandardOutput()) return true;
+    return WriteFileOption(File, Text.view(), Out, err);
   }
 
  private:
-  std::string File;
+  TFileOption File;
   std::ostream& Out;
   std::ostringstream Text;
 };
@@ -158,6 +157,7 @@ int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream&
                    std::ostream& err) {
   const TChaseField field = DesignedField(r.DogAt);
   TCsvSink csv(r.Lab.CsvFile, out);
+  std::ostream& report = csv.OnStandardOutput() ? err : out;
   const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
   lab::TContinuousChase ideal;
   if (csv.Wanted() || r.Compare) ideal = lab::IntegrateContinuous(s, field, double(horizon));
@@ -178,7 +178,7 @@ int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream&
     }
     csv.EndRow();
   };
-  if (r.Trace) out << kTraceHeader;
+  if (r.Trace) report << kTraceHeader;
   if (csv.Wanted()) {
     csv << "step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x,ideal_rabbit_y,"
            "ideal_dog_x,ideal_dog_y,ideal_distance";
@@ -193,24 +193,24 @@ int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream&
   const TLabEnd end = RunLabChase(s, field, r.MaxSteps, [&](const lab::TLabStep& at) {
     const TChaseField& f = at.State.Field;
     if (r.Trace) {
-      out << at.State.Step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
-          << at.RabbitCentre.X << ',' << at.RabbitCentre.Y << ',' << f.DogCentre.X << ','
-          << f.DogCentre.Y << ',' << at.Distance << '\n';
-      if (!out) throw TOutputLost{};
+      report << at.State.Step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
+             << at.RabbitCentre.X << ',' << at.RabbitCentre.Y << ',' << f.DogCentre.X << ','
+             << f.DogCentre.Y << ',' << at.Distance << '\n';
+      if (!report) throw TOutputLost{};
     }
     if (csv.Wanted()) csvRow(at.State.Step, at);
   });
-  if (!csv.Finish(err)) return kExitBadArgs;
+  if (!csv.Finish(err)) return kExitWriteFailed;
   const TChaseField& f = end.Last.State.Field;
-  if (end.Last.Outcome) PrintMessage(out, ChaseOutcomeMessage(*end.Last.Outcome));
-  if (r.Compare) PrintLabIdeal(out, s, field, ideal, horizon);
-  PrintChaseEndLine(out, {end.Steps,
-                          end.Last.Outcome,
-                          end.Cycle,
-                          end.Last.Distance,
-                          f.DogCentre,
-                          {f.Rabbit.Left, f.Rabbit.Top},
-                          LabTags(s)});
+  if (end.Last.Outcome) PrintMessage(report, ChaseOutcomeMessage(*end.Last.Outcome));
+  if (r.Compare) PrintLabIdeal(report, s, field, ideal, horizon);
+  PrintChaseEndLine(report, {end.Steps,
+                             end.Last.Outcome,
+                             end.Cycle,
+                             end.Last.Distance,
+                             f.DogCentre,
+                             {f.Rabbit.Left, f.Rabbit.Top},
+                             LabTags(s)});
   return end.Last.Outcome ? kExitDone : kExitStepLimit;
 }
 
@@ -249,13 +249,13 @@ std::string_view ContinuousName(lab::TContinuousOutcome o) {
 int RunTable(const TLabRunRequest& r, TLabSettings s, std::ostream& out, std::ostream& err) {
   const TChaseField field = DesignedField(r.DogAt);
   TCsvSink csv(r.Lab.CsvFile, out);
-  const bool text = !csv.Wanted() || r.Lab.CsvFile != "-";
+  std::ostream& report = csv.OnStandardOutput() ? err : out;
   char line[256];
   constexpr const char* kRow = "%6s %6s %9s %-8s %12s %-14s %11s %s\n";
-  if (text) {
+  {
     std::snprintf(line, sizeof line, kRow, "rabbit", "dog", "steps", "outcome", "hungry_steps",
                   "hungry_outcome", "ideal_steps", "ideal");
-    out << line;
+    report << line;
   }
   if (csv.Wanted()) {
     csv << "rabbit_speed,dog_speed,steps,outcome,hungry_steps,hungry_outcome,ideal_steps,ideal";
@@ -276,13 +276,13 @@ int RunTable(const TLabRunRequest& r, TLabSettings s, std::ostream& out, std::os
       const std::optional<double> t = IdealCaptureTime(s, field, c);
       const std::string time = t ? Figure2(*t) : "-";
       const std::string_view ideal = ContinuousName(c.Outcome);
-      if (text) {
+      {
         std::snprintf(line, sizeof line, kRow, std::to_string(rabbit).c_str(),
                       std::to_string(dog).c_str(), std::to_string(plain.Steps).c_str(),
                       std::string(EndName(plain)).c_str(), std::to_string(hungry.Steps).c_str(),
                       std::string(EndName(hungry)).c_str(), time.c_str(),
                       std::string(ideal).c_str());
-        out << line;
+        report << line;
         if (!out) throw TOutputLost{};
       }
       if (csv.Wanted()) {
@@ -292,7 +292,7 @@ int RunTable(const TLabRunRequest& r, TLabSettings s, std::ostream& out, std::os
       }
     }
   }
-  return csv.Finish(err) ? kExitDone : kExitBadArgs;
+  return csv.Finish(err) ? kExitDone : kExitWriteFailed;
 }
 
 // The animals of a scenario's tracks, in the order the result keeps them.
@@ -336,8 +336,8 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
       csv.EndRow();
     }
   }
-  if (!csv.Finish(err)) return kExitBadArgs;
-  out << result.Line << '\n';
+  if (!csv.Finish(err)) return kExitWriteFailed;
+  (csv.OnStandardOutput() ? err : out) << result.Line << '\n';
   return kExitDone;
 }
 
@@ -366,8 +366,7 @@ std::string LabTags(const TLabSettings& s) {
 int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   const TLabSettings s = LabSettingsFor(r.Lab, r.Settings);
   if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
-  if (!r.MapFile.empty())
-    return RunLabMap(s, r.Lab.Overlay, r.Step, r.MaxSteps, r.MapFile, out, err);
+  if (r.Map.Given()) return RunLabMap(s, r.Lab.Overlay, r.Step, r.MaxSteps, r.Map, out, err);
   if (r.Lab.Table) return RunTable(r, s, out, err);
   return RunOneLabChase(r, s, out, err);
 }

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "FileOption.h"
 #include "HeadlessChase.h"
 #include "LabOptions.h"
 
@@ -23,8 +24,8 @@ struct TLabRunRequest {
   int32_t MaxSteps = 100000;
   bool Trace = false;
   bool Compare = false;
-  std::string MapFile;  // empty: no map
-  int32_t Step = 1;     // the map's
+  TFileOption Map;   // not given: no map
+  int32_t Step = 1;  // the map's
 };
 
 // Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a
@@ -37,7 +38,8 @@ lab::TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& s
 // " law=L path=P rounding=R" when the settings are not the designed ones, else empty.
 std::string LabTags(const lab::TLabSettings& s);
 
-// Runs the request; returns the runner's exit code. Throws TOutputLost once out fails.
+// Runs the request; returns the runner's exit code. The report goes to out unless a file does
+// ("-"), then to err. Throws TOutputLost once out fails.
 int RunLab(const TLabRunRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace corvane
