@@ -19,31 +19,16 @@
 
 #include "ChaseCli.h"
 #include "ChaseImages.h"
+#include "CliRun.h"
 #include "DesignedChases.h"
 #include "HeadlessChase.h"
 
 namespace corvane {
 namespace {
 
-struct TCliRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TCliRun RunCli(std::vector<std::string_view> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunChaseCli(args, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
+using testing::RunCli;
+using testing::TCliRun;
 
 class ChaseCliWholeChaseTest : public ::testing::TestWithParam<testing::TWholeChase> {};
 
