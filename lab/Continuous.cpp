@@ -3,39 +3,287 @@
 
 #include "Continuous.h"
 
+#include <cmath>
+
+#include "PursuitLaws.h"
+
 namespace corvane::lab {
+namespace {
 
-TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& start,
-                                     double until) {
-  (void)until;
+TPlanePoint Centre(const TShapeBounds& b) {
+  const TPoint c = ShapeCentre(b);
+  return {static_cast<double>(c.X), static_cast<double>(c.Y)};
+}
+
+// The dog's state in the integration: its centre and, for ProNav, its heading.
+struct TOdeState {
+  double X = 0;
+  double Y = 0;
+  double Heading = 0;
+};
+
+TOdeState Plus(const TOdeState& a, const TOdeState& d, double h) {
+  return {a.X + h * d.X, a.Y + h * d.Y, a.Heading + h * d.Heading};
+}
+
+// The law in continuous time. The rabbit is where its path puts it; ProNav turns its heading at
+// N times the line of sight's rate, d(lambda)/dt = (r x r') / |r|^2 with r the line of sight.
+class TContinuousLaw {
+ public:
+  TContinuousLaw(const TLabSettings& s, const TChaseField& start)
+      : S_(s), Origin_(RabbitStart(start)) {}
+
+  TPlanePoint Rabbit(double t) const { return RabbitAt(S_, Origin_, t); }
+  TPlanePoint RabbitV(double t) const { return RabbitVelocity(S_, Origin_, t); }
+
+  TPlanePoint DogVelocity(double t, const TOdeState& x) const {
+    const double vd = S_.DogSpeed;
+    if (S_.Law == TPursuitLaw::ProNav) return {vd * std::cos(x.Heading), vd * std::sin(x.Heading)};
+    const TPlanePoint r = Rabbit(t);
+    const TPlanePoint d = LawDirection(S_, {r.X - x.X, r.Y - x.Y}, RabbitV(t));
+    const double n = std::hypot(d.X, d.Y);
+    if (n == 0) return {};
+    return {vd * d.X / n, vd * d.Y / n};
+  }
+
+  TOdeState Derivative(double t, const TOdeState& x) const {
+    const TPlanePoint v = DogVelocity(t, x);
+    TOdeState d{v.X, v.Y, 0};
+    if (S_.Law == TPursuitLaw::ProNav) {
+      const TPlanePoint r = Rabbit(t);
+      const TPlanePoint vr = RabbitV(t);
+      const double rx = r.X - x.X;
+      const double ry = r.Y - x.Y;
+      const double r2 = rx * rx + ry * ry;
+      if (r2 > 0) d.Heading = S_.NavConstant * (rx * (vr.Y - v.Y) - ry * (vr.X - v.X)) / r2;
+    }
+    return d;
+  }
+
+  // The rate at which the distance falls (positive while closing).
+  double ClosingRate(double t, const TOdeState& x) const {
+    const TPlanePoint r = Rabbit(t);
+    const TPlanePoint vr = RabbitV(t);
+    const TPlanePoint v = DogVelocity(t, x);
+    const double rx = r.X - x.X;
+    const double ry = r.Y - x.Y;
+    const double d = std::hypot(rx, ry);
+    if (d == 0) return 0;
+    return -(rx * (vr.X - v.X) + ry * (vr.Y - v.Y)) / d;
+  }
+
+  double Distance(double t, const TOdeState& x) const {
+    const TPlanePoint r = Rabbit(t);
+    return std::hypot(r.X - x.X, r.Y - x.Y);
+  }
+
+ private:
+  const TLabSettings& S_;
+  TPlanePoint Origin_;
+};
+
+// When the rabbit first becomes safe at or after `from`, if before `to`: on North at the moment
+// its top reaches the designed safe line; elsewhere when its centre enters the hole's
+// half-height about the hole's centre (found by bisection inside the step that enters it).
+class TSafety {
+ public:
+  TSafety(const TLabSettings& s, const TChaseField& start, const TContinuousLaw& law)
+      : S_(s), Hole_(start.Hole), Law_(law) {
+    if (s.Path == TRabbitPath::North) {
+      if (s.RabbitSpeed > 0) {
+        const double l = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
+        NorthTime_ = l > 0 ? l / s.RabbitSpeed : 0;
+      } else if (static_cast<double>(start.Rabbit.Top) < SafeLine(start.Rabbit, start.Hole)) {
+        NorthTime_ = 0;
+      }
+    }
+  }
+
+  std::optional<double> Within(double from, double to) const {
+    if (S_.Path == TRabbitPath::North) {
+      if (NorthTime_ && *NorthTime_ <= to) return *NorthTime_;
+      return std::nullopt;
+    }
+    if (SafeOffNorth(Law_.Rabbit(from), Hole_)) return from;
+    if (!SafeOffNorth(Law_.Rabbit(to), Hole_)) return std::nullopt;
+    double lo = from;
+    double hi = to;
+    for (int i = 0; i < 50; ++i) {
+      const double mid = (lo + hi) / 2;
+      (SafeOffNorth(Law_.Rabbit(mid), Hole_) ? hi : lo) = mid;
+    }
+    return hi;
+  }
+
+ private:
+  const TLabSettings& S_;
+  TShapeBounds Hole_;
+  const TContinuousLaw& Law_;
+  std::optional<double> NorthTime_;
+};
+
+// The integration shared by the sampled chase and the map's outcome. A step that brings the dog
+// within two steps' travel of the rabbit ends in a straight run: the capture time is taken as
+// the distance over the closing rate there, where the law's direction is about to become
+// singular.
+TContinuousChase Integrate(const TLabSettings& s, const TChaseField& start, double until,
+                           double within, double h, bool sample) {
   TContinuousChase c;
-  c.Rabbit.push_back(RabbitAt(s, start, 0));
-  return c;
+  const TContinuousLaw law(s, start);
+  const TSafety safety(s, start, law);
+  const TPlanePoint dog0 = Centre(start.Dog);
+  const TPlanePoint rabbit0 = law.Rabbit(0);
+  TOdeState x{dog0.X, dog0.Y, std::atan2(rabbit0.Y - dog0.Y, rabbit0.X - dog0.X)};
+  const auto keep = [&](double t, const TOdeState& at) {
+    if (!sample) return;
+    c.Dog.push_back({at.X, at.Y});
+    c.Rabbit.push_back(law.Rabbit(t));
+  };
+  keep(0, x);
+  const double guard = 2 * std::abs(static_cast<double>(s.DogSpeed)) * h;
+  const auto steps = static_cast<int64_t>(std::ceil(std::max(until, 0.0) / h));
+  const auto perSample = static_cast<int64_t>(std::llround(1 / h));
+  double t = 0;
+  double before = 0;  // the last step's start: safety is looked for since then
+  double dBefore = law.Distance(0, x);
+  for (int64_t i = 0;; ++i) {
+    // Either end at this time, or go on.
+    const double d = law.Distance(t, x);
+    if (d <= within) {
+      // Crossed in the last step: between its ends, linearly.
+      c.CaptureTime = i == 0 || dBefore <= d ? t : before + (dBefore - within) / (dBefore - d) * h;
+    } else if (d <= within + guard) {
+      const double rate = law.ClosingRate(t, x);
+      if (rate > 0) c.CaptureTime = t + (d - within) / rate;
+    }
+    dBefore = d;
+    const std::optional<double> safe =
+        safety.Within(before, c.CaptureTime ? std::max(*c.CaptureTime, t) : t);
+    if (safe && (!c.CaptureTime || *safe < *c.CaptureTime)) {
+      c.CaptureTime.reset();
+      c.SafeTime = safe;
+      c.Outcome = TContinuousOutcome::Safe;
+      return c;
+    }
+    if (c.CaptureTime) {
+      c.CaptureAt = law.Rabbit(*c.CaptureTime);
+      c.Outcome = TContinuousOutcome::Caught;
+      return c;
+    }
+    if (i == steps) return c;
+    const TOdeState k1 = law.Derivative(t, x);
+    const TOdeState k2 = law.Derivative(t + h / 2, Plus(x, k1, h / 2));
+    const TOdeState k3 = law.Derivative(t + h / 2, Plus(x, k2, h / 2));
+    const TOdeState k4 = law.Derivative(t + h, Plus(x, k3, h));
+    x.X += h / 6 * (k1.X + 2 * k2.X + 2 * k3.X + k4.X);
+    x.Y += h / 6 * (k1.Y + 2 * k2.Y + 2 * k3.Y + k4.Y);
+    x.Heading += h / 6 * (k1.Heading + 2 * k2.Heading + 2 * k3.Heading + k4.Heading);
+    // Time as a multiple of h, so samples fall on whole steps without drift.
+    before = t;
+    t = static_cast<double>(i + 1) * h;
+    if (perSample > 0 && (i + 1) % perSample == 0) keep(t, x);
+  }
 }
 
-std::optional<TPursuitStart> StraightStart(const TLabSettings&, const TChaseField&) {
-  return {};
+}  // namespace
+
+TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& start, double until,
+                                     double within) {
+  return Integrate(s, start, until, within, kIntegrationStep, true);
 }
+
+std::optional<TPursuitStart> StraightStart(const TLabSettings& s, const TChaseField& start) {
+  if (s.Path == TRabbitPath::Circle) return std::nullopt;
+  TPursuitStart p;
+  p.Pursuer = Centre(start.Dog);
+  p.Target = RabbitStart(start);
+  p.Course = StraightCourse(s);
+  p.PursuerSpeed = s.DogSpeed;
+  p.TargetSpeed = s.RabbitSpeed;
+  return p;
+}
+
 std::optional<double> PureCaptureTime(const TPursuitStart& s) {
   return IdealCaptureTime(s);
 }
-std::optional<double> InterceptCaptureTime(const TPursuitStart&) {
-  return {};
+
+std::optional<double> InterceptCaptureTime(const TPursuitStart& s) {
+  const double vd = s.PursuerSpeed;
+  const double vr = s.TargetSpeed;
+  const double dx = s.Target.X - s.Pursuer.X;
+  const double dy = s.Target.Y - s.Pursuer.Y;
+  if (vd > std::abs(vr)) {
+    // The collision course: |r0 + vr c t| = vd t has one positive root.
+    const double r0sq = dx * dx + dy * dy;
+    const double u0 = dx * s.Course.X + dy * s.Course.Y;
+    return (vr * u0 + std::sqrt(vr * vr * u0 * u0 + (vd * vd - vr * vr) * r0sq)) /
+           (vd * vd - vr * vr);
+  }
+  // A rabbit as fast or faster: a meeting point only when it comes toward the dog; where there
+  // is none the law falls back on pure pursuit, which cannot catch it either.
+  return MeetingTime({dx, dy}, {s.Course.X * vr, s.Course.Y * vr}, vd);
 }
-std::optional<double> ClosedFormCaptureTime(const TLabSettings&, const TChaseField&) {
-  return {};
+
+bool HasClosedForm(const TLabSettings& s) {
+  return s.Path != TRabbitPath::Circle &&
+         (s.Law == TPursuitLaw::Pure || s.Law == TPursuitLaw::Intercept);
 }
-bool HasClosedForm(const TLabSettings&) {
-  return false;
+
+std::optional<double> ClosedFormCaptureTime(const TLabSettings& s, const TChaseField& start) {
+  if (!HasClosedForm(s)) return std::nullopt;
+  const std::optional<TPursuitStart> p = StraightStart(s, start);
+  if (!p) return std::nullopt;
+  return s.Law == TPursuitLaw::Pure ? PureCaptureTime(*p) : InterceptCaptureTime(*p);
 }
-std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings&, const TChaseField&) {
-  return {};
+
+// The capture region. Put the point where the rabbit becomes safe at the origin, a along its
+// path (north positive) and b across it, the rabbit starting L south of it at speed vr, the dog
+// at (a, b) at speed vd. The rabbit is safe at time L / vr.
+//
+// Pure: the vector from the dog to the rabbit is (-(L + a), -b), so r0 = sqrt((L + a)^2 + b^2)
+// and u0 = -(L + a); capture comes at T = (vd r0 + vr u0) / (vd^2 - vr^2), before safety when
+//   vd r0 - vr (L + a) < (vd^2 - vr^2) L / vr,  that is  vd r0 < vd^2 L / vr + vr a.
+// The right side is positive wherever |a| < vd L / vr, so squaring keeps the inequality:
+//   vd^2 (L^2 + 2 L a + a^2 + b^2) < vd^4 L^2 / vr^2 + 2 vd^2 L a + vr^2 a^2
+//   (vd^2 - vr^2) a^2 + vd^2 b^2 < vd^2 L^2 (vd^2 - vr^2) / vr^2
+//   a^2 / (vd L / vr)^2 + b^2 / ((L / vr) sqrt(vd^2 - vr^2))^2 < 1:
+// an ellipse about the safe point, semi-axes vd L / vr along the path and
+// (L / vr) sqrt(vd^2 - vr^2) across it.
+//
+// Intercept: dog and rabbit run straight to the meeting point. f(t) = |R(t) - D| - vd t is
+// convex, positive at 0, and falls at least at vd - vr > 0 after its root, so the meeting comes
+// before L / vr exactly when f(L / vr) < 0: when the dog is within vd L / vr of the safe point,
+// a circle.
+std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
+                                                      const TChaseField& start) {
+  if (s.Path != TRabbitPath::North || !HasClosedForm(s)) return std::nullopt;
+  const double vd = s.DogSpeed;
+  const double vr = s.RabbitSpeed;
+  if (!(vd > vr && vr > 0)) return std::nullopt;
+  const double l = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
+  if (!(l > 0)) return std::nullopt;
+  const TPlanePoint r0 = RabbitStart(start);
+  TCaptureRegion region;
+  region.IsCircle = s.Law == TPursuitLaw::Intercept;
+  region.Centre = {r0.X, r0.Y - l};
+  region.SemiAlong = vd * l / vr;
+  region.SemiAcross = region.IsCircle ? region.SemiAlong : l / vr * std::sqrt(vd * vd - vr * vr);
+  return region;
 }
-bool InsideCaptureRegion(const TCaptureRegion&, TPlanePoint) {
-  return false;
+
+bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre) {
+  const double a = (dogCentre.X - region.Centre.X) / region.SemiAcross;
+  const double b = (dogCentre.Y - region.Centre.Y) / region.SemiAlong;
+  return a * a + b * b < 1;
 }
-TContinuousOutcome ContinuousOutcome(const TLabSettings&, const TChaseField&, double, double) {
-  return TContinuousOutcome::NeverEnds;
+
+TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& start, double until,
+                                     double step) {
+  if (const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, start)) {
+    return InsideCaptureRegion(*region, Centre(start.Dog)) ? TContinuousOutcome::Caught
+                                                           : TContinuousOutcome::Safe;
+  }
+  return Integrate(s, start, until, 0, step, false).Outcome;
 }
 
 }  // namespace corvane::lab

@@ -32,13 +32,16 @@ struct TContinuousChase {
   std::vector<TPlanePoint> Dog;
   std::vector<TPlanePoint> Rabbit;
   TContinuousOutcome Outcome = TContinuousOutcome::NeverEnds;
-  std::optional<double> CaptureTime;  // in steps, when the dog reaches the rabbit
+  std::optional<double> CaptureTime;  // in steps, when the dog comes within reach
   TPlanePoint CaptureAt;              // where, when it does
   std::optional<double> SafeTime;     // in steps, when the rabbit reaches safety first
 };
 
-// The continuous chase of the law and path from the field's start, up to `until` steps.
-TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& start, double until);
+// The continuous chase of the law and path from the field's start, up to `until` steps. The dog
+// catches the rabbit when their distance falls to `within` (0: when it reaches the rabbit, the
+// published capture; a catch distance gives the continuous time to the discrete end test's).
+TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& start, double until,
+                                     double within = 0);
 
 // The start as the textbook states it (pursuer, target, course, speeds) for a straight path
 // (North or Line); empty for the circle.

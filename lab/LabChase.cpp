@@ -3,6 +3,7 @@
 
 #include "LabChase.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -107,6 +108,36 @@ bool SameMotion(const TLabState& a, const TLabState& b) {
          SamePoint(a.RabbitOrigin, b.RabbitOrigin) && SamePoint(a.Carried, b.Carried) &&
          a.Heading == b.Heading && a.LineOfSight == b.LineOfSight;
 }
+
+namespace {
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  // One round of a 64-bit multiply-xorshift mix per word.
+  h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+  h *= 0xBF58476D1CE4E5B9ULL;
+  return h ^ (h >> 31);
+}
+
+uint64_t Bits(double v) {
+  // +0 and -0 compare equal, so they must hash alike.
+  return v == 0 ? 0 : std::bit_cast<uint64_t>(v);
+}
+
+// A hash of what SameMotion compares (the parts that change; the rest is fixed for a chase).
+uint64_t MotionHash(const TLabState& s) {
+  uint64_t h = 0;
+  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.X));
+  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.Y));
+  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Left));
+  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Top));
+  for (double v : {s.Dog.X, s.Dog.Y, s.Rabbit.X, s.Rabbit.Y, s.Carried.X, s.Carried.Y, s.Heading,
+                   s.LineOfSight}) {
+    h = Mix(h, Bits(v));
+  }
+  return h;
+}
+
+}  // namespace
 
 bool operator==(const TLabState& a, const TLabState& b) {
   return a.Step == b.Step && SameMotion(a, b);
@@ -233,6 +264,7 @@ TLabChase::TLabChase(TLabSettings settings, TChaseField start, int64_t maxSteps)
   first.ExactDistance = std::hypot(first.State.Dog.X - first.State.Rabbit.X,
                                    first.State.Dog.Y - first.State.Rabbit.Y);
   Steps_.push_back(first);
+  Seen_.emplace(MotionHash(first.State), 0);
   if (MaxSteps_ <= 0) End_ = TLabEnd::StepLimit;
 }
 
@@ -247,12 +279,27 @@ const TLabStep& TLabChase::Step() {
   if (Ended()) return Steps_.back();
   Steps_.push_back(LabStep(Steps_.back().State, Settings_));
   const TLabStep& now = Steps_.back();
-  const TPoint from = now.PreviousDogCentre;
-  const TPoint to = now.State.Field.DogCentre;
-  PathLength_ += std::hypot(static_cast<double>(to.X) - from.X, static_cast<double>(to.Y) - from.Y);
+  const TPlanePoint from = Steps_[Steps_.size() - 2].State.Dog;
+  const TPlanePoint to = now.State.Dog;
+  PathLength_ += std::hypot(to.X - from.X, to.Y - from.Y);
   if (now.Outcome) {
     End_ = TLabEnd::Outcome;
-  } else if (Steps() >= MaxSteps_) {
+    return now;
+  }
+  // A step that ends the chase cannot repeat an earlier state (that state's end tests failed),
+  // so only a going chase is looked up.
+  const uint64_t hash = MotionHash(now.State);
+  const auto [first, last] = Seen_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    if (SameMotion(Steps_[static_cast<size_t>(it->second)].State, now.State)) {
+      End_ = TLabEnd::Cycle;
+      CycleStart_ = Steps();
+      CycleRepeats_ = it->second;
+      return now;
+    }
+  }
+  Seen_.emplace(hash, Steps());
+  if (Steps() >= MaxSteps_) {
     End_ = TLabEnd::StepLimit;
   }
   return Steps_.back();

@@ -93,7 +93,8 @@ class TLabChase {
   // chase ended as a cycle.
   std::optional<int64_t> CycleStart() const { return CycleStart_; }
   std::optional<int64_t> CycleRepeats() const { return CycleRepeats_; }
-  // The dog's mean drawn step length over the steps computed so far (0 before the first).
+  // The dog's mean step length over the steps computed so far (0 before the first), measured
+  // between its exact centres: what Truncate cuts off a step shows as a mean below its speed.
   double MeanStepLength() const;
 
   const TLabSettings& Settings() const { return Settings_; }

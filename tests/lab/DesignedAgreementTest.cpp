@@ -42,6 +42,14 @@ void ExpectSameChase(const TChaseField& start, const TLabSettings& s, int64_t ma
     const std::optional<TChaseOutcome> end =
         EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
     const TLabStep& step = lab.At(k);
+    if (lab.EndReason() == TLabEnd::Cycle && lab.Steps() == k - 1) {
+      // The lab stopped at a repeated state: the designed rules must indeed come back to it.
+      TChaseField again = start;
+      BeginChase(again);
+      for (int64_t j = 0; j < *lab.CycleRepeats(); ++j) ChaseStep(again, s.RabbitSpeed, s.DogSpeed);
+      ASSERT_TRUE(SameField(again, lab.At(*lab.CycleStart()).State.Field));
+      return;
+    }
     ASSERT_EQ(lab.Steps(), k) << "the lab stopped early";
     ASSERT_TRUE(SameField(step.State.Field, f)) << "at step " << k;
     ASSERT_EQ(step.RabbitCentre, r.RabbitCentre) << "at step " << k;
