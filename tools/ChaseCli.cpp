@@ -41,7 +41,8 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "  --hungry           the dog must reach the rabbit, not just tag it\n"
     "  --dog-at LEFT,TOP  the dog's starting top-left corner (default 64,488)\n"
     "  --max-steps N      give up after N steps, with outcome=none and exit code 3\n"
-    "                     (default 100000)\n"
+    "                     (default 100000); a chase whose state repeats ends at\n"
+    "                     once: outcome=none reason=cycle after N steps\n"
     "  --trace            print a CSV row per step before the end\n"
     "  --compare          also print what the ideal pursuer of the same speeds does\n"
     "  --svg FILE         draw the field with the dog's trail and the ideal pursuit\n"
@@ -52,13 +53,15 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "                     outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
     "  -h, --help         print this and exit\n"
-    "  --version          print the version and exit\n"
+    "  --version          print the version and exit\n";
+// After the lab's options.
+constexpr std::string_view kUsageForms =
     "A value follows its option as the next argument or after '=' (--dog-at=-40,12),\n"
     "and may start with '-'. Speeds and positions take any 32-bit integer. A FILE of\n"
     "'-' is standard output; the report then goes to standard error. '--' ends the\n"
     "options.\n"
-    "Exit codes: 0 ended, 2 bad arguments, 3 step limit, 4 an output (the report or\n"
-    "a file) could not be written.\n";
+    "Exit codes: 0 ended, 2 bad arguments, 3 step limit or cycle, 4 an output (the\n"
+    "report or a file) could not be written.\n";
 
 constexpr std::string_view kTryHelp = "Try 'corvane-chase --help'.\n";
 
@@ -314,6 +317,8 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
 int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
   if (options.Help) {
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
+    PrintLabUsage(out);
+    out << kUsageForms;
     return kExitDone;
   }
   if (options.Version) {

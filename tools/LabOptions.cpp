@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 #include "ArgumentValues.h"
 
@@ -43,6 +44,17 @@ std::string NotOneOf(std::string_view value, std::span<const E> all, NameOf name
     why += nameOf(all[k]);
   }
   return why;
+}
+
+// "a|b|c": the choices of a name table as the usage writes them.
+template <typename E, typename NameOf>
+std::string Choices(std::span<const E> all, NameOf nameOf) {
+  std::string choices;
+  for (const E value : all) {
+    if (!choices.empty()) choices += '|';
+    choices += nameOf(value);
+  }
+  return choices;
 }
 
 std::string Figure(double v) {
@@ -163,6 +175,66 @@ bool TakeValue(std::string_view name, std::string_view value, TLabOptions& lab, 
 }
 
 }  // namespace
+
+void PrintLabUsage(std::ostream& out) {
+  const lab::TLabSettings designed;
+  const lab::TScenarioOptions scenario;
+  const std::string laws = Choices(lab::AllLaws(), lab::LawName);
+  const std::string paths = Choices(lab::AllPaths(), lab::PathName);
+  const std::string roundings = Choices(lab::AllRoundings(), lab::RoundingName);
+  std::vector<TScenario> named;  // the designed chase is no scenario to ask for
+  for (const TScenario s : lab::AllScenarios()) {
+    if (s != TScenario::Designed) named.push_back(s);
+  }
+  const std::string scenarios = Choices(std::span<const TScenario>(named), lab::ScenarioName);
+  std::vector<std::string> names;
+  const auto name = [&names](std::string_view n) { return names.emplace_back(n).c_str(); };
+  names.reserve(8);
+  char text[4096];
+  std::snprintf(text, sizeof text,
+                "The chase lab: other laws, paths and roundings, each beside its continuous\n"
+                "chase (--compare), and the classic chase problems:\n"
+                "       corvane-chase [chase options] [--law L] [--path P] [--rounding R]\n"
+                "                     [--csv FILE]\n"
+                "       corvane-chase --table [--speeds A..B] [--law L] [--path P]\n"
+                "                     [--rounding R] [--dog-at LEFT,TOP] [--csv FILE]\n"
+                "       corvane-chase --map FILE.png [--overlay] [--law L] [--path P] ...\n"
+                "       corvane-chase --scenario %s [--ratio K] [--mice N]\n"
+                "                     [--heading DEG] [--rounding R] [--csv FILE]\n"
+                "  --law %s  the dog's pursuit law (default %s)\n"
+                "  --nav-constant N   with --law pronav: the heading turns N times as far as\n"
+                "                     the line of sight (%g to %g, default %g)\n"
+                "  --lead-angle DEG   with --law lead: degrees ahead of the line of sight\n"
+                "                     (%g to %g, default %g)\n"
+                "  --path %s  the rabbit's path (default %s)\n"
+                "  --heading DEG      with --path line: compass heading, 0 north, 90 east\n"
+                "                     (default 0); with --scenario fog: the boat's course\n"
+                "  --radius R         with --path circle: its radius in pixels (default %g)\n"
+                "  --centre X,Y       with --path circle: its centre (default R west of the\n"
+                "                     rabbit)\n"
+                "  --rounding %s  how a step lands on pixels\n"
+                "                     (default %s; %s for a scenario)\n"
+                "  --csv FILE         a CSV row per step, beside the continuous chase; with\n"
+                "                     --table its rows; with --scenario every animal's track\n"
+                "  --table            every pair of speeds %d to %d, hungry and not, beside the\n"
+                "                     continuous capture time\n"
+                "  --speeds A..B      with --table: the speeds to run through (at most %lld)\n"
+                "  --overlay          with --map: draw the continuous capture region and mark\n"
+                "                     the starts whose outcome differs from the continuous one\n"
+                "  --scenario %s  a classic chase problem beside its published answer\n"
+                "  --ratio K          with pond or fog: the pursuer's speed over its quarry's\n"
+                "                     (default %g for the pond, %g for the fog)\n"
+                "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n",
+                scenarios.c_str(), laws.c_str(), name(lab::LawName(designed.Law)),
+                lab::kMinNavConstant, lab::kMaxNavConstant, lab::kDefaultNavConstant,
+                lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(),
+                name(lab::PathName(designed.Path)), lab::kDefaultCircleRadius, roundings.c_str(),
+                name(lab::RoundingName(designed.Rounding)),
+                name(lab::RoundingName(scenario.Rounding)), TSpeedRange{}.First, TSpeedRange{}.Last,
+                static_cast<long long>(kMostTableSpeeds), scenarios.c_str(), lab::kDefaultPondRatio,
+                lab::kDefaultFogRatio, lab::kMinMice, lab::kMaxMice, lab::kDefaultMice);
+  out << text;
+}
 
 bool TLabOptions::Has(std::string_view name) const {
   return std::find(Given.begin(), Given.end(), name) != Given.end();

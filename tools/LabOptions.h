@@ -8,6 +8,7 @@
 // the runner's own parser, which hands every argument it does not know to TakeLabOption.
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +60,9 @@ enum class TLabArgument { NotLab, Taken, Bad };
 // --name=VALUE. Bad sets complaint.
 TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TLabOptions& lab,
                            TOptionComplaint& complaint);
+
+// The lab's part of the usage, its ranges and defaults from the lab's constants.
+void PrintLabUsage(std::ostream& out);
 
 // The runner's own options that decide what a lab option may go with.
 struct TRunnerRequest {

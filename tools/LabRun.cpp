@@ -124,11 +124,12 @@ void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& 
     return;
   }
   const bool closed = lab::HasClosedForm(s);
-  std::string prefix = "ideal: ";
-  if (s.Law != TPursuitLaw::Pure) prefix += std::string(lab::LawName(s.Law)) + " ";
-  if (!closed) prefix += "integrated ";
-  prefix.back() = ':';
-  prefix += ' ';
+  std::string qualifiers;
+  if (s.Law != TPursuitLaw::Pure) qualifiers = std::string(lab::LawName(s.Law)) + " ";
+  if (!closed) qualifiers += "integrated ";
+  const std::string prefix = qualifiers.empty()
+                                 ? "ideal: "
+                                 : "ideal: " + qualifiers.substr(0, qualifiers.size() - 1) + ": ";
   const std::optional<double> t = IdealCaptureTime(s, field, c);
   char line[256];
   if (t) {

@@ -45,17 +45,17 @@ TEST_P(CycleWatchTest, CatchesTheRepeatWithinItsBound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, CycleWatchTest,
-    ::testing::Values(TCycleCase{{"standing still from the start"}, 0, 1},
-                      TCycleCase{{"stopping after a run"}, 9, 1},
-                      TCycleCase{{"swinging between two places after a run"}, 5, 2},
-                      TCycleCase{{"swinging from the start"}, 0, 2},
-                      TCycleCase{{"long cycle from the start"}, 0, 7},
-                      TCycleCase{{"short cycle after a long run"}, 1000, 3},
-                      TCycleCase{{"long cycle after a short run"}, 3, 1000},
-                      TCycleCase{{"cycle as long as its run"}, 64, 64}),
-    testing::ByName());
+INSTANTIATE_TEST_SUITE_P(Sequences, CycleWatchTest,
+                         ::testing::Values(TCycleCase{{"standing still from the start"}, 0, 1},
+                                           TCycleCase{{"stopping after a run"}, 9, 1},
+                                           TCycleCase{
+                                               {"swinging between two places after a run"}, 5, 2},
+                                           TCycleCase{{"swinging from the start"}, 0, 2},
+                                           TCycleCase{{"long cycle from the start"}, 0, 7},
+                                           TCycleCase{{"short cycle after a long run"}, 1000, 3},
+                                           TCycleCase{{"long cycle after a short run"}, 3, 1000},
+                                           TCycleCase{{"cycle as long as its run"}, 64, 64}),
+                         testing::ByName());
 
 }  // namespace
 }  // namespace corvane

@@ -112,9 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLabArgsCase{{"heading without a straight line"},
                         {"--heading", "90"},
                         "--heading: only goes with --path line or --scenario fog"},
-        TBadLabArgsCase{{"zero radius"},
-                        {"--path", "circle", "--radius", "0"},
-                        "--radius: '0' is not above 0"},
+        TBadLabArgsCase{
+            {"zero radius"}, {"--path", "circle", "--radius", "0"}, "--radius: '0' is not above 0"},
         TBadLabArgsCase{{"negative radius"},
                         {"--path", "circle", "--radius=-5"},
                         "--radius: '-5' is not above 0"},
@@ -154,9 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLabArgsCase{{"too few mice"},
                         {"--scenario", "mice", "--mice", "2"},
                         "--mice: '2' is outside 3 to 12"},
-        TBadLabArgsCase{{"too many mice"},
-                        {"--scenario=mice", "--mice=13"},
-                        "--mice: '13' is outside 3 to 12"},
+        TBadLabArgsCase{
+            {"too many mice"}, {"--scenario=mice", "--mice=13"}, "--mice: '13' is outside 3 to 12"},
         TBadLabArgsCase{{"mice counted in halves"},
                         {"--scenario", "mice", "--mice", "3.5"},
                         "--mice: '3.5' is not an integer"},
@@ -195,12 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLabArgsCase{{"table with one speed"},
                         {"--table", "--dog-speed", "3"},
                         "--table: cannot be used with --rabbit-speed or --dog-speed: use --speeds"},
-        TBadLabArgsCase{{"speeds without a table"},
-                        {"--speeds", "0..10"},
-                        "--speeds: only goes with --table"},
-        TBadLabArgsCase{{"speeds with a dash"},
-                        {"--table", "--speeds", "1-3"},
-                        "--speeds: '1-3' is not A..B"},
+        TBadLabArgsCase{
+            {"speeds without a table"}, {"--speeds", "0..10"}, "--speeds: only goes with --table"},
+        TBadLabArgsCase{
+            {"speeds with a dash"}, {"--table", "--speeds", "1-3"}, "--speeds: '1-3' is not A..B"},
         TBadLabArgsCase{{"speeds running down"},
                         {"--table", "--speeds", "5..3"},
                         "--speeds: '5..3' ends below its start"},
@@ -210,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLabArgsCase{{"more speeds than a table holds"},
                         {"--table", "--speeds=-50..51"},
                         "--speeds: '-50..51' holds more than 101 speeds"},
-        TBadLabArgsCase{{"overlay without a map"}, {"--overlay"}, "--overlay: only goes with --map"},
+        TBadLabArgsCase{
+            {"overlay without a map"}, {"--overlay"}, "--overlay: only goes with --map"},
         TBadLabArgsCase{{"overlay given a value"},
                         {"--map", "m.png", "--overlay=1"},
                         "--overlay: takes no value"}),
@@ -235,10 +232,10 @@ TEST_P(LabFormsTest, RunsAsTheOtherForm) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, LabFormsTest,
     ::testing::Values(
-        TLabFormsCase{{"designed choices named are the designed chase"},
-                      {"--law", "pure", "--path", "north", "--rounding", "truncate", "--trace",
-                       "--compare"},
-                      {"--trace", "--compare"}},
+        TLabFormsCase{
+            {"designed choices named are the designed chase"},
+            {"--law", "pure", "--path", "north", "--rounding", "truncate", "--trace", "--compare"},
+            {"--trace", "--compare"}},
         TLabFormsCase{{"designed choices after equals signs"},
                       {"--law=pure", "--path=north", "--rounding=truncate", "--hungry"},
                       {"--hungry"}},
@@ -254,9 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLabFormsCase{{"scenario designed is no scenario"},
                       {"--scenario", "designed", "--compare"},
                       {"--compare"}},
-        TLabFormsCase{{"table of the designed speeds"},
-                      {"--table"},
-                      {"--table", "--speeds", "0..10"}}),
+        TLabFormsCase{
+            {"table of the designed speeds"}, {"--table"}, {"--table", "--speeds", "0..10"}}),
     testing::ByName());
 
 struct TLockInCase : testing::TNamedCase {
@@ -298,19 +294,20 @@ TEST_P(LabLockInTest, ReportsTheCycleAtOnce) {
       << "step " << steps << " at " << last << " repeats no earlier state";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chases, LabLockInTest,
-    ::testing::Values(
-        TLockInCase{{"dog too slow to leave its start"},
-                    {"--dog-speed", "1", "--rabbit-speed", "0"},
-                    {64, 0}},
-        TLockInCase{{"nobody moves"}, {"--dog-speed", "0", "--rabbit-speed", "0"}},
-        TLockInCase{{"lab law with a standing dog"},
-                    {"--law", "intercept", "--dog-speed", "0", "--rabbit-speed", "0"}},
-        TLockInCase{{"rounded steps of a dog too slow to move"},
-                    {"--rounding", "round", "--dog-speed", "0", "--rabbit-speed", "0"},
-                    {300, 0}}),
-    testing::ByName());
+INSTANTIATE_TEST_SUITE_P(Chases, LabLockInTest,
+                         ::testing::Values(TLockInCase{{"dog too slow to leave its start"},
+                                                       {"--dog-speed", "1", "--rabbit-speed", "0"},
+                                                       {64, 0}},
+                                           TLockInCase{{"nobody moves"},
+                                                       {"--dog-speed", "0", "--rabbit-speed", "0"}},
+                                           TLockInCase{{"lab law with a standing dog"},
+                                                       {"--law", "intercept", "--dog-speed", "0",
+                                                        "--rabbit-speed", "0"}},
+                                           TLockInCase{{"rounded steps of a dog too slow to move"},
+                                                       {"--rounding", "round", "--dog-speed", "0",
+                                                        "--rabbit-speed", "0"},
+                                                       {300, 0}}),
+                         testing::ByName());
 
 }  // namespace
 }  // namespace corvane
