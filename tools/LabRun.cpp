@@ -4,6 +4,7 @@
 #include "LabRun.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -58,15 +59,12 @@ TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t max
   return end;
 }
 
-// Whole pixels as integers, other positions to three decimals.
+// The shortest text that reads back as the same double: whole pixels as integers, and an exact
+// place just short of a pixel (88.99999999999999, drawn at 88 under carry) as it is.
 std::string Coordinate(double v) {
   char text[40];
-  if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    std::snprintf(text, sizeof text, "%.0f", v);
-  } else {
-    std::snprintf(text, sizeof text, "%.3f", v);
-  }
-  return text;
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  return ec == std::errc() ? std::string(text, end) : std::string("nan");
 }
 
 // Where a CSV goes: standard output for "-", row by row, else a file written whole at the end.

@@ -8,16 +8,21 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRun.h"
+#include "Continuous.h"
 #include "HeadlessChase.h"
+#include "LabSettings.h"
 #include "NamedCase.h"
 
 namespace corvane {
@@ -27,7 +32,7 @@ using testing::Lines;
 using testing::RunCli;
 using testing::TCliRun;
 
-[[maybe_unused]] std::string ReadFile(const std::string& file) {
+std::string ReadFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -308,6 +313,312 @@ INSTANTIATE_TEST_SUITE_P(Chases, LabLockInTest,
                                                         "--rabbit-speed", "0"},
                                                        {300, 0}}),
                          testing::ByName());
+
+struct TTagsCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;
+  std::string Tags;  // what the last line ends with after rabbit=L,T
+};
+
+class LabTagsTest : public ::testing::TestWithParam<TTagsCase> {};
+
+// The last line keeps its form, and names the law, path and rounding only when one of them is
+// not the designed one.
+TEST_P(LabTagsTest, NamesTheChoicesOnlyWhenNotDesigned) {
+  const TCliRun run = RunCli(GetParam().Args);
+  ASSERT_NE(run.Code, kExitBadArgs) << run.Err;
+  const std::string end = Lines(run.Out).back();
+  EXPECT_TRUE(end.starts_with("steps=")) << end;
+  const size_t rabbit = end.find(" rabbit=");
+  ASSERT_NE(rabbit, std::string::npos) << end;
+  EXPECT_EQ(end.substr(end.find(' ', rabbit + 1) == std::string::npos ? end.size()
+                                                                      : end.find(' ', rabbit + 1)),
+            GetParam().Tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, LabTagsTest,
+    ::testing::Values(
+        TTagsCase{{"another law names all three"},
+                  {"--law", "lead", "--lead-angle", "30"},
+                  " law=lead path=north rounding=truncate"},
+        TTagsCase{{"another path"},
+                  {"--path", "line", "--heading", "-45"},
+                  " law=pure path=line rounding=truncate"},
+        TTagsCase{
+            {"another rounding"}, {"--rounding", "carry"}, " law=pure path=north rounding=carry"},
+        TTagsCase{{"everything changed"},
+                  {"--law", "pronav", "--path", "circle", "--rounding", "exact"},
+                  " law=pronav path=circle rounding=exact"},
+        TTagsCase{{"designed choices named add nothing"},
+                  {"--law", "pure", "--path", "north", "--rounding", "truncate"},
+                  ""},
+        TTagsCase{{"a CSV of the designed chase adds nothing"}, {"--csv", "/dev/null"}, ""}),
+    testing::ByName());
+
+struct TCsvCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;
+};
+
+class LabCsvTest : public ::testing::TestWithParam<TCsvCase> {};
+
+// The CSV holds the start and every step of the chase the trace shows, at the whole pixels the
+// trace prints (or the exact places the trace draws there, for the roundings that keep them), and
+// the continuous chase beside it up to the capture --compare names.
+TEST_P(LabCsvTest, HoldsEveryStepBesideTheContinuousChase) {
+  const std::string file = ::testing::TempDir() + "corvane-lab-" + GetParam().Name + ".csv";
+  std::vector<std::string_view> args = GetParam().Args;
+  args.insert(args.end(), {"--trace", "--compare", "--csv", file});
+  const TCliRun run = RunCli(args);
+  ASSERT_NE(run.Code, kExitBadArgs) << run.Err;
+  const std::vector<std::string> csv = Lines(ReadFile(file));
+  const std::vector<std::string> report = Lines(run.Out);
+  const std::string end = report.back();
+  const int64_t steps = std::stoll(Field(end, "steps"));
+  ASSERT_EQ(csv.size(), static_cast<size_t>(steps) + 2) << "a header, the start, then every step";
+  EXPECT_EQ(csv[0],
+            "step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x,ideal_rabbit_y,"
+            "ideal_dog_x,ideal_dog_y,ideal_distance");
+  std::optional<double> capture;
+  for (const std::string& line : report) {
+    const size_t at = line.find("capture after ");
+    if (line.starts_with("ideal") && at != std::string::npos) {
+      capture = std::stod(line.substr(at + 14));
+    }
+  }
+  const std::string rounding = Field(end, "rounding");
+  const bool exact = rounding == "carry" || rounding == "exact";
+  for (int64_t step = 0; step <= steps; ++step) {
+    const std::vector<std::string> row = Fields(csv[step + 1]);
+    ASSERT_EQ(row.size(), 11u) << csv[step + 1];
+    EXPECT_EQ(row[0], std::to_string(step));
+    if (step > 0) {
+      const std::vector<std::string> traced = Fields(report[step]);
+      // Carry draws the exact place less the fraction its steps' truncation carries (under a
+      // pixel), exact at the nearest pixel.
+      for (const int axis : {0, 1}) {
+        const double real = std::stod(row[3 + axis]);
+        const double drawn = std::stod(traced[5 + axis]);
+        if (rounding == "carry") {
+          EXPECT_LT(std::fabs(real - drawn), 1) << "dog axis " << axis << " at " << step;
+        } else {
+          EXPECT_NEAR(real, drawn, exact ? 0.5 : 0) << "dog axis " << axis << " at " << step;
+        }
+      }
+      if (!exact) {
+        EXPECT_EQ(row[5], traced[7]) << "distance at " << step;
+      }
+    }
+    // The continuous chase is there while it runs, and gone once it has caught the rabbit.
+    if (!capture || step <= std::floor(*capture)) {
+      EXPECT_FALSE(row[10].empty()) << "no continuous chase at step " << step;
+    } else if (step > std::ceil(*capture)) {
+      EXPECT_TRUE(row[10].empty()) << "a continuous chase after its capture at step " << step;
+    }
+  }
+  const std::vector<std::string> start = Fields(csv[1]);
+  EXPECT_EQ(start[3], start[8]) << "the two dogs start together";
+  EXPECT_EQ(start[4], start[9]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chases, LabCsvTest,
+    ::testing::Values(TCsvCase{{"designed chase"}, {}},
+                      TCsvCase{{"hungry intercepting dog"}, {"--law", "intercept", "--hungry"}},
+                      TCsvCase{{"carried steps"}, {"--rounding", "carry", "--hungry"}},
+                      TCsvCase{{"exact lead pursuit"},
+                               {"--law", "lead", "--lead-angle", "15", "--rounding", "exact"}},
+                      TCsvCase{{"rabbit on a circle"},
+                               {"--path", "circle", "--radius", "100", "--dog-speed", "4"}},
+                      TCsvCase{{"rabbit too fast to catch"},
+                               {"--path", "line", "--heading", "90", "--rabbit-speed", "6",
+                                "--max-steps", "300"}}),
+    testing::ByName());
+
+// Standard output carries the CSV alone, as any file option's "-" does: the report goes to
+// standard error.
+TEST(LabCsv, OnStandardOutputIsTheFileAndTheReportMovesToStandardError) {
+  const std::string file = ::testing::TempDir() + "corvane-lab-stdout.csv";
+  const TCliRun toFile = RunCli({"--law", "intercept", "--csv", file});
+  const TCliRun toOut = RunCli({"--law", "intercept", "--csv", "-"});
+  EXPECT_EQ(toOut.Code, toFile.Code);
+  EXPECT_EQ(toOut.Out, ReadFile(file));
+  EXPECT_EQ(toOut.Err, toFile.Out);
+}
+
+// The steps and outcome of a single chase, and the continuous capture time --compare gives, or
+// "-" when it says there is none.
+struct TSingle {
+  std::string Steps;
+  std::string Outcome;
+  std::string Ideal;
+};
+
+TSingle SingleChase(std::vector<std::string_view> args) {
+  args.push_back("--compare");
+  const TCliRun run = RunCli(args);
+  const std::vector<std::string> lines = Lines(run.Out);
+  const std::string& end = lines.back();
+  std::string outcome = Field(end, "outcome");
+  if (outcome == "none") {
+    outcome = end.find("reason=cycle") != std::string::npos ? "cycle" : "limit";
+  } else {
+    outcome = outcome.substr(2);
+    outcome[0] = static_cast<char>(std::tolower(outcome[0]));
+  }
+  const std::string& ideal = lines[lines.size() - 2];
+  const size_t at = ideal.find("capture after ");
+  std::string time = "-";
+  if (at != std::string::npos) time = ideal.substr(at + 14, ideal.find(' ', at + 14) - at - 14);
+  return {Field(end, "steps"), outcome, time};
+}
+
+struct TTableCase : testing::TNamedCase {
+  std::vector<std::string_view> Lab;  // the law, path and rounding
+  std::string_view Speeds;
+};
+
+class LabTableTest : public ::testing::TestWithParam<TTableCase> {};
+
+// Every row is the single chase of its speeds, not hungry and hungry, beside the continuous time
+// --compare gives for them; the CSV holds the same figures.
+TEST_P(LabTableTest, RowsAreTheSingleChases) {
+  const TTableCase& c = GetParam();
+  std::vector<std::string_view> args = c.Lab;
+  args.insert(args.end(), {"--table", "--speeds", c.Speeds});
+  const TCliRun text = RunCli(args);
+  ASSERT_EQ(text.Code, kExitDone) << text.Err;
+  args.insert(args.end(), {"--csv", "-"});
+  const TCliRun csv = RunCli(args);
+  const std::vector<std::string> rows = Lines(text.Out);
+  const std::vector<std::string> csvRows = Lines(csv.Out);
+  const size_t dots = c.Speeds.find("..");
+  const int first = std::stoi(std::string(c.Speeds.substr(0, dots)));
+  const int last = std::stoi(std::string(c.Speeds.substr(dots + 2)));
+  const size_t pairs = static_cast<size_t>((last - first + 1) * (last - first + 1));
+  ASSERT_EQ(rows.size(), pairs + 1) << text.Out;
+  ASSERT_EQ(csvRows.size(), pairs + 1) << csv.Out;
+  EXPECT_EQ(csv.Err, text.Out) << "the text goes to standard error beside a CSV on standard output";
+  for (size_t k = 1; k <= pairs; ++k) {
+    std::istringstream in(rows[k]);
+    std::string rabbit, dog, steps, outcome, hungrySteps, hungryOutcome, ideal;
+    in >> rabbit >> dog >> steps >> outcome >> hungrySteps >> hungryOutcome >> ideal;
+    std::vector<std::string_view> single = c.Lab;
+    single.insert(single.end(), {"--rabbit-speed", rabbit, "--dog-speed", dog});
+    const TSingle plain = SingleChase(single);
+    single.push_back("--hungry");
+    const TSingle hungry = SingleChase(single);
+    const std::string pair = "rabbit " + rabbit + ", dog " + dog;
+    EXPECT_EQ(steps + " " + outcome, plain.Steps + " " + plain.Outcome) << pair;
+    EXPECT_EQ(hungrySteps + " " + hungryOutcome, hungry.Steps + " " + hungry.Outcome) << pair;
+    EXPECT_EQ(ideal, plain.Ideal) << pair;
+    const std::vector<std::string> f = Fields(csvRows[k]);
+    ASSERT_EQ(f.size(), 8u) << csvRows[k];
+    EXPECT_EQ(
+        f[0] + " " + f[1] + " " + f[2] + " " + f[3] + " " + f[4] + " " + f[5],
+        rabbit + " " + dog + " " + steps + " " + outcome + " " + hungrySteps + " " + hungryOutcome)
+        << pair;
+    EXPECT_EQ(f[6].empty() ? "-" : f[6], ideal) << pair;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laws, LabTableTest,
+    ::testing::Values(TTableCase{{"designed chase"}, {}, "0..3"},
+                      TTableCase{{"intercepting dog, exact steps"},
+                                 {"--law", "intercept", "--rounding", "exact"},
+                                 "1..4"},
+                      TTableCase{{"proportional navigation after a rabbit on a line"},
+                                 {"--law", "pronav", "--path", "line", "--heading", "60"},
+                                 "2..4"}),
+    testing::ByName());
+
+struct TLabMapCase : testing::TNamedCase {
+  std::vector<std::string_view> Lab;
+};
+
+class LabMapTest : public ::testing::TestWithParam<TLabMapCase> {};
+
+// The map under lab settings holds the single chases of those settings from each start every
+// 80 pixels, and its summary ends with the count of starts that differ from the continuous
+// chase and the settings' tags.
+TEST_P(LabMapTest, CountsTheSingleChasesOfItsSettings) {
+  const std::string file = ::testing::TempDir() + "corvane-lab-map.png";
+  std::vector<std::string_view> args = GetParam().Lab;
+  args.insert(args.end(), {"--map", file, "--step", "80"});
+  const TCliRun run = RunCli(args);
+  ASSERT_EQ(run.Code, kExitDone) << run.Err;
+  std::map<std::string, int64_t> outcomes;
+  for (int32_t top = 0; top < kFieldHeight; top += 80) {
+    for (int32_t left = 0; left < kFieldWidth; left += 80) {
+      const std::string at = std::to_string(left) + "," + std::to_string(top);
+      std::vector<std::string_view> single = GetParam().Lab;
+      single.insert(single.end(), {"--dog-at", at});
+      ++outcomes[SingleChase(single).Outcome];
+    }
+  }
+  const std::string counts = "tagged=" + std::to_string(outcomes["tagged"]) +
+                             " caught=" + std::to_string(outcomes["caught"]) +
+                             " safe=" + std::to_string(outcomes["safe"]) +
+                             " never=" + std::to_string(outcomes["cycle"] + outcomes["limit"]);
+  EXPECT_NE(run.Out.find(counts + " differ="), std::string::npos) << run.Out << counts;
+  const std::string single = Lines(RunCli(GetParam().Lab).Out).back();
+  const std::string tags = single.substr(single.find(" rabbit=") + 8);
+  EXPECT_TRUE(run.Out.ends_with(
+      tags.substr(tags.find(' ') == std::string::npos ? tags.size() : tags.find(' ')) + "\n"))
+      << run.Out;
+  EXPECT_FALSE(QImage(QString::fromStdString(file)).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LabMapTest,
+    ::testing::Values(TLabMapCase{{"intercepting dog, rounded steps"},
+                                  {"--law", "intercept", "--rounding", "round"}},
+                      TLabMapCase{{"hungry dog with carried steps"},
+                                  {"--rounding", "carry", "--hungry"}},
+                      TLabMapCase{{"lead pursuit of a rabbit on a circle"},
+                                  {"--law", "lead", "--lead-angle", "30", "--path", "circle"}}),
+    testing::ByName());
+
+bool Magenta(QRgb p) {
+  return qRed(p) > 150 && qBlue(p) > 150 && qGreen(p) < 100;
+}
+
+// The overlay marks exactly as many starts as the summary says differ, and draws the capture
+// region's boundary, in dog centres, at the dog's top-left corner on the map.
+TEST(LabMapOverlay, MarksTheDifferingStartsAndTheRegion) {
+  const std::string plainFile = ::testing::TempDir() + "corvane-lab-plain.png";
+  const std::string overlaidFile = ::testing::TempDir() + "corvane-lab-overlay.png";
+  const TCliRun plain = RunCli({"--map", plainFile, "--step", "4", "--rounding", "exact"});
+  const TCliRun overlaid =
+      RunCli({"--map", overlaidFile, "--step", "4", "--rounding", "exact", "--overlay"});
+  ASSERT_EQ(overlaid.Code, kExitDone) << overlaid.Err;
+  const int64_t differ = std::stoll(Field(overlaid.Out, "differ"));
+  EXPECT_EQ(Field(plain.Out, "differ"), Field(overlaid.Out, "differ"));
+  ASSERT_GT(differ, 0) << "no start to mark: " << overlaid.Out;
+  const QImage marked(QString::fromStdString(overlaidFile));
+  const QImage unmarked(QString::fromStdString(plainFile));
+  int64_t cells = 0;
+  for (int y = 0; y < kFieldHeight; y += 4) {
+    for (int x = 0; x < kFieldWidth; x += 4) {
+      EXPECT_FALSE(Magenta(unmarked.pixel(x, y))) << x << "," << y;
+      cells += Magenta(marked.pixel(x, y)) ? 1 : 0;
+    }
+  }
+  // The region's line and the animals cover a few marked starts.
+  EXPECT_LE(cells, differ);
+  EXPECT_GE(cells, differ * 9 / 10);
+  lab::TLabSettings designed;
+  designed.Rounding = lab::TStepRounding::Exact;
+  const auto region = lab::ContinuousCaptureRegion(designed, DesignedField());
+  ASSERT_TRUE(region.has_value());
+  const QPoint west(
+      static_cast<int>(std::lround(region->Centre.X - region->SemiAcross)) - kDesignedDog.Width / 2,
+      static_cast<int>(std::lround(region->Centre.Y)) - kDesignedDog.Height / 2);
+  ASSERT_TRUE(marked.rect().contains(west));
+  EXPECT_EQ(marked.pixel(west), qRgb(255, 255, 255))
+      << "no boundary at " << west.x() << "," << west.y();
+  EXPECT_NE(unmarked.pixel(west), qRgb(255, 255, 255));
+}
 
 }  // namespace
 }  // namespace corvane
