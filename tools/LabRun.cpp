@@ -4,11 +4,13 @@
 #include "LabRun.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "ChaseCli.h"
@@ -242,53 +244,109 @@ std::string_view ContinuousName(lab::TContinuousOutcome o) {
   return "never";
 }
 
+// The continuous chase's capture time and outcome as --compare finds them over the same horizon.
+struct TIdeal {
+  std::optional<double> CaptureTime;
+  lab::TContinuousOutcome Outcome = lab::TContinuousOutcome::NeverEnds;
+};
+
+// The outcome is first found as the map finds it, by the capture region or a coarse integration,
+// so that a chase that never ends is not integrated finely to its horizon; a chase that ends is,
+// up to its end, for its time.
+TIdeal TableIdeal(const TLabSettings& s, const TChaseField& field, int64_t horizon) {
+  TIdeal ideal;
+  const double until = double(horizon);
+  ideal.Outcome = lab::ContinuousOutcome(s, field, until, lab::kMapIntegrationStep);
+  if (lab::HasClosedForm(s)) {
+    ideal.CaptureTime = lab::ClosedFormCaptureTime(s, field);
+  } else if (ideal.Outcome != lab::TContinuousOutcome::NeverEnds) {
+    const lab::TContinuousChase c = lab::IntegrateContinuous(s, field, until);
+    ideal.CaptureTime = c.CaptureTime;
+    ideal.Outcome = c.Outcome;
+  }
+  return ideal;
+}
+
 // Every pair of speeds in range, the discrete chase not hungry and hungry beside the continuous
-// one; the continuous chase is followed twice as far as the longer discrete one, and past it by
-// the map's slack, before it counts as never ending.
-int RunTable(const TLabRunRequest& r, TLabSettings s, std::ostream& out, std::ostream& err) {
+// one, followed as far as --compare follows it.
+// One row of the table: the chase not hungry and hungry beside the continuous one.
+struct TTableRow {
+  int64_t Rabbit = 0;
+  int64_t Dog = 0;
+  TLabEnd Plain;
+  TLabEnd Hungry;
+  TIdeal Ideal;
+};
+
+TTableRow TableRow(TLabSettings s, const TChaseField& field, int64_t rabbit, int64_t dog,
+                   int32_t maxSteps, int64_t horizon) {
+  const auto nothing = [](const lab::TLabStep&) {};
+  TTableRow row;
+  row.Rabbit = rabbit;
+  row.Dog = dog;
+  s.RabbitSpeed = static_cast<int32_t>(rabbit);
+  s.DogSpeed = static_cast<int32_t>(dog);
+  s.Hungry = false;
+  row.Plain = RunLabChase(s, field, maxSteps, nothing);
+  row.Ideal = TableIdeal(s, field, horizon);
+  s.Hungry = true;
+  row.Hungry = RunLabChase(s, field, maxSteps, nothing);
+  return row;
+}
+
+// The rows, rabbit speed by rabbit speed, each computed on one of the machine's threads: the
+// pairs are independent, and a path off north can keep a chase running to its step limit.
+std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field,
+                                 TSpeedRange speeds, int32_t maxSteps, int64_t horizon) {
+  const int64_t count = int64_t{speeds.Last} - speeds.First + 1;
+  std::vector<TTableRow> rows(static_cast<size_t>(count * count));
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t k = next++; k < rows.size(); k = next++) {
+      const int64_t rabbit = speeds.First + static_cast<int64_t>(k) / count;
+      const int64_t dog = speeds.First + static_cast<int64_t>(k) % count;
+      rows[k] = TableRow(s, field, rabbit, dog, maxSteps, horizon);
+    }
+  };
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, rows.size());
+  std::vector<std::thread> pool;
+  for (size_t k = 1; k < threads; ++k) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return rows;
+}
+
+int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, std::ostream& err) {
   const TChaseField field = DesignedField(r.DogAt);
   TCsvSink csv(r.Lab.CsvFile, out);
   std::ostream& report = csv.OnStandardOutput() ? err : out;
+  const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
+  const std::vector<TTableRow> rows = TableRows(s, field, r.Lab.Speeds, r.MaxSteps, horizon);
   char line[256];
   constexpr const char* kRow = "%6s %6s %9s %-8s %12s %-14s %11s %s\n";
-  {
-    std::snprintf(line, sizeof line, kRow, "rabbit", "dog", "steps", "outcome", "hungry_steps",
-                  "hungry_outcome", "ideal_steps", "ideal");
-    report << line;
-  }
+  std::snprintf(line, sizeof line, kRow, "rabbit", "dog", "steps", "outcome", "hungry_steps",
+                "hungry_outcome", "ideal_steps", "ideal");
+  report << line;
   if (csv.Wanted()) {
     csv << "rabbit_speed,dog_speed,steps,outcome,hungry_steps,hungry_outcome,ideal_steps,ideal";
     csv.EndRow();
   }
-  const auto nothing = [](const lab::TLabStep&) {};
-  for (int64_t rabbit = r.Lab.Speeds.First; rabbit <= r.Lab.Speeds.Last; ++rabbit) {
-    for (int64_t dog = r.Lab.Speeds.First; dog <= r.Lab.Speeds.Last; ++dog) {
-      s.RabbitSpeed = static_cast<int32_t>(rabbit);
-      s.DogSpeed = static_cast<int32_t>(dog);
-      s.Hungry = false;
-      const TLabEnd plain = RunLabChase(s, field, r.MaxSteps, nothing);
-      s.Hungry = true;
-      const TLabEnd hungry = RunLabChase(s, field, r.MaxSteps, nothing);
-      const double until = std::min<double>(
-          double(r.MaxSteps), 2.0 * std::max(plain.Steps, hungry.Steps) + lab::kMapContinuousSlack);
-      const lab::TContinuousChase c = lab::IntegrateContinuous(s, field, until);
-      const std::optional<double> t = IdealCaptureTime(s, field, c);
-      const std::string time = t ? Figure2(*t) : "-";
-      const std::string_view ideal = ContinuousName(c.Outcome);
-      {
-        std::snprintf(line, sizeof line, kRow, std::to_string(rabbit).c_str(),
-                      std::to_string(dog).c_str(), std::to_string(plain.Steps).c_str(),
-                      std::string(EndName(plain)).c_str(), std::to_string(hungry.Steps).c_str(),
-                      std::string(EndName(hungry)).c_str(), time.c_str(),
-                      std::string(ideal).c_str());
-        report << line;
-        if (!out) throw TOutputLost{};
-      }
-      if (csv.Wanted()) {
-        csv << rabbit << ',' << dog << ',' << plain.Steps << ',' << EndName(plain) << ','
-            << hungry.Steps << ',' << EndName(hungry) << ',' << (t ? time : "") << ',' << ideal;
-        csv.EndRow();
-      }
+  for (const TTableRow& row : rows) {
+    const std::optional<double> t = row.Ideal.CaptureTime;
+    const std::string time = t ? Figure2(*t) : "-";
+    const std::string_view ideal = ContinuousName(row.Ideal.Outcome);
+    std::snprintf(line, sizeof line, kRow, std::to_string(row.Rabbit).c_str(),
+                  std::to_string(row.Dog).c_str(), std::to_string(row.Plain.Steps).c_str(),
+                  std::string(EndName(row.Plain)).c_str(), std::to_string(row.Hungry.Steps).c_str(),
+                  std::string(EndName(row.Hungry)).c_str(), time.c_str(),
+                  std::string(ideal).c_str());
+    report << line;
+    if (!report) throw TOutputLost{};
+    if (csv.Wanted()) {
+      csv << row.Rabbit << ',' << row.Dog << ',' << row.Plain.Steps << ',' << EndName(row.Plain)
+          << ',' << row.Hungry.Steps << ',' << EndName(row.Hungry) << ',' << (t ? time : "") << ','
+          << ideal;
+      csv.EndRow();
     }
   }
   return csv.Finish(err) ? kExitDone : kExitWriteFailed;
