@@ -110,6 +110,11 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
   }
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  if (decoration != nullptr && decoration->Overlay) {
+    p.save();
+    decoration->Overlay(p);
+    p.restore();
+  }
   // The map's pixel (x, y) is the dog's top-left corner there; the animals stand where they are
   // drawn in the field.
   const auto box = [](const TShapeBounds& b) { return QRectF(b.Left, b.Top, b.Width, b.Height); };
@@ -126,11 +131,6 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
   p.setPen(QPen(Qt::white, 1));
   p.drawLine(kDesignedDog.Left - 4, kDesignedDog.Top, kDesignedDog.Left + 4, kDesignedDog.Top);
   p.drawLine(kDesignedDog.Left, kDesignedDog.Top - 4, kDesignedDog.Left, kDesignedDog.Top + 4);
-  if (decoration != nullptr && decoration->Overlay) {
-    p.save();
-    decoration->Overlay(p);
-    p.restore();
-  }
 
   p.setFont(font);
   const int top = map.Height + 6;

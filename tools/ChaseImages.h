@@ -19,7 +19,7 @@ class QPainter;
 namespace corvane {
 
 // What a map of the lab adds to the picture: clauses of the caption after the designed ones, and
-// marks drawn over the field (in field pixels) after the animals.
+// marks drawn over the outcomes (in field pixels), under the animals.
 struct TMapDecoration {
   std::vector<QString> Clauses;
   std::function<void(QPainter&)> Overlay;

@@ -26,7 +26,7 @@ namespace corvane {
 namespace {
 
 // The starts whose discrete outcome differs from the continuous one.
-const QColor kDiffers(255, 0, 255, 150);
+const QColor kDiffers(255, 0, 255, 130);
 
 // The starts that differ, as one translucent layer over the field.
 QImage DifferingLayer(const lab::TLabMap& map) {

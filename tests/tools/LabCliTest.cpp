@@ -579,8 +579,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--law", "lead", "--lead-angle", "30", "--path", "circle"}}),
     testing::ByName());
 
-bool Magenta(QRgb p) {
-  return qRed(p) > 150 && qBlue(p) > 150 && qGreen(p) < 100;
+// The overlay's magenta over a start: redder and bluer than the start's own colour, no greener.
+bool Magenta(QRgb marked, QRgb plain) {
+  return qRed(marked) > qRed(plain) && qBlue(marked) > qBlue(plain) &&
+         qGreen(marked) <= qGreen(plain);
 }
 
 // The overlay marks exactly as many starts as the summary says differ, and draws the capture
@@ -588,9 +590,16 @@ bool Magenta(QRgb p) {
 TEST(LabMapOverlay, MarksTheDifferingStartsAndTheRegion) {
   const std::string plainFile = ::testing::TempDir() + "corvane-lab-plain.png";
   const std::string overlaidFile = ::testing::TempDir() + "corvane-lab-overlay.png";
-  const TCliRun plain = RunCli({"--map", plainFile, "--step", "4", "--rounding", "exact"});
-  const TCliRun overlaid =
-      RunCli({"--map", overlaidFile, "--step", "4", "--rounding", "exact", "--overlay"});
+  // A dog half as fast again as the rabbit: the edge of the continuous region runs through the
+  // field, and the whole-pixel dog misses some of the starts inside it.
+  const std::vector<std::string_view> lab = {"--step",         "4", "--rounding",  "exact",
+                                             "--rabbit-speed", "2", "--dog-speed", "3"};
+  std::vector<std::string_view> args = lab;
+  args.insert(args.end(), {"--map", plainFile});
+  const TCliRun plain = RunCli(args);
+  args = lab;
+  args.insert(args.end(), {"--map", overlaidFile, "--overlay"});
+  const TCliRun overlaid = RunCli(args);
   ASSERT_EQ(overlaid.Code, kExitDone) << overlaid.Err;
   const int64_t differ = std::stoll(Field(overlaid.Out, "differ"));
   EXPECT_EQ(Field(plain.Out, "differ"), Field(overlaid.Out, "differ"));
@@ -600,24 +609,26 @@ TEST(LabMapOverlay, MarksTheDifferingStartsAndTheRegion) {
   int64_t cells = 0;
   for (int y = 0; y < kFieldHeight; y += 4) {
     for (int x = 0; x < kFieldWidth; x += 4) {
-      EXPECT_FALSE(Magenta(unmarked.pixel(x, y))) << x << "," << y;
-      cells += Magenta(marked.pixel(x, y)) ? 1 : 0;
+      cells += Magenta(marked.pixel(x, y), unmarked.pixel(x, y)) ? 1 : 0;
     }
   }
   // The region's line and the animals cover a few marked starts.
   EXPECT_LE(cells, differ);
   EXPECT_GE(cells, differ * 9 / 10);
-  lab::TLabSettings designed;
-  designed.Rounding = lab::TStepRounding::Exact;
-  const auto region = lab::ContinuousCaptureRegion(designed, DesignedField());
+  lab::TLabSettings settings;
+  settings.Rounding = lab::TStepRounding::Exact;
+  settings.DogSpeed = 3;
+  const auto region = lab::ContinuousCaptureRegion(settings, DesignedField());
   ASSERT_TRUE(region.has_value());
   const QPoint west(
       static_cast<int>(std::lround(region->Centre.X - region->SemiAcross)) - kDesignedDog.Width / 2,
       static_cast<int>(std::lround(region->Centre.Y)) - kDesignedDog.Height / 2);
   ASSERT_TRUE(marked.rect().contains(west));
-  EXPECT_EQ(marked.pixel(west), qRgb(255, 255, 255))
-      << "no boundary at " << west.x() << "," << west.y();
-  EXPECT_NE(unmarked.pixel(west), qRgb(255, 255, 255));
+  const auto white = [](QRgb p) { return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230; };
+  bool line = false;
+  for (int dx = -1; dx <= 1; ++dx) line |= white(marked.pixel(west + QPoint(dx, 0)));
+  EXPECT_TRUE(line) << "no boundary at " << west.x() << "," << west.y();
+  EXPECT_FALSE(white(unmarked.pixel(west)));
 }
 
 }  // namespace
