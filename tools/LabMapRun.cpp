@@ -40,7 +40,7 @@ QImage DifferingLayer(const lab::TLabMap& map) {
       const int32_t right = std::min(map.Width, (column + 1) * map.Step);
       for (int32_t y = row * map.Step; y < bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        std::fill(line + column * map.Step, line + right, mark);
+        std::fill(line + int64_t{column} * map.Step, line + right, mark);
       }
     }
   }
@@ -85,8 +85,8 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t ma
       p.drawImage(0, 0, DifferingLayer(labMap));
       if (!region) return;
       // The region holds dog centres; the map's pixel is the dog's top-left corner.
-      const QPointF centre(region->Centre.X - field.Dog.Width / 2,
-                           region->Centre.Y - field.Dog.Height / 2);
+      const TPoint offset = ShapeCentre({0, 0, field.Dog.Width, field.Dog.Height});
+      const QPointF centre(region->Centre.X - offset.X, region->Centre.Y - offset.Y);
       p.setBrush(Qt::NoBrush);
       p.setPen(QPen(Qt::white, 2));
       p.drawEllipse(centre, region->SemiAcross, region->SemiAlong);
