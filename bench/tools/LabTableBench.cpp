@@ -4,17 +4,20 @@
 // The runner's --table: all 121 pairs of speeds 0 to 10, hungry and not, each beside its
 // continuous chase, under the designed rules and under each other law, path and rounding. Each
 // figure is printed beside the goal (10 s) and its ratio to a floor measured in the same run: the
-// same 242 chases under the designed rules, ChaseStep alone, on one thread, with nothing beside
-// them. The best of three runs counts.
+// same 242 chases under the designed rules, ChaseStep alone on one thread, each stopped where the
+// runner stops it (its end, or the repeat of its state), with nothing beside them. The best of
+// three runs counts.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "ChaseCli.h"
+#include "CycleWatch.h"
 #include "HeadlessChase.h"
 
 namespace {
@@ -24,25 +27,43 @@ using Clock = std::chrono::steady_clock;
 constexpr double kGoalSeconds = 10;
 constexpr int kRuns = 3;
 
+struct TTimes {
+  double Wall = 1e300;  // seconds on the clock
+  double Cpu = 1e300;   // seconds of processor time, all threads together
+};
+
+// The best of kRuns runs, wall and processor time each.
 template <typename Work>
-double BestSeconds(Work&& work) {
-  double best = 1e300;
+TTimes BestTimes(Work&& work) {
+  TTimes best;
   for (int run = 0; run < kRuns; ++run) {
     const auto start = Clock::now();
+    const std::clock_t cpu = std::clock();
     work();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    best.Cpu = std::min(best.Cpu, double(std::clock() - cpu) / CLOCKS_PER_SEC);
+    best.Wall = std::min(best.Wall, std::chrono::duration<double>(Clock::now() - start).count());
   }
   return best;
 }
 
-// The designed chases of the table, as the runner's plain run runs them.
+// The designed chases of the table, each to its end or the repeat of its state.
 int64_t FloorChases() {
   int64_t steps = 0;
+  const auto same = [](const corvane::TChaseField& a, const corvane::TChaseField& b) {
+    return a.DogCentre == b.DogCentre && a.Dog == b.Dog && a.Rabbit == b.Rabbit;
+  };
   for (int32_t rabbit = 0; rabbit <= 10; ++rabbit) {
     for (int32_t dog = 0; dog <= 10; ++dog) {
       for (const bool hungry : {false, true}) {
         corvane::TChaseField f = corvane::DesignedField();
-        steps += corvane::RunChase(f, {rabbit, dog, hungry}, 100000).Steps;
+        corvane::TChaseField start = f;
+        corvane::BeginChase(start);
+        corvane::TCycleWatch watch(start, same);
+        steps += corvane::RunChase(
+                     f, {rabbit, dog, hungry}, 100000,
+                     [&](int64_t step, const corvane::TChaseStepResult&,
+                         const corvane::TChaseField& now) { return !watch.Repeats(now, step); })
+                     .Steps;
       }
     }
   }
@@ -53,10 +74,13 @@ int64_t FloorChases() {
 
 int main() {
   int64_t floorSteps = 0;
-  const double floor = BestSeconds([&] { floorSteps = FloorChases(); });
-  std::printf("floor: the 242 designed chases, ChaseStep alone, one thread: %.4f s (%lld steps)\n",
-              floor, static_cast<long long>(floorSteps));
-  std::printf("%-44s %9s %8s %14s\n", "--table with", "seconds", "goal", "ratio to floor");
+  const TTimes floor = BestTimes([&] { floorSteps = FloorChases(); });
+  std::printf("floor: the 242 designed chases, ChaseStep alone, one thread: %.5f s (%lld steps)\n",
+              floor.Cpu, static_cast<long long>(floorSteps));
+  // The table runs its pairs on every thread: its processor time is the work to set beside the
+  // floor's, its wall time the figure the goal is for.
+  std::printf("%-44s %9s %8s %9s %14s\n", "--table with", "seconds", "goal", "cpu s",
+              "cpu / floor");
   const std::vector<std::vector<std::string_view>> settings = {
       {},
       {"--law", "intercept"},
@@ -74,7 +98,7 @@ int main() {
     std::vector<std::string_view> args = lab;
     args.push_back("--table");
     int code = 0;
-    const double seconds = BestSeconds([&] {
+    const TTimes times = BestTimes([&] {
       std::ostringstream out;
       std::ostringstream err;
       code = corvane::RunChaseCli(args, out, err);
@@ -82,9 +106,9 @@ int main() {
     std::string name;
     for (const std::string_view word : lab) name += std::string(word) + " ";
     if (name.empty()) name = "(the designed rules) ";
-    std::printf("%-44s %9.3f %6.0f s %13.0fx%s\n", name.c_str(), seconds, kGoalSeconds,
-                seconds / floor, code == corvane::kExitDone ? "" : "  (failed)");
-    worst = std::max(worst, seconds);
+    std::printf("%-44s %9.4f %6.0f s %9.4f %13.1fx%s\n", name.c_str(), times.Wall, kGoalSeconds,
+                times.Cpu, times.Cpu / floor.Cpu, code == corvane::kExitDone ? "" : "  (failed)");
+    worst = std::max(worst, times.Wall);
   }
   std::printf("slowest: %.3f s, %s the %.0f s goal\n", worst,
               worst < kGoalSeconds ? "within" : "PAST", kGoalSeconds);
