@@ -187,9 +187,10 @@ void PrintLabUsage(std::ostream& out) {
     if (s != TScenario::Designed) named.push_back(s);
   }
   const std::string scenarios = Choices(std::span<const TScenario>(named), lab::ScenarioName);
-  std::vector<std::string> names;
-  const auto name = [&names](std::string_view n) { return names.emplace_back(n).c_str(); };
-  names.reserve(8);
+  const std::string law(lab::LawName(designed.Law));
+  const std::string path(lab::PathName(designed.Path));
+  const std::string rounding(lab::RoundingName(designed.Rounding));
+  const std::string scenarioRounding(lab::RoundingName(scenario.Rounding));
   char text[4096];
   std::snprintf(text, sizeof text,
                 "The chase lab: other laws, paths and roundings, each beside its continuous\n"
@@ -208,7 +209,7 @@ void PrintLabUsage(std::ostream& out) {
                 "                     (%g to %g, default %g)\n"
                 "  --path %s  the rabbit's path (default %s)\n"
                 "  --heading DEG      with --path line: compass heading, 0 north, 90 east\n"
-                "                     (default 0); with --scenario fog: the boat's course\n"
+                "                     (default %g); with --scenario fog: the boat's course\n"
                 "  --radius R         with --path circle: its radius in pixels (default %g)\n"
                 "  --centre X,Y       with --path circle: its centre (default R west of the\n"
                 "                     rabbit)\n"
@@ -225,12 +226,11 @@ void PrintLabUsage(std::ostream& out) {
                 "  --ratio K          with pond or fog: the pursuer's speed over its quarry's\n"
                 "                     (default %g for the pond, %g for the fog)\n"
                 "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n",
-                scenarios.c_str(), laws.c_str(), name(lab::LawName(designed.Law)),
-                lab::kMinNavConstant, lab::kMaxNavConstant, lab::kDefaultNavConstant,
-                lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(),
-                name(lab::PathName(designed.Path)), lab::kDefaultCircleRadius, roundings.c_str(),
-                name(lab::RoundingName(designed.Rounding)),
-                name(lab::RoundingName(scenario.Rounding)), TSpeedRange{}.First, TSpeedRange{}.Last,
+                scenarios.c_str(), laws.c_str(), law.c_str(), lab::kMinNavConstant,
+                lab::kMaxNavConstant, lab::kDefaultNavConstant, lab::kMinLeadAngleDeg,
+                lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(), path.c_str(),
+                designed.HeadingDeg, lab::kDefaultCircleRadius, roundings.c_str(), rounding.c_str(),
+                scenarioRounding.c_str(), TSpeedRange{}.First, TSpeedRange{}.Last,
                 static_cast<long long>(kMostTableSpeeds), scenarios.c_str(), lab::kDefaultPondRatio,
                 lab::kDefaultFogRatio, lab::kMinMice, lab::kMaxMice, lab::kDefaultMice);
   out << text;
