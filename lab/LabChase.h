@@ -95,7 +95,7 @@ enum class TLabEnd {
 // start (its Outcome is empty, its distance the start's).
 class TLabChase {
  public:
-  TLabChase(TLabSettings settings, TChaseField start, int64_t maxSteps);
+  TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps);
 
   // Step k after the start; a k past the end gives the last step.
   const TLabStep& At(int64_t k);
