@@ -12,7 +12,10 @@ readme=$2
 bin=$(mktemp -d)
 trap 'rm -rf "$bin"' EXIT
 ln -s "$(realpath "$chase")" "$bin/corvane-chase"
+readme=$(realpath "$readme")
 export PATH="$bin:$PATH"
+# The examples' files (map.png) are written there too, not where the test was started.
+cd "$bin" || exit 1
 
 failures=0
 checked=0
