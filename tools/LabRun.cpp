@@ -324,9 +324,11 @@ int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, 
   const std::vector<TTableRow> rows = TableRows(s, field, r.Lab.Speeds, r.MaxSteps, horizon);
   char line[256];
   constexpr const char* kRow = "%6s %6s %9s %-8s %12s %-14s %11s %s\n";
+  // The text is printed once the CSV is written: a CSV that cannot be written leaves no report.
+  std::string text;
   std::snprintf(line, sizeof line, kRow, "rabbit", "dog", "steps", "outcome", "hungry_steps",
                 "hungry_outcome", "ideal_steps", "ideal");
-  report << line;
+  text += line;
   if (csv.Wanted()) {
     csv << "rabbit_speed,dog_speed,steps,outcome,hungry_steps,hungry_outcome,ideal_steps,ideal";
     csv.EndRow();
@@ -340,8 +342,7 @@ int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, 
                   std::string(EndName(row.Plain)).c_str(), std::to_string(row.Hungry.Steps).c_str(),
                   std::string(EndName(row.Hungry)).c_str(), time.c_str(),
                   std::string(ideal).c_str());
-    report << line;
-    if (!report) throw TOutputLost{};
+    text += line;
     if (csv.Wanted()) {
       csv << row.Rabbit << ',' << row.Dog << ',' << row.Plain.Steps << ',' << EndName(row.Plain)
           << ',' << row.Hungry.Steps << ',' << EndName(row.Hungry) << ',' << (t ? time : "") << ','
@@ -349,7 +350,9 @@ int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, 
       csv.EndRow();
     }
   }
-  return csv.Finish(err) ? kExitDone : kExitWriteFailed;
+  if (!csv.Finish(err)) return kExitWriteFailed;
+  report << text;
+  return kExitDone;
 }
 
 // The animals of a scenario's tracks, in the order the result keeps them.

@@ -689,7 +689,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "--map",
                         ::testing::TempDir() + "corvane-folder.png",
                         "Is a directory",
-                        true}),
+                        true},
+        TFailedFileCase{{"csv of a lab chase in a missing folder"},
+                        {"--law", "intercept"},
+                        "--csv",
+                        "/nonexistent/dir/steps.csv",
+                        "No such file or directory"},
+        TFailedFileCase{{"csv of the table onto a full device"},
+                        {"--table", "--speeds", "1..2"},
+                        "--csv",
+                        "/dev/full",
+                        "No space left on device"},
+        TFailedFileCase{{"lab map in a missing folder"},
+                        {"--step", "80", "--law", "pronav"},
+                        "--map",
+                        "/nonexistent/dir/map.png",
+                        "No such file or directory"}),
     testing::ByName());
 
 }  // namespace
