@@ -244,7 +244,7 @@ std::string_view ContinuousName(lab::TContinuousOutcome o) {
   return "never";
 }
 
-// The continuous chase's capture time and outcome as --compare finds them over the same horizon.
+// The continuous chase's capture time and outcome, as --compare finds them up to a horizon.
 struct TIdeal {
   std::optional<double> CaptureTime;
   lab::TContinuousOutcome Outcome = lab::TContinuousOutcome::NeverEnds;
@@ -267,8 +267,6 @@ TIdeal TableIdeal(const TLabSettings& s, const TChaseField& field, int64_t horiz
   return ideal;
 }
 
-// Every pair of speeds in range, the discrete chase not hungry and hungry beside the continuous
-// one, followed as far as --compare follows it.
 // One row of the table: the chase not hungry and hungry beside the continuous one.
 struct TTableRow {
   int64_t Rabbit = 0;
@@ -288,9 +286,16 @@ TTableRow TableRow(TLabSettings s, const TChaseField& field, int64_t rabbit, int
   s.DogSpeed = static_cast<int32_t>(dog);
   s.Hungry = false;
   row.Plain = RunLabChase(s, field, maxSteps, nothing);
-  row.Ideal = TableIdeal(s, field, horizon);
   s.Hungry = true;
   row.Hungry = RunLabChase(s, field, maxSteps, nothing);
+  // As the map sets the two chases side by side: the continuous one is followed twice as far as
+  // the sooner discrete end and the map's slack past it before it counts as never ending, so that
+  // a pair whose continuous dog only creeps up on its rabbit (equal speeds on a circle, where the
+  // hungry dog runs to the step limit) costs about what its discrete chases do.
+  const double followed =
+      2.0 * double(std::min(row.Plain.Steps, row.Hungry.Steps)) + lab::kMapContinuousSlack;
+  s.Hungry = false;
+  row.Ideal = TableIdeal(s, field, std::min(horizon, static_cast<int64_t>(followed)));
   return row;
 }
 
