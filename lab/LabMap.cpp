@@ -57,7 +57,7 @@ TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, T
     // The designed chase's own loop, the one the designed map runs.
     const TMapCell designed =
         ChaseFromStart({s.RabbitSpeed, s.DogSpeed, s.Hungry}, dogAt, maxSteps);
-    cell.Outcome = designed.Outcome;
+    cell.Outcome = designed.Outcome ? MapOutcomeOf(*designed.Outcome) : TMapOutcome::NeverEnds;
     cell.Steps = designed.Steps;
   } else {
     // Brent's cycle finding: the state is compared with one saved at growing powers of two, so

@@ -18,6 +18,10 @@
 
 namespace corvane::lab {
 
+// How a discrete chase of the map ends (the designed map now keeps the model's own outcome, none
+// for a chase that never ends; the lab's cells keep their four ends).
+enum class TMapOutcome : uint8_t { Tagged, Caught, Safe, NeverEnds };
+
 struct TLabMapCell {
   TMapOutcome Outcome = TMapOutcome::NeverEnds;  // the discrete chase's
   int32_t Steps = 0;  // steps to the end; for NeverEnds, how far it was followed

@@ -20,6 +20,8 @@
 #include "HeadlessChase.h"
 #include "LabOptions.h"
 #include "LabRun.h"
+#include "ProgramFacts.h"
+#include "TraceWriter.h"
 
 namespace corvane {
 namespace {
@@ -31,7 +33,7 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "                     [--dog-at LEFT,TOP] [--max-steps N] [--trace] [--compare]\n"
     "                     [--svg FILE]\n"
     "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N]\n"
-    "                     [--hungry] [--step N] [--max-steps N]\n"
+    "                     [--hungry] [--step N] [--max-steps N] [--threads N]\n"
     "       corvane-chase -h | --help | --version\n"
     "Runs one chase on the field as designed, with no window and no pause, and\n"
     "prints its end: the outcome's message, then one line\n"
@@ -52,6 +54,8 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --map FILE.png     run a chase from every dog start on the field and draw the\n"
     "                     outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
+    "  --threads N        with --map: run on N threads (default: one per CPU it may\n"
+    "                     use)\n"
     "  -h, --help         print this and exit\n"
     "  --version          print the version and exit\n";
 // After the lab's options.
@@ -76,6 +80,7 @@ enum class TOption {
   Svg,
   Map,
   Step,
+  Threads,
   Help,
   Version
 };
@@ -102,6 +107,7 @@ constexpr TKnownOption kOptions[] = {
     {"--svg", TOption::Svg, TValue::File},
     {"--map", TOption::Map, TValue::File, ".png"},
     {"--step", TOption::Step, TValue::Count},
+    {"--threads", TOption::Threads, TValue::Count},
     {"-h", TOption::Help, TValue::None},
     {"--help", TOption::Help, TValue::None},
     {"--version", TOption::Version, TValue::None},
@@ -125,9 +131,11 @@ struct TCliOptions {
   TFileOption Svg{"--svg", {}};
   TFileOption Map{"--map", {}};
   int32_t Step = 1;
+  int32_t Threads = 0;  // 0: one per CPU the process may run on
   bool DogAtGiven = false;
   bool StepGiven = false;
   bool SpeedsGiven = false;
+  bool ThreadsGiven = false;
   TLabOptions Lab;
 
   // Whether a file option writes standard output, which the report then leaves to it.
@@ -231,6 +239,10 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
       o.Step = value.Number;
       o.StepGiven = true;
       break;
+    case TOption::Threads:
+      o.Threads = value.Number;
+      o.ThreadsGiven = true;
+      break;
     case TOption::Help:
       o.Help = true;
       break;
@@ -303,6 +315,8 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     if (o.Compare || o.Svg.Given()) return fail("--map", "cannot be used with --compare or --svg");
   } else if (o.StepGiven) {
     return fail("--step", "only goes with --map");
+  } else if (o.ThreadsGiven) {
+    return fail("--threads", "only goes with --map");
   }
   const TRunnerRequest request{
       o.Map.Given(), o.Trace,           o.Compare,     o.Svg.Given(),
@@ -314,7 +328,8 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
 }
 
 // The report goes to out, unless a file does: then to err, so that out carries the file alone.
-int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
+int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
+           const TRunnerHost& host) {
   if (options.Help) {
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
     PrintLabUsage(out);
@@ -322,7 +337,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     return kExitDone;
   }
   if (options.Version) {
-    out << "corvane-chase " CORVANE_VERSION "\n";
+    out << "corvane-chase " << kVersion << "\n";
     return kExitDone;
   }
   std::ostream& report = options.FileOnStandardOutput() ? err : out;
@@ -332,13 +347,18 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
     return true;
   };
+  const unsigned threads =
+      options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
+  std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
   if (NeedsLab(options.Lab)) {
-    return RunLab({options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
-                   options.Compare, options.Map, options.Step},
-                  out, err);
+    return RunLab(
+        {options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
+         options.Compare, options.Map, options.Step, threads, progress, host.StartPictures},
+        out, err);
   }
   if (options.Map.Given()) {
-    const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, err);
+    const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,
+                                 progress, host.StartPictures);
     if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
     PrintMapSummary(report, run);
     return kExitDone;
@@ -350,6 +370,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   TShapeBounds rabbitDrawn = field.Rabbit;
   if (trace) report << kTraceHeader;
+  TTraceWriter rows(report);
   const auto same = [](const TChaseField& a, const TChaseField& b) {
     return a.DogCentre == b.DogCentre && a.Dog == b.Dog && a.Rabbit == b.Rabbit;
   };
@@ -364,15 +385,11 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
                    trail.push_back(f.DogCentre);
                    rabbitDrawn = f.Rabbit;
                  }
-                 if (trace) {
-                   report << step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
-                          << r.RabbitCentre.X << ',' << r.RabbitCentre.Y << ',' << f.DogCentre.X
-                          << ',' << f.DogCentre.Y << ',' << r.Distance << '\n';
-                   if (!report) throw TOutputLost{};
-                 }
+                 if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
                  cycle = watch.Repeats(f, step);
                  return !cycle;  // a lost output has thrown instead
                });
+  if (trace && !rows.Flush()) throw TOutputLost{};
   if (keepTrail && !writeFile(options.Svg, PursuitSvg(trail, end.Steps, rabbitDrawn, ideal))) {
     return kExitWriteFailed;
   }
@@ -390,13 +407,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                const TRunnerHost& host) {
   const std::optional<TCliOptions> options = ParseArgs(args, err);
   if (!options) return kExitBadArgs;
   int code = kExitDone;
   bool lost = false;
   try {
-    code = RunOne(*options, out, err);
+    code = RunOne(*options, out, err, host);
   } catch (const TOutputLost&) {
     lost = true;
   }

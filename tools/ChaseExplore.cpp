@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <functional>
 #include <ostream>
+#include <system_error>
 #include <thread>
 #include <utility>
+
+#include "ChaseImages.h"
 
 namespace corvane {
 
@@ -48,7 +51,7 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-TMapProgress::TMapProgress(std::ostream& err)
+TMapProgress::TMapProgress(std::ostream* err)
     : Err(err), Started(std::chrono::steady_clock::now()), LastReport(Started) {}
 
 void TMapProgress::operator()(int64_t done, int64_t total) {
@@ -57,29 +60,49 @@ void TMapProgress::operator()(int64_t done, int64_t total) {
       now - LastReport < std::chrono::milliseconds(250)) {
     return;
   }
+  if (Err == nullptr) return;
   LastReport = now;
   Reported = true;
-  Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
+  *Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
 }
 
 double TMapProgress::Finish() {
-  if (Reported) Err << "\n";
+  if (Reported) *Err << "\n";
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
 }
 
-TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps,
-                 std::ostream& err) {
-  TMapProgress progress(err);
-  TOutcomeMap map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps,
-                                      std::thread::hardware_concurrency(), std::ref(progress));
-  const double seconds = progress.Finish();
-  return {std::move(map), seconds};
+void ComputeWhilePicturesStart(const std::function<void()>& compute,
+                               const std::function<void()>& startPictures) {
+  std::jthread worker;
+  try {
+    worker = std::jthread(compute);
+  } catch (const std::system_error&) {
+  }
+  if (startPictures) startPictures();
+  LoadMapFonts();
+  if (!worker.joinable()) compute();
+}
+
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
+                 std::ostream* progress, const std::function<void()>& startPictures) {
+  TTimedMap run;
+  ComputeWhilePicturesStart(
+      [&] {
+        TMapProgress shown(progress);
+        run.Map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps, threads,
+                                    std::ref(shown));
+        run.Seconds = shown.Finish();
+      },
+      startPictures);
+  return run;
 }
 
 void PrintMapSummary(std::ostream& out, const TTimedMap& run, std::string_view tail) {
   const TOutcomeMap& map = run.Map;
-  int64_t counts[4] = {};
-  for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
+  int64_t counts[4] = {};  // tagged, caught, safe, never
+  for (const TMapCell& c : map.Cells) {
+    ++counts[!c.Outcome ? 3 : *c.Outcome == coTagged ? 0 : *c.Outcome == coCaught ? 1 : 2];
+  }
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "

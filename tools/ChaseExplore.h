@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string_view>
 
@@ -33,20 +34,28 @@ struct TTimedMap {
 // The map's progress on err, once it has taken longer than a second, four times a second.
 class TMapProgress {
  public:
-  explicit TMapProgress(std::ostream& err);
+  // Writes nothing when err is null (the progress line is for a terminal only).
+  explicit TMapProgress(std::ostream* err);
   void operator()(int64_t done, int64_t total);
   // Ends the progress line, if one was written; returns the seconds since construction.
   double Finish();
 
  private:
-  std::ostream& Err;
+  std::ostream* Err;
   std::chrono::steady_clock::time_point Started;
   std::chrono::steady_clock::time_point LastReport;
   bool Reported = false;
 };
 
 // Runs the map on every core; progress goes to err when it takes longer than a second.
-TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, std::ostream& err);
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
+                 std::ostream* progress, const std::function<void()>& startPictures = {});
+
+// Runs compute on a thread of its own while this one starts what a picture needs (startPictures,
+// if given, then the map's fonts): Qt and its fonts take some milliseconds. With no thread to be
+// had, one after the other here.
+void ComputeWhilePicturesStart(const std::function<void()>& compute,
+                               const std::function<void()>& startPictures);
 
 // One line: how many chases and steps the map ran, in how long, and how many ended each way.
 // The lab's map appends its own figures (tail) to the line.

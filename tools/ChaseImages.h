@@ -31,6 +31,9 @@ struct TMapDecoration {
 // QGuiApplication.
 QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
                        const TMapDecoration* decoration = nullptr);
+// Loads the fonts OutcomeMapImage writes with, so that the first picture need not; needs a
+// QGuiApplication.
+void LoadMapFonts();
 // The same as the bytes of a PNG file.
 std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
                           const TMapDecoration* decoration = nullptr);

@@ -25,6 +25,26 @@
 namespace corvane {
 namespace {
 
+// A lab cell as the designed map holds it: the outcome, none for a chase that never ends.
+TMapCell ChaseVerdict(const lab::TLabMapCell& c) {
+  TMapCell cell;
+  switch (c.Outcome) {
+    case lab::TMapOutcome::Tagged:
+      cell.Outcome = coTagged;
+      break;
+    case lab::TMapOutcome::Caught:
+      cell.Outcome = coCaught;
+      break;
+    case lab::TMapOutcome::Safe:
+      cell.Outcome = coSafe;
+      break;
+    case lab::TMapOutcome::NeverEnds:
+      break;
+  }
+  cell.Steps = c.Steps;
+  return cell;
+}
+
 // The starts whose discrete outcome differs from the continuous one.
 const QColor kDiffers(255, 0, 255, 130);
 
@@ -49,14 +69,19 @@ QImage DifferingLayer(const lab::TLabMap& map) {
 
 }  // namespace
 
-int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t maxSteps,
+int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
               const TFileOption& file, std::ostream& out, std::ostream& err) {
   const TChaseField field = DesignedField();
-  TMapProgress progress(err);
-  const lab::TLabMap labMap =
-      lab::ComputeLabMap(s, field, kFieldWidth, kFieldHeight, step, maxSteps,
-                         std::thread::hardware_concurrency(), std::ref(progress));
-  const double seconds = progress.Finish();
+  lab::TLabMap labMap;
+  double seconds = 0;
+  ComputeWhilePicturesStart(
+      [&] {
+        TMapProgress progress(job.Progress);
+        labMap = lab::ComputeLabMap(s, field, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps,
+                                    job.Threads, std::ref(progress));
+        seconds = progress.Finish();
+      },
+      job.StartPictures);
   TTimedMap run{{labMap.Width,
                  labMap.Height,
                  labMap.Step,
@@ -66,7 +91,7 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t ma
                  labMap.ChaseSteps},
                 seconds};
   run.Map.Cells.reserve(labMap.Cells.size());
-  for (const lab::TLabMapCell& c : labMap.Cells) run.Map.Cells.push_back({c.Outcome, c.Steps});
+  for (const lab::TLabMapCell& c : labMap.Cells) run.Map.Cells.push_back(ChaseVerdict(c));
 
   TMapDecoration decoration;
   decoration.Clauses.push_back(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -18,7 +19,14 @@ namespace corvane {
 // summary line with differ=N and the lab's tags. Returns the runner's exit code.
 // The picture goes to the file (onto out for "-", the summary then to err). Throws TOutputLost
 // once out fails.
-int RunLabMap(const lab::TLabSettings& s, bool overlay, int32_t step, int32_t maxSteps,
+struct TLabMapJob {
+  int32_t Step = 1;
+  int32_t MaxSteps = 0;
+  unsigned Threads = 1;
+  std::ostream* Progress = nullptr;     // the progress line, on a terminal only
+  std::function<void()> StartPictures;  // makes ready what drawing needs, while the chases run
+};
+int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
               const TFileOption& file, std::ostream& out, std::ostream& err);
 
 }  // namespace corvane

@@ -302,7 +302,8 @@ TTableRow TableRow(TLabSettings s, const TChaseField& field, int64_t rabbit, int
 // The rows, rabbit speed by rabbit speed, each computed on one of the machine's threads: the
 // pairs are independent, and a path off north can keep a chase running to its step limit.
 std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field,
-                                 TSpeedRange speeds, int32_t maxSteps, int64_t horizon) {
+                                 TSpeedRange speeds, int32_t maxSteps, int64_t horizon,
+                                 unsigned threadCount) {
   const int64_t count = int64_t{speeds.Last} - speeds.First + 1;
   std::vector<TTableRow> rows(static_cast<size_t>(count * count));
   std::atomic<size_t> next{0};
@@ -313,7 +314,7 @@ std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field
       rows[k] = TableRow(s, field, rabbit, dog, maxSteps, horizon);
     }
   };
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, rows.size());
+  const size_t threads = std::clamp<size_t>(threadCount, 1, rows.size());
   std::vector<std::thread> pool;
   for (size_t k = 1; k < threads; ++k) pool.emplace_back(work);
   work();
@@ -326,7 +327,8 @@ int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, 
   TCsvSink csv(r.Lab.CsvFile, out);
   std::ostream& report = csv.OnStandardOutput() ? err : out;
   const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
-  const std::vector<TTableRow> rows = TableRows(s, field, r.Lab.Speeds, r.MaxSteps, horizon);
+  const std::vector<TTableRow> rows =
+      TableRows(s, field, r.Lab.Speeds, r.MaxSteps, horizon, r.Threads);
   char line[256];
   constexpr const char* kRow = "%6s %6s %9s %-8s %12s %-14s %11s %s\n";
   // The text is printed once the CSV is written: a CSV that cannot be written leaves no report.
@@ -431,7 +433,10 @@ std::string LabTags(const TLabSettings& s) {
 int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   const TLabSettings s = LabSettingsFor(r.Lab, r.Settings);
   if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
-  if (r.Map.Given()) return RunLabMap(s, r.Lab.Overlay, r.Step, r.MaxSteps, r.Map, out, err);
+  if (r.Map.Given()) {
+    return RunLabMap(s, r.Lab.Overlay, {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures},
+                     r.Map, out, err);
+  }
   if (r.Lab.Table) return RunTable(r, s, out, err);
   return RunOneLabChase(r, s, out, err);
 }

@@ -8,6 +8,7 @@
 // name and the outcome map of any lab settings.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -24,8 +25,11 @@ struct TLabRunRequest {
   int32_t MaxSteps = 100000;
   bool Trace = false;
   bool Compare = false;
-  TFileOption Map;   // not given: no map
-  int32_t Step = 1;  // the map's
+  TFileOption Map;                      // not given: no map
+  int32_t Step = 1;                     // the map's
+  unsigned Threads = 1;                 // the map's and the table's
+  std::ostream* Progress = nullptr;     // the map's progress line, on a terminal only
+  std::function<void()> StartPictures;  // makes ready what drawing the map needs
 };
 
 // Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a
