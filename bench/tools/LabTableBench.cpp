@@ -19,6 +19,7 @@
 #include "ChaseCli.h"
 #include "CycleWatch.h"
 #include "HeadlessChase.h"
+#include "UsableCpus.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ int64_t FloorChases() {
 
 int main() {
   int64_t floorSteps = 0;
+  // As the program runs: on the CPUs the process may use.
+  const corvane::TRunnerHost host{corvane::UsableCpus(), false, {}};
+  std::printf("threads: %u\n", host.Cpus);
   const TTimes floor = BestTimes([&] { floorSteps = FloorChases(); });
   std::printf("floor: the 242 designed chases, ChaseStep alone, one thread: %.5f s (%lld steps)\n",
               floor.Cpu, static_cast<long long>(floorSteps));
@@ -101,7 +105,7 @@ int main() {
     const TTimes times = BestTimes([&] {
       std::ostringstream out;
       std::ostringstream err;
-      code = corvane::RunChaseCli(args, out, err);
+      code = corvane::RunChaseCli(args, out, err, host);
     });
     std::string name;
     for (const std::string_view word : lab) name += std::string(word) + " ";
