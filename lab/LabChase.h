@@ -40,7 +40,8 @@ struct TLabState {
   TPlanePoint Carried;     // Carry: what truncation has dropped from the steps and not yet carried
   double Heading = 0;      // ProNav: the dog's heading, radians from +X toward +Y (screen)
   double LineOfSight = 0;  // ProNav: the line of sight's angle at the last step, same measure
-  int64_t Step = 0;        // steps run so far
+  TPlanePoint SightVector{1, 0};  // ProNav: the last step's line of sight, rabbit less dog
+  int64_t Step = 0;               // steps run so far
   friend bool operator==(const TLabState& a, const TLabState& b);
 };
 
@@ -92,7 +93,9 @@ enum class TLabEnd {
 
 // A chase recorded as it is computed, to be run forward one step at a time and scrubbed: At(k)
 // computes forward only as far as step k and never recomputes a step it has. Step 0 is the
-// start (its Outcome is empty, its distance the start's).
+// start (its Outcome is empty, its distance the start's). Every step is kept, with a hash of its
+// state for the cycle test: about 250 bytes a step, so maxSteps bounds the memory too (a loop
+// that only runs forward wants AdvanceLab instead).
 class TLabChase {
  public:
   TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ChaseRules.h"
@@ -18,9 +19,11 @@
 
 namespace corvane::lab {
 
-// How a discrete chase of the map ends (the designed map now keeps the model's own outcome, none
-// for a chase that never ends; the lab's cells keep their four ends).
+// How a discrete chase of the map ends.
 enum class TMapOutcome : uint8_t { Tagged, Caught, Safe, NeverEnds };
+
+// The map's outcome of a chase that ended (or none).
+TMapOutcome MapOutcomeOf(std::optional<TChaseOutcome> outcome);
 
 struct TLabMapCell {
   TMapOutcome Outcome = TMapOutcome::NeverEnds;  // the discrete chase's

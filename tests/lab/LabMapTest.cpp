@@ -21,15 +21,7 @@ using corvane::testing::ByName;
 using corvane::testing::TNamedCase;
 
 TMapOutcome Expected(const TLabChase& c) {
-  if (!c.Outcome()) return TMapOutcome::NeverEnds;
-  switch (*c.Outcome()) {
-    case coTagged:
-      return TMapOutcome::Tagged;
-    case coCaught:
-      return TMapOutcome::Caught;
-    default:
-      return TMapOutcome::Safe;
-  }
+  return MapOutcomeOf(c.Outcome());
 }
 
 struct TMapRow : TNamedCase {
@@ -99,12 +91,7 @@ TEST(LabMap, DesignedMapIsTheModelsMap) {
   const TOutcomeMap model = ComputeOutcomeMap(designed, kFieldWidth, kFieldHeight, 16, 20000, 3);
   ASSERT_EQ(lab.Cells.size(), model.Cells.size());
   for (size_t i = 0; i < lab.Cells.size(); ++i) {
-    const std::optional<TChaseOutcome> end = model.Cells[i].Outcome;
-    const TMapOutcome expected = !end               ? TMapOutcome::NeverEnds
-                                 : *end == coTagged ? TMapOutcome::Tagged
-                                 : *end == coCaught ? TMapOutcome::Caught
-                                                    : TMapOutcome::Safe;
-    EXPECT_EQ(lab.Cells[i].Outcome, expected) << "cell " << i;
+    EXPECT_EQ(lab.Cells[i].Outcome, MapOutcomeOf(model.Cells[i].Outcome)) << "cell " << i;
     EXPECT_EQ(lab.Cells[i].Steps, model.Cells[i].Steps) << "cell " << i;
   }
 }
