@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-liberation2
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2
   xvfb xauth xdotool libx11-dev openbox
   clang-tidy cppcheck
   desktop-file-utils appstream lintian man-db dpkg-dev file

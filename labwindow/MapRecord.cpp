@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MapRecord.h"
+
+#include <QObject>
+#include <thread>
+
+#include "ChaseRecord.h"
+#include "DesignedField.h"
+
+namespace corvane::labwindow {
+
+QColor MapColour(TMapOutcome outcome) {
+  switch (outcome) {
+    case TMapOutcome::Tagged:
+      return QColor(40, 110, 230);
+    case TMapOutcome::Caught:
+      return QColor(220, 40, 40);
+    case TMapOutcome::Safe:
+      return QColor(250, 250, 250);
+    case TMapOutcome::NeverEnds:
+      return QColor(110, 110, 110);
+  }
+  return {};
+}
+
+QString MapOutcomeText(TMapOutcome outcome) {
+  switch (outcome) {
+    case TMapOutcome::Tagged:
+      return QObject::tr("tagged");
+    case TMapOutcome::Caught:
+      return QObject::tr("caught by the hungry dog");
+    case TMapOutcome::Safe:
+      return QObject::tr("safe in the hole");
+    case TMapOutcome::NeverEnds:
+      return QObject::tr("never ends");
+  }
+  return {};
+}
+
+TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
+  TMapLayer layer;
+  if (map.Columns <= 0 || map.Rows <= 0) return layer;
+  layer.Cells = QImage(map.Columns, map.Rows, QImage::Format_RGB32);
+  bool seen[4] = {};
+  for (int32_t row = 0; row < map.Rows; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(layer.Cells.scanLine(row));
+    for (int32_t column = 0; column < map.Columns; ++column) {
+      const lab::TLabMapCell& cell = map.At(column, row);
+      line[column] = MapColour(cell.Outcome).rgb();
+      seen[static_cast<int>(cell.Outcome)] = true;
+      if (lab::Differs(cell)) layer.Differing.push_back(QPoint(column, row));
+    }
+  }
+  // A cell is drawn where the dog's centre stands when it starts there.
+  layer.Origin = QPointF(field.Dog.Width / 2, field.Dog.Height / 2);
+  layer.CellSize = map.Step;
+  for (TMapOutcome o :
+       {TMapOutcome::Tagged, TMapOutcome::Caught, TMapOutcome::Safe, TMapOutcome::NeverEnds}) {
+    if (seen[static_cast<int>(o)]) layer.Legend.push_back({MapColour(o), MapOutcomeText(o)});
+  }
+  return layer;
+}
+
+TMapRecord ComputeMap(const TChoices& choices, unsigned threads,
+                      const std::function<void(int64_t, int64_t)>& progress,
+                      const std::atomic<bool>* cancel) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  const TChaseField field = FieldOf(choices);
+  TMapRecord record;
+  record.Map = lab::ComputeLabMap(choices.Settings, field, kFieldWidth, kFieldHeight, kMapStep,
+                                  kMapMostSteps, threads, progress, cancel);
+  if (!record.Map.Cancelled) record.Layer = LayerOf(record.Map, field);
+  return record;
+}
+
+}  // namespace corvane::labwindow

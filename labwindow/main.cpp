@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Corvane Lab: the window on every chase the lab model knows.
+
+#include <QApplication>
+#include <QSettings>
+
+#include "LabWindow.h"
+#include "ProgramFacts.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("corvane-lab"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Corvane Lab"));
+  QApplication::setOrganizationName(QStringLiteral("Corvane"));
+  QApplication::setApplicationVersion(corvane::labwindow::ProgramVersion());
+  QGuiApplication::setDesktopFileName(corvane::labwindow::DesktopFileName());
+  // The choices of the last run, in the user's configuration folder.
+  QSettings settings;
+  corvane::labwindow::TLabWindow window(settings);
+  window.show();
+  return QApplication::exec();
+}
