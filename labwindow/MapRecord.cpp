@@ -65,11 +65,11 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
 
 TMapRecord ComputeMap(const TChoices& choices, unsigned threads,
                       const std::function<void(int64_t, int64_t)>& progress,
-                      const std::atomic<bool>* cancel) {
+                      const std::atomic<bool>* cancel, int32_t step) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   const TChaseField field = FieldOf(choices);
   TMapRecord record;
-  record.Map = lab::ComputeLabMap(choices.Settings, field, kFieldWidth, kFieldHeight, kMapStep,
+  record.Map = lab::ComputeLabMap(choices.Settings, field, kFieldWidth, kFieldHeight, step,
                                   kMapMostSteps, threads, progress, cancel);
   if (!record.Map.Cancelled) record.Layer = LayerOf(record.Map, field);
   return record;

@@ -31,7 +31,7 @@ QString MapOutcomeText(TMapOutcome outcome);
 // a cancelled map comes back with Map.Cancelled set.
 TMapRecord ComputeMap(const TChoices& choices, unsigned threads,
                       const std::function<void(int64_t, int64_t)>& progress,
-                      const std::atomic<bool>* cancel);
+                      const std::atomic<bool>* cancel, int32_t step = kMapStep);
 
 // The layer the field draws for a map computed on `field`.
 TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field);
