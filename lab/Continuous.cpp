@@ -31,27 +31,27 @@ TOdeState Plus(const TOdeState& a, const TOdeState& d, double h) {
 class TContinuousLaw {
  public:
   TContinuousLaw(const TLabSettings& s, const TChaseField& start)
-      : S_(s), Origin_(RabbitStart(start)) {}
+      : S_(s), Motion_(RabbitMotion(s, RabbitStart(start))), Turn_(LeadTurn(s)) {}
 
-  TPlanePoint Rabbit(double t) const { return RabbitAt(S_, Origin_, t); }
-  TPlanePoint RabbitV(double t) const { return RabbitVelocity(S_, Origin_, t); }
+  TPlanePoint Rabbit(double t) const { return Motion_.At(t); }
+  TPlanePoint RabbitV(double t) const { return Motion_.VelocityAt(t); }
 
-  TPlanePoint DogVelocity(double t, const TOdeState& x) const {
+  TPlanePoint DogVelocity(const TOdeState& x, TPlanePoint rabbit, TPlanePoint rabbitV) const {
     const double vd = S_.DogSpeed;
     if (S_.Law == TPursuitLaw::ProNav) return {vd * std::cos(x.Heading), vd * std::sin(x.Heading)};
-    const TPlanePoint r = Rabbit(t);
-    const TPlanePoint d = LawDirection(S_, {r.X - x.X, r.Y - x.Y}, RabbitV(t));
-    const double n = std::hypot(d.X, d.Y);
+    const TPlanePoint d = LawDirection(S_, {rabbit.X - x.X, rabbit.Y - x.Y}, rabbitV, Turn_);
+    const double n = std::sqrt(d.X * d.X + d.Y * d.Y);
     if (n == 0) return {};
     return {vd * d.X / n, vd * d.Y / n};
   }
 
   TOdeState Derivative(double t, const TOdeState& x) const {
-    const TPlanePoint v = DogVelocity(t, x);
+    TPlanePoint r;
+    TPlanePoint vr;
+    Motion_.AtAndVelocity(t, r, vr);
+    const TPlanePoint v = DogVelocity(x, r, vr);
     TOdeState d{v.X, v.Y, 0};
     if (S_.Law == TPursuitLaw::ProNav) {
-      const TPlanePoint r = Rabbit(t);
-      const TPlanePoint vr = RabbitV(t);
       const double rx = r.X - x.X;
       const double ry = r.Y - x.Y;
       const double r2 = rx * rx + ry * ry;
@@ -62,9 +62,10 @@ class TContinuousLaw {
 
   // The rate at which the distance falls (positive while closing).
   double ClosingRate(double t, const TOdeState& x) const {
-    const TPlanePoint r = Rabbit(t);
-    const TPlanePoint vr = RabbitV(t);
-    const TPlanePoint v = DogVelocity(t, x);
+    TPlanePoint r;
+    TPlanePoint vr;
+    Motion_.AtAndVelocity(t, r, vr);
+    const TPlanePoint v = DogVelocity(x, r, vr);
     const double rx = r.X - x.X;
     const double ry = r.Y - x.Y;
     const double d = std::hypot(rx, ry);
@@ -79,7 +80,8 @@ class TContinuousLaw {
 
  private:
   const TLabSettings& S_;
-  TPlanePoint Origin_;
+  TRabbitMotion Motion_;
+  TPlanePoint Turn_;
 };
 
 // When the rabbit first becomes safe at or after `from`, if before `to`: on North at the moment
@@ -277,11 +279,45 @@ bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre) {
   return a * a + b * b < 1;
 }
 
+std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField& start) {
+  if (s.Path == TRabbitPath::Circle) return std::nullopt;
+  if (s.Path == TRabbitPath::North) {
+    const double gap = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
+    if (gap < 0) return 0.0;
+    if (s.RabbitSpeed <= 0) return std::nullopt;
+    return gap / s.RabbitSpeed;
+  }
+  // |o + v t - h| = half: (v.v) t^2 + 2 (w.v) t + w.w - half^2 = 0 with w = o - h.
+  const TRabbitMotion m = RabbitMotion(s, RabbitStart(start));
+  const TPoint hole = ShapeCentre(start.Hole);
+  const double half = start.Hole.Height / 2.0;
+  const double wx = m.Origin.X - hole.X;
+  const double wy = m.Origin.Y - hole.Y;
+  const double c = wx * wx + wy * wy - half * half;
+  if (c <= 0) return 0.0;
+  const double a = m.Velocity0.X * m.Velocity0.X + m.Velocity0.Y * m.Velocity0.Y;
+  const double b = 2 * (wx * m.Velocity0.X + wy * m.Velocity0.Y);
+  if (a == 0 || b >= 0) return std::nullopt;  // standing, or moving away from the hole
+  const double disc = b * b - 4 * a * c;
+  if (disc < 0) return std::nullopt;  // passes the hole by
+  return (-b - std::sqrt(disc)) / (2 * a);
+}
+
 TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& start, double until,
                                      double step) {
   if (const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, start)) {
     return InsideCaptureRegion(*region, Centre(start.Dog)) ? TContinuousOutcome::Caught
                                                            : TContinuousOutcome::Safe;
+  }
+  if (HasClosedForm(s)) {
+    // Whichever comes first of the capture and the rabbit's safety, both in closed form.
+    const std::optional<double> caught = ClosedFormCaptureTime(s, start);
+    const std::optional<double> safe = StraightSafeTime(s, start);
+    if (caught && *caught <= until && (!safe || *caught < *safe)) {
+      return TContinuousOutcome::Caught;
+    }
+    if (safe && *safe <= until) return TContinuousOutcome::Safe;
+    return TContinuousOutcome::NeverEnds;
   }
   return Integrate(s, start, until, 0, step, false).Outcome;
 }

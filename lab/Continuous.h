@@ -74,8 +74,14 @@ std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
 // Strictly inside: the boundary's starts meet the rabbit exactly as it becomes safe.
 bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre);
 
-// The continuous outcome for the map: by the capture region where there is one, else by an
-// integration with step `step` up to `until` steps.
+// On a straight path, when the continuous rabbit becomes safe (empty when it never does): on
+// North when its top reaches the designed safe line, elsewhere when its centre comes within the
+// hole's half-height of the hole's centre.
+std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField& start);
+
+// The continuous outcome for the map, of a chase followed up to `until` steps: by the capture
+// region where there is one, by the closed forms and StraightSafeTime where they apply, else by
+// an integration with step `step`.
 TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& start, double until,
                                      double step);
 

@@ -19,6 +19,12 @@ TPlanePoint ToPlane(TPoint p) {
   return {static_cast<double>(p.X), static_cast<double>(p.Y)};
 }
 
+// sqrt of the sum of squares: no overflow guard is needed for distances on a 32-bit plane, and
+// it costs a fraction of std::hypot.
+double Length(double dx, double dy) {
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 // The nearest whole pixel, halves away from zero, saturated to the 32-bit range (NaN to 0): a
 // real position far off the field must still give a defined pixel.
 int32_t NearestPixel(double v) {
@@ -44,17 +50,34 @@ int64_t CutTowardZero(long double v) {
   return static_cast<int64_t>(v);
 }
 
-int64_t RoundHalfAway(long double v) {
+int64_t CutTowardZero(double v) {
   if (!(v == v)) return 0;
-  constexpr long double kLimit = 0x1p62L;
+  constexpr double kLimit = 0x1p62;
   if (v >= kLimit) return int64_t{1} << 62;
   if (v <= -kLimit) return -(int64_t{1} << 62);
-  return std::llroundl(v);
+  return static_cast<int64_t>(v);
+}
+
+int64_t RoundHalfAway(double v) {
+  if (!(v == v)) return 0;
+  constexpr double kLimit = 0x1p62;
+  if (v >= kLimit) return int64_t{1} << 62;
+  if (v <= -kLimit) return -(int64_t{1} << 62);
+  // std::round takes halves away from zero, and the result is whole, so the cast is exact.
+  return static_cast<int64_t>(std::round(v));
 }
 
 void PlaceShape(TShapeBounds& b, TPoint centre) {
   b.Left = WrapSub(centre.X, b.Width / 2);
   b.Top = WrapSub(centre.Y, b.Height / 2);
+}
+
+// An angle brought into (-pi, pi]; |a| here is at most a few turns.
+double WrapAngle(double a) {
+  constexpr double kPi = std::numbers::pi;
+  while (a > kPi) a -= 2 * kPi;
+  while (a <= -kPi) a += 2 * kPi;
+  return a;
 }
 
 bool RealCatchTest(double distance, const TLabSettings& s, const TChaseField& f) {
@@ -70,19 +93,18 @@ bool RabbitSafe(const TLabSettings& s, const TChaseField& f, TPlanePoint rabbit)
   return SafeOffNorth(rabbit, f.Hole);
 }
 
-TLabStep DesignedStep(const TLabState& state, const TLabSettings& s) {
-  TLabStep out;
-  out.State = state;
-  TChaseField& f = out.State.Field;
+// The designed rules themselves, with the lab's exact centres kept beside them.
+TLabStepReport DesignedAdvance(TLabState& state, const TLabSettings& s) {
+  TChaseField& f = state.Field;
   const TChaseStepResult r = ChaseStep(f, s.RabbitSpeed, s.DogSpeed);
-  out.State.Dog = ToPlane(f.DogCentre);
-  out.State.Rabbit = ToPlane(r.RabbitCentre);
-  ++out.State.Step;
+  state.Dog = ToPlane(f.DogCentre);
+  state.Rabbit = ToPlane(r.RabbitCentre);
+  ++state.Step;
+  TLabStepReport out;
   out.RabbitCentre = r.RabbitCentre;
   out.PreviousDogCentre = r.PreviousDogCentre;
   out.Distance = r.Distance;
-  out.ExactDistance =
-      std::hypot(out.State.Dog.X - out.State.Rabbit.X, out.State.Dog.Y - out.State.Rabbit.Y);
+  out.ExactDistance = Length(state.Dog.X - state.Rabbit.X, state.Dog.Y - state.Rabbit.Y);
   out.Outcome =
       EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
   return out;
@@ -149,7 +171,7 @@ TLabState BeginLabChase(const TLabSettings& s, const TChaseField& start) {
   BeginChase(state.Field);
   state.RabbitOrigin = RabbitStart(start);
   if (s.Path != TRabbitPath::North) {
-    state.Rabbit = RabbitAt(s, start, 0);
+    state.Rabbit = RabbitMotion(s, state.RabbitOrigin).At(0);
     PlaceShape(state.Field.Rabbit, NearestPixel(state.Rabbit));
   } else {
     state.Rabbit = ToPlane(ShapeCentre(state.Field.Rabbit));
@@ -161,29 +183,40 @@ TLabState BeginLabChase(const TLabSettings& s, const TChaseField& start) {
   return state;
 }
 
-TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
-  if (IsDesigned(s)) return DesignedStep(state, s);
-  TLabStep out;
-  out.State = state;
-  TLabState& next = out.State;
+TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
+  TLabContext c;
+  c.Settings = s;
+  c.Designed = IsDesigned(s);
+  c.Motion = RabbitMotion(s, start.RabbitOrigin);
+  c.LeadTurn = LeadTurn(s);
+  return c;
+}
+
+TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
+  const TLabSettings& s = c.Settings;
+  if (c.Designed) return DesignedAdvance(next, s);
+  TLabStepReport out;
   TChaseField& f = next.Field;
-  next.Step = state.Step + 1;
+  const TPlanePoint dogBefore = next.Dog;
+  const TPlanePoint carriedBefore = next.Carried;
+  ++next.Step;
   const bool whole = s.Rounding == TStepRounding::Truncate || s.Rounding == TStepRounding::Round;
 
   // The rabbit moves first: on North in whole pixels as designed, elsewhere along its path.
-  const TPlanePoint v = RabbitVelocity(s, state.RabbitOrigin, static_cast<double>(next.Step));
+  TPlanePoint v;
   if (s.Path == TRabbitPath::North) {
     f.Rabbit.Top = WrapSub(f.Rabbit.Top, s.RabbitSpeed);
     next.Rabbit = ToPlane(ShapeCentre(f.Rabbit));
+    v = c.Motion.Velocity0;
   } else {
-    next.Rabbit = RabbitAt(s, state.RabbitOrigin, static_cast<double>(next.Step));
+    c.Motion.AtAndVelocity(static_cast<double>(next.Step), next.Rabbit, v);
     PlaceShape(f.Rabbit, NearestPixel(next.Rabbit));
   }
   out.RabbitCentre = ShapeCentre(f.Rabbit);
   out.PreviousDogCentre = f.DogCentre;
 
   // The dog's heading, from where the rounding says the two are.
-  const TPlanePoint dogFrom = s.Rounding == TStepRounding::Exact ? state.Dog : ToPlane(f.DogCentre);
+  const TPlanePoint dogFrom = s.Rounding == TStepRounding::Exact ? dogBefore : ToPlane(f.DogCentre);
   const TPlanePoint rabbitAt =
       s.Rounding == TStepRounding::Exact ? next.Rabbit : ToPlane(out.RabbitCentre);
   const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
@@ -192,57 +225,70 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
   if (s.Law == TPursuitLaw::ProNav) {
     if (toward.X != 0 || toward.Y != 0) {
       const double los = AngleOf(toward);
-      next.Heading =
-          std::remainder(state.Heading + s.NavConstant * AngleBetween(state.LineOfSight, los),
-                         2 * std::numbers::pi);
+      next.Heading = WrapAngle(next.Heading + s.NavConstant * WrapAngle(los - next.LineOfSight));
       next.LineOfSight = los;
     }
     dx = std::cos(next.Heading);
     dy = std::sin(next.Heading);
   } else {
-    const TPlanePoint d = LawDirection(s, toward, v);
+    const TPlanePoint d = LawDirection(s, toward, v, c.LeadTurn);
     dx = d.X;
     dy = d.Y;
   }
-  // A zero direction is the designed rule's zero-length segment: straight north.
-  long double stepX = 0;
-  long double stepY = -static_cast<long double>(s.DogSpeed);
-  if (dx != 0 || dy != 0) {
-    const long double r = std::sqrt(dx * dx + dy * dy);
-    stepX = dx * s.DogSpeed / r;
-    stepY = dy * s.DogSpeed / r;
-  }
-
-  switch (s.Rounding) {
-    case TStepRounding::Truncate:
-    case TStepRounding::Round: {
-      const bool cut = s.Rounding == TStepRounding::Truncate;
-      f.DogCentre.X = WrapAdd64(f.DogCentre.X, cut ? CutTowardZero(stepX) : RoundHalfAway(stepX));
-      f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, cut ? CutTowardZero(stepY) : RoundHalfAway(stepY));
-      next.Dog = ToPlane(f.DogCentre);
-      break;
+  // A zero direction is the designed rule's zero-length segment: straight north. Truncate
+  // works its step out in extended precision as the designed step does, so a law that points
+  // where the designed one does cuts to the same pixels; the others need no more than double.
+  if (s.Rounding == TStepRounding::Truncate) {
+    long double stepX = 0;
+    long double stepY = -static_cast<long double>(s.DogSpeed);
+    if (dx != 0 || dy != 0) {
+      const long double r = std::sqrt(dx * dx + dy * dy);
+      stepX = dx * s.DogSpeed / r;
+      stepY = dy * s.DogSpeed / r;
     }
-    case TStepRounding::Carry: {
-      const long double carriedX = state.Carried.X + stepX;
-      const long double carriedY = state.Carried.Y + stepY;
-      const int64_t moveX = CutTowardZero(carriedX);
-      const int64_t moveY = CutTowardZero(carriedY);
-      f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
-      f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
-      next.Carried = {static_cast<double>(carriedX - moveX), static_cast<double>(carriedY - moveY)};
-      next.Dog = {f.DogCentre.X + next.Carried.X, f.DogCentre.Y + next.Carried.Y};
-      break;
+    f.DogCentre.X = WrapAdd64(f.DogCentre.X, CutTowardZero(stepX));
+    f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, CutTowardZero(stepY));
+    next.Dog = ToPlane(f.DogCentre);
+  } else {
+    const auto ddx = static_cast<double>(dx);
+    const auto ddy = static_cast<double>(dy);
+    double stepX = 0;
+    double stepY = -static_cast<double>(s.DogSpeed);
+    if (ddx != 0 || ddy != 0) {
+      const double scale = s.DogSpeed / std::sqrt(ddx * ddx + ddy * ddy);
+      stepX = ddx * scale;
+      stepY = ddy * scale;
     }
-    case TStepRounding::Exact:
-      next.Dog = {static_cast<double>(state.Dog.X + stepX),
-                  static_cast<double>(state.Dog.Y + stepY)};
-      f.DogCentre = NearestPixel(next.Dog);
-      break;
+    switch (s.Rounding) {
+      case TStepRounding::Truncate:
+      case TStepRounding::Round:
+        f.DogCentre.X = WrapAdd64(f.DogCentre.X, RoundHalfAway(stepX));
+        f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, RoundHalfAway(stepY));
+        next.Dog = ToPlane(f.DogCentre);
+        break;
+      case TStepRounding::Carry: {
+        // What the whole pixels leave behind stays in Carried, |Carried| < 1 on each axis.
+        const double carriedX = carriedBefore.X + stepX;
+        const double carriedY = carriedBefore.Y + stepY;
+        const int64_t moveX = CutTowardZero(carriedX);
+        const int64_t moveY = CutTowardZero(carriedY);
+        f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
+        f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
+        next.Carried = {carriedX - static_cast<double>(moveX),
+                        carriedY - static_cast<double>(moveY)};
+        next.Dog = {f.DogCentre.X + next.Carried.X, f.DogCentre.Y + next.Carried.Y};
+        break;
+      }
+      case TStepRounding::Exact:
+        next.Dog = {dogBefore.X + stepX, dogBefore.Y + stepY};
+        f.DogCentre = NearestPixel(next.Dog);
+        break;
+    }
   }
   PlaceShape(f.Dog, f.DogCentre);
 
   out.Distance = RoundedDistance(f.DogCentre, out.RabbitCentre);
-  out.ExactDistance = std::hypot(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
+  out.ExactDistance = Length(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
   // The end tests in the designed order: a catch first, then the rabbit's safety or a stop.
   const bool caught = whole ? CatchTest(out.Distance, s.Hungry, s.RabbitSpeed, s.DogSpeed,
                                         f.Dog.Width, f.Rabbit.Width)
@@ -254,15 +300,28 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
   return out;
 }
 
+TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
+  TLabStep out;
+  out.State = state;
+  const TLabStepReport r = AdvanceLab(out.State, MakeLabContext(s, state));
+  out.RabbitCentre = r.RabbitCentre;
+  out.PreviousDogCentre = r.PreviousDogCentre;
+  out.ExactDistance = r.ExactDistance;
+  out.Distance = r.Distance;
+  out.Outcome = r.Outcome;
+  return out;
+}
+
 TLabChase::TLabChase(TLabSettings settings, TChaseField start, int64_t maxSteps)
     : Settings_(settings), MaxSteps_(maxSteps) {
   TLabStep first;
   first.State = BeginLabChase(Settings_, start);
+  Context_ = MakeLabContext(Settings_, first.State);
   first.RabbitCentre = ShapeCentre(first.State.Field.Rabbit);
   first.PreviousDogCentre = first.State.Field.DogCentre;
   first.Distance = RoundedDistance(first.State.Field.DogCentre, first.RabbitCentre);
-  first.ExactDistance = std::hypot(first.State.Dog.X - first.State.Rabbit.X,
-                                   first.State.Dog.Y - first.State.Rabbit.Y);
+  first.ExactDistance =
+      Length(first.State.Dog.X - first.State.Rabbit.X, first.State.Dog.Y - first.State.Rabbit.Y);
   Steps_.push_back(first);
   Seen_.emplace(MotionHash(first.State), 0);
   if (MaxSteps_ <= 0) End_ = TLabEnd::StepLimit;
@@ -277,11 +336,19 @@ const TLabStep& TLabChase::At(int64_t k) {
 
 const TLabStep& TLabChase::Step() {
   if (Ended()) return Steps_.back();
-  Steps_.push_back(LabStep(Steps_.back().State, Settings_));
+  TLabStep next;
+  next.State = Steps_.back().State;
+  const TLabStepReport r = AdvanceLab(next.State, Context_);
+  next.RabbitCentre = r.RabbitCentre;
+  next.PreviousDogCentre = r.PreviousDogCentre;
+  next.ExactDistance = r.ExactDistance;
+  next.Distance = r.Distance;
+  next.Outcome = r.Outcome;
+  Steps_.push_back(next);
   const TLabStep& now = Steps_.back();
   const TPlanePoint from = Steps_[Steps_.size() - 2].State.Dog;
   const TPlanePoint to = now.State.Dog;
-  PathLength_ += std::hypot(to.X - from.X, to.Y - from.Y);
+  PathLength_ += Length(to.X - from.X, to.Y - from.Y);
   if (now.Outcome) {
     End_ = TLabEnd::Outcome;
     return now;

@@ -26,6 +26,7 @@
 #include "ChaseRules.h"
 #include "LabSettings.h"
 #include "PursuitCurve.h"
+#include "RabbitPath.h"
 
 namespace corvane::lab {
 
@@ -61,6 +62,25 @@ struct TLabStep {
 };
 
 TLabStep LabStep(const TLabState& state, const TLabSettings& s);
+
+// The same step in place, for loops that run many: a chase's fixed parts worked out once
+// (MakeLabContext from its start), and the state advanced where it lies.
+struct TLabContext {
+  TLabSettings Settings;
+  bool Designed = true;
+  TRabbitMotion Motion;
+  TPlanePoint LeadTurn{1, 0};  // Lead: the cosine and sine of the lead angle
+};
+TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start);
+
+struct TLabStepReport {
+  TPoint RabbitCentre;
+  TPoint PreviousDogCentre;
+  double ExactDistance = 0;
+  int32_t Distance = 0;
+  std::optional<TChaseOutcome> Outcome;
+};
+TLabStepReport AdvanceLab(TLabState& state, const TLabContext& context);
 
 // Why a recorded chase stopped.
 enum class TLabEnd {
@@ -102,6 +122,7 @@ class TLabChase {
 
  private:
   TLabSettings Settings_;
+  TLabContext Context_;
   int64_t MaxSteps_;
   std::vector<TLabStep> Steps_;
   std::unordered_multimap<uint64_t, int64_t> Seen_;  // state hash -> step

@@ -46,13 +46,14 @@ struct TLabMap {
 
 // The continuous chase of a cell is integrated with this step (chase steps), and followed up to
 // twice the discrete chase's steps plus kMapContinuousSlack before it counts as never ending.
-inline constexpr double kMapIntegrationStep = 1.0 / 2;
+inline constexpr double kMapIntegrationStep = 1;
 inline constexpr double kMapContinuousSlack = 100;
 
 // The map over starts (column, row) * step placed as the dog's top-left corner on `field` (the
 // dog's place in it is ignored), on `threads` threads. progress(done, total) is called now and
-// then from one thread; cancel, when given, is read between chases and stops the map soon after
-// it is set (the result is then marked Cancelled).
+// then from the calling thread, last with done == total once every cell is in; cancel, when given,
+// is read between chases and stops the map soon after it is set (the result is then marked
+// Cancelled).
 TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t width,
                       int32_t height, int32_t step, int32_t maxSteps, unsigned threads,
                       const std::function<void(int64_t, int64_t)>& progress = {},

@@ -33,7 +33,17 @@ std::optional<double> MeetingTime(TPlanePoint toward, TPlanePoint velocity, doub
   return best;
 }
 
+TPlanePoint LeadTurn(const TLabSettings& s) {
+  const double a = s.LeadAngleDeg * std::numbers::pi / 180;
+  return {std::cos(a), std::sin(a)};
+}
+
 TPlanePoint LawDirection(const TLabSettings& s, TPlanePoint toward, TPlanePoint v) {
+  return LawDirection(s, toward, v, LeadTurn(s));
+}
+
+TPlanePoint LawDirection(const TLabSettings& s, TPlanePoint toward, TPlanePoint v,
+                         TPlanePoint turn) {
   switch (s.Law) {
     case TPursuitLaw::Intercept:
       if (const std::optional<double> t = MeetingTime(toward, v, s.DogSpeed); t && *t > 0) {
@@ -43,10 +53,9 @@ TPlanePoint LawDirection(const TLabSettings& s, TPlanePoint toward, TPlanePoint 
     case TPursuitLaw::Lead: {
       // The side the rabbit moves to, seen from the dog: the sign of toward x v.
       const double cross = toward.X * v.Y - toward.Y * v.X;
-      const double side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
-      const double a = side * s.LeadAngleDeg * std::numbers::pi / 180;
-      const double c = std::cos(a);
-      const double sn = std::sin(a);
+      if (cross == 0) return toward;
+      const double c = turn.X;
+      const double sn = cross > 0 ? turn.Y : -turn.Y;
       return {toward.X * c - toward.Y * sn, toward.X * sn + toward.Y * c};
     }
     case TPursuitLaw::Pure:

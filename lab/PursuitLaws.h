@@ -17,6 +17,10 @@ namespace corvane::lab {
 // Intercept or Lead, from `toward` (the rabbit's centre less the dog's) and the rabbit's velocity.
 // ProNav's direction is its heading, which the caller carries.
 TPlanePoint LawDirection(const TLabSettings& s, TPlanePoint toward, TPlanePoint rabbitVelocity);
+// The same with the lead angle's cosine and sine worked out beforehand (LeadTurn).
+TPlanePoint LawDirection(const TLabSettings& s, TPlanePoint toward, TPlanePoint rabbitVelocity,
+                         TPlanePoint leadTurn);
+TPlanePoint LeadTurn(const TLabSettings& s);
 
 // Intercept: the earliest time t > 0 at which a dog at speed `speed` heading straight for
 // toward + velocity * t meets a rabbit keeping its velocity; empty when there is none.

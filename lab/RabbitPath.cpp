@@ -38,16 +38,55 @@ TPlanePoint StraightCourse(const TLabSettings& s) {
   return {0, -1};
 }
 
-TPlanePoint RabbitAt(const TLabSettings& s, TPlanePoint r, double t) {
-  const double v = s.RabbitSpeed;
+TRabbitMotion RabbitMotion(const TLabSettings& s, TPlanePoint origin) {
+  TRabbitMotion m;
+  m.Path = s.Path;
+  m.Origin = origin;
+  m.Speed = s.RabbitSpeed;
   if (s.Path == TRabbitPath::Circle) {
+    m.Centre = CircleCentre(s, origin);
+    m.Radius = s.Radius;
+    m.Phase0 = StartAngle(s, origin);
     // Counter-clockwise on the screen, whose Y grows downward, is the angle decreasing.
-    const TPlanePoint c = CircleCentre(s, r);
-    const double phi = StartAngle(s, r) - v / s.Radius * t;
-    return {c.X + s.Radius * std::cos(phi), c.Y + s.Radius * std::sin(phi)};
+    m.AngularRate = -m.Speed / s.Radius;
+  } else {
+    const TPlanePoint u = StraightCourse(s);
+    m.Velocity0 = {u.X * m.Speed, u.Y * m.Speed};
   }
-  const TPlanePoint u = StraightCourse(s);
-  return {r.X + u.X * v * t, r.Y + u.Y * v * t};
+  return m;
+}
+
+void TRabbitMotion::AtAndVelocity(double t, TPlanePoint& at, TPlanePoint& velocity) const {
+  if (Path == TRabbitPath::Circle) {
+    const double phi = Phase0 + AngularRate * t;
+    const double c = std::cos(phi);
+    const double sn = std::sin(phi);
+    at = {Centre.X + Radius * c, Centre.Y + Radius * sn};
+    velocity = {Speed * sn, -Speed * c};
+    return;
+  }
+  at = {Origin.X + Velocity0.X * t, Origin.Y + Velocity0.Y * t};
+  velocity = Velocity0;
+}
+
+TPlanePoint TRabbitMotion::At(double t) const {
+  if (Path == TRabbitPath::Circle) {
+    const double phi = Phase0 + AngularRate * t;
+    return {Centre.X + Radius * std::cos(phi), Centre.Y + Radius * std::sin(phi)};
+  }
+  return {Origin.X + Velocity0.X * t, Origin.Y + Velocity0.Y * t};
+}
+
+TPlanePoint TRabbitMotion::VelocityAt(double t) const {
+  if (Path == TRabbitPath::Circle) {
+    const double phi = Phase0 + AngularRate * t;
+    return {Speed * std::sin(phi), -Speed * std::cos(phi)};
+  }
+  return Velocity0;
+}
+
+TPlanePoint RabbitAt(const TLabSettings& s, TPlanePoint r, double t) {
+  return RabbitMotion(s, r).At(t);
 }
 
 TPlanePoint RabbitAt(const TLabSettings& s, const TChaseField& start, double t) {
@@ -55,13 +94,7 @@ TPlanePoint RabbitAt(const TLabSettings& s, const TChaseField& start, double t) 
 }
 
 TPlanePoint RabbitVelocity(const TLabSettings& s, TPlanePoint r, double t) {
-  const double v = s.RabbitSpeed;
-  if (s.Path == TRabbitPath::Circle) {
-    const double phi = StartAngle(s, r) - v / s.Radius * t;
-    return {v * std::sin(phi), -v * std::cos(phi)};
-  }
-  const TPlanePoint u = StraightCourse(s);
-  return {u.X * v, u.Y * v};
+  return RabbitMotion(s, r).VelocityAt(t);
 }
 
 bool SafeOffNorth(TPlanePoint rabbit, const TShapeBounds& hole) {

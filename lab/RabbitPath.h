@@ -26,6 +26,25 @@ TPlanePoint RabbitVelocity(const TLabSettings& s, TPlanePoint origin, double t);
 // The same from the rabbit's start on a field.
 TPlanePoint RabbitAt(const TLabSettings& s, const TChaseField& start, double t);
 
+// The rabbit's motion on its path from one start, worked out once so that each time asked for
+// costs only the path's own arithmetic.
+struct TRabbitMotion {
+  TRabbitPath Path = TRabbitPath::North;
+  TPlanePoint Origin;      // North, Line: the start centre
+  TPlanePoint Velocity0;   // North, Line: the constant velocity
+  TPlanePoint Centre;      // Circle
+  double Radius = 1;       // Circle
+  double Phase0 = 0;       // Circle: the start's angle about the centre, from +X toward +Y
+  double AngularRate = 0;  // Circle: radians a step, negative for counter-clockwise on screen
+  double Speed = 0;
+
+  TPlanePoint At(double t) const;
+  TPlanePoint VelocityAt(double t) const;
+  void AtAndVelocity(double t, TPlanePoint& at, TPlanePoint& velocity) const;
+};
+
+TRabbitMotion RabbitMotion(const TLabSettings& s, TPlanePoint origin);
+
 // The rabbit's unit direction on a straight path (North or Line).
 TPlanePoint StraightCourse(const TLabSettings& s);
 
