@@ -422,7 +422,8 @@ void TLabWindow::RestartMap() {
       });
 }
 
-void TLabWindow::MapFinished(uint64_t) {
+void TLabWindow::MapFinished(uint64_t generation) {
+  if (generation != MapJob->Generation()) return;
   map_ = computing_;
   computing_.reset();
   MapProgress->setValue(100);

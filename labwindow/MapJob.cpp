@@ -37,7 +37,8 @@ uint64_t TMapJob::Start(TWork work) {
           if (generation_ != generation) return;
           poll_.stop();
           Poll();
-          emit Finished(generation);
+          // A listener to the last progress may have started another job already.
+          if (generation_ == generation) emit Finished(generation);
         },
         Qt::QueuedConnection);
   });

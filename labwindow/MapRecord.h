@@ -15,7 +15,7 @@
 namespace corvane::labwindow {
 
 // Every kMapStep-th dog start on each axis, each chase followed up to kMapMostSteps steps.
-inline constexpr int32_t kMapStep = 4;
+inline constexpr int32_t kMapStep = 2;
 inline constexpr int32_t kMapMostSteps = 4000;
 
 struct TMapRecord {

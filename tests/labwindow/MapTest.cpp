@@ -78,6 +78,11 @@ class HeldMap {
     released_ = true;
     wake_.notify_all();
   }
+  // Maps started from now on wait for the next Release.
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    released_ = false;
+  }
   std::vector<TChoices> Seen() {
     std::lock_guard lock(mutex_);
     return seen_;
@@ -112,6 +117,32 @@ TEST_F(MapTest, ASettingChangeCancelsTheRunningMapAndStartsAnother) {
   const auto seen = held->Seen();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen.back().Settings.DogSpeed, 7);
+}
+
+// A listener to the map's last progress that changes a setting starts the next map before the
+// first has reported its end: that end must not be taken for the next map's.
+TEST_F(MapTest, AChangeAtTheLastProgressWaitsForTheNextMap) {
+  auto held = std::make_shared<HeldMap>();
+  makeMap_ = [held](const TChoices& c, const std::function<void(int64_t, int64_t)>& p,
+                    const std::atomic<bool>* cancel) { return (*held)(c, p, cancel); };
+  bool changed = false;
+  QObject::connect(W().MapJob, &TMapJob::ProgressChanged, &W(), [&](int percent) {
+    if (percent == 100 && !changed) {
+      changed = true;
+      held->Hold();
+      Panel().DogSpeedBox->setValue(9);
+    }
+  });
+  W().MapAction->setChecked(true);
+  held->Release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changed; }, 20000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(W().Map(), nullptr);
+  EXPECT_TRUE(W().MapJob->Running());
+  held->Release();
+  ASSERT_TRUE(WaitForMap());
+  ASSERT_EQ(held->Seen().size(), 2u);
+  EXPECT_EQ(held->Seen().back().Settings.DogSpeed, 9);
 }
 
 TEST_F(MapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
