@@ -42,17 +42,10 @@ TPoint NearestPixel(TPlanePoint p) {
 }
 
 // Cuts toward zero, saturated; |v| here is at most a 32-bit speed plus a carried fraction.
-int64_t CutTowardZero(long double v) {
+template <typename Real>
+int64_t CutTowardZero(Real v) {
   if (!(v == v)) return 0;
-  constexpr long double kLimit = 0x1p62L;
-  if (v >= kLimit) return int64_t{1} << 62;
-  if (v <= -kLimit) return -(int64_t{1} << 62);
-  return static_cast<int64_t>(v);
-}
-
-int64_t CutTowardZero(double v) {
-  if (!(v == v)) return 0;
-  constexpr double kLimit = 0x1p62;
+  constexpr Real kLimit = 0x1p62;
   if (v >= kLimit) return int64_t{1} << 62;
   if (v <= -kLimit) return -(int64_t{1} << 62);
   return static_cast<int64_t>(v);

@@ -98,6 +98,22 @@ std::span<const TRabbitPath> AllPaths() {
   return kPathValues;
 }
 
+std::vector<TLabSettings> EveryCombination(const TLabSettings& base) {
+  std::vector<TLabSettings> all;
+  for (TPursuitLaw law : kLawValues) {
+    for (TRabbitPath path : kPathValues) {
+      for (TStepRounding rounding : kRoundingValues) {
+        TLabSettings s = base;
+        s.Law = law;
+        s.Path = path;
+        s.Rounding = rounding;
+        all.push_back(s);
+      }
+    }
+  }
+  return all;
+}
+
 std::string_view RoundingName(TStepRounding rounding) {
   return NameIn(kRoundings, rounding);
 }

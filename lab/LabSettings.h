@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "PursuitCurve.h"
 
@@ -81,6 +82,9 @@ std::span<const TPursuitLaw> AllLaws();
 std::string_view PathName(TRabbitPath path);
 std::optional<TRabbitPath> ParsePath(std::string_view name);
 std::span<const TRabbitPath> AllPaths();
+
+// Every law, path and rounding, in the tables' order, each with the constants and speeds of base.
+std::vector<TLabSettings> EveryCombination(const TLabSettings& base);
 
 std::string_view RoundingName(TStepRounding rounding);
 std::optional<TStepRounding> ParseRounding(std::string_view name);

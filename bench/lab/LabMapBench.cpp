@@ -38,29 +38,22 @@ int main() {
   std::printf("%-10s %-7s %-9s %9s %9s %7s %9s\n", "law", "path", "rounding", "seconds", "floor s",
               "ratio", "differing");
   double worst = 0;
-  for (TPursuitLaw law : AllLaws()) {
-    for (TRabbitPath path : AllPaths()) {
-      for (TStepRounding rounding : AllRoundings()) {
-        TLabSettings s;
-        s.Law = law;
-        s.Path = path;
-        s.Rounding = rounding;
-        s.HeadingDeg = 60;
-        s.LeadAngleDeg = 20;
-        const double floor = Seconds([&] {
-          ComputeOutcomeMap(TChaseSettings{}, kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
-        });
-        TLabMap map;
-        const double seconds = Seconds([&] {
-          map = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
-        });
-        worst = std::max(worst, seconds);
-        std::printf("%-10s %-7s %-9s %9.3f %9.3f %7.2f %9lld\n", std::string(LawName(law)).c_str(),
-                    std::string(PathName(path)).c_str(),
-                    std::string(RoundingName(rounding)).c_str(), seconds, floor, seconds / floor,
-                    static_cast<long long>(map.DifferingCells));
-      }
-    }
+  TLabSettings base;
+  base.HeadingDeg = 60;
+  base.LeadAngleDeg = 20;
+  for (const TLabSettings& s : EveryCombination(base)) {
+    const double floor = Seconds([&] {
+      ComputeOutcomeMap(TChaseSettings{}, kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
+    });
+    TLabMap map;
+    const double seconds = Seconds([&] {
+      map = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
+    });
+    worst = std::max(worst, seconds);
+    std::printf("%-10s %-7s %-9s %9.3f %9.3f %7.2f %9lld\n", std::string(LawName(s.Law)).c_str(),
+                std::string(PathName(s.Path)).c_str(),
+                std::string(RoundingName(s.Rounding)).c_str(), seconds, floor, seconds / floor,
+                static_cast<long long>(map.DifferingCells));
   }
   std::printf("slowest map: %.3f s (goal: under 1 s)\n", worst);
   return 0;

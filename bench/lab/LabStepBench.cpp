@@ -77,28 +77,21 @@ int main() {
               "ratio");
   double worst = 0;
   double floorAll = 1e300;
-  for (TPursuitLaw law : AllLaws()) {
-    for (TRabbitPath path : AllPaths()) {
-      for (TStepRounding rounding : AllRoundings()) {
-        TLabSettings s;
-        s.Law = law;
-        s.Path = path;
-        s.Rounding = rounding;
-        s.HeadingDeg = 60;
-        s.LeadAngleDeg = 20;
-        double best = 1e300;
-        double floor = 1e300;
-        for (int round = 0; round < kRounds; ++round) {
-          floor = std::min(floor, DesignedFloorRound());
-          best = std::min(best, LabRound(s));
-        }
-        floorAll = std::min(floorAll, floor);
-        worst = std::max(worst, best / floor);
-        std::printf("%-10s %-7s %-9s %9.1f %11.1f %7.2f\n", std::string(LawName(law)).c_str(),
-                    std::string(PathName(path)).c_str(),
-                    std::string(RoundingName(rounding)).c_str(), best, floor, best / floor);
-      }
+  TLabSettings base;
+  base.HeadingDeg = 60;
+  base.LeadAngleDeg = 20;
+  for (const TLabSettings& s : EveryCombination(base)) {
+    double best = 1e300;
+    double floor = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+      floor = std::min(floor, DesignedFloorRound());
+      best = std::min(best, LabRound(s));
     }
+    floorAll = std::min(floorAll, floor);
+    worst = std::max(worst, best / floor);
+    std::printf("%-10s %-7s %-9s %9.1f %11.1f %7.2f\n", std::string(LawName(s.Law)).c_str(),
+                std::string(PathName(s.Path)).c_str(),
+                std::string(RoundingName(s.Rounding)).c_str(), best, floor, best / floor);
   }
   std::printf("designed step (ChaseStep + EndOfStep), best of the run: %.1f ns\n", floorAll);
   std::printf("worst ratio to the designed step: %.2f (goal: at most 2)\n", worst);

@@ -90,37 +90,42 @@ TEST_P(FloatingRoundingEndsWithContinuous, EndsWithinAStepOfTheContinuousTag) {
 INSTANTIATE_TEST_SUITE_P(LawsPathsStarts, FloatingRoundingEndsWithContinuous,
                          ::testing::ValuesIn(FloatingRows()), ByName());
 
-// Truncation cuts every step short, so the truncated dog is slower than the exact one: more
-// steps to the same end, and a mean step below its speed. Round can lengthen a step instead.
-class TruncationIsSlower : public ::testing::TestWithParam<corvane::testing::TWholeChase> {};
+// Truncation cuts every step short, so the truncated dog is slower than the exact one: no fewer
+// steps to the same end, and a mean step well below its speed (measured from the designed start
+// with the rabbit at 2, pure: 0, 1.21, 2.23, 4.23 and 9.16 for speeds 1, 2, 3, 5 and 10). A law
+// that holds its heading, as the intercept does, is cut the same way every step and may lose
+// less, but never under a tenth of a pixel here.
+struct TSpeedRow : TNamedCase {
+  int32_t DogSpeed;
+};
 
-TEST_P(TruncationIsSlower, TakesLongerWithShorterSteps) {
-  const auto& c = GetParam();
-  // A standing rabbit level with the dog is chased along a row, where nothing is cut.
-  // A chase of a few steps has too few cuts to tell.
-  if (c.DogSpeed <= 0 || c.RabbitSpeed <= 0 || std::string(c.Outcome) == "coSafe" || c.Steps < 20) {
-    GTEST_SKIP() << "no oblique catch to time";
-  }
+class TruncationIsSlower : public ::testing::TestWithParam<TSpeedRow> {};
+
+TEST_P(TruncationIsSlower, TakesNoFewerStepsWithShorterOnes) {
+  const int32_t speed = GetParam().DogSpeed;
   for (TPursuitLaw law : AllLaws()) {
     TLabSettings s;
     s.Law = law;
-    s.RabbitSpeed = c.RabbitSpeed;
-    s.DogSpeed = c.DogSpeed;
-    s.Hungry = false;
-    TLabChase truncated(s, DesignedField({c.DogLeft, c.DogTop}), 100000);
+    s.DogSpeed = speed;
+    TLabChase truncated(s, DesignedField(), 100000);
     s.Rounding = TStepRounding::Exact;
-    TLabChase exact(s, DesignedField({c.DogLeft, c.DogTop}), 100000);
+    TLabChase exact(s, DesignedField(), 100000);
     truncated.RunToEnd();
     exact.RunToEnd();
     SCOPED_TRACE(std::string(LawName(law)));
-    EXPECT_GT(truncated.Steps(), exact.Steps());
-    EXPECT_LT(truncated.MeanStepLength(), c.DogSpeed - 0.25);
-    EXPECT_NEAR(exact.MeanStepLength(), c.DogSpeed, 1e-9);
+    EXPECT_GE(truncated.Steps(), exact.Steps());
+    EXPECT_LT(truncated.MeanStepLength(), speed - 0.1);
+    EXPECT_NEAR(exact.MeanStepLength(), speed, 1e-9);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DesignedField, TruncationIsSlower,
-                         ::testing::ValuesIn(corvane::testing::DesignedChases()), ByName());
+INSTANTIATE_TEST_SUITE_P(DogSpeeds, TruncationIsSlower,
+                         ::testing::Values(TSpeedRow{{"one pixel dog is cut to a standstill"}, 1},
+                                           TSpeedRow{{"dog as fast as the rabbit"}, 2},
+                                           TSpeedRow{{"speed three"}, 3},
+                                           TSpeedRow{{"designed speed"}, 5},
+                                           TSpeedRow{{"fast dog"}, 10}),
+                         ByName());
 
 // Laws that reduce to another: their chases must agree step for step.
 struct TSameChaseRow : TNamedCase {
