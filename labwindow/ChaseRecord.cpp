@@ -58,8 +58,12 @@ QString OutcomeText(TChaseOutcome outcome) {
 // A chase of the lab: the designed one, the pond, or any law, path and rounding.
 class TLabRecord final : public TChaseRecord {
  public:
-  explicit TLabRecord(const lab::TLabSettings& settings, const TChaseField& start)
-      : settings_(settings), start_(start), chase_(settings, start, kMostSteps) {
+  // `scenarioLine` is the scenario's own result beside its published one, for the pond.
+  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {})
+      : settings_(settings),
+        start_(start),
+        chase_(settings, start, kMostSteps),
+        scenarioLine_(std::move(scenarioLine)) {
     chase_.RunToEnd();
     const int64_t last = chase_.Steps();
     dogTrail_.reserve(last);
@@ -166,6 +170,7 @@ class TLabRecord final : public TChaseRecord {
                    .arg(from)
                    .arg(period);
     }
+    if (!scenarioLine_.isEmpty()) lines << scenarioLine_;
     return lines;
   }
 
@@ -197,6 +202,7 @@ class TLabRecord final : public TChaseRecord {
   std::optional<lab::TCaptureRegion> region_;
   std::optional<double> pureTime_;
   std::optional<double> interceptTime_;
+  QString scenarioLine_;
 };
 
 // A scenario of its own (the fog, the mice): every animal's track, recorded by the scenario's run.
@@ -323,6 +329,20 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
 std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
   if (c.Scenario == lab::TScenario::Fog || c.Scenario == lab::TScenario::Mice) {
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
+  }
+  // The pond beside its published limiting circle, while its set-up is what the field shows.
+  if (c.Scenario == lab::TScenario::Pond) {
+    lab::TScenarioOptions o = ScenarioOptionsOf(c);
+    const lab::TScenarioSetup setup = lab::SetUpScenario(lab::TScenario::Pond, o);
+    const TChaseField field = FieldOf(c);
+    if (lab::SameMotion(lab::BeginLabChase(setup.Settings, setup.Field),
+                        lab::BeginLabChase(c.Settings, field)) &&
+        setup.Settings.RabbitSpeed == c.Settings.RabbitSpeed &&
+        setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law) {
+      return std::make_unique<TLabRecord>(
+          c.Settings, field,
+          QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line));
+    }
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
 }

@@ -101,7 +101,6 @@ void TLabWindow::BuildActions() {
     auto* a = new QAction(text, this);
     a->setShortcut(key);
     a->setToolTip(tip);
-    a->setStatusTip(tip);
     if (icon != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(icon));
     return a;
   };
@@ -268,7 +267,8 @@ void TLabWindow::BuildCentre() {
   Readout->setWordWrap(true);
   // Room for the readout's usual two lines, so the status bar keeps its height while time runs.
   Readout->setMinimumHeight(2 * Readout->fontMetrics().lineSpacing() + 4);
-  statusBar()->addWidget(Readout, 1);
+  // Permanent, so that no passing message hides it.
+  statusBar()->addPermanentWidget(Readout, 1);
   MapProgress = new QProgressBar(this);
   MapProgress->setRange(0, 100);
   MapProgress->setMaximumWidth(160);
@@ -284,6 +284,10 @@ void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
   if (!keepOptions && scenario != choices_.Scenario) {
     if (scenario == lab::TScenario::Pond) choices_.Ratio = lab::kDefaultPondRatio;
     if (scenario == lab::TScenario::Fog) choices_.Ratio = lab::kDefaultFogRatio;
+    // The classic problems are stated in continuous terms: they start on exact steps.
+    if (scenario != lab::TScenario::Designed) {
+      choices_.Settings.Rounding = lab::TScenarioOptions{}.Rounding;
+    }
   }
   choices_.Scenario = scenario;
   if (scenario == lab::TScenario::Designed || scenario == lab::TScenario::Pond) {
@@ -343,10 +347,19 @@ void TLabWindow::ShowStep(int64_t step) {
     Timeline->setValue(int(step));
   }
   StepLabel->setText(QStringLiteral("%1/%2").arg(step).arg(record_->LastStep()));
-  const QStringList lines = record_->ReadoutAt(step);
+  ShowReadout();
+}
+
+void TLabWindow::ShowReadout() {
+  QStringList lines = record_->ReadoutAt(step_);
+  if (map_ && MapWanted()) {
+    lines << tr("Map: %1 of %2 starts end differently in the continuous chase")
+                 .arg(map_->Map.DifferingCells)
+                 .arg(qlonglong(map_->Map.Cells.size()));
+  }
   Readout->setText(lines.join(QStringLiteral(" \u00b7 ")));
   Readout->setToolTip(lines.join(QLatin1Char('\n')));
-  if (!Playing() || step == record_->LastStep()) Announce();
+  if (!Playing() || step_ == record_->LastStep()) Announce();
 }
 
 // Tells a screen reader what the readout now says: at every step taken by hand and at the end of
@@ -429,10 +442,7 @@ void TLabWindow::MapFinished(uint64_t generation) {
   MapProgress->setValue(100);
   MapProgress->hide();
   if (map_) View->SetMap(map_->Layer);
-  statusBar()->showMessage(tr("Map ready: %1 of %2 starts end differently in the continuous chase")
-                               .arg(map_ ? map_->Map.DifferingCells : 0)
-                               .arg(map_ ? qlonglong(map_->Map.Cells.size()) : 0),
-                           4000);
+  ShowReadout();
 }
 
 void TLabWindow::Save() {

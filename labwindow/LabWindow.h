@@ -110,6 +110,7 @@ class TLabWindow : public QMainWindow {
   // Sets up the scenario; a newly picked one starts from its own ratio unless keepOptions.
   void PickScenario(lab::TScenario scenario, bool keepOptions = false);
   void ShowStep(int64_t step);
+  void ShowReadout();
   void Announce();
   void SetPlaying(bool playing);
   void Tick();
