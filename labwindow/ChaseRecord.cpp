@@ -72,7 +72,9 @@ class TLabRecord final : public TChaseRecord {
       const lab::TLabStep& step = chase_.At(k);
       if (k > 0) dogTrail_.push_back(ToQt(step.PreviousDogCentre));
       const TShapeBounds& r = step.State.Field.Rabbit;
-      rabbitLine_.push_back(QPointF(r.Left + r.Width / 2, r.Top + r.Height));
+      // The bottom centre, by the designed whole-pixel rule.
+      const int32_t bottomCentre = r.Left + r.Width / 2;
+      rabbitLine_.push_back(QPointF(bottomCentre, r.Top + r.Height));
     }
     // The continuous chase past the discrete one's end, so that a later capture is still told.
     continuous_ = lab::IntegrateContinuous(settings, start, 2.0 * double(last) + 100);
@@ -107,10 +109,10 @@ class TLabRecord final : public TChaseRecord {
     // As in the designed window: a rabbit safe in its hole is no longer seen.
     scene.Rabbit.Visible = !(step.Outcome && *step.Outcome == coSafe);
     scene.DogTrail = dogTrail_.mid(0, qsizetype(k));
-    scene.RabbitLine = rabbitLine_.mid(0, qsizetype(k + 1));
+    scene.RabbitLine = rabbitLine_.mid(0, qsizetype(k) + 1);
     if (!continuous_.Dog.empty()) {
       const size_t at = std::min<size_t>(size_t(k), continuous_.Dog.size() - 1);
-      scene.Curve.reserve(qsizetype(at + 1));
+      scene.Curve.reserve(qsizetype(at) + 1);
       for (size_t i = 0; i <= at; ++i) scene.Curve.push_back(ToQt(continuous_.Dog[i]));
       scene.CurveDog = ToQt(continuous_.Dog[at]);
       if (at < continuous_.Rabbit.size()) scene.CurveRabbit = ToQt(continuous_.Rabbit[at]);
@@ -244,7 +246,7 @@ class TTrackRecord final : public TChaseRecord {
         mouse.HeadingRad = heading;
         scene.Others.push_back(mouse);
         QVector<QPointF> line;
-        line.reserve(qsizetype(at + 1));
+        line.reserve(qsizetype(at) + 1);
         for (size_t j = 0; j <= at; ++j) line.push_back(ToQt(track[j]));
         scene.OtherTracks.push_back(std::move(line));
       }

@@ -429,8 +429,8 @@ void TLabWindow::RestartMap() {
   MapProgress->setValue(0);
   MapProgress->show();
   MapJob->Start(
-      [result, choices, make = services_.MakeMap](const std::atomic<bool>* cancel,
-                                                  std::function<void(int64_t, int64_t)> progress) {
+      [result, choices, make = services_.MakeMap](
+          const std::atomic<bool>* cancel, const std::function<void(int64_t, int64_t)>& progress) {
         *result = make(choices, progress, cancel);
       });
 }

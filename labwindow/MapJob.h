@@ -23,8 +23,8 @@ class TMapJob : public QObject {
  public:
   // The work: checks *cancel often and returns soon once it is set, and reports progress through
   // the callback (done of total), from any of its threads.
-  using TWork =
-      std::function<void(const std::atomic<bool>* cancel, std::function<void(int64_t, int64_t)>)>;
+  using TWork = std::function<void(const std::atomic<bool>* cancel,
+                                   const std::function<void(int64_t, int64_t)>& progress)>;
 
   explicit TMapJob(QObject* parent = nullptr);
   ~TMapJob() override;

@@ -54,7 +54,9 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
     }
   }
   // A cell is drawn where the dog's centre stands when it starts there.
-  layer.Origin = QPointF(field.Dog.Width / 2, field.Dog.Height / 2);
+  // The designed centre: the corner plus half the size, cut to whole pixels.
+  const TPoint centre = ShapeCentre({0, 0, field.Dog.Width, field.Dog.Height});
+  layer.Origin = QPointF(centre.X, centre.Y);
   layer.CellSize = map.Step;
   for (TMapOutcome o :
        {TMapOutcome::Tagged, TMapOutcome::Caught, TMapOutcome::Safe, TMapOutcome::NeverEnds}) {
