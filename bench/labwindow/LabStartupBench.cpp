@@ -7,10 +7,6 @@
 // report: the time from exec to the window's first paint, the peak resident memory then, and the
 // CPU the window uses sitting idle. Run it under an X server (run-lab-benchmarks.sh does).
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -21,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,21 +24,14 @@
 #include "DesignedField.h"
 #include "FieldPainter.h"
 #include "LabWindow.h"
+#include "StartupProbe.h"
 
 namespace {
 
-long long NowNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
-}
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
+using corvane::bench::CpuSeconds;
+using corvane::bench::NowNs;
+using corvane::bench::RunSelf;
+using corvane::bench::TFirstPaint;
 
 // The floor: a main window whose one widget fills the field's size with the field's colour.
 class TBareField : public QWidget {
@@ -52,28 +40,6 @@ class TBareField : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter(this).fillRect(rect(), corvane::labwindow::DesignedColour(corvane::kFieldColor));
   }
-};
-
-class TFirstPaint : public QObject {
- public:
-  TFirstPaint(long long execNs, QWidget& window) : execNs_(execNs), window_(window) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && !seen_ && widget != nullptr &&
-        widget->window() == &window_) {
-      seen_ = true;
-      rusage u{};
-      getrusage(RUSAGE_SELF, &u);
-      std::printf("%.2f %.1f\n", double(NowNs() - execNs_) / 1e6, double(u.ru_maxrss) / 1024.0);
-      std::fflush(stdout);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  long long execNs_;
-  QWidget& window_;
-  bool seen_ = false;
 };
 
 // The child: the window as the program makes it, or the bare floor; reports the first paint,
@@ -121,26 +87,7 @@ struct TRun {
 };
 
 TRun Spawn(const char* self, const char* mode, int idleMs) {
-  int out[2];
-  if (pipe(out) != 0) std::exit(1);
-  const std::string idle = std::to_string(idleMs);
-  const std::string exec = std::to_string(NowNs());
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    setenv("CORVANE_BENCH_EXEC_NS", exec.c_str(), 1);
-    execl(self, self, mode, idle.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  std::string text;
-  char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const std::string text = RunSelf(self, {mode, std::to_string(idleMs), std::to_string(NowNs())});
   TRun run;
   if (std::sscanf(text.c_str(), "%lf %lf %lf", &run.Ms, &run.RssMiB, &run.IdleCpuPercent) < 2) {
     std::fprintf(stderr, "the %s child reported nothing: %s\n", mode, text.c_str());
@@ -163,10 +110,8 @@ void Report(const char* what, double lab, double floor, const char* unit, double
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3) {
-    const char* exec = std::getenv("CORVANE_BENCH_EXEC_NS");
-    return Child(std::string(argv[1]) == "lab", exec ? std::atoll(exec) : NowNs(),
-                 std::atoi(argv[2]));
+  if (argc == 4) {
+    return Child(std::string(argv[1]) == "lab", std::atoll(argv[3]), std::atoi(argv[2]));
   }
   constexpr int kRuns = 7;
   std::vector<double> labMs, bareMs, labRss, bareRss;

@@ -95,10 +95,19 @@ class HeldMap {
   std::vector<TChoices> seen_;
 };
 
-TEST_F(MapTest, ASettingChangeCancelsTheRunningMapAndStartsAnother) {
-  auto held = std::make_shared<HeldMap>();
-  makeMap_ = [held](const TChoices& c, const std::function<void(int64_t, int64_t)>& p,
-                    const std::atomic<bool>* cancel) { return (*held)(c, p, cancel); };
+class HeldMapTest : public LabWindowFixture {
+ protected:
+  // The window's maps come from a held map from now on.
+  std::shared_ptr<HeldMap> UseHeldMap() {
+    auto held = std::make_shared<HeldMap>();
+    makeMap_ = [held](const TChoices& c, const std::function<void(int64_t, int64_t)>& p,
+                      const std::atomic<bool>* cancel) { return (*held)(c, p, cancel); };
+    return held;
+  }
+};
+
+TEST_F(HeldMapTest, ASettingChangeCancelsTheRunningMapAndStartsAnother) {
+  auto held = UseHeldMap();
   QSignalSpy cancelled(W().MapJob, &TMapJob::Cancelled);
   QSignalSpy finished(W().MapJob, &TMapJob::Finished);
   W().MapAction->setChecked(true);
@@ -121,10 +130,8 @@ TEST_F(MapTest, ASettingChangeCancelsTheRunningMapAndStartsAnother) {
 
 // A listener to the map's last progress that changes a setting starts the next map before the
 // first has reported its end: that end must not be taken for the next map's.
-TEST_F(MapTest, AChangeAtTheLastProgressWaitsForTheNextMap) {
-  auto held = std::make_shared<HeldMap>();
-  makeMap_ = [held](const TChoices& c, const std::function<void(int64_t, int64_t)>& p,
-                    const std::atomic<bool>* cancel) { return (*held)(c, p, cancel); };
+TEST_F(HeldMapTest, AChangeAtTheLastProgressWaitsForTheNextMap) {
+  auto held = UseHeldMap();
   bool changed = false;
   QObject::connect(W().MapJob, &TMapJob::ProgressChanged, &W(), [&](int percent) {
     if (percent == 100 && !changed) {
@@ -145,11 +152,9 @@ TEST_F(MapTest, AChangeAtTheLastProgressWaitsForTheNextMap) {
   EXPECT_EQ(held->Seen().back().Settings.DogSpeed, 9);
 }
 
-TEST_F(MapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
-  auto held = std::make_shared<HeldMap>();
+TEST_F(HeldMapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
+  auto held = UseHeldMap();
   held->Release();
-  makeMap_ = [held](const TChoices& c, const std::function<void(int64_t, int64_t)>& p,
-                    const std::atomic<bool>* cancel) { return (*held)(c, p, cancel); };
   W().CurveAction->setChecked(false);
   W().MapAction->setChecked(true);
   ASSERT_TRUE(WaitForMap());
@@ -168,11 +173,9 @@ TEST_F(MapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
   EXPECT_EQ(QColor(picture.pixel(100, 100)), DesignedColour(kFieldColor));
 }
 
-TEST_F(MapTest, MovingTheDogKeepsTheMapMovingTheRabbitRedoesIt) {
-  auto held = std::make_shared<HeldMap>();
+TEST_F(HeldMapTest, MovingTheDogKeepsTheMapMovingTheRabbitRedoesIt) {
+  auto held = UseHeldMap();
   held->Release();
-  makeMap_ = [held](const TChoices& c, const std::function<void(int64_t, int64_t)>& p,
-                    const std::atomic<bool>* cancel) { return (*held)(c, p, cancel); };
   W().MapAction->setChecked(true);
   ASSERT_TRUE(WaitForMap());
   View().setFocus(Qt::TabFocusReason);
