@@ -177,17 +177,13 @@ class TLabRecord final : public TChaseRecord {
   }
 
   QByteArray Csv() const override {
-    QByteArray out = ChaseCsvHeader();
+    std::string out(lab::ChaseCsvHeader());
+    out += '\n';
     for (int64_t k = 0; k <= LastStep(); ++k) {
-      const lab::TLabStep& step = chase_.At(k);
-      const TPoint dog = step.State.Field.DogCentre;
-      std::optional<TPlanePoint> idealDog, idealRabbit;
-      if (size_t(k) < continuous_.Dog.size()) idealDog = continuous_.Dog[size_t(k)];
-      if (size_t(k) < continuous_.Rabbit.size()) idealRabbit = continuous_.Rabbit[size_t(k)];
-      out += ChaseCsvRow(k, dog, ShapeCentre(step.State.Field.Rabbit), step.Distance, idealDog,
-                         idealRabbit);
+      out += lab::ChaseCsvRow(k, chase_.At(k), settings_, continuous_);
+      out += '\n';
     }
-    return out;
+    return QByteArray::fromStdString(out);
   }
 
   bool PiecesMovable() const override { return true; }
@@ -265,20 +261,23 @@ class TTrackRecord final : public TChaseRecord {
     return lines;
   }
 
+  // The first two tracks (the fog's pursuer and boat; two of the mice), in the table's columns:
+  // the chased animal first, as the rabbit is.
   QByteArray Csv() const override {
-    QByteArray out = ChaseCsvHeader();
-    if (result_.Tracks.size() < 2) return out;
-    const auto& a = result_.Tracks[0];
-    const auto& b = result_.Tracks[1];
-    for (int64_t k = 0; k <= last_; ++k) {
-      const TPlanePoint pa = a[std::min<size_t>(size_t(k), a.size() - 1)];
-      const TPlanePoint pb = b[std::min<size_t>(size_t(k), b.size() - 1)];
-      const TPoint da{int32_t(std::lround(pa.X)), int32_t(std::lround(pa.Y))};
-      const TPoint db{int32_t(std::lround(pb.X)), int32_t(std::lround(pb.Y))};
-      out += ChaseCsvRow(k, da, db, int32_t(std::lround(std::hypot(pa.X - pb.X, pa.Y - pb.Y))),
-                         std::nullopt, std::nullopt);
+    std::string out(lab::ChaseCsvHeader());
+    out += '\n';
+    if (result_.Tracks.size() >= 2 && !result_.Tracks[0].empty() && !result_.Tracks[1].empty()) {
+      const auto& chaser = result_.Tracks[0];
+      const auto& chased = result_.Tracks[1];
+      for (int64_t k = 0; k <= last_; ++k) {
+        const TPlanePoint d = chaser[std::min<size_t>(size_t(k), chaser.size() - 1)];
+        const TPlanePoint r = chased[std::min<size_t>(size_t(k), chased.size() - 1)];
+        out +=
+            lab::ChaseCsvRow(k, r, d, std::hypot(d.X - r.X, d.Y - r.Y), std::nullopt, std::nullopt);
+        out += '\n';
+      }
     }
-    return out;
+    return QByteArray::fromStdString(out);
   }
 
   bool PiecesMovable() const override { return false; }

@@ -53,7 +53,7 @@ void IsChaseTable(const QString& file) {
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
   const QList<QByteArray> rows = in.readAll().split('\n');
   ASSERT_GT(rows.size(), 3);
-  EXPECT_EQ(rows[0] + '\n', ChaseCsvHeader());
+  EXPECT_EQ(rows[0].toStdString(), lab::ChaseCsvHeader());
   const qsizetype columns = rows[0].count(',');
   // The start, a row per step, and the empty piece after the last newline.
   EXPECT_EQ(rows.last(), QByteArray());

@@ -118,7 +118,7 @@ save_through_dialog ctrl+e "Export view as PNG" "$WORK/field.png"
 [ "$(head -c 8 "$WORK/field.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "field.png is not a PNG"
 save_through_dialog ctrl+t "Export chase as CSV" "$WORK/chase.csv"
-head -1 "$WORK/chase.csv" | grep -q '^step,dog_x,dog_y,rabbit_x,rabbit_y,distance' ||
+head -1 "$WORK/chase.csv" | grep -q '^step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x' ||
   fail "chase.csv has no header: $(head -1 "$WORK/chase.csv")"
 rows=$(wc -l <"$WORK/chase.csv")
 [ "$rows" -eq 137 ] || fail "chase.csv has $rows lines, not a header and steps 0 to 135"
