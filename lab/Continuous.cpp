@@ -3,6 +3,7 @@
 
 #include "Continuous.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "PursuitLaws.h"
@@ -187,6 +188,101 @@ TContinuousChase Integrate(const TLabSettings& s, const TChaseField& start, doub
   }
 }
 
+// The outcome alone, by the Dormand-Prince pair of orders 5 and 4 with the step chosen for a
+// local error of kMapTolerance pixels: far from the rabbit the pursuit curve is smooth and the
+// steps grow long, near it they shrink. A step never covers more than the gap left to the
+// rabbit at the two's closing speed, nor more than the hole's half-height along the rabbit's
+// path, so neither the capture nor the hole can be stepped over; within one step's travel of the
+// rabbit the rest is taken as a straight run at the closing rate.
+TContinuousOutcome IntegrateOutcome(const TLabSettings& s, const TChaseField& start, double until) {
+  const TContinuousLaw law(s, start);
+  const TSafety safety(s, start, law);
+  const TPlanePoint dog0 = Centre(start.Dog);
+  const TPlanePoint rabbit0 = law.Rabbit(0);
+  TOdeState x{dog0.X, dog0.Y, std::atan2(rabbit0.Y - dog0.Y, rabbit0.X - dog0.X)};
+  const double vd = std::abs(static_cast<double>(s.DogSpeed));
+  const double vr = std::abs(static_cast<double>(s.RabbitSpeed));
+  // Within one step's travel the path is straight to well under a pixel: the rest is a run.
+  const double guard = vd;
+  const double holeStep = vr > 0 ? start.Hole.Height / (2 * vr) : 1e300;
+  // The tableau's error weights: the fifth-order row less the fourth-order one.
+  constexpr double e1 = 71.0 / 57600, e3 = -71.0 / 16695, e4 = 71.0 / 1920, e5 = -17253.0 / 339200,
+                   e6 = 22.0 / 525, e7 = -1.0 / 40;
+  double t = 0;
+  double h = 1;
+  TOdeState k1 = law.Derivative(t, x);
+  for (;;) {
+    const double d = law.Distance(t, x);
+    std::optional<double> caught;
+    if (d == 0) {
+      caught = t;
+    } else if (d <= guard) {
+      const double rate = law.ClosingRate(t, x);
+      if (rate > 0) caught = t + d / rate;
+    }
+    if (const std::optional<double> safe = safety.Within(t, caught ? std::max(*caught, t) : t);
+        safe && (!caught || *safe < *caught)) {
+      return TContinuousOutcome::Safe;
+    }
+    if (caught) return TContinuousOutcome::Caught;
+    if (t >= until) return TContinuousOutcome::NeverEnds;
+    const double reach = std::max(kMapMinStep, (d - guard / 2) / (vd + vr));
+    h = std::min({h, reach, holeStep, until - t});
+    h = std::max(h, std::min(kMapMinStep, until - t));
+    for (;;) {
+      const TOdeState k2 = law.Derivative(t + h / 5, Plus(x, k1, h / 5));
+      const TOdeState y3{x.X + h * (3.0 / 40 * k1.X + 9.0 / 40 * k2.X),
+                         x.Y + h * (3.0 / 40 * k1.Y + 9.0 / 40 * k2.Y),
+                         x.Heading + h * (3.0 / 40 * k1.Heading + 9.0 / 40 * k2.Heading)};
+      const TOdeState k3 = law.Derivative(t + 3 * h / 10, y3);
+      const auto comb4 = [&](double a1, double a2, double a3, auto get) {
+        return get(x) + h * (a1 * get(k1) + a2 * get(k2) + a3 * get(k3));
+      };
+      const auto gx = [](const TOdeState& v) { return v.X; };
+      const auto gy = [](const TOdeState& v) { return v.Y; };
+      const auto gh = [](const TOdeState& v) { return v.Heading; };
+      const TOdeState y4{comb4(44.0 / 45, -56.0 / 15, 32.0 / 9, gx),
+                         comb4(44.0 / 45, -56.0 / 15, 32.0 / 9, gy),
+                         comb4(44.0 / 45, -56.0 / 15, 32.0 / 9, gh)};
+      const TOdeState k4 = law.Derivative(t + 4 * h / 5, y4);
+      const auto comb5 = [&](auto get) {
+        return get(x) + h * (19372.0 / 6561 * get(k1) - 25360.0 / 2187 * get(k2) +
+                             64448.0 / 6561 * get(k3) - 212.0 / 729 * get(k4));
+      };
+      const TOdeState k5 = law.Derivative(t + 8 * h / 9, {comb5(gx), comb5(gy), comb5(gh)});
+      const auto comb6 = [&](auto get) {
+        return get(x) +
+               h * (9017.0 / 3168 * get(k1) - 355.0 / 33 * get(k2) + 46732.0 / 5247 * get(k3) +
+                    49.0 / 176 * get(k4) - 5103.0 / 18656 * get(k5));
+      };
+      const TOdeState k6 = law.Derivative(t + h, {comb6(gx), comb6(gy), comb6(gh)});
+      const auto next = [&](auto get) {
+        return get(x) + h * (35.0 / 384 * get(k1) + 500.0 / 1113 * get(k3) + 125.0 / 192 * get(k4) -
+                             2187.0 / 6784 * get(k5) + 11.0 / 84 * get(k6));
+      };
+      const TOdeState y{next(gx), next(gy), next(gh)};
+      const TOdeState k7 = law.Derivative(t + h, y);
+      const auto error = [&](auto get) {
+        return h * (e1 * get(k1) + e3 * get(k3) + e4 * get(k4) + e5 * get(k5) + e6 * get(k6) +
+                    e7 * get(k7));
+      };
+      // A heading's error moves the dog by about its speed times the error for every step to
+      // come; ten steps of it are weighed against the places' errors.
+      const double err = std::max(
+          {std::abs(error(gx)), std::abs(error(gy)), 10 * std::max(vd, 1.0) * std::abs(error(gh))});
+      const double grow = err > 0 ? 0.9 * std::pow(kMapTolerance / err, 0.2) : 5.0;
+      if (err <= kMapTolerance || h <= kMapMinStep) {
+        t += h;
+        x = y;
+        k1 = k7;  // the last stage is the next step's first
+        h *= std::clamp(grow, 0.2, 5.0);
+        break;
+      }
+      h = std::max(kMapMinStep, h * std::clamp(grow, 0.2, 1.0));
+    }
+  }
+}
+
 }  // namespace
 
 TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& start, double until,
@@ -303,8 +399,12 @@ std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField&
   return (-b - std::sqrt(disc)) / (2 * a);
 }
 
-TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& start, double until,
-                                     double step) {
+namespace {
+
+// The outcome where a region or the closed forms decide it; empty where only an integration can.
+std::optional<TContinuousOutcome> OutcomeWithoutIntegration(const TLabSettings& s,
+                                                            const TChaseField& start,
+                                                            double until) {
   if (const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, start)) {
     return InsideCaptureRegion(*region, Centre(start.Dog)) ? TContinuousOutcome::Caught
                                                            : TContinuousOutcome::Safe;
@@ -319,7 +419,21 @@ TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& s
     if (safe && *safe <= until) return TContinuousOutcome::Safe;
     return TContinuousOutcome::NeverEnds;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& start, double until,
+                                     double step) {
+  if (const auto known = OutcomeWithoutIntegration(s, start, until)) return *known;
   return Integrate(s, start, until, 0, step, false).Outcome;
+}
+
+TContinuousOutcome ContinuousMapOutcome(const TLabSettings& s, const TChaseField& start,
+                                        double until) {
+  if (const auto known = OutcomeWithoutIntegration(s, start, until)) return *known;
+  return IntegrateOutcome(s, start, until);
 }
 
 }  // namespace corvane::lab

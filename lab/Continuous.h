@@ -24,6 +24,10 @@ namespace corvane::lab {
 // tables, stays below kIntegrationErrorBound steps; positions are as close in pixels.
 inline constexpr double kIntegrationStep = 1.0 / 32;
 inline constexpr double kIntegrationErrorBound = 1e-3;
+// The map's integration: adaptive steps of local error kMapTolerance pixels, none shorter than
+// kMapMinStep chase steps (ContinuousMapOutcome).
+inline constexpr double kMapTolerance = 1e-3;
+inline constexpr double kMapMinStep = 1.0 / 2;
 
 enum class TContinuousOutcome : uint8_t { Caught, Safe, NeverEnds };
 
@@ -84,5 +88,11 @@ std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField&
 // an integration with step `step`.
 TContinuousOutcome ContinuousOutcome(const TLabSettings& s, const TChaseField& start, double until,
                                      double step);
+
+// The same outcome by the map's adaptive integration: what ContinuousOutcome with
+// kIntegrationStep gives, at a fraction of the cost, except for starts within a hair of the
+// boundary between two outcomes.
+TContinuousOutcome ContinuousMapOutcome(const TLabSettings& s, const TChaseField& start,
+                                        double until);
 
 }  // namespace corvane::lab

@@ -3,6 +3,7 @@
 
 #include "LabChase.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -31,10 +32,26 @@ int32_t NearestPixel(double v) {
   if (!(v == v)) return 0;
   constexpr double kLo = std::numeric_limits<int32_t>::min();
   constexpr double kHi = std::numeric_limits<int32_t>::max();
-  const double r = std::round(v);
-  if (r <= kLo) return std::numeric_limits<int32_t>::min();
-  if (r >= kHi) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(r);
+  if (v <= kLo) return std::numeric_limits<int32_t>::min();
+  if (v >= kHi) return std::numeric_limits<int32_t>::max();
+  // Cut, then one more away from zero from a half on: the fraction v - cut is exact.
+  const auto cut = static_cast<int64_t>(v);
+  const double fraction = v - static_cast<double>(cut);
+  const int64_t nearest = fraction >= 0.5 ? cut + 1 : fraction <= -0.5 ? cut - 1 : cut;
+  return static_cast<int32_t>(std::clamp<int64_t>(nearest, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// RoundedDistance's figure, the root taken in double where that is sure to round alike: for
+// axes under 2^20 apart the sum is exact, the root within 2^-32 of the true one, and a root of a
+// whole number lies at least 2^-23 from any half, so both round to the same whole pixel.
+int32_t DrawnDistance(TPoint a, TPoint b) {
+  const int64_t dx = static_cast<int64_t>(a.X) - b.X;
+  const int64_t dy = static_cast<int64_t>(a.Y) - b.Y;
+  constexpr int64_t kNear = int64_t{1} << 20;
+  if (dx <= -kNear || dx >= kNear || dy <= -kNear || dy >= kNear) return RoundedDistance(a, b);
+  const double root = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+  return static_cast<int32_t>(root + 0.5);
 }
 
 TPoint NearestPixel(TPlanePoint p) {
@@ -42,22 +59,30 @@ TPoint NearestPixel(TPlanePoint p) {
 }
 
 // Cuts toward zero, saturated; |v| here is at most a 32-bit speed plus a carried fraction.
-template <typename Real>
-int64_t CutTowardZero(Real v) {
+int64_t CutTowardZero(double v) {
   if (!(v == v)) return 0;
-  constexpr Real kLimit = 0x1p62;
+  constexpr double kLimit = 0x1p62;
   if (v >= kLimit) return int64_t{1} << 62;
   if (v <= -kLimit) return -(int64_t{1} << 62);
   return static_cast<int64_t>(v);
 }
 
+// The same cut of an extended value without the x87 store that cuts (its rounding-mode switch
+// costs more than the rest of a step): through double, then one pixel back where rounding to
+// double crossed a whole number.
+int64_t CutTowardZero(long double v) {
+  int64_t k = CutTowardZero(static_cast<double>(v));
+  const auto back = static_cast<long double>(k);
+  if (v >= 0 && back > v) --k;
+  if (v < 0 && back < v) ++k;
+  return k;
+}
+
 int64_t RoundHalfAway(double v) {
-  if (!(v == v)) return 0;
-  constexpr double kLimit = 0x1p62;
-  if (v >= kLimit) return int64_t{1} << 62;
-  if (v <= -kLimit) return -(int64_t{1} << 62);
-  // std::round takes halves away from zero, and the result is whole, so the cast is exact.
-  return static_cast<int64_t>(std::round(v));
+  const int64_t cut = CutTowardZero(v);
+  // Below 2^52 the fraction v - cut is exact; above it v is whole.
+  const double fraction = v - static_cast<double>(cut);
+  return fraction >= 0.5 ? cut + 1 : fraction <= -0.5 ? cut - 1 : cut;
 }
 
 void PlaceShape(TShapeBounds& b, TPoint centre) {
@@ -185,13 +210,14 @@ TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
   return c;
 }
 
-TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
+namespace {
+
+// The step itself, written straight into `out`: a report built on the stack and copied back
+// costs a stalled store of its optional outcome on every step.
+void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
   const TLabSettings& s = c.Settings;
-  if (c.Designed) return DesignedAdvance(next, s);
-  TLabStepReport out;
   TChaseField& f = next.Field;
   const TPlanePoint dogBefore = next.Dog;
-  const TPlanePoint carriedBefore = next.Carried;
   ++next.Step;
   const bool whole = s.Rounding == TStepRounding::Truncate || s.Rounding == TStepRounding::Round;
 
@@ -209,48 +235,44 @@ TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
   out.PreviousDogCentre = f.DogCentre;
 
   // The dog's heading, from where the rounding says the two are.
-  const TPlanePoint dogFrom = s.Rounding == TStepRounding::Exact ? dogBefore : ToPlane(f.DogCentre);
-  const TPlanePoint rabbitAt =
-      s.Rounding == TStepRounding::Exact ? next.Rabbit : ToPlane(out.RabbitCentre);
+  const bool exact = s.Rounding == TStepRounding::Exact;
+  const TPlanePoint dogFrom = exact ? dogBefore : ToPlane(f.DogCentre);
+  const TPlanePoint rabbitAt = exact ? next.Rabbit : ToPlane(out.RabbitCentre);
   const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
-  long double dx = 0;
-  long double dy = 0;
+  TPlanePoint d = toward;
   if (s.Law == TPursuitLaw::ProNav) {
     if (toward.X != 0 || toward.Y != 0) {
       const double los = AngleOf(toward);
       next.Heading = WrapAngle(next.Heading + s.NavConstant * WrapAngle(los - next.LineOfSight));
       next.LineOfSight = los;
     }
-    dx = std::cos(next.Heading);
-    dy = std::sin(next.Heading);
-  } else {
-    const TPlanePoint d = LawDirection(s, toward, v, c.LeadTurn);
-    dx = d.X;
-    dy = d.Y;
+    d = {std::cos(next.Heading), std::sin(next.Heading)};
+  } else if (s.Law != TPursuitLaw::Pure) {
+    d = LawDirection(s, toward, v, c.LeadTurn);
   }
   // A zero direction is the designed rule's zero-length segment: straight north. Truncate
   // works its step out in extended precision as the designed step does, so a law that points
   // where the designed one does cuts to the same pixels; the others need no more than double.
   if (s.Rounding == TStepRounding::Truncate) {
-    long double stepX = 0;
-    long double stepY = -static_cast<long double>(s.DogSpeed);
-    if (dx != 0 || dy != 0) {
+    int64_t moveX = 0;
+    int64_t moveY = -static_cast<int64_t>(s.DogSpeed);
+    if (d.X != 0 || d.Y != 0) {
+      const long double dx = d.X;
+      const long double dy = d.Y;
       const long double r = std::sqrt(dx * dx + dy * dy);
-      stepX = dx * s.DogSpeed / r;
-      stepY = dy * s.DogSpeed / r;
+      moveX = CutTowardZero(dx * s.DogSpeed / r);
+      moveY = CutTowardZero(dy * s.DogSpeed / r);
     }
-    f.DogCentre.X = WrapAdd64(f.DogCentre.X, CutTowardZero(stepX));
-    f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, CutTowardZero(stepY));
+    f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
+    f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
     next.Dog = ToPlane(f.DogCentre);
   } else {
-    const auto ddx = static_cast<double>(dx);
-    const auto ddy = static_cast<double>(dy);
     double stepX = 0;
     double stepY = -static_cast<double>(s.DogSpeed);
-    if (ddx != 0 || ddy != 0) {
-      const double scale = s.DogSpeed / std::sqrt(ddx * ddx + ddy * ddy);
-      stepX = ddx * scale;
-      stepY = ddy * scale;
+    if (d.X != 0 || d.Y != 0) {
+      const double scale = s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
+      stepX = d.X * scale;
+      stepY = d.Y * scale;
     }
     switch (s.Rounding) {
       case TStepRounding::Truncate:
@@ -261,8 +283,8 @@ TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
         break;
       case TStepRounding::Carry: {
         // What the whole pixels leave behind stays in Carried, |Carried| < 1 on each axis.
-        const double carriedX = carriedBefore.X + stepX;
-        const double carriedY = carriedBefore.Y + stepY;
+        const double carriedX = next.Carried.X + stepX;
+        const double carriedY = next.Carried.Y + stepY;
         const int64_t moveX = CutTowardZero(carriedX);
         const int64_t moveY = CutTowardZero(carriedY);
         f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
@@ -280,7 +302,7 @@ TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
   }
   PlaceShape(f.Dog, f.DogCentre);
 
-  out.Distance = RoundedDistance(f.DogCentre, out.RabbitCentre);
+  out.Distance = DrawnDistance(f.DogCentre, out.RabbitCentre);
   out.ExactDistance = Length(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
   // The end tests in the designed order: a catch first, then the rabbit's safety or a stop.
   const bool caught = whole ? CatchTest(out.Distance, s.Hungry, s.RabbitSpeed, s.DogSpeed,
@@ -289,7 +311,17 @@ TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
   const TPlanePoint rabbitTested = whole ? ToPlane(out.RabbitCentre) : next.Rabbit;
   if (caught || RabbitSafe(s, f, rabbitTested) || f.StopChase) {
     out.Outcome = ChaseOutcome(caught, s.Hungry, f.StopChase);
+  } else {
+    out.Outcome.reset();
   }
+}
+
+}  // namespace
+
+TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
+  if (c.Designed) return DesignedAdvance(next, c.Settings);
+  TLabStepReport out;
+  Advance(next, c, out);
   return out;
 }
 

@@ -85,7 +85,7 @@ TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, T
     cell.Steps = steps;
   }
   const double until = 2.0 * cell.Steps + kMapContinuousSlack;
-  cell.Continuous = ContinuousOutcome(s, start, until, kMapIntegrationStep);
+  cell.Continuous = ContinuousMapOutcome(s, start, until);
   return cell;
 }
 

@@ -44,10 +44,12 @@ struct TLabMap {
   }
 };
 
-// The continuous chase of a cell is integrated with this step (chase steps), and followed up to
-// twice the discrete chase's steps plus kMapContinuousSlack before it counts as never ending.
-inline constexpr double kMapIntegrationStep = 1;
+// The continuous chase of a cell (ContinuousMapOutcome) is followed up to twice the discrete
+// chase's steps plus kMapContinuousSlack before it counts as never ending.
 inline constexpr double kMapContinuousSlack = 100;
+// A fixed RK4 step for callers that want one chase's continuous outcome on the map's terms
+// through ContinuousOutcome; the map itself integrates adaptively.
+inline constexpr double kMapIntegrationStep = 1;
 
 // The map over starts (column, row) * step placed as the dog's top-left corner on `field` (the
 // dog's place in it is ignored), on `threads` threads. progress(done, total) is called now and

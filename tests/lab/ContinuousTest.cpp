@@ -271,3 +271,59 @@ TEST(IntegrateContinuous, SamplesEveryWholeStepOnTheRabbitsPath) {
 
 }  // namespace
 }  // namespace corvane::lab
+
+namespace corvane::lab {
+namespace {
+
+// The map's adaptive integration against the fine fixed step, over a grid of starts: they may
+// part only on a start within a hair of the line between two outcomes, which on this grid of
+// 240 starts is at most one or two (1 % leaves room for them).
+struct TMapOutcomeRow : corvane::testing::TNamedCase {
+  TPursuitLaw Law;
+  TRabbitPath Path;
+  int32_t RabbitSpeed;
+};
+
+class MapOutcomeAgreesWithFineIntegration : public ::testing::TestWithParam<TMapOutcomeRow> {};
+
+TEST_P(MapOutcomeAgreesWithFineIntegration, OnAllButTheBoundarysStarts) {
+  const TMapOutcomeRow& row = GetParam();
+  TLabSettings s;
+  s.Law = row.Law;
+  s.Path = row.Path;
+  s.RabbitSpeed = row.RabbitSpeed;
+  s.HeadingDeg = 60;
+  s.LeadAngleDeg = 20;
+  s.Centre = TPlanePoint{400, 300};
+  s.Radius = 230;
+  int cells = 0;
+  int differing = 0;
+  int caught = 0;
+  for (int32_t y = 0; y < kFieldHeight; y += 40) {
+    for (int32_t x = 0; x < kFieldWidth; x += 40) {
+      const TChaseField f = DesignedField({x, y});
+      const TContinuousOutcome fine = ContinuousOutcome(s, f, 2000, kIntegrationStep);
+      if (ContinuousMapOutcome(s, f, 2000) != fine) ++differing;
+      if (fine == TContinuousOutcome::Caught) ++caught;
+      ++cells;
+    }
+  }
+  EXPECT_LE(differing, cells / 100) << "of " << cells;
+  EXPECT_GT(caught, 0) << "no capture to compare";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MapOutcomeAgreesWithFineIntegration,
+    ::testing::Values(
+        TMapOutcomeRow{
+            {"pronav after a rabbit on a line"}, TPursuitLaw::ProNav, TRabbitPath::Line, 4},
+        TMapOutcomeRow{
+            {"lead after a rabbit nearly as fast"}, TPursuitLaw::Lead, TRabbitPath::North, 4},
+        TMapOutcomeRow{{"lead round a circle"}, TPursuitLaw::Lead, TRabbitPath::Circle, 2},
+        TMapOutcomeRow{
+            {"intercept round a circle"}, TPursuitLaw::Intercept, TRabbitPath::Circle, 4},
+        TMapOutcomeRow{{"pure round a circle"}, TPursuitLaw::Pure, TRabbitPath::Circle, 4}),
+    corvane::testing::ByName());
+
+}  // namespace
+}  // namespace corvane::lab
