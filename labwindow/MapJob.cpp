@@ -13,10 +13,12 @@ TMapJob::TMapJob(QObject* parent) : QObject(parent) {
 
 TMapJob::~TMapJob() {
   Cancel();
+  Reap(true);
 }
 
 uint64_t TMapJob::Start(TWork work) {
   Cancel();
+  Reap(false);
   const uint64_t generation = ++generation_;
   auto state = std::make_shared<TState>();
   state_ = state;
@@ -51,9 +53,24 @@ void TMapJob::Cancel() {
   if (!thread_.joinable()) return;
   const bool wasRunning = !state_->Finished;
   state_->Cancel = true;
-  thread_.join();
+  if (wasRunning) {
+    retired_.push_back({std::move(thread_), state_});
+  } else {
+    thread_.join();
+  }
   poll_.stop();
   if (wasRunning) emit Cancelled(generation_);
+}
+
+void TMapJob::Reap(bool all) {
+  for (auto it = retired_.begin(); it != retired_.end();) {
+    if (all || it->State->Finished) {
+      it->Thread.join();
+      it = retired_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 int TMapJob::Progress() const {
@@ -66,6 +83,7 @@ int TMapJob::Progress() const {
 }
 
 void TMapJob::Poll() {
+  Reap(false);
   const int percent = Progress();
   if (percent != lastPercent_) {
     lastPercent_ = percent;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace corvane::labwindow {
 
@@ -31,7 +32,8 @@ class TMapJob : public QObject {
 
   // Cancels what runs, then runs `work` on a thread of its own. Returns the new job's number.
   uint64_t Start(TWork work);
-  // Asks the running work to stop and waits for it: the work stops within one of its checks.
+  // Asks the running work to stop, without waiting for it: its thread is joined once it has
+  // stopped (within one of the work's checks), at the latest when the job is destroyed.
   void Cancel();
   bool Running() const { return state_ && !state_->Finished; }
   uint64_t Generation() const { return generation_; }
@@ -52,10 +54,18 @@ class TMapJob : public QObject {
     std::atomic<bool> Finished{false};
   };
 
+  struct TRetired {
+    std::thread Thread;
+    std::shared_ptr<TState> State;
+  };
+
   void Poll();
+  // Joins the cancelled threads that have stopped; all of them when `all`.
+  void Reap(bool all);
 
   std::shared_ptr<TState> state_;
   std::thread thread_;
+  std::vector<TRetired> retired_;
   uint64_t generation_ = 0;
   int lastPercent_ = -1;
   QTimer poll_;

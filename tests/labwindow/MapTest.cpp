@@ -66,6 +66,8 @@ class HeldMap {
     r.Map.Cells.resize(4);
     r.Map.Cells[3].Continuous = lab::TContinuousOutcome::Caught;
     r.Map.DifferingCells = 1;
+    // Which settings the map was made for, so a test can tell whose map is shown.
+    r.Map.ChaseSteps = c.Settings.DogSpeed;
     r.Layer.Cells = QImage(2, 2, QImage::Format_RGB32);
     r.Layer.Cells.fill(QColor(0, 0, 255));
     r.Layer.Origin = QPointF(100, 100);
@@ -123,9 +125,8 @@ TEST_F(HeldMapTest, ASettingChangeCancelsTheRunningMapAndStartsAnother) {
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_EQ(finished.size(), 1);
   ASSERT_NE(W().Map(), nullptr);
-  const auto seen = held->Seen();
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen.back().Settings.DogSpeed, 7);
+  EXPECT_EQ(held->Seen().size(), 2u);
+  EXPECT_EQ(W().Map()->Map.ChaseSteps, 7) << "the map shown is not the changed settings'";
 }
 
 // A listener to the map's last progress that changes a setting starts the next map before the
@@ -148,8 +149,8 @@ TEST_F(HeldMapTest, AChangeAtTheLastProgressWaitsForTheNextMap) {
   EXPECT_TRUE(W().MapJob->Running());
   held->Release();
   ASSERT_TRUE(WaitForMap());
-  ASSERT_EQ(held->Seen().size(), 2u);
-  EXPECT_EQ(held->Seen().back().Settings.DogSpeed, 9);
+  EXPECT_EQ(held->Seen().size(), 2u);
+  EXPECT_EQ(W().Map()->Map.ChaseSteps, 9) << "the map shown is not the changed settings'";
 }
 
 TEST_F(HeldMapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
