@@ -14,6 +14,7 @@
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
 #include "HeadlessChase.h"
+#include "TraceWriter.h"
 
 namespace corvane {
 namespace {
@@ -23,7 +24,7 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "usage: corvane-chase [--rabbit-speed N] [--dog-speed N] [--hungry] [--dog-at LEFT,TOP]\n"
     "                     [--max-steps N] [--trace] [--compare] [--svg FILE]\n"
     "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N] [--hungry]\n"
-    "                     [--step N] [--max-steps N]\n"
+    "                     [--step N] [--max-steps N] [--threads N]\n"
     "       corvane-chase -h | --help | --version\n"
     "Runs one chase on the field as designed, with no window and no pause, and prints its end:\n"
     "the outcome's message, then steps=... outcome=... distance=... dog_centre=X,Y rabbit=L,T.\n"
@@ -41,6 +42,7 @@ constexpr std::string_view kUsageAfterSvgSteps =
     " steps)\n"
     "  --map FILE.png     run a chase from every dog start on the field and draw the outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
+    "  --threads N        with --map: run on N threads (default: one per CPU it may use)\n"
     "  -h, --help         print this and exit\n"
     "  --version          print the version and exit\n"
     "A value follows its option as the next argument or after '=' (--dog-at=-40,12), and may\n"
@@ -58,6 +60,7 @@ enum class TOption {
   Svg,
   Map,
   Step,
+  Threads,
   Help,
   Version
 };
@@ -79,6 +82,7 @@ constexpr TKnownOption kOptions[] = {
     {"--svg", TOption::Svg, true},
     {"--map", TOption::Map, true},
     {"--step", TOption::Step, true},
+    {"--threads", TOption::Threads, true},
     {"-h", TOption::Help, false},
     {"--help", TOption::Help, false},
     {"--version", TOption::Version, false},
@@ -102,8 +106,10 @@ struct TCliOptions {
   std::string SvgFile;
   std::string MapFile;
   int32_t Step = 1;
+  int32_t Threads = 0;  // 0: one per CPU the process may run on
   bool DogAtGiven = false;
   bool StepGiven = false;
+  bool ThreadsGiven = false;
 };
 
 // A whole decimal 32-bit integer with an optional sign, nothing else.
@@ -198,8 +204,15 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       o.Settings.DogSpeed = *number;
     } else {
       if (*number < 1) return fail(name, "'" + std::string(value) + "' is below 1");
-      (option->Option == TOption::Step ? o.Step : o.MaxSteps) = *number;
-      o.StepGiven = o.StepGiven || option->Option == TOption::Step;
+      if (option->Option == TOption::Step) {
+        o.Step = *number;
+        o.StepGiven = true;
+      } else if (option->Option == TOption::Threads) {
+        o.Threads = *number;
+        o.ThreadsGiven = true;
+      } else {
+        o.MaxSteps = *number;
+      }
     }
   }
   if (!o.MapFile.empty()) {
@@ -209,6 +222,8 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       return fail("--map", "cannot be used with --compare or --svg");
   } else if (o.StepGiven) {
     return fail("--step", "only goes with --map");
+  } else if (o.ThreadsGiven) {
+    return fail("--threads", "only goes with --map");
   }
   return o;
 }
@@ -222,7 +237,8 @@ void PrintMessage(std::ostream& out, std::string_view message) {
   out << "\n";
 }
 
-int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
+int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
+           const TRunnerHost& host) {
   if (options.Help) {
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
     return kExitDone;
@@ -232,7 +248,16 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     return kExitDone;
   }
   if (!options.MapFile.empty()) {
-    return RunMap(options.Settings, options.Step, options.MaxSteps, options.MapFile, out, err);
+    const unsigned threads =
+        options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
+    const TMapJob job{options.Settings, options.Step, options.MaxSteps, threads, options.MapFile};
+    switch (RunMap(job, out, host.ErrIsTerminal ? &err : nullptr, err, host.StartPictures)) {
+      case TMapResult::Written:
+        return kExitDone;
+      case TMapResult::FileNotWritten:
+        return kExitBadArgs;
+    }
+    return kExitBadArgs;
   }
   TChaseField field = DesignedField(options.DogAt);
   const TPursuitStart ideal = IdealStart(field, options.Settings);
@@ -241,6 +266,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   TShapeBounds rabbitDrawn = field.Rabbit;
   if (trace) out << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
+  TTraceWriter rows(out);
   const TChaseEnd end =
       RunChase(field, options.Settings, options.MaxSteps,
                [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
@@ -248,14 +274,10 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
                    trail.push_back(f.DogCentre);
                    rabbitDrawn = f.Rabbit;
                  }
-                 if (trace) {
-                   out << step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
-                       << r.RabbitCentre.X << ',' << r.RabbitCentre.Y << ',' << f.DogCentre.X << ','
-                       << f.DogCentre.Y << ',' << r.Distance << '\n';
-                   if (!out) throw TOutputLost{};
-                 }
+                 if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
                  return true;  // go on; a lost output has thrown instead
                });
+  if (trace && !rows.Flush()) throw TOutputLost{};
   if (keepTrail && !WritePursuitSvg(options.SvgFile, trail, end.Steps, rabbitDrawn, ideal)) {
     err << "corvane-chase: --svg: cannot write '" << options.SvgFile << "'\n";
     return kExitBadArgs;
@@ -271,13 +293,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                const TRunnerHost& host) {
   const std::optional<TCliOptions> options = ParseArgs(args, err);
   if (!options) return kExitBadArgs;
   int code = kExitDone;
   bool lost = false;
   try {
-    code = RunOne(*options, out, err);
+    code = RunOne(*options, out, err, host);
   } catch (const TOutputLost&) {
     lost = true;
   }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string_view>
@@ -15,9 +16,20 @@ constexpr int kExitBadArgs = 2;      // nothing was run, or a picture could not 
 constexpr int kExitStepLimit = 3;    // the chase was still running after --max-steps
 constexpr int kExitWriteFailed = 4;  // the report could not be written (a full disk, a closed pipe)
 
+// What the runner takes from the process it runs in.
+struct TRunnerHost {
+  unsigned Cpus = 1;           // the CPUs it may run on: the map's threads unless --threads says
+  bool ErrIsTerminal = false;  // the map's progress line is for a terminal only
+  // Makes ready what drawing a picture needs (the application object), once, on the calling
+  // thread; the map does it while its chases run. Empty when it is ready already.
+  std::function<void()> StartPictures;
+};
+
 // Runs `corvane-chase` on the given arguments (without the program name), writing the report to
 // out and a one-line complaint about a bad argument or a failed write to err. Stops as soon as out
-// fails. Returns the exit code. --map needs a QGuiApplication.
-int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// fails. Returns the exit code. --map needs a QGuiApplication, made by host.StartPictures or
+// before.
+int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                const TRunnerHost& host = {});
 
 }  // namespace corvane

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <system_error>
 #include <thread>
 
-#include "ChaseCli.h"
 #include "ChaseImages.h"
 #include "OutcomeMap.h"
 
@@ -50,41 +50,66 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err) {
-  const auto started = std::chrono::steady_clock::now();
-  auto lastReport = started;
-  bool reported = false;
-  const TOutcomeMap map = ComputeOutcomeMap(
-      settings, kFieldWidth, kFieldHeight, step, maxSteps, std::thread::hardware_concurrency(),
-      [&](int64_t done, int64_t total) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - started < std::chrono::seconds(1) ||
-            now - lastReport < std::chrono::milliseconds(250)) {
-          return;
-        }
-        lastReport = now;
-        reported = true;
-        err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
-      });
-  if (reported) err << "\n";
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!WriteOutcomeMapPng(file, map, settings)) {
-    err << "corvane-chase: --map: cannot write '" << file << "'\n";
-    return kExitBadArgs;
+TMapResult RunMap(const TMapJob& job, std::ostream& out, std::ostream* progress, std::ostream& err,
+                  const std::function<void()>& startPictures) {
+  const TChaseSettings& settings = job.Settings;
+  TOutcomeMap map;
+  double seconds = 0;
+  const auto compute = [&] {
+    const auto started = std::chrono::steady_clock::now();
+    auto lastReport = started;
+    bool reported = false;
+    map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps,
+                            job.Threads, [&](int64_t done, int64_t total) {
+                              if (progress == nullptr) return;
+                              const auto now = std::chrono::steady_clock::now();
+                              if (now - started < std::chrono::seconds(1) ||
+                                  now - lastReport < std::chrono::milliseconds(250)) {
+                                return;
+                              }
+                              lastReport = now;
+                              reported = true;
+                              *progress << "\rmap: " << done * 100 / total << "% of " << total
+                                        << " chases" << std::flush;
+                            });
+    if (reported) *progress << "\n";
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+  {
+    // The chases run on their own threads while this one starts what the picture needs (Qt and
+    // its fonts take some milliseconds); with no thread to be had, one after the other here.
+    std::jthread chases;
+    try {
+      chases = std::jthread(compute);
+    } catch (const std::system_error&) {
+    }
+    if (startPictures) startPictures();
+    LoadMapFonts();
+    if (!chases.joinable()) compute();
   }
-  int64_t counts[4] = {};
-  for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
+  if (!WriteOutcomeMapPng(job.File, map, settings)) {
+    err << "corvane-chase: --map: cannot write '" << job.File << "'\n";
+    return TMapResult::FileNotWritten;
+  }
+  int64_t tagged = 0;
+  int64_t caught = 0;
+  int64_t safe = 0;
+  int64_t never = 0;
+  for (const TMapCell& c : map.Cells) {
+    ++(!c.Outcome               ? never
+       : *c.Outcome == coTagged ? tagged
+       : *c.Outcome == coCaught ? caught
+                                : safe);
+  }
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
                 "never=%lld\n",
                 map.Cells.size(), static_cast<long long>(map.ChaseSteps), seconds,
-                static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
-                static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
+                static_cast<long long>(tagged), static_cast<long long>(caught),
+                static_cast<long long>(safe), static_cast<long long>(never));
   out << line;
-  return kExitDone;
+  return TMapResult::Written;
 }
 
 }  // namespace corvane

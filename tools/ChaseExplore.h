@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -21,9 +22,21 @@ TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s);
 // or that it never catches.
 void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s);
 
-// Runs the map, writes it to file as PNG and prints a summary line; progress goes to err when it
-// takes longer than a second. Returns the runner's exit code.
-int RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, const std::string& file,
-           std::ostream& out, std::ostream& err);
+struct TMapJob {
+  TChaseSettings Settings;
+  int32_t Step = 1;
+  int32_t MaxSteps = 0;
+  unsigned Threads = 1;
+  std::string File;
+};
+
+enum class TMapResult { Written, FileNotWritten };
+
+// Runs the map, writes it to its file as PNG and prints a summary line to out. A progress line
+// goes to progress, if given, when the map takes longer than a second; a file that cannot be
+// written is said in one line to err. startPictures, if given, is called on this thread while the
+// chases run on others, and the picture's fonts are loaded then too.
+TMapResult RunMap(const TMapJob& job, std::ostream& out, std::ostream* progress, std::ostream& err,
+                  const std::function<void()>& startPictures = {});
 
 }  // namespace corvane
