@@ -69,14 +69,14 @@ class TContinuousLaw {
     const TPlanePoint v = DogVelocity(x, r, vr);
     const double rx = r.X - x.X;
     const double ry = r.Y - x.Y;
-    const double d = std::hypot(rx, ry);
+    const double d = std::sqrt(rx * rx + ry * ry);
     if (d == 0) return 0;
     return -(rx * (vr.X - v.X) + ry * (vr.Y - v.Y)) / d;
   }
 
   double Distance(double t, const TOdeState& x) const {
     const TPlanePoint r = Rabbit(t);
-    return std::hypot(r.X - x.X, r.Y - x.Y);
+    return std::sqrt((r.X - x.X) * (r.X - x.X) + (r.Y - x.Y) * (r.Y - x.Y));
   }
 
  private:
@@ -143,22 +143,33 @@ TContinuousChase Integrate(const TLabSettings& s, const TChaseField& start, doub
     c.Rabbit.push_back(law.Rabbit(t));
   };
   keep(0, x);
-  const double guard = 2 * std::abs(static_cast<double>(s.DogSpeed)) * h;
+  // Near the rabbit the law turns ever faster: a step there covers at most a quarter of the gap
+  // at the two's closing speed, down to h / 4096, and within that floor's travel of the rabbit
+  // the rest is taken as a straight run at the closing rate. So no step passes the rabbit, and
+  // the curve's end is followed as finely as its start.
+  const double speeds =
+      std::abs(static_cast<double>(s.DogSpeed)) + std::abs(static_cast<double>(s.RabbitSpeed));
+  const double shortest = h / 4096;
+  const double guard = 2 * speeds * shortest;
   const auto steps = static_cast<int64_t>(std::ceil(std::max(until, 0.0) / h));
   const auto perSample = static_cast<int64_t>(std::llround(1 / h));
   double t = 0;
   double before = 0;  // the last step's start: safety is looked for since then
   double dBefore = law.Distance(0, x);
-  for (int64_t i = 0;; ++i) {
+  int64_t whole = 0;  // steps of h completed; time is whole * h at each, without drift
+  bool first = true;
+  for (;;) {
     // Either end at this time, or go on.
     const double d = law.Distance(t, x);
     if (d <= within) {
       // Crossed in the last step: between its ends, linearly.
-      c.CaptureTime = i == 0 || dBefore <= d ? t : before + (dBefore - within) / (dBefore - d) * h;
+      c.CaptureTime =
+          first || dBefore <= d ? t : before + (dBefore - within) / (dBefore - d) * (t - before);
     } else if (d <= within + guard) {
       const double rate = law.ClosingRate(t, x);
       if (rate > 0) c.CaptureTime = t + (d - within) / rate;
     }
+    first = false;
     dBefore = d;
     const std::optional<double> safe =
         safety.Within(before, c.CaptureTime ? std::max(*c.CaptureTime, t) : t);
@@ -173,18 +184,25 @@ TContinuousChase Integrate(const TLabSettings& s, const TChaseField& start, doub
       c.Outcome = TContinuousOutcome::Caught;
       return c;
     }
-    if (i == steps) return c;
+    if (whole >= steps) return c;
+    const double toWhole = static_cast<double>(whole + 1) * h - t;
+    const double near = speeds > 0 ? (d - within) / (4 * speeds) : toWhole;
+    const double hh = std::min(toWhole, std::max(near, shortest));
     const TOdeState k1 = law.Derivative(t, x);
-    const TOdeState k2 = law.Derivative(t + h / 2, Plus(x, k1, h / 2));
-    const TOdeState k3 = law.Derivative(t + h / 2, Plus(x, k2, h / 2));
-    const TOdeState k4 = law.Derivative(t + h, Plus(x, k3, h));
-    x.X += h / 6 * (k1.X + 2 * k2.X + 2 * k3.X + k4.X);
-    x.Y += h / 6 * (k1.Y + 2 * k2.Y + 2 * k3.Y + k4.Y);
-    x.Heading += h / 6 * (k1.Heading + 2 * k2.Heading + 2 * k3.Heading + k4.Heading);
-    // Time as a multiple of h, so samples fall on whole steps without drift.
+    const TOdeState k2 = law.Derivative(t + hh / 2, Plus(x, k1, hh / 2));
+    const TOdeState k3 = law.Derivative(t + hh / 2, Plus(x, k2, hh / 2));
+    const TOdeState k4 = law.Derivative(t + hh, Plus(x, k3, hh));
+    x.X += hh / 6 * (k1.X + 2 * k2.X + 2 * k3.X + k4.X);
+    x.Y += hh / 6 * (k1.Y + 2 * k2.Y + 2 * k3.Y + k4.Y);
+    x.Heading += hh / 6 * (k1.Heading + 2 * k2.Heading + 2 * k3.Heading + k4.Heading);
     before = t;
-    t = static_cast<double>(i + 1) * h;
-    if (perSample > 0 && (i + 1) % perSample == 0) keep(t, x);
+    if (hh == toWhole) {
+      ++whole;
+      t = static_cast<double>(whole) * h;
+      if (perSample > 0 && whole % perSample == 0) keep(t, x);
+    } else {
+      t += hh;
+    }
   }
 }
 
@@ -270,7 +288,9 @@ TContinuousOutcome IntegrateOutcome(const TLabSettings& s, const TChaseField& st
       // come; ten steps of it are weighed against the places' errors.
       const double err = std::max(
           {std::abs(error(gx)), std::abs(error(gy)), 10 * std::max(vd, 1.0) * std::abs(error(gh))});
-      const double grow = err > 0 ? 0.9 * std::pow(kMapTolerance / err, 0.2) : 5.0;
+      // The usual (tol / err)^(1/5), taken as the fourth root: a touch more cautious, and two
+      // square roots instead of a power.
+      const double grow = err > 0 ? 0.9 * std::sqrt(std::sqrt(kMapTolerance / err)) : 5.0;
       if (err <= kMapTolerance || h <= kMapMinStep) {
         t += h;
         x = y;

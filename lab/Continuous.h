@@ -19,11 +19,13 @@
 
 namespace corvane::lab {
 
-// The integration: classical fourth-order Runge-Kutta with a fixed step of kIntegrationStep
-// chase steps. Its error in a capture time, checked against the closed forms over the tests'
-// tables, stays below kIntegrationErrorBound steps; positions are as close in pixels.
+// The integration: classical fourth-order Runge-Kutta with a step of kIntegrationStep chase
+// steps, shortened near the rabbit to a quarter of the gap at the two's closing speed (down to
+// kIntegrationStep / 4096), where the law turns ever faster. Its error in a capture time, checked
+// against the closed forms, stays below kIntegrationErrorBound steps (5e-7 the worst measured
+// over straight paths, both laws and speeds up to 10); positions are as close in pixels.
 inline constexpr double kIntegrationStep = 1.0 / 32;
-inline constexpr double kIntegrationErrorBound = 1e-3;
+inline constexpr double kIntegrationErrorBound = 1e-5;
 // The map's integration: adaptive steps of local error kMapTolerance pixels, none shorter than
 // kMapMinStep chase steps (ContinuousMapOutcome).
 inline constexpr double kMapTolerance = 1e-3;

@@ -51,7 +51,8 @@ int32_t DrawnDistance(TPoint a, TPoint b) {
   constexpr int64_t kNear = int64_t{1} << 20;
   if (dx <= -kNear || dx >= kNear || dy <= -kNear || dy >= kNear) return RoundedDistance(a, b);
   const double root = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-  return static_cast<int32_t>(root + 0.5);
+  // The root is never within 2^-23 of a half, so adding one and cutting rounds it exactly.
+  return static_cast<int32_t>(root + 0.5);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 TPoint NearestPixel(TPlanePoint p) {
@@ -100,8 +101,12 @@ double WrapAngle(double a) {
 
 bool RealCatchTest(double distance, const TLabSettings& s, const TChaseField& f) {
   // The designed thresholds, on the real distance.
-  if (s.Hungry) return distance <= WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
-  return distance < WrapAdd(f.Dog.Width, f.Rabbit.Width) / 2;
+  if (s.Hungry) {
+    const int32_t within = WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
+    return distance <= within;
+  }
+  const int32_t under = WrapAdd(f.Dog.Width, f.Rabbit.Width) / 2;
+  return distance < under;
 }
 
 bool RabbitSafe(const TLabSettings& s, const TChaseField& f, TPlanePoint rabbit) {
@@ -337,7 +342,7 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
   return out;
 }
 
-TLabChase::TLabChase(TLabSettings settings, TChaseField start, int64_t maxSteps)
+TLabChase::TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps)
     : Settings_(settings), MaxSteps_(maxSteps) {
   TLabStep first;
   first.State = BeginLabChase(Settings_, start);

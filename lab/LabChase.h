@@ -92,10 +92,12 @@ enum class TLabEnd {
 
 // A chase recorded as it is computed, to be run forward one step at a time and scrubbed: At(k)
 // computes forward only as far as step k and never recomputes a step it has. Step 0 is the
-// start (its Outcome is empty, its distance the start's).
+// start (its Outcome is empty, its distance the start's). Every step is kept, with a hash of its
+// state for the cycle test: about 250 bytes a step, so maxSteps bounds the memory too (a loop
+// that only runs forward wants AdvanceLab instead).
 class TLabChase {
  public:
-  TLabChase(TLabSettings settings, TChaseField start, int64_t maxSteps);
+  TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps);
 
   // Step k after the start; a k past the end gives the last step.
   const TLabStep& At(int64_t k);

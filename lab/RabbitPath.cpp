@@ -100,7 +100,9 @@ TPlanePoint RabbitVelocity(const TLabSettings& s, TPlanePoint r, double t) {
 bool SafeOffNorth(TPlanePoint rabbit, const TShapeBounds& hole) {
   const TPoint h = ShapeCentre(hole);
   const double half = hole.Height / 2.0;
-  return std::hypot(rabbit.X - h.X, rabbit.Y - h.Y) <= half;
+  const double dx = rabbit.X - h.X;
+  const double dy = rabbit.Y - h.Y;
+  return dx * dx + dy * dy <= half * half;
 }
 
 }  // namespace corvane::lab

@@ -19,7 +19,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 // The designed tag distance, half the two widths: how near the fog's pursuer must come.
-constexpr double kTagDistance = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+constexpr int32_t kTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+constexpr double kTagDistance = kTagPixels;
 // A regular polygon whose side is one step only turns in place, each mouse landing where the
 // next one was, so the discrete side shrinks toward one step without reaching it: the mice are
 // taken to meet once it is under two steps.
@@ -345,8 +346,10 @@ double FogWorstTime(const TFogSetup& f) {
 }
 
 TFogChase::TFogChase(const TFogSetup& setup, TStepRounding rounding, int64_t maxSteps)
-    : Setup_(setup), Rounding_(rounding), MaxSteps_(maxSteps) {
-  Pursuer_ = PlaceMover(setup.Pursuer, rounding);
+    : Setup_(setup),
+      Rounding_(rounding),
+      MaxSteps_(maxSteps),
+      Pursuer_(PlaceMover(setup.Pursuer, rounding)) {
   const double a = CourseAngle(setup);
   BoatVelocity_ = {setup.BoatSpeed * std::cos(a), setup.BoatSpeed * std::sin(a)};
   Positions_.push_back({Pursuer_.At, setup.Sighting});

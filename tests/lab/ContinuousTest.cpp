@@ -108,7 +108,23 @@ INSTANTIATE_TEST_SUITE_P(
                                      270,
                                      {84, 508},
                                      6,
-                                     3}),
+                                     3},
+                      // The two close at 12 pixels a step: a whole step of the integration
+                      // would carry the rabbit past the dog.
+                      TClosedFormRow{{"intercept of a much faster rabbit crossing the dogs path"},
+                                     TPursuitLaw::Intercept,
+                                     TRabbitPath::Line,
+                                     270,
+                                     {20, 320},
+                                     9,
+                                     3},
+                      TClosedFormRow{{"pure after a rabbit running across from far off"},
+                                     TPursuitLaw::Pure,
+                                     TRabbitPath::Line,
+                                     270,
+                                     {20, 320},
+                                     4,
+                                     10}),
     ByName());
 
 // The classic pursuit curve: dog at the origin, rabbit starting at (A, 0) and running at right
