@@ -12,8 +12,16 @@
 namespace corvane::lab {
 namespace {
 
-TMapOutcome MapOutcomeOf(TChaseOutcome o) {
-  switch (o) {
+bool IsDesignedField(const TChaseField& f) {
+  return f.Rabbit == kDesignedRabbit && f.Hole == kDesignedHole &&
+         f.Dog.Width == kDesignedDog.Width && f.Dog.Height == kDesignedDog.Height;
+}
+
+}  // namespace
+
+TMapOutcome MapOutcomeOf(std::optional<TChaseOutcome> outcome) {
+  if (!outcome) return TMapOutcome::NeverEnds;
+  switch (*outcome) {
     case coTagged:
       return TMapOutcome::Tagged;
     case coCaught:
@@ -23,16 +31,8 @@ TMapOutcome MapOutcomeOf(TChaseOutcome o) {
     case coInterrupted:
       break;
   }
-  // Nothing resets a chase of the map, so none ends as interrupted.
   std::abort();
 }
-
-bool IsDesignedField(const TChaseField& f) {
-  return f.Rabbit == kDesignedRabbit && f.Hole == kDesignedHole &&
-         f.Dog.Width == kDesignedDog.Width && f.Dog.Height == kDesignedDog.Height;
-}
-
-}  // namespace
 
 bool Differs(const TLabMapCell& cell) {
   switch (cell.Outcome) {
@@ -57,7 +57,7 @@ TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, T
     // The designed chase's own loop, the one the designed map runs.
     const TMapCell designed =
         ChaseFromStart({s.RabbitSpeed, s.DogSpeed, s.Hungry}, dogAt, maxSteps);
-    cell.Outcome = designed.Outcome;
+    cell.Outcome = MapOutcomeOf(designed.Outcome);
     cell.Steps = designed.Steps;
   } else {
     // Brent's cycle finding: the state is compared with one saved at growing powers of two, so

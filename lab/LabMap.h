@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ChaseRules.h"
@@ -17,6 +18,13 @@
 #include "OutcomeMap.h"
 
 namespace corvane::lab {
+
+// How a discrete chase of the map ends.
+enum class TMapOutcome : uint8_t { Tagged, Caught, Safe, NeverEnds };
+
+// The map's outcome of a chase's end (none: never ends). No reset reaches a chase of the map, so
+// none ends as interrupted.
+TMapOutcome MapOutcomeOf(std::optional<TChaseOutcome> outcome);
 
 struct TLabMapCell {
   TMapOutcome Outcome = TMapOutcome::NeverEnds;  // the discrete chase's

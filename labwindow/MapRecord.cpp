@@ -11,29 +11,29 @@
 
 namespace corvane::labwindow {
 
-QColor MapColour(TMapOutcome outcome) {
+QColor MapColour(lab::TMapOutcome outcome) {
   switch (outcome) {
-    case TMapOutcome::Tagged:
+    case lab::TMapOutcome::Tagged:
       return QColor(40, 110, 230);
-    case TMapOutcome::Caught:
+    case lab::TMapOutcome::Caught:
       return QColor(220, 40, 40);
-    case TMapOutcome::Safe:
+    case lab::TMapOutcome::Safe:
       return QColor(250, 250, 250);
-    case TMapOutcome::NeverEnds:
+    case lab::TMapOutcome::NeverEnds:
       return QColor(110, 110, 110);
   }
   return {};
 }
 
-QString MapOutcomeText(TMapOutcome outcome) {
+QString MapOutcomeText(lab::TMapOutcome outcome) {
   switch (outcome) {
-    case TMapOutcome::Tagged:
+    case lab::TMapOutcome::Tagged:
       return QObject::tr("tagged");
-    case TMapOutcome::Caught:
+    case lab::TMapOutcome::Caught:
       return QObject::tr("caught by the hungry dog");
-    case TMapOutcome::Safe:
+    case lab::TMapOutcome::Safe:
       return QObject::tr("safe in the hole");
-    case TMapOutcome::NeverEnds:
+    case lab::TMapOutcome::NeverEnds:
       return QObject::tr("never ends");
   }
   return {};
@@ -58,8 +58,8 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
   const TPoint centre = ShapeCentre({0, 0, field.Dog.Width, field.Dog.Height});
   layer.Origin = QPointF(centre.X, centre.Y);
   layer.CellSize = map.Step;
-  for (TMapOutcome o :
-       {TMapOutcome::Tagged, TMapOutcome::Caught, TMapOutcome::Safe, TMapOutcome::NeverEnds}) {
+  for (lab::TMapOutcome o : {lab::TMapOutcome::Tagged, lab::TMapOutcome::Caught,
+                             lab::TMapOutcome::Safe, lab::TMapOutcome::NeverEnds}) {
     if (seen[static_cast<int>(o)]) layer.Legend.push_back({MapColour(o), MapOutcomeText(o)});
   }
   return layer;

@@ -24,8 +24,8 @@ struct TMapRecord {
 };
 
 // The colour of a discrete outcome on the map, and its legend.
-QColor MapColour(TMapOutcome outcome);
-QString MapOutcomeText(TMapOutcome outcome);
+QColor MapColour(lab::TMapOutcome outcome);
+QString MapOutcomeText(lab::TMapOutcome outcome);
 
 // The map for the choices' settings and field, on `threads` threads (all the machine has for 0);
 // a cancelled map comes back with Map.Cancelled set.

@@ -99,7 +99,7 @@ TEST(LabMap, DesignedMapIsTheModelsMap) {
   const TOutcomeMap model = ComputeOutcomeMap(designed, kFieldWidth, kFieldHeight, 16, 20000, 3);
   ASSERT_EQ(lab.Cells.size(), model.Cells.size());
   for (size_t i = 0; i < lab.Cells.size(); ++i) {
-    EXPECT_EQ(lab.Cells[i].Outcome, model.Cells[i].Outcome) << "cell " << i;
+    EXPECT_EQ(lab.Cells[i].Outcome, MapOutcomeOf(model.Cells[i].Outcome)) << "cell " << i;
     EXPECT_EQ(lab.Cells[i].Steps, model.Cells[i].Steps) << "cell " << i;
   }
 }
