@@ -67,16 +67,11 @@ void PaintMap(QPainter& p, const TMapLayer& map, const TOverlays& overlays) {
 }
 
 void PaintDiffering(QPainter& p, const TMapLayer& map) {
-  if (map.Differing.isEmpty()) return;
-  QPainterPath path;
-  const double s = std::max(map.CellSize, 2.0);
-  for (const QPoint& cell : map.Differing) {
-    const QPointF c = map.Origin + QPointF(cell.x() * map.CellSize, cell.y() * map.CellSize);
-    path.addRect(QRectF(c - QPointF(s / 2, s / 2), QSizeF(s, s)));
-  }
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 0, 200));
-  p.drawPath(path);
+  if (map.DifferingMarks.isNull()) return;
+  const QRectF target(map.Origin - QPointF(map.CellSize / 2, map.CellSize / 2),
+                      QSizeF(map.DifferingMarks.width() * map.CellSize,
+                             map.DifferingMarks.height() * map.CellSize));
+  p.drawImage(target, map.DifferingMarks);
 }
 
 void PaintLegend(QPainter& p, QVector<TLegendEntry> entries, bool differing) {
@@ -107,6 +102,16 @@ void PaintLegend(QPainter& p, QVector<TLegendEntry> entries, bool differing) {
 }
 
 }  // namespace
+
+QImage MarksOf(QSize size, const QVector<QPoint>& cells) {
+  QImage marks(size, QImage::Format_ARGB32_Premultiplied);
+  marks.fill(Qt::transparent);
+  const QRgb colour = DifferingColour().rgba();
+  for (const QPoint& c : cells) {
+    if (marks.rect().contains(c)) marks.setPixel(c, colour);
+  }
+  return marks;
+}
 
 QColor DesignedColour(uint32_t bgr) {
   return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF));

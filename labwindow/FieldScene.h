@@ -45,8 +45,18 @@ struct TMapLayer {
   QPointF Origin;             // field place of cell (0, 0)'s centre
   double CellSize = 1;        // field pixels between neighbouring cells
   QVector<QPoint> Differing;  // column, row
+  // The same cells as a picture over Cells' grid: the differing colour there, clear elsewhere.
+  QImage DifferingMarks;
   QVector<TLegendEntry> Legend;
 };
+
+// The colour that marks a start where the discrete and the continuous chase end differently.
+inline QColor DifferingColour() {
+  return QColor(255, 0, 200);
+}
+
+// The picture of `cells` on a grid of `size` cells.
+QImage MarksOf(QSize size, const QVector<QPoint>& cells);
 
 struct TOverlays {
   bool Curve = true;

@@ -8,6 +8,7 @@
 
 #include "ChaseRecord.h"
 #include "DesignedField.h"
+#include "FieldPainter.h"
 
 namespace corvane::labwindow {
 
@@ -58,6 +59,7 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
   const TPoint centre = ShapeCentre({0, 0, field.Dog.Width, field.Dog.Height});
   layer.Origin = QPointF(centre.X, centre.Y);
   layer.CellSize = map.Step;
+  layer.DifferingMarks = MarksOf(layer.Cells.size(), layer.Differing);
   for (lab::TMapOutcome o : {lab::TMapOutcome::Tagged, lab::TMapOutcome::Caught,
                              lab::TMapOutcome::Safe, lab::TMapOutcome::NeverEnds}) {
     if (seen[static_cast<int>(o)]) layer.Legend.push_back({MapColour(o), MapOutcomeText(o)});

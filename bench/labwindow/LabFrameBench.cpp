@@ -3,8 +3,9 @@
 
 // One frame of the field at its designed size with every overlay on (the continuous curve and
 // its markers, the capture region, the whole outcome map with its legend, the disagreeing cells)
-// at the last step of the designed chase, beside the floor of the same field with nothing but
-// the pieces. Painted into the window's backing store's format, as a repaint does.
+// at the last step of the designed field's chase at speeds 3 and 4, beside the floor of the same
+// field with nothing but the pieces. Painted into the window's backing store's format, as a repaint
+// does.
 
 #include <QApplication>
 #include <QPainter>
@@ -43,7 +44,11 @@ double MedianFrameMs(const TFieldScene& scene, const TMapLayer* map, const TOver
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Speeds whose capture region's edge crosses the field, so that every overlay has something
+  // to draw: a fifth of the map's starts end otherwise than the continuous chase.
   TChoices choices = DesignedChoices();
+  choices.Settings.RabbitSpeed = 3;
+  choices.Settings.DogSpeed = 4;
   const auto record = RecordChase(choices);
   const TFieldScene last = record->SceneAt(record->LastStep());
   const TMapRecord map = ComputeMap(choices, 0, {}, nullptr);

@@ -102,7 +102,7 @@ double Median(std::vector<double> v) {
 }
 
 void Report(const char* what, double lab, double floor, const char* unit, double goal) {
-  std::printf("%-28s %8.2f %s   floor %8.2f %s   ratio %6.2f   goal < %g %s: %s\n", what, lab, unit,
+  std::printf("%-28s %8.3f %s   floor %8.3f %s   ratio %6.2f   goal < %g %s: %s\n", what, lab, unit,
               floor, unit, floor > 0 ? lab / floor : 0.0, goal, unit,
               lab < goal ? "met" : "MISSED");
 }

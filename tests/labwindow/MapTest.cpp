@@ -73,6 +73,7 @@ class HeldMap {
     r.Layer.Origin = QPointF(100, 100);
     r.Layer.CellSize = 100;
     r.Layer.Differing = {QPoint(1, 1)};
+    r.Layer.DifferingMarks = MarksOf(r.Layer.Cells.size(), r.Layer.Differing);
     return r;
   }
   void Release() {
@@ -163,14 +164,14 @@ TEST_F(HeldMapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
   QImage picture = Rendered(View());
   EXPECT_NEAR(QColor(picture.pixel(200, 200)).blue(),
               255 * 0.75 + 0.25 * DesignedColour(kFieldColor).blue(), 2);
-  EXPECT_NE(QColor(picture.pixel(200, 200)), QColor(255, 0, 200));
+  EXPECT_NE(QColor(picture.pixel(200, 200)), DifferingColour());
   W().DifferingAction->setChecked(true);
   picture = Rendered(View());
-  EXPECT_EQ(QColor(picture.pixel(200, 200)), QColor(255, 0, 200));
-  EXPECT_NE(QColor(picture.pixel(100, 100)), QColor(255, 0, 200));
+  EXPECT_EQ(QColor(picture.pixel(200, 200)), DifferingColour());
+  EXPECT_NE(QColor(picture.pixel(100, 100)), DifferingColour());
   W().MapAction->setChecked(false);
   picture = Rendered(View());
-  EXPECT_EQ(QColor(picture.pixel(200, 200)), QColor(255, 0, 200));
+  EXPECT_EQ(QColor(picture.pixel(200, 200)), DifferingColour());
   EXPECT_EQ(QColor(picture.pixel(100, 100)), DesignedColour(kFieldColor));
 }
 
