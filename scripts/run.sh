@@ -14,7 +14,7 @@ case "${1:-}" in
     exit 2
     ;;
 esac
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh build run
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)" --target "$target"
 exec "$program"

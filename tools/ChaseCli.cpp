@@ -14,6 +14,7 @@
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
 #include "HeadlessChase.h"
+#include "ProgramFacts.h"
 #include "TraceWriter.h"
 
 namespace corvane {
@@ -244,7 +245,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     return kExitDone;
   }
   if (options.Version) {
-    out << "corvane-chase " CORVANE_VERSION "\n";
+    out << "corvane-chase " << kVersion << "\n";
     return kExitDone;
   }
   if (!options.MapFile.empty()) {
