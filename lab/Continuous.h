@@ -51,6 +51,8 @@ struct TContinuousChase {
 // The continuous chase of the law and path from the field's start, up to `until` steps. The dog
 // catches the rabbit when their distance falls to `within` (0: when it reaches the rabbit, the
 // published capture; a catch distance gives the continuous time to the discrete end test's).
+// It costs about 128 evaluations of the law per step of `until` (more near the rabbit), so a
+// caller bounds `until` by what it will show.
 TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& start, double until,
                                      double within = 0);
 

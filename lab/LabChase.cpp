@@ -151,7 +151,8 @@ bool SameField(const TChaseField& a, const TChaseField& b) {
 bool SameMotion(const TLabState& a, const TLabState& b) {
   return SameField(a.Field, b.Field) && SamePoint(a.Dog, b.Dog) && SamePoint(a.Rabbit, b.Rabbit) &&
          SamePoint(a.RabbitOrigin, b.RabbitOrigin) && SamePoint(a.Carried, b.Carried) &&
-         a.Heading == b.Heading && a.LineOfSight == b.LineOfSight;
+         a.Heading == b.Heading && a.LineOfSight == b.LineOfSight &&
+         SamePoint(a.SightVector, b.SightVector);
 }
 
 namespace {
@@ -176,7 +177,7 @@ uint64_t MotionHash(const TLabState& s) {
   h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Left));
   h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Top));
   for (double v : {s.Dog.X, s.Dog.Y, s.Rabbit.X, s.Rabbit.Y, s.Carried.X, s.Carried.Y, s.Heading,
-                   s.LineOfSight}) {
+                   s.LineOfSight, s.SightVector.X, s.SightVector.Y}) {
     h = Mix(h, Bits(v));
   }
   return h;
@@ -203,6 +204,7 @@ TLabState BeginLabChase(const TLabSettings& s, const TChaseField& start) {
   const double los = std::atan2(state.Rabbit.Y - state.Dog.Y, state.Rabbit.X - state.Dog.X);
   state.Heading = los;
   state.LineOfSight = los;
+  state.SightVector = {state.Rabbit.X - state.Dog.X, state.Rabbit.Y - state.Dog.Y};
   return state;
 }
 
@@ -216,6 +218,41 @@ TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
 }
 
 namespace {
+
+// Whether v lies so near a whole number that its rounding in double might cut it to another
+// pixel than the extended-precision figure: the root, the division and the product leave at
+// most a few units in the last place, far under 1e-13 of |v|.
+bool NearWhole(double v) {
+  const double fraction = std::abs(v - static_cast<double>(CutTowardZero(v)));
+  const double margin = 1e-13 * std::max(1.0, std::abs(v));
+  return fraction < margin || 1 - fraction < margin;
+}
+
+// atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57).
+double SmallAtan(double x) {
+  const double x2 = x * x;
+  constexpr double kOdd[] = {1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9, 1.0 / 7, 1.0 / 5, 1.0 / 3, 1.0};
+  double sum = 1.0 / 17;
+  for (double f : kOdd) sum = f - x2 * sum;
+  return x * sum;
+}
+
+// Proportional navigation's turn for one step: the line of sight has turned by the angle from
+// SightVector to `toward`, and the heading turns NavConstant times as far. The angle comes from
+// the two vectors, by the series above for an ordinary step's small turn (a large one takes
+// atan2). The vectors are functions of the positions alone, so a chase whose positions repeat
+// turns by the same angles again.
+void TurnProNav(TLabState& s, TPlanePoint toward, double n) {
+  // The angle between two vectors needs neither of them of unit length.
+  const TPlanePoint was = s.SightVector;
+  const double cross = was.X * toward.Y - was.Y * toward.X;
+  const double dot = was.X * toward.X + was.Y * toward.Y;
+  const double turned =
+      dot > 0 && std::abs(cross) <= dot / 8 ? SmallAtan(cross / dot) : std::atan2(cross, dot);
+  s.SightVector = toward;
+  s.Heading = WrapAngle(s.Heading + n * turned);
+  s.LineOfSight = WrapAngle(s.LineOfSight + turned);
+}
 
 // The step itself, written straight into `out`: a report built on the stack and copied back
 // costs a stalled store of its optional outcome on every step.
@@ -246,27 +283,32 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
   const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
   TPlanePoint d = toward;
   if (s.Law == TPursuitLaw::ProNav) {
-    if (toward.X != 0 || toward.Y != 0) {
-      const double los = AngleOf(toward);
-      next.Heading = WrapAngle(next.Heading + s.NavConstant * WrapAngle(los - next.LineOfSight));
-      next.LineOfSight = los;
-    }
+    if (toward.X != 0 || toward.Y != 0) TurnProNav(next, toward, s.NavConstant);
     d = {std::cos(next.Heading), std::sin(next.Heading)};
   } else if (s.Law != TPursuitLaw::Pure) {
     d = LawDirection(s, toward, v, c.LeadTurn);
   }
-  // A zero direction is the designed rule's zero-length segment: straight north. Truncate
-  // works its step out in extended precision as the designed step does, so a law that points
-  // where the designed one does cuts to the same pixels; the others need no more than double.
+  // A zero direction is the designed rule's zero-length segment: straight north. Truncate cuts
+  // its step as the designed step does, in extended precision, where double might cut to another
+  // pixel (NearWhole), so a law that points where the designed one does cuts to the same pixels;
+  // elsewhere double gives the same cut faster.
   if (s.Rounding == TStepRounding::Truncate) {
     int64_t moveX = 0;
     int64_t moveY = -static_cast<int64_t>(s.DogSpeed);
     if (d.X != 0 || d.Y != 0) {
-      const long double dx = d.X;
-      const long double dy = d.Y;
-      const long double r = std::sqrt(dx * dx + dy * dy);
-      moveX = CutTowardZero(dx * s.DogSpeed / r);
-      moveY = CutTowardZero(dy * s.DogSpeed / r);
+      const double scale = s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
+      const double stepX = d.X * scale;
+      const double stepY = d.Y * scale;
+      if (NearWhole(stepX) || NearWhole(stepY)) {
+        const long double dx = d.X;
+        const long double dy = d.Y;
+        const long double r = std::sqrt(dx * dx + dy * dy);
+        moveX = CutTowardZero(dx * s.DogSpeed / r);
+        moveY = CutTowardZero(dy * s.DogSpeed / r);
+      } else {
+        moveX = CutTowardZero(stepX);
+        moveY = CutTowardZero(stepY);
+      }
     }
     f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
     f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
@@ -275,7 +317,10 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
     double stepX = 0;
     double stepY = -static_cast<double>(s.DogSpeed);
     if (d.X != 0 || d.Y != 0) {
-      const double scale = s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
+      // ProNav's direction is a unit vector already.
+      const double scale = s.Law == TPursuitLaw::ProNav
+                               ? static_cast<double>(s.DogSpeed)
+                               : s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
       stepX = d.X * scale;
       stepY = d.Y * scale;
     }

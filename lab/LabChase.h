@@ -40,7 +40,8 @@ struct TLabState {
   TPlanePoint Carried;     // Carry: what truncation has dropped from the steps and not yet carried
   double Heading = 0;      // ProNav: the dog's heading, radians from +X toward +Y (screen)
   double LineOfSight = 0;  // ProNav: the line of sight's angle at the last step, same measure
-  int64_t Step = 0;        // steps run so far
+  TPlanePoint SightVector{1, 0};  // ProNav: the last step's line of sight, rabbit less dog
+  int64_t Step = 0;               // steps run so far
   friend bool operator==(const TLabState& a, const TLabState& b);
 };
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "FastChase.h"
 #include "LabChase.h"
 
 namespace corvane::lab {
@@ -31,6 +32,7 @@ TMapOutcome MapOutcomeOf(std::optional<TChaseOutcome> outcome) {
     case coInterrupted:
       break;
   }
+  // Nothing resets a chase of the map, so none ends as interrupted.
   std::abort();
 }
 
@@ -47,18 +49,20 @@ bool Differs(const TLabMapCell& cell) {
   return true;
 }
 
-TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, TPoint dogAt,
-                              int32_t maxSteps) {
+namespace {
+
+// One cell; `designed`, when given, follows the designed chase on the designed field by the
+// model's own fast loop (the one the designed map runs).
+TLabMapCell CellFromStart(const TLabSettings& s, const TChaseField& field, TPoint dogAt,
+                          int32_t maxSteps, const TFastChase* designed) {
   TChaseField start = field;
   start.Dog.Left = dogAt.X;
   start.Dog.Top = dogAt.Y;
   TLabMapCell cell;
-  if (IsDesigned(s) && IsDesignedField(field)) {
-    // The designed chase's own loop, the one the designed map runs.
-    const TMapCell designed =
-        ChaseFromStart({s.RabbitSpeed, s.DogSpeed, s.Hungry}, dogAt, maxSteps);
-    cell.Outcome = MapOutcomeOf(designed.Outcome);
-    cell.Steps = designed.Steps;
+  if (designed) {
+    const TChaseVerdict verdict = designed->Follow(dogAt, maxSteps);
+    cell.Outcome = MapOutcomeOf(verdict.Outcome);
+    cell.Steps = verdict.Steps;
   } else {
     // Brent's cycle finding: the state is compared with one saved at growing powers of two, so
     // any cycle is seen within twice its start plus its length, at one comparison a step.
@@ -72,7 +76,7 @@ TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, T
       const TLabStepReport step = AdvanceLab(state, context);
       ++steps;
       if (step.Outcome) {
-        cell.Outcome = MapOutcomeOf(*step.Outcome);
+        cell.Outcome = MapOutcomeOf(step.Outcome);
         break;
       }
       if (SameMotion(state, saved)) break;
@@ -87,6 +91,17 @@ TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, T
   const double until = 2.0 * cell.Steps + kMapContinuousSlack;
   cell.Continuous = ContinuousMapOutcome(s, start, until);
   return cell;
+}
+
+}  // namespace
+
+TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, TPoint dogAt,
+                              int32_t maxSteps) {
+  if (IsDesigned(s) && IsDesignedField(field)) {
+    const TFastChase designed({s.RabbitSpeed, s.DogSpeed, s.Hungry});
+    return CellFromStart(s, field, dogAt, maxSteps, &designed);
+  }
+  return CellFromStart(s, field, dogAt, maxSteps, nullptr);
 }
 
 TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t width,
@@ -109,6 +124,9 @@ TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t w
   std::atomic<int64_t> steps{0};
   std::atomic<int64_t> differing{0};
   std::atomic<bool> stopped{false};
+  std::optional<TFastChase> designed;
+  if (IsDesigned(s) && IsDesignedField(field))
+    designed.emplace(TChaseSettings{s.RabbitSpeed, s.DogSpeed, s.Hungry});
   const auto cancelled = [&] {
     if (cancel && cancel->load(std::memory_order_relaxed)) stopped.store(true);
     return stopped.load(std::memory_order_relaxed);
@@ -121,7 +139,8 @@ TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t w
         // Read between chases, so a cancel is seen within one chase of every thread.
         if (cancelled()) break;
         TLabMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
-        cell = LabChaseFromStart(s, field, {column * map.Step, row * map.Step}, maxSteps);
+        cell = CellFromStart(s, field, {column * map.Step, row * map.Step}, maxSteps,
+                             designed ? &*designed : nullptr);
         mySteps += cell.Steps;
         if (Differs(cell)) ++myDiffering;
       }

@@ -22,8 +22,7 @@ namespace corvane::lab {
 // How a discrete chase of the map ends.
 enum class TMapOutcome : uint8_t { Tagged, Caught, Safe, NeverEnds };
 
-// The map's outcome of a chase's end (none: never ends). No reset reaches a chase of the map, so
-// none ends as interrupted.
+// The map's outcome of a chase that ended (or none).
 TMapOutcome MapOutcomeOf(std::optional<TChaseOutcome> outcome);
 
 struct TLabMapCell {

@@ -21,10 +21,4 @@ double AngleOf(TPlanePoint v) {
   return std::atan2(v.Y, v.X);
 }
 
-double AngleBetween(double a, double b) {
-  double d = std::remainder(b - a, 2 * std::numbers::pi);
-  if (d <= -std::numbers::pi) d += 2 * std::numbers::pi;
-  return d;
-}
-
 }  // namespace corvane::lab

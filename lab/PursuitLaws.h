@@ -73,8 +73,7 @@ inline TPlanePoint LawDirection(const TLabSettings& s, TPlanePoint toward, TPlan
   return toward;
 }
 
-// The angle of v from +X toward +Y, and b - a brought into (-pi, pi].
+// The angle of v from +X toward +Y.
 double AngleOf(TPlanePoint v);
-double AngleBetween(double a, double b);
 
 }  // namespace corvane::lab

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "HeadlessChase.h"
 #include "LabChase.h"
 #include "NamedCase.h"
@@ -40,7 +38,9 @@ class CycleEndsTheChase : public ::testing::TestWithParam<TCycleRow> {};
 
 TEST_P(CycleEndsTheChase, AtTheFirstRepeatedState) {
   const TCycleRow& row = GetParam();
-  TLabChase chase(row.Settings, DesignedField(row.DogAt), std::numeric_limits<int32_t>::max());
+  // A limit far past every row's cycle, yet small enough that a chase which failed to see its
+  // cycle would fail here in moments instead of recording steps for minutes.
+  TLabChase chase(row.Settings, DesignedField(row.DogAt), 200000);
   chase.RunToEnd();
   ASSERT_EQ(chase.EndReason(), TLabEnd::Cycle);
   ASSERT_TRUE(chase.CycleStart().has_value());

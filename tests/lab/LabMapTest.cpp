@@ -21,15 +21,7 @@ using corvane::testing::ByName;
 using corvane::testing::TNamedCase;
 
 TMapOutcome Expected(const TLabChase& c) {
-  if (!c.Outcome()) return TMapOutcome::NeverEnds;
-  switch (*c.Outcome()) {
-    case coTagged:
-      return TMapOutcome::Tagged;
-    case coCaught:
-      return TMapOutcome::Caught;
-    default:
-      return TMapOutcome::Safe;
-  }
+  return MapOutcomeOf(c.Outcome());
 }
 
 struct TMapRow : TNamedCase {
