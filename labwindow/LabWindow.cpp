@@ -25,7 +25,7 @@ namespace corvane::labwindow {
 namespace {
 
 QString Text(std::string_view s) {
-  return QString::fromLatin1(s.data(), qsizetype(s.size()));
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 }  // namespace
@@ -533,7 +533,7 @@ void TLabWindow::ShowAbout() {
                      tr("<h3>Corvane Lab %1</h3><p>Every chase the lab knows, step by step beside "
                         "its continuous answer.</p><p>Copyright \u00a9 2026 The Corvane "
                         "developers</p><p>Licence: %2</p>")
-                         .arg(ProgramVersion(), ProgramLicence()));
+                         .arg(Text(kVersion), Text(kLicense)));
 }
 
 }  // namespace corvane::labwindow
