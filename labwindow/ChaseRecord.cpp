@@ -159,6 +159,11 @@ class TLabRecord final : public TChaseRecord {
     } else {
       lines
           << QObject::tr("Continuous capture after %1 steps").arg(times.join(QStringLiteral(", ")));
+      // The closed forms ignore the hole; the integration does not.
+      if (continuous_.SafeTime) {
+        lines << QObject::tr("but the continuous rabbit reaches its hole first, after %1 steps")
+                     .arg(Number(*continuous_.SafeTime));
+      }
     }
     lines << QObject::tr("Mean dog step: %1 px at speed %2")
                  .arg(Number(chase_.MeanStepLength()))
