@@ -3,52 +3,71 @@
 
 #include "ChaseCli.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
-
 #include <vector>
 
+#include "ArgumentValues.h"
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
+#include "ChaseReport.h"
+#include "CycleWatch.h"
+#include "FileOption.h"
 #include "HeadlessChase.h"
+#include "LabOptions.h"
+#include "LabRun.h"
 #include "ProgramFacts.h"
 #include "TraceWriter.h"
 
 namespace corvane {
 namespace {
 
-// The usage, around the number of steps an SVG draws at most.
+// The usage, around the number of steps an SVG draws at most. Every line fits a terminal of 80
+// columns.
 constexpr std::string_view kUsageBeforeSvgSteps =
-    "usage: corvane-chase [--rabbit-speed N] [--dog-speed N] [--hungry] [--dog-at LEFT,TOP]\n"
-    "                     [--max-steps N] [--trace] [--compare] [--svg FILE]\n"
-    "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N] [--hungry]\n"
-    "                     [--step N] [--max-steps N] [--threads N]\n"
+    "usage: corvane-chase [--rabbit-speed N] [--dog-speed N] [--hungry]\n"
+    "                     [--dog-at LEFT,TOP] [--max-steps N] [--trace] [--compare]\n"
+    "                     [--svg FILE]\n"
+    "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N]\n"
+    "                     [--hungry] [--step N] [--max-steps N] [--threads N]\n"
     "       corvane-chase -h | --help | --version\n"
-    "Runs one chase on the field as designed, with no window and no pause, and prints its end:\n"
-    "the outcome's message, then steps=... outcome=... distance=... dog_centre=X,Y rabbit=L,T.\n"
+    "Runs one chase on the field as designed, with no window and no pause, and\n"
+    "prints its end: the outcome's message, then one line\n"
+    "  steps=... outcome=... distance=... dog_centre=X,Y rabbit=L,T\n"
     "  --rabbit-speed N   pixels per step (default 2)\n"
     "  --dog-speed N      pixels per step (default 5)\n"
     "  --hungry           the dog must reach the rabbit, not just tag it\n"
     "  --dog-at LEFT,TOP  the dog's starting top-left corner (default 64,488)\n"
-    "  --max-steps N      give up after N steps, with outcome=none and exit code 3 (default "
-    "100000)\n"
+    "  --max-steps N      give up after N steps, with outcome=none and exit code 3\n"
+    "                     (default 100000); a chase whose state repeats ends at\n"
+    "                     once: outcome=none reason=cycle after N steps\n"
     "  --trace            print a CSV row per step before the end\n"
-    "  --compare          also print what the ideal pursuer of the same speeds would do\n"
-    "  --svg FILE         draw the field with the dog's trail and the ideal pursuit curve\n"
-    "                     (at most the first ";
+    "  --compare          also print what the ideal pursuer of the same speeds does\n"
+    "  --svg FILE         draw the field with the dog's trail and the ideal pursuit\n"
+    "                     curve (at most the first ";
 constexpr std::string_view kUsageAfterSvgSteps =
     " steps)\n"
-    "  --map FILE.png     run a chase from every dog start on the field and draw the outcomes\n"
+    "  --map FILE.png     run a chase from every dog start on the field and draw the\n"
+    "                     outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
-    "  --threads N        with --map: run on N threads (default: one per CPU it may use)\n"
+    "  --threads N        with --map: run on N threads (default: one per CPU it may\n"
+    "                     use)\n"
     "  -h, --help         print this and exit\n"
-    "  --version          print the version and exit\n"
-    "A value follows its option as the next argument or after '=' (--dog-at=-40,12), and may\n"
-    "start with '-'. Speeds and positions take any 32-bit integer.\n"
-    "Exit codes: 0 ended, 2 bad arguments, 3 step limit, 4 the output could not be written.\n";
+    "  --version          print the version and exit\n";
+// After the lab's options.
+constexpr std::string_view kUsageForms =
+    "A value follows its option as the next argument or after '=' (--dog-at=-40,12),\n"
+    "and may start with '-'. Speeds and positions take any 32-bit integer. A FILE of\n"
+    "'-' is standard output; the report then goes to standard error. '--' ends the\n"
+    "options.\n"
+    "Exit codes: 0 ended, 2 bad arguments, 3 step limit or cycle, 4 an output (the\n"
+    "report or a file) could not be written.\n";
+
+constexpr std::string_view kTryHelp = "Try 'corvane-chase --help'.\n";
 
 enum class TOption {
   RabbitSpeed,
@@ -66,27 +85,32 @@ enum class TOption {
   Version
 };
 
+// What an option's value is; None for a switch, which takes no value.
+enum class TValue { None, Integer, Count, Point, File };
+
 struct TKnownOption {
   std::string_view Name;
   TOption Option;
-  bool TakesValue;
+  TValue Value;
+  // For a file: the ending its name must have, if any ("-", standard output, has none).
+  std::string_view Suffix = {};
 };
 
 constexpr TKnownOption kOptions[] = {
-    {"--rabbit-speed", TOption::RabbitSpeed, true},
-    {"--dog-speed", TOption::DogSpeed, true},
-    {"--hungry", TOption::Hungry, false},
-    {"--dog-at", TOption::DogAt, true},
-    {"--max-steps", TOption::MaxSteps, true},
-    {"--trace", TOption::Trace, false},
-    {"--compare", TOption::Compare, false},
-    {"--svg", TOption::Svg, true},
-    {"--map", TOption::Map, true},
-    {"--step", TOption::Step, true},
-    {"--threads", TOption::Threads, true},
-    {"-h", TOption::Help, false},
-    {"--help", TOption::Help, false},
-    {"--version", TOption::Version, false},
+    {"--rabbit-speed", TOption::RabbitSpeed, TValue::Integer},
+    {"--dog-speed", TOption::DogSpeed, TValue::Integer},
+    {"--hungry", TOption::Hungry, TValue::None},
+    {"--dog-at", TOption::DogAt, TValue::Point},
+    {"--max-steps", TOption::MaxSteps, TValue::Count},
+    {"--trace", TOption::Trace, TValue::None},
+    {"--compare", TOption::Compare, TValue::None},
+    {"--svg", TOption::Svg, TValue::File},
+    {"--map", TOption::Map, TValue::File, ".png"},
+    {"--step", TOption::Step, TValue::Count},
+    {"--threads", TOption::Threads, TValue::Count},
+    {"-h", TOption::Help, TValue::None},
+    {"--help", TOption::Help, TValue::None},
+    {"--version", TOption::Version, TValue::None},
 };
 
 const TKnownOption* FindOption(std::string_view name) {
@@ -104,170 +128,256 @@ struct TCliOptions {
   bool Help = false;
   bool Version = false;
   bool Compare = false;
-  std::string SvgFile;
-  std::string MapFile;
+  TFileOption Svg{"--svg", {}};
+  TFileOption Map{"--map", {}};
   int32_t Step = 1;
   int32_t Threads = 0;  // 0: one per CPU the process may run on
   bool DogAtGiven = false;
   bool StepGiven = false;
+  bool SpeedsGiven = false;
   bool ThreadsGiven = false;
+  TLabOptions Lab;
+
+  // Whether a file option writes standard output, which the report then leaves to it.
+  bool FileOnStandardOutput() const { return Svg.ToStandardOutput() || Map.ToStandardOutput(); }
 };
 
-// A whole decimal 32-bit integer with an optional sign, nothing else.
-std::optional<int32_t> ParseInt32(std::string_view text, std::string& why) {
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  int32_t value = 0;
-  const char* const last = digits.data() + digits.size();
-  const auto [end, ec] = std::from_chars(digits.data(), last, value);
-  const bool signTwice = digits.size() < text.size() && digits.starts_with('-');
-  if (digits.empty() || signTwice || end != last ||
-      (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-    why = "'" + std::string(text) + "' is not an integer";
-    return std::nullopt;
-  }
-  if (ec == std::errc::result_out_of_range) {
-    why = "'" + std::string(text) + "' is outside the 32-bit range";
-    return std::nullopt;
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  const std::string_view end = text.substr(text.size() - suffix.size());
+  return std::equal(end.begin(), end.end(), suffix.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+// An option's value, read as its kind says.
+struct TOptionValue {
+  int32_t Number = 0;
+  TPoint Point;
+  std::string_view Text;
+};
+
+std::optional<TOptionValue> ParseValue(const TKnownOption& option, std::string_view text,
+                                       std::string& why) {
+  TOptionValue value;
+  value.Text = text;
+  switch (option.Value) {
+    case TValue::None:
+      break;
+    case TValue::File:
+      if (text.empty()) {
+        why = "the file name is empty";
+        return std::nullopt;
+      }
+      if (!option.Suffix.empty() && text != "-" && !EndsWithIgnoringCase(text, option.Suffix)) {
+        why = "'" + std::string(text) + "' does not end in " + std::string(option.Suffix);
+        return std::nullopt;
+      }
+      break;
+    case TValue::Point: {
+      const size_t comma = text.find(',');
+      if (comma == std::string_view::npos) {
+        why = "'" + std::string(text) + "' is not LEFT,TOP";
+        return std::nullopt;
+      }
+      const auto left = ParseInt32(text.substr(0, comma), why);
+      if (!left) return std::nullopt;
+      const auto top = ParseInt32(text.substr(comma + 1), why);
+      if (!top) return std::nullopt;
+      value.Point = {*left, *top};
+      break;
+    }
+    case TValue::Integer:
+    case TValue::Count: {
+      const auto number = ParseInt32(text, why);
+      if (!number) return std::nullopt;
+      if (option.Value == TValue::Count && *number < 1) {
+        why = "'" + std::string(text) + "' is below 1";
+        return std::nullopt;
+      }
+      value.Number = *number;
+      break;
+    }
   }
   return value;
 }
 
+void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
+  switch (option) {
+    case TOption::RabbitSpeed:
+      o.Settings.RabbitSpeed = value.Number;
+      o.SpeedsGiven = true;
+      break;
+    case TOption::DogSpeed:
+      o.Settings.DogSpeed = value.Number;
+      o.SpeedsGiven = true;
+      break;
+    case TOption::Hungry:
+      o.Settings.Hungry = true;
+      break;
+    case TOption::DogAt:
+      o.DogAt = value.Point;
+      o.DogAtGiven = true;
+      break;
+    case TOption::MaxSteps:
+      o.MaxSteps = value.Number;
+      break;
+    case TOption::Trace:
+      o.Trace = true;
+      break;
+    case TOption::Compare:
+      o.Compare = true;
+      break;
+    case TOption::Svg:
+      o.Svg.Name = std::string(value.Text);
+      break;
+    case TOption::Map:
+      o.Map.Name = std::string(value.Text);
+      break;
+    case TOption::Step:
+      o.Step = value.Number;
+      o.StepGiven = true;
+      break;
+    case TOption::Threads:
+      o.Threads = value.Number;
+      o.ThreadsGiven = true;
+      break;
+    case TOption::Help:
+      o.Help = true;
+      break;
+    case TOption::Version:
+      o.Version = true;
+      break;
+  }
+}
+
 // The arguments are read in order by hand, not with QCommandLineParser: the runner names the
-// first bad argument in its own one line, and takes "--" and stray words for unknown options.
-// That parser checks the whole line before any value, so it names a later unknown option before
-// an earlier bad value, keeps only its last complaint, in its own words, and ends the options at
-// "--".
+// first bad argument in its own one line. That parser checks the whole line before any value, so
+// it names a later unknown option before an earlier bad value, and keeps only its last complaint,
+// in its own words.
 std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std::ostream& err) {
   TCliOptions o;
   auto fail = [&err](std::string_view arg, std::string_view why) {
-    err << "corvane-chase: " << arg << ": " << why << "\n";
+    err << "corvane-chase: " << arg << ": " << why << "\n" << kTryHelp;
     return std::nullopt;
   };
+  bool optionsEnded = false;
+  std::string_view onStandardOutput;  // the option whose file is "-", once one is
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // The runner takes no operands: a word that is not an option ("-" included) is a mistake.
+    if (optionsEnded || !arg.starts_with('-') || arg == "-") {
+      return fail(arg, "unexpected argument");
+    }
     std::string_view name = arg;
     std::optional<std::string_view> attached;  // the value of --name=value
     const size_t equals = arg.find('=');
     if (arg.starts_with("--") && equals != std::string_view::npos) {
-      const TKnownOption* withValue = FindOption(arg.substr(0, equals));
-      if (withValue != nullptr && withValue->TakesValue) {
-        name = withValue->Name;
-        attached = arg.substr(equals + 1);
-      }
+      name = arg.substr(0, equals);
+      attached = arg.substr(equals + 1);
     }
     const TKnownOption* option = FindOption(name);
-    if (option == nullptr) return fail(arg, "unknown option");
-    switch (option->Option) {
-      case TOption::Help:
-        o.Help = true;
-        continue;
-      case TOption::Version:
-        o.Version = true;
-        continue;
-      case TOption::Hungry:
-        o.Settings.Hungry = true;
-        continue;
-      case TOption::Trace:
-        o.Trace = true;
-        continue;
-      case TOption::Compare:
-        o.Compare = true;
-        continue;
-      default:
-        break;
+    if (option == nullptr) {
+      TOptionComplaint complaint;
+      const TLabArgument lab = TakeLabOption(args, i, o.Lab, complaint);
+      if (lab == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
+      if (lab == TLabArgument::Taken) continue;
+      return fail(arg, "unknown option");
     }
-    if (!attached && i + 1 == args.size()) return fail(name, "missing value");
-    const std::string_view value = attached ? *attached : args[++i];
-    std::string why;
-    if (option->Option == TOption::Map || option->Option == TOption::Svg) {
-      if (value.empty()) return fail(name, "the file name is empty");
-      (option->Option == TOption::Map ? o.MapFile : o.SvgFile) = std::string(value);
-      continue;
-    }
-    if (option->Option == TOption::DogAt) {
-      o.DogAtGiven = true;
-      const size_t comma = value.find(',');
-      if (comma == std::string_view::npos)
-        return fail(name, "'" + std::string(value) + "' is not LEFT,TOP");
-      const auto left = ParseInt32(value.substr(0, comma), why);
-      if (!left) return fail(name, why);
-      const auto top = ParseInt32(value.substr(comma + 1), why);
-      if (!top) return fail(name, why);
-      o.DogAt = {*left, *top};
-      continue;
-    }
-    const auto number = ParseInt32(value, why);
-    if (!number) return fail(name, why);
-    if (option->Option == TOption::RabbitSpeed) {
-      o.Settings.RabbitSpeed = *number;
-    } else if (option->Option == TOption::DogSpeed) {
-      o.Settings.DogSpeed = *number;
+    std::optional<TOptionValue> value = TOptionValue{};
+    if (option->Value == TValue::None) {
+      if (attached) return fail(name, "takes no value");
     } else {
-      if (*number < 1) return fail(name, "'" + std::string(value) + "' is below 1");
-      if (option->Option == TOption::Step) {
-        o.Step = *number;
-        o.StepGiven = true;
-      } else if (option->Option == TOption::Threads) {
-        o.Threads = *number;
-        o.ThreadsGiven = true;
-      } else {
-        o.MaxSteps = *number;
-      }
+      if (!attached && i + 1 == args.size()) return fail(name, "missing value");
+      std::string why;
+      value = ParseValue(*option, attached ? *attached : args[++i], why);
+      if (!value) return fail(name, why);
     }
+    // One stream cannot carry two files; the last of a repeated option counts, as for any value.
+    if (option->Value == TValue::File && value->Text == "-") {
+      if (!onStandardOutput.empty() && onStandardOutput != option->Name) {
+        return fail(name, "standard output already takes " + std::string(onStandardOutput));
+      }
+      onStandardOutput = option->Name;
+    } else if (option->Value == TValue::File && onStandardOutput == option->Name) {
+      onStandardOutput = {};
+    }
+    Apply(option->Option, *value, o);
   }
-  if (!o.MapFile.empty()) {
+  if (o.Map.Given()) {
     if (o.Trace) return fail("--map", "cannot be used with --trace");
     if (o.DogAtGiven) return fail("--map", "cannot be used with --dog-at");
-    if (o.Compare || !o.SvgFile.empty())
-      return fail("--map", "cannot be used with --compare or --svg");
+    if (o.Compare || o.Svg.Given()) return fail("--map", "cannot be used with --compare or --svg");
   } else if (o.StepGiven) {
     return fail("--step", "only goes with --map");
   } else if (o.ThreadsGiven) {
     return fail("--threads", "only goes with --map");
   }
+  const TRunnerRequest request{
+      o.Map.Given(), o.Trace,           o.Compare,     o.Svg.Given(),
+      o.DogAtGiven,  o.Settings.Hungry, o.SpeedsGiven, std::string(onStandardOutput)};
+  if (const auto complaint = CheckLabOptions(o.Lab, request)) {
+    return fail(complaint->Name, complaint->Why);
+  }
   return o;
 }
 
-// Thrown from inside a chase once the report can no longer be written: nothing after it could
-// be either, so the chase stops there.
-struct TOutputLost {};
-
-void PrintMessage(std::ostream& out, std::string_view message) {
-  for (char c : message) out << (c == '\r' ? '\n' : c);
-  out << "\n";
-}
-
+// The report goes to out, unless a file does: then to err, so that out carries the file alone.
 int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
            const TRunnerHost& host) {
   if (options.Help) {
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
+    PrintLabUsage(out);
+    out << kUsageForms;
     return kExitDone;
   }
   if (options.Version) {
     out << "corvane-chase " << kVersion << "\n";
     return kExitDone;
   }
-  if (!options.MapFile.empty()) {
-    const unsigned threads =
-        options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
-    const TMapJob job{options.Settings, options.Step, options.MaxSteps, threads, options.MapFile};
-    switch (RunMap(job, out, host.ErrIsTerminal ? &err : nullptr, err, host.StartPictures)) {
-      case TMapResult::Written:
-        return kExitDone;
-      case TMapResult::FileNotWritten:
-        return kExitBadArgs;
-    }
-    return kExitBadArgs;
+  std::ostream& report = options.FileOnStandardOutput() ? err : out;
+  // A file on standard output that did not get there stops the run, as a lost report does.
+  const auto writeFile = [&out, &err](const TFileOption& file, std::string_view bytes) {
+    if (!WriteFileOption(file, bytes, out, err)) return false;
+    if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
+    return true;
+  };
+  const unsigned threads =
+      options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
+  std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
+  if (NeedsLab(options.Lab)) {
+    return RunLab(
+        {options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
+         options.Compare, options.Map, options.Step, threads, progress, host.StartPictures},
+        out, err);
+  }
+  if (options.Map.Given()) {
+    const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,
+                                 progress, host.StartPictures);
+    if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
+    PrintMapSummary(report, run);
+    return kExitDone;
   }
   TChaseField field = DesignedField(options.DogAt);
   const TPursuitStart ideal = IdealStart(field, options.Settings);
   const bool trace = options.Trace;
-  const bool keepTrail = !options.SvgFile.empty();
+  const bool keepTrail = options.Svg.Given();
   std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   TShapeBounds rabbitDrawn = field.Rabbit;
-  if (trace) out << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
-  TTraceWriter rows(out);
+  if (trace) report << kTraceHeader;
+  TTraceWriter rows(report);
+  const auto same = [](const TChaseField& a, const TChaseField& b) {
+    return a.DogCentre == b.DogCentre && a.Dog == b.Dog && a.Rabbit == b.Rabbit;
+  };
+  TChaseField start = field;
+  BeginChase(start);
+  TCycleWatch watch(start, same);
+  bool cycle = false;
   const TChaseEnd end =
       RunChase(field, options.Settings, options.MaxSteps,
                [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
@@ -276,19 +386,22 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
                    rabbitDrawn = f.Rabbit;
                  }
                  if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
-                 return true;  // go on; a lost output has thrown instead
+                 cycle = watch.Repeats(f, step);
+                 return !cycle;  // a lost output has thrown instead
                });
   if (trace && !rows.Flush()) throw TOutputLost{};
-  if (keepTrail && !WritePursuitSvg(options.SvgFile, trail, end.Steps, rabbitDrawn, ideal)) {
-    err << "corvane-chase: --svg: cannot write '" << options.SvgFile << "'\n";
-    return kExitBadArgs;
+  if (keepTrail && !writeFile(options.Svg, PursuitSvg(trail, end.Steps, rabbitDrawn, ideal))) {
+    return kExitWriteFailed;
   }
-  if (end.Outcome) PrintMessage(out, ChaseOutcomeMessage(*end.Outcome));
-  if (options.Compare) PrintIdeal(out, ideal, options.Settings);
-  out << "steps=" << end.Steps
-      << " outcome=" << (end.Outcome ? ChaseOutcomeName(*end.Outcome) : "none")
-      << " distance=" << end.Distance << " dog_centre=" << field.DogCentre.X << ','
-      << field.DogCentre.Y << " rabbit=" << field.Rabbit.Left << ',' << field.Rabbit.Top << '\n';
+  if (end.Outcome) PrintMessage(report, ChaseOutcomeMessage(*end.Outcome));
+  if (options.Compare) PrintIdeal(report, ideal, options.Settings);
+  PrintChaseEndLine(report, {end.Steps,
+                             end.Outcome,
+                             cycle,
+                             end.Distance,
+                             field.DogCentre,
+                             {field.Rabbit.Left, field.Rabbit.Top},
+                             ""});
   return end.Outcome ? kExitDone : kExitStepLimit;
 }
 

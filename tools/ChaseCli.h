@@ -11,10 +11,12 @@
 namespace corvane {
 
 // Exit codes of the headless runner.
-constexpr int kExitDone = 0;         // the chase ended with an outcome (or --help, --version)
-constexpr int kExitBadArgs = 2;      // nothing was run, or a picture could not be written
-constexpr int kExitStepLimit = 3;    // the chase was still running after --max-steps
-constexpr int kExitWriteFailed = 4;  // the report could not be written (a full disk, a closed pipe)
+constexpr int kExitDone = 0;       // the chase ended with an outcome (or --help, --version)
+constexpr int kExitBadArgs = 2;    // an argument was wrong, and nothing was run
+constexpr int kExitStepLimit = 3;  // the chase was still running after --max-steps
+// An output failed: the report (a full disk; a closed pipe where SIGPIPE is ignored, which
+// otherwise ends the process), or a file an option names.
+constexpr int kExitWriteFailed = 4;
 
 // What the runner takes from the process it runs in.
 struct TRunnerHost {
@@ -26,8 +28,9 @@ struct TRunnerHost {
 };
 
 // Runs `corvane-chase` on the given arguments (without the program name), writing the report to
-// out and a one-line complaint about a bad argument or a failed write to err. Stops as soon as out
-// fails. Returns the exit code. --map needs a QGuiApplication, made by host.StartPictures or
+// out, or to err while a file option writes out ("-"). A bad argument is said on err in one line
+// followed by the pointer to --help; a failed write in one line with its reason. Stops as soon as
+// out fails. Returns the exit code. --map needs a QGuiApplication, made by host.StartPictures or
 // before.
 int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                 const TRunnerHost& host = {});

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 #include "HeadlessChase.h"
 #include "OutcomeMap.h"
@@ -14,26 +18,35 @@
 
 namespace corvane {
 
+// What a map of the lab adds to the picture: clauses of the caption after the designed ones, and
+// marks drawn over the outcomes (in field pixels), under the animals.
+struct TMapDecoration {
+  std::vector<QString> Clauses;
+  std::function<void(QPainter&)> Overlay;
+};
+
 // The outcome map as an image of the field: each dog start coloured by its outcome and shaded by
 // its number of steps, with the rabbit, the hole, the designed dog start, a legend and a caption
 // naming the settings, below the field in a band as tall as the caption needs. Its text needs a
 // QGuiApplication.
-QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings);
+QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
+                       const TMapDecoration* decoration = nullptr);
 // Loads the fonts OutcomeMapImage writes with, so that the first picture need not; needs a
 // QGuiApplication.
 void LoadMapFonts();
-// The same as a PNG file, written whole or not at all.
-bool WriteOutcomeMapPng(const std::string& file, const TOutcomeMap& map,
-                        const TChaseSettings& settings);
+// The same as the bytes of a PNG file.
+std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
+                          const TMapDecoration* decoration = nullptr);
 
 // The most steps of a chase the SVG draws: longer chases are cut, which the picture says, so that
 // it stays a few megabytes.
 constexpr int64_t kSvgMostSteps = 20000;
 
-// The field as SVG with the step-by-step dog's trail, the ideal pursuer's curve over the same
-// time, the rabbit's line and the hole. trail holds the dog's centre at the start and after each
-// step drawn, rabbitAtEnd the rabbit after the last of them; steps is how many the chase ran.
-bool WritePursuitSvg(const std::string& file, const std::vector<TPoint>& trail, int64_t steps,
-                     const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal);
+// The field as an SVG document with the step-by-step dog's trail, the ideal pursuer's curve over
+// the same time, the rabbit's line and the hole. trail holds the dog's centre at the start and
+// after each step drawn, rabbitAtEnd the rabbit after the last of them; steps is how many the
+// chase ran.
+std::string PursuitSvg(const std::vector<TPoint>& trail, int64_t steps,
+                       const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal);
 
 }  // namespace corvane

@@ -3,38 +3,98 @@
 
 #include "WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>  // mkostemp
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace corvane {
 namespace {
 
-template <typename TDevice>
-bool WriteAll(TDevice& device, std::string_view bytes) {
-  const auto size = static_cast<qint64>(bytes.size());
-  return device.write(bytes.data(), size) == size;
+// Written by hand on the descriptors, not with QSaveFile: its error string after a short write
+// does not say why (a file size limit reads "Unknown error"), and the reason is what the user is
+// told.
+std::string Reason(int error) {
+  return std::strerror(error);
+}
+
+// Every byte, through short writes and interrupted ones; false with errno set when one fails.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::optional<std::string> WriteInPlace(const std::string& file, std::string_view bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return Reason(errno);
+  const bool written = WriteAll(fd, bytes);
+  const int error = errno;
+  ::close(fd);
+  if (!written) return Reason(error);
+  return std::nullopt;
+}
+
+// The file's mode for a new file: what the process's umask leaves of rw-rw-rw-. The runner reads
+// it with no other thread running.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
 
-bool WriteWholeFile(const std::string& file, std::string_view bytes) {
-  const QString name = QString::fromStdString(file);
-  const QFileInfo existing(name);
-  // Renaming a new file over a device would replace the device, not write to it.
-  if (existing.exists() && !existing.isFile()) {
-    QFile device(name);
-    return device.open(QIODevice::WriteOnly) && WriteAll(device, bytes) && device.flush();
+std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes) {
+  std::string target = file;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
+    if (ec) return ec.message();
+    target = resolved.string();
   }
-  // QSaveFile writes beside the target and renames onto it when committed; the part file goes
-  // when it is not.
-  QSaveFile save(name);
-  if (!save.open(QIODevice::WriteOnly)) return false;
-  if (!WriteAll(save, bytes)) {
-    save.cancelWriting();
-    return false;
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  // Renaming a new file over a device would replace the device, not write to it; a folder cannot
+  // be written at all, which opening it says.
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
+    return WriteInPlace(target, bytes);
   }
-  return save.commit();
+  // The part file lies beside the target, so that the rename replaces it in one step.
+  std::string part = target + ".XXXXXX";
+  const int fd = ::mkostemp(part.data(), O_CLOEXEC);
+  // The reason names no part file: a missing or read-only folder is the target's own failure.
+  if (fd < 0) return Reason(errno);
+  const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
+  bool done = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  int error = done ? 0 : errno;
+  if (::close(fd) != 0 && done) {
+    done = false;
+    error = errno;
+  }
+  if (!done) {
+    ::unlink(part.c_str());
+    return Reason(error);
+  }
+  if (::rename(part.c_str(), target.c_str()) != 0) {
+    error = errno;
+    ::unlink(part.c_str());
+    return Reason(error);
+  }
+  return std::nullopt;
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,9 @@ namespace corvane {
 
 // Writes bytes as the whole content of file. A regular file, or a new one, is replaced only once
 // every byte is on disk, so a failed write leaves whatever was there before and no part file; a
-// device or a pipe is written in place. Returns whether all of it was written.
-bool WriteWholeFile(const std::string& file, std::string_view bytes);
+// device or a pipe is written in place. A symbolic link is followed: the file it names is
+// replaced, not the link. Returns nothing once all of it is written, or the reason it could not
+// be, in the system's words ("No such file or directory").
+std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes);
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "ChaseCli.h"
 #include "ChaseImages.h"
+#include "CliRun.h"
 #include "DesignedChases.h"
 #include "HeadlessChase.h"
 #include "ProgramFacts.h"
@@ -25,25 +27,9 @@
 namespace corvane {
 namespace {
 
-struct TCliRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TCliRun RunCli(std::vector<std::string_view> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunChaseCli(args, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
+using testing::RunCli;
+using testing::TCliRun;
 
 class ChaseCliWholeChaseTest : public ::testing::TestWithParam<testing::TWholeChase> {};
 
@@ -94,10 +80,11 @@ TEST(ChaseCli, TracePrintsAHeaderAndARowPerStep) {
   EXPECT_EQ(lines[135], "135,552,218,564,238,552,266,30");
 }
 
+// A rabbit running south from a dog that stands still never comes back to where it was.
 TEST(ChaseCli, StepLimitEndsWithNoOutcome) {
-  const TCliRun run = RunCli({"--rabbit-speed", "0", "--dog-speed", "0", "--max-steps", "1000"});
+  const TCliRun run = RunCli({"--rabbit-speed", "-3", "--dog-speed", "0", "--max-steps", "1000"});
   EXPECT_EQ(run.Code, kExitStepLimit);
-  EXPECT_EQ(run.Out, "steps=1000 outcome=none distance=480 dog_centre=84,508 rabbit=552,488\n");
+  EXPECT_EQ(run.Out, "steps=1000 outcome=none distance=3038 dog_centre=84,508 rabbit=552,3488\n");
 }
 
 TEST(ChaseCli, NegativeAndExtremeValuesAreAccepted) {
@@ -319,6 +306,13 @@ TEST(ChaseCli, HelpNamesOnlyOptionsItTakes) {
   }
 }
 
+// Each line of the usage fits a terminal 80 columns wide.
+TEST(ChaseCli, HelpFitsEightyColumns) {
+  const std::vector<std::string> lines = Lines(RunCli({"--help"}).Out);
+  ASSERT_GT(lines.size(), 10u);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+}
+
 TEST(ChaseCli, VersionIsTheProjectVersion) {
   const TCliRun run = RunCli({"--version"});
   EXPECT_EQ(run.Code, kExitDone);
@@ -364,7 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
         TFormsCase{{"last of a repeated option counts"},
                    {"--dog-speed=9", "--dog-speed", "4"},
                    {"--dog-speed", "4"}},
-        TFormsCase{{"short help"}, {"-h"}, {"--help"}}),
+        TFormsCase{{"short help"}, {"-h"}, {"--help"}},
+        TFormsCase{{"double dash ends the options"}, {"--hungry", "--"}, {"--hungry"}},
+        TFormsCase{{"double dash alone"}, {"--"}, {}}),
     testing::ByName());
 
 // Accepts `room` bytes, then fails every write as a full disk or a closed pipe does.
@@ -415,7 +411,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TLostOutputCase{{"version"}, {"--version"}, 0},
                       TLostOutputCase{{"ideal pursuer's line"}, {"--compare"}, 60},
                       TLostOutputCase{{"step limit's end"}, {"--max-steps", "3"}, 0},
-                      TLostOutputCase{{"map summary"}, {"--map", kLostMap, "--step", "80"}, 0}),
+                      TLostOutputCase{{"map summary"}, {"--map", kLostMap, "--step", "80"}, 0},
+                      TLostOutputCase{{"svg on standard output"}, {"--svg", "-"}, 100},
+                      TLostOutputCase{
+                          {"map on standard output"}, {"--map", "-", "--step", "80"}, 100}),
     testing::ByName());
 
 struct TMapStepCase : testing::TNamedCase {
@@ -524,7 +523,7 @@ TEST_P(ChaseCliBadArgsTest, ComplainsInOneLineAndRunsNothing) {
   const TCliRun run = RunCli(c.Args);
   EXPECT_EQ(run.Code, kExitBadArgs);
   EXPECT_EQ(run.Out, "");
-  EXPECT_EQ(run.Err, "corvane-chase: " + c.Complaint + "\n");
+  EXPECT_EQ(run.Err, "corvane-chase: " + c.Complaint + "\nTry 'corvane-chase --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -566,12 +565,29 @@ INSTANTIATE_TEST_SUITE_P(
                      "--dog-speed: '' is not an integer"},
         TBadArgsCase{
             "empty file name after an equals sign", {"--map="}, "--map: the file name is empty"},
-        TBadArgsCase{"switch given a value", {"--hungry=yes"}, "--hungry=yes: unknown option"},
+        TBadArgsCase{"switch given a value", {"--hungry=yes"}, "--hungry: takes no value"},
+        TBadArgsCase{"help given a value", {"--help=me"}, "--help: takes no value"},
         TBadArgsCase{"unknown option with a value", {"--fast=3"}, "--fast=3: unknown option"},
         TBadArgsCase{"equals sign with no name", {"--=3"}, "--=3: unknown option"},
-        TBadArgsCase{"double dash", {"--", "--hungry"}, "--: unknown option"},
+        TBadArgsCase{"option after the double dash is a stray word",
+                     {"--", "--hungry"},
+                     "--hungry: unexpected argument"},
+        TBadArgsCase{"second double dash is a stray word", {"--", "--"}, "--: unexpected argument"},
+        TBadArgsCase{"lone dash is a stray word", {"-"}, "-: unexpected argument"},
         TBadArgsCase{"long option with one dash", {"-help"}, "-help: unknown option"},
-        TBadArgsCase{"stray word", {"--hungry", "fast"}, "fast: unknown option"},
+        TBadArgsCase{"stray word", {"--hungry", "fast"}, "fast: unexpected argument"},
+        TBadArgsCase{"map under another picture's name",
+                     {"--map", "map.jpg"},
+                     "--map: 'map.jpg' does not end in .png"},
+        TBadArgsCase{"map whose name only holds .png",
+                     {"--map=map.png.txt"},
+                     "--map: 'map.png.txt' does not end in .png"},
+        TBadArgsCase{"file after a dash gives standard output back",
+                     {"--svg", "-", "--svg", "x.svg", "--map", "-"},
+                     "--map: cannot be used with --compare or --svg"},
+        TBadArgsCase{"two files on standard output",
+                     {"--map", "-", "--svg", "-"},
+                     "--svg: standard output already takes --map"},
         TBadArgsCase{"help still checks the rest", {"-h", "--fast"}, "--fast: unknown option"},
         TBadArgsCase{"step after an equals sign without a map",
                      {"--step=4"},
@@ -580,6 +596,119 @@ INSTANTIATE_TEST_SUITE_P(
             "threads without a map", {"--threads", "4"}, "--threads: only goes with --map"},
         TBadArgsCase{
             "no threads", {"--map", "m.png", "--threads", "0"}, "--threads: '0' is below 1"}),
+    testing::ByName());
+
+struct TStandardOutputCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;  // besides the file option and its value
+  std::string_view Option;             // the option that writes a file
+};
+
+class ChaseCliStandardOutputTest : public ::testing::TestWithParam<TStandardOutputCase> {};
+
+// "-" puts on standard output the very bytes the file would hold, and the report moves to standard
+// error unchanged, so that the output can be piped whole into another program.
+TEST_P(ChaseCliStandardOutputTest, CarriesTheFileAloneAndTheReportOnStandardError) {
+  const TStandardOutputCase& c = GetParam();
+  const std::string file = ::testing::TempDir() + "corvane-standard-output-" + c.Name +
+                           (c.Option == "--map" ? ".png" : ".svg");
+  std::vector<std::string_view> toFile = c.Args;
+  toFile.insert(toFile.end(), {c.Option, file});
+  std::vector<std::string_view> toOut = c.Args;
+  toOut.insert(toOut.end(), {c.Option, "-"});
+  const TCliRun written = RunCli(toFile);
+  const TCliRun piped = RunCli(toOut);
+  ASSERT_NE(written.Code, kExitBadArgs) << written.Err;
+  EXPECT_EQ(piped.Code, written.Code);
+  const std::string bytes = ReadFile(file);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_TRUE(piped.Out == bytes) << "standard output is not the file's bytes";
+  // The map's summary names its time, which differs between the two runs.
+  const auto untimed = [](std::string report) {
+    return std::regex_replace(report, std::regex(R"( in [0-9.]+ s:)"), " in T s:");
+  };
+  EXPECT_EQ(untimed(piped.Err), untimed(written.Out));
+  EXPECT_EQ(written.Err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChaseCliStandardOutputTest,
+    ::testing::Values(TStandardOutputCase{{"svg with the trace and the ideal line"},
+                                          {"--trace", "--compare"},
+                                          "--svg"},
+                      TStandardOutputCase{
+                          {"svg of a chase cut at its step limit"}, {"--max-steps", "40"}, "--svg"},
+                      TStandardOutputCase{{"map"}, {"--step", "80", "--hungry"}, "--map"}),
+    testing::ByName());
+
+// A name ending in .png in any case is a PNG's name.
+TEST(ChaseCli, MapTakesAnUpperCasePngName) {
+  const std::string file = ::testing::TempDir() + "CORVANE-MAP.PNG";
+  const TCliRun run = RunCli({"--map", file, "--step", "80"});
+  EXPECT_EQ(run.Code, kExitDone) << run.Err;
+  EXPECT_TRUE(ReadFile(file).starts_with("\x89PNG"));
+}
+
+struct TFailedFileCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;  // besides the file option and its value
+  std::string_view Option;
+  std::string File;
+  std::string Reason;
+  bool FolderThere = false;  // File is made a folder first
+};
+
+class ChaseCliFailedFileTest : public ::testing::TestWithParam<TFailedFileCase> {};
+
+// A file that cannot be written is the output failing: its own exit code, and one line naming the
+// file and the reason; the report, which would claim a picture, is not printed.
+TEST_P(ChaseCliFailedFileTest, SaysWhyWithTheOutputsExitCode) {
+  const TFailedFileCase& c = GetParam();
+  if (c.FolderThere) std::filesystem::create_directories(c.File);
+  std::vector<std::string_view> args = c.Args;
+  args.insert(args.end(), {c.Option, c.File});
+  const TCliRun run = RunCli(args);
+  EXPECT_EQ(run.Code, kExitWriteFailed);
+  EXPECT_EQ(run.Err, "corvane-chase: " + std::string(c.Option) + ": cannot write '" + c.File +
+                         "': " + c.Reason + "\n");
+  EXPECT_EQ(run.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChaseCliFailedFileTest,
+    ::testing::Values(
+        TFailedFileCase{{"svg in a missing folder"},
+                        {},
+                        "--svg",
+                        "/nonexistent/dir/x.svg",
+                        "No such file or directory"},
+        TFailedFileCase{
+            {"svg onto a full device"}, {}, "--svg", "/dev/full", "No space left on device"},
+        TFailedFileCase{{"svg onto a folder"}, {}, "--svg", "/", "Is a directory"},
+        TFailedFileCase{{"map in a missing folder"},
+                        {"--step", "80"},
+                        "--map",
+                        "/nonexistent/dir/map.png",
+                        "No such file or directory"},
+        TFailedFileCase{{"map onto a folder"},
+                        {"--step", "80"},
+                        "--map",
+                        ::testing::TempDir() + "corvane-folder.png",
+                        "Is a directory",
+                        true},
+        TFailedFileCase{{"csv of a lab chase in a missing folder"},
+                        {"--law", "intercept"},
+                        "--csv",
+                        "/nonexistent/dir/steps.csv",
+                        "No such file or directory"},
+        TFailedFileCase{{"csv of the table onto a full device"},
+                        {"--table", "--speeds", "1..2"},
+                        "--csv",
+                        "/dev/full",
+                        "No space left on device"},
+        TFailedFileCase{{"lab map in a missing folder"},
+                        {"--step", "80", "--law", "pronav"},
+                        "--map",
+                        "/nonexistent/dir/map.png",
+                        "No such file or directory"}),
     testing::ByName());
 
 }  // namespace

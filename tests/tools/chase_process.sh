@@ -35,21 +35,39 @@ check() {
 lost="corvane-chase: cannot write the output"
 
 # A full disk: every kind of report says so and exits 4.
-for args in "--trace" "" "--help" "--compare" "--version" "--map $work/full.png --step 40"; do
+for args in "--trace" "" "--help" "--compare" "--version" "--map $work/full.png --step 40" \
+  "--svg -" "--map - --step 40"; do
   # shellcheck disable=SC2086
   "$chase" $args >/dev/full 2>"$work/err"
   check "[$args] into a full device" 4 "$lost" $? "$work/err"
 done
 
 # A closed pipe with SIGPIPE ignored, as some parents start their children: the trace stops at
-# once instead of running its two billion steps.
+# once instead of running its two billion steps (a rabbit running south from a standing dog,
+# whose state never repeats).
 (
   trap '' PIPE
-  timeout 60 "$chase" --trace --max-steps 2000000000 --rabbit-speed 0 --dog-speed 0 \
+  timeout 60 "$chase" --trace --max-steps 2000000000 --rabbit-speed -1 --dog-speed 0 \
     2>"$work/err" | head -1 >/dev/null
   exit "${PIPESTATUS[0]}"
 )
 check "trace into a closed pipe" 4 "$lost" $? "$work/err"
+
+# A closed pipe as most parents leave it, SIGPIPE at its default: the signal ends the runner at
+# once (status 128 + 13), which is what a shell pipeline expects of a program. The chases run
+# on: their state never repeats.
+(
+  timeout 60 env --default-signal=PIPE "$chase" --trace --max-steps 2000000000 --rabbit-speed -1 \
+    --dog-speed 0 2>"$work/err" | head -1 >/dev/null
+  exit "${PIPESTATUS[0]}"
+)
+check "trace into a closed pipe, SIGPIPE at its default" 141 "" $? "$work/err"
+(
+  timeout 60 env --default-signal=PIPE "$chase" --svg - --rabbit-speed -1 --dog-speed 0 \
+    2>/dev/null | head -c 1 >/dev/null
+  exit "${PIPESTATUS[0]}"
+)
+check "svg on standard output into a closed pipe" 141 "" $? /dev/null
 
 # A platform that needs a display, no display and no runtime folder: the map is drawn all the
 # same, and Qt's complaints stay off stderr.
@@ -58,8 +76,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb \
 check "map with an X11 platform and no display" 0 "" $? "$work/err"
 [[ $(head -c 4 "$work/map.png" | tail -c 3) == PNG ]] || fail "map with no display" "no PNG written"
 
-# A PNG that cannot be written whole (a file size limit of 1 KiB): one line of the runner's
-# own, exit code 2, the file there before left as it was and no part file beside it.
+# A PNG that cannot be written whole (a file size limit of 1 KiB): the output failing, exit code
+# 4, in one line with the reason, the file there before left as it was and no part file beside it.
 mkdir "$work/pictures"
 echo "before" >"$work/pictures/map.png"
 (
@@ -67,8 +85,8 @@ echo "before" >"$work/pictures/map.png"
   ulimit -f 1
   "$chase" --map "$work/pictures/map.png" --step 40 >/dev/null 2>"$work/err"
 )
-check "map larger than the file size limit" 2 \
-  "corvane-chase: --map: cannot write '$work/pictures/map.png'" $? "$work/err"
+check "map larger than the file size limit" 4 \
+  "corvane-chase: --map: cannot write '$work/pictures/map.png': File too large" $? "$work/err"
 [[ $(cat "$work/pictures/map.png") == before ]] || fail "failed map" "the old file was changed"
 [[ $(ls -A "$work/pictures") == map.png ]] || fail "failed map" "left $(ls -A "$work/pictures")"
 

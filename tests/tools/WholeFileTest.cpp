@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "WholeFile.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, gone after it.
+class WholeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Folder = fs::path(::testing::TempDir()) /
+             ("corvane-whole-file-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  static mode_t Mode(const fs::path& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    return st.st_mode & 07777;
+  }
+  // What the folder holds besides `file`.
+  std::vector<std::string> Others(const fs::path& file) const {
+    std::vector<std::string> others;
+    for (const fs::directory_entry& e : fs::directory_iterator(Folder)) {
+      if (e.path() != file) others.push_back(e.path().filename().string());
+    }
+    return others;
+  }
+
+  fs::path Folder;
+};
+
+TEST_F(WholeFileTest, ReplacesAFileKeepingItsMode) {
+  const fs::path file = Folder / "map.png";
+  Write(file, "an older and longer picture");
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  EXPECT_EQ(WriteWholeFile(file.string(), "new"), std::nullopt);
+  EXPECT_EQ(Read(file), "new");
+  EXPECT_EQ(Mode(file), 0640u);
+  EXPECT_TRUE(Others(file).empty());
+}
+
+TEST_F(WholeFileTest, NewFileTakesWhatTheUmaskLeaves) {
+  const fs::path file = Folder / "new.svg";
+  const mode_t before = ::umask(027);
+  const std::optional<std::string> failure = WriteWholeFile(file.string(), "<svg/>");
+  ::umask(before);
+  EXPECT_EQ(failure, std::nullopt);
+  EXPECT_EQ(Read(file), "<svg/>");
+  EXPECT_EQ(Mode(file), 0640u) << "a part file's private mode was kept";
+}
+
+TEST_F(WholeFileTest, WritesThroughASymbolicLink) {
+  const fs::path target = Folder / "target.svg";
+  const fs::path link = Folder / "link.svg";
+  Write(target, "old");
+  fs::create_symlink(target, link);
+  EXPECT_EQ(WriteWholeFile(link.string(), "new"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced by a file";
+  EXPECT_EQ(Read(target), "new");
+}
+
+// Past the file size limit the write fails part-way: the old file stays as it was, no part file is
+// left beside it, and the reason is the system's.
+TEST_F(WholeFileTest, FailedWriteLeavesTheOldFileAndNoPartFile) {
+  const fs::path file = Folder / "map.png";
+  Write(file, "before");
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 1024;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::optional<std::string> failure = WriteWholeFile(file.string(), std::string(4096, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(failure, "File too large");
+  EXPECT_EQ(Read(file), "before");
+  EXPECT_TRUE(Others(file).empty()) << Others(file).front();
+}
+
+TEST_F(WholeFileTest, MissingFolderIsTheReason) {
+  EXPECT_EQ(WriteWholeFile((Folder / "no" / "x.svg").string(), "x"), "No such file or directory");
+  EXPECT_TRUE(Others({}).empty());
+}
+
+}  // namespace
+}  // namespace corvane
