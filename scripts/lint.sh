@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-tree.sh
-sources=(model/*.cpp lab/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp packaging/*.cpp Corvane_A.cpp)
+sources=(model/*.cpp lab/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp packaging/*.cpp Corvane_A.cpp
+  labwindow/*.cpp)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build/dev --quiet \
@@ -18,5 +19,6 @@ if ! printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p buil
 fi
 cppcheck --quiet --std=c++20 --language=c++ --enable=warning,performance,portability \
   --inline-suppr --error-exitcode=1 --suppress=missingIncludeSystem \
-  -I model -I lab -I platform -I ui -I tools model lab platform ui tools packaging Corvane_A.cpp
+  -I model -I lab -I platform -I ui -I tools -I labwindow model lab platform ui tools packaging \
+  Corvane_A.cpp labwindow
 echo "lint: clang-tidy and cppcheck found nothing"
