@@ -7,11 +7,9 @@
 # line, and removes the package with --purge: none of its files may stay. Needs root, as CI has;
 # skips (exit 77) elsewhere, and where a corvane package is already installed, which it would
 # replace.
-# Usage: deb_install.sh DEB_DIR ID LAB_ID WITH_LAB VERSION PROBE
+# Usage: deb_install.sh DEB_DIR ID LAB_ID VERSION PROBE
 set -euo pipefail
-DEBS=$1 ID=$2 VERSION=$5 PROBE=$6
-LAB_ID=
-case $4 in ON | TRUE | 1) LAB_ID=$3 ;; esac
+DEBS=$1 ID=$2 LAB_ID=$3 VERSION=$4 PROBE=$5
 source "$(dirname "$0")/lib.sh"
 skip() {
   echo "SKIP: $*"

@@ -6,12 +6,10 @@
 # against the install table, its owners, that the debian/ folder says what the build's facts say,
 # and that lintian --pedantic -I finds no error and no warning, and no other tag that the README's
 # Packaging section does not explain.
-# Usage: deb_package.sh DEB_DIR SOURCE_DIR ID LAB_ID WITH_LAB VERSION RELEASE_DATE MAINTAINER
+# Usage: deb_package.sh DEB_DIR SOURCE_DIR ID LAB_ID VERSION RELEASE_DATE MAINTAINER
 #        HOMEPAGE README
 set -euo pipefail
-DEBS=$1 SOURCE=$2 ID=$3 VERSION=$6 RELEASE_DATE=$7 MAINTAINER=$8 HOMEPAGE=$9 README=${10}
-LAB_ID=
-case $5 in ON | TRUE | 1) LAB_ID=$4 ;; esac
+DEBS=$1 SOURCE=$2 ID=$3 LAB_ID=$4 VERSION=$5 RELEASE_DATE=$6 MAINTAINER=$7 HOMEPAGE=$8 README=$9
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

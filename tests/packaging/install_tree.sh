@@ -6,11 +6,9 @@
 # desktop looks for it, each one valid by the desktop's own validators, the programs runnable
 # from there, and the README's Install section naming every installed path. The Lab's menu entry
 # and manual page are validated where they are made even while the Lab is not built.
-# Usage: install_tree.sh BUILD_DIR ID LAB_ID WITH_LAB README
+# Usage: install_tree.sh BUILD_DIR ID LAB_ID README
 set -euo pipefail
-BUILD=$1 ID=$2 README=$5
-LAB_ID=
-case $4 in ON | TRUE | 1) LAB_ID=$3 ;; esac
+BUILD=$1 ID=$2 LAB_ID=$3 README=$4
 source "$(dirname "$0")/lib.sh"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -81,7 +79,7 @@ section=$(sed -n '/^## Install$/,/^## /p' "$README")
 [ -n "$section" ] || fail "the README has no Install section"
 while read -r path; do
   shown=$path
-  [ -z "$LAB_ID" ] || shown=${shown//$LAB_ID/LAB_ID}
+  shown=${shown//$LAB_ID/LAB_ID}
   shown=${shown//$ID/ID}
   case $shown in share/icons/hicolor/[0-9]*) shown="share/icons/hicolor/SIZE/apps/ID.png" ;; esac
   grep -qF -- "$shown" <<<"$section" || fail "the README's Install section does not name $shown"

@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by the packaging checks: the installed tree, file by file, for the id ID, below a prefix;
-# LAB_ID is the Lab's id when the Lab is built, empty when it is not. Source it with ID and LAB_ID
-# set.
+# LAB_ID is the Lab's. Source it with ID and LAB_ID set.
 
 fail() {
   echo "FAIL: $*" >&2
@@ -23,10 +22,8 @@ expected_tree() {
     for size in 16 32 48 64 128 256; do
       echo "share/icons/hicolor/${size}x${size}/apps/$ID.png"
     done
-    if [ -n "$LAB_ID" ]; then
-      printf '%s\n' bin/corvane-lab "share/applications/$LAB_ID.desktop" \
-        share/man/man1/corvane-lab.1.gz
-    fi
+    printf '%s\n' bin/corvane-lab "share/applications/$LAB_ID.desktop" \
+      share/man/man1/corvane-lab.1.gz
   } | LC_ALL=C sort
 }
 
@@ -41,7 +38,7 @@ expect_tree() {
 # Prints lines "PROGRAM ID TITLE".
 desktop_programs() {
   echo "corvane $ID Corvane"
-  if [ -n "$LAB_ID" ]; then echo "corvane-lab $LAB_ID Corvane Lab"; fi
+  echo "corvane-lab $LAB_ID Corvane Lab"
 }
 
 # Fails unless the menu entry $1 is valid by desktop-file-validate (its hints, such as "more than
