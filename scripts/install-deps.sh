@@ -10,9 +10,10 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation2
-  xvfb xauth xdotool libx11-dev openbox
-  clang-tidy cppcheck
+  xvfb xdotool libx11-dev libxfixes-dev openbox
+  clang-tidy-14 cppcheck
   desktop-file-utils appstream lintian man-db dpkg-dev file
+  time
 )
 
 missing=()
