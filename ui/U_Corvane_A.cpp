@@ -68,7 +68,7 @@ TForm1::TForm1() {
 void TForm1::FormActivate(TObject*) {
   SetDoubleBuffered(true);
   TCanvas& canvas = Image1->Canvas();
-  canvas.Brush().SetColor(FieldColor);
+  canvas.Brush().SetColor(kFieldColor);
   // Filled green, outlined with the default 1-pixel black pen, which the image shows as
   // transparent.
   canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());

@@ -21,9 +21,6 @@
 
 namespace corvane {
 
-// The green of the field.
-inline constexpr TColor FieldColor = kFieldColor;
-
 // The main window: the field with the dog, the rabbit and the hole, the speed boxes, the hungry
 // choice, and the buttons that start a chase and reset the field.
 class TForm1 : public TForm {
