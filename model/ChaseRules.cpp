@@ -4,6 +4,7 @@
 #include "ChaseRules.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "WrappingInt.h"
@@ -87,32 +88,13 @@ std::optional<TChaseOutcome> EndOfStep(const TChaseStepResult& Step, bool Hungry
   return std::nullopt;
 }
 
-std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome) {
-  switch (Outcome) {
-    case coTagged:
-      return "Dog tagged the rabbit.\r (No rabbits were harmed in this chase!)";
-    case coCaught:
-      return "Dog caught the rabbit. (Burp!)";
-    case coInterrupted:
-      return "Chase interrupted";
-    case coSafe:
-      return "Rabbit is safely in his hole.\r(You need a faster dog!)";
+// Every outcome has its row, where OutcomeFacts looks for it.
+static_assert(std::size(kOutcomeFacts) == static_cast<size_t>(coSafe) + 1);
+static_assert([] {
+  for (size_t i = 0; i < std::size(kOutcomeFacts); ++i) {
+    if (kOutcomeFacts[i].Outcome != static_cast<TChaseOutcome>(i)) return false;
   }
-  return {};
-}
-
-std::string_view ChaseOutcomeName(TChaseOutcome Outcome) {
-  switch (Outcome) {
-    case coTagged:
-      return "coTagged";
-    case coCaught:
-      return "coCaught";
-    case coInterrupted:
-      return "coInterrupted";
-    case coSafe:
-      return "coSafe";
-  }
-  return {};
-}
+  return true;
+}());
 
 }  // namespace corvane

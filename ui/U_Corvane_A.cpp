@@ -151,12 +151,10 @@ void TForm1::MoveBtnClick(TObject*) {
                         StopChase || Application().Terminated());
   }
 
-  if (*outcome == coCaught) RabbitName->SetVisible(false);
-  if (*outcome == coSafe) {
-    RabbitShape->SetVisible(false);
-    RabbitName->SetVisible(false);
-  }
-  ShowMessage(ChaseOutcomeMessage(*outcome));
+  const TOutcomeFacts& facts = OutcomeFacts(*outcome);
+  if (facts.HidesRabbit) RabbitShape->SetVisible(false);
+  if (facts.HidesRabbitName) RabbitName->SetVisible(false);
+  ShowMessage(facts.Message);
   ResetBtnClick(this);
 }
 
