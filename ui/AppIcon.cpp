@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 
 namespace corvane {
 namespace {

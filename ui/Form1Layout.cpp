@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 
 namespace corvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ChaseRules.h"
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TImage.h"

@@ -29,7 +29,7 @@ class WindowAndRunnerTest : public MainWindowFixture,
 // outcome, and the dog and the rabbit where the runner leaves them while the message shows.
 TEST_P(WindowAndRunnerTest, EndsWhereTheRunnerEnds) {
   const testing::TWholeChase& c = GetParam();
-  TChaseField runner = DesignedField();
+  TChaseField runner = FieldAtStart();
   const TChaseEnd end = RunChase(runner, {c.RabbitSpeed, c.DogSpeed, c.Hungry}, 100000);
   ASSERT_TRUE(end.Outcome.has_value());
   std::string message(ChaseOutcomeMessage(*end.Outcome));
