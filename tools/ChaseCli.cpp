@@ -250,7 +250,7 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
 }
 
 // The arguments are read in order by hand, not with QCommandLineParser: the runner names the
-// first bad argument in its own one line. That parser checks the whole line before any value, so
+// first bad argument in a line of its own. That parser checks the whole line before any value, so
 // it names a later unknown option before an earlier bad value, and keeps only its last complaint,
 // in its own words.
 std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std::ostream& err) {
