@@ -89,12 +89,16 @@ std::optional<TChaseOutcome> EndOfStep(const TChaseStepResult& Step, bool Hungry
 }
 
 // Every outcome has its row, where OutcomeFacts looks for it.
-static_assert(std::size(kOutcomeFacts) == static_cast<size_t>(coSafe) + 1);
-static_assert([] {
-  for (size_t i = 0; i < std::size(kOutcomeFacts); ++i) {
+namespace {
+constexpr size_t kOutcomeRows = std::size(kOutcomeFacts);
+
+constexpr bool RowsFollowTheOutcomes() {
+  for (size_t i = 0; i != kOutcomeRows; ++i) {
     if (kOutcomeFacts[i].Outcome != static_cast<TChaseOutcome>(i)) return false;
   }
-  return true;
-}());
+  return kOutcomeRows == static_cast<size_t>(coSafe) + 1;
+}
+}  // namespace
+static_assert(RowsFollowTheOutcomes());
 
 }  // namespace corvane

@@ -85,20 +85,20 @@ std::optional<TChaseOutcome> EndOfStep(const TChaseStepResult& Step, bool Hungry
 // What each outcome is called, says and hides: the one table that the window, the runner and
 // the tests read.
 struct TOutcomeFacts {
-  TChaseOutcome Outcome;
   std::string_view Name;     // as written in the code, e.g. "coTagged"
   std::string_view Message;  // what reports it; "\r" marks the break of a two-line message
-  bool HidesRabbit;          // the window hides the rabbit's shape (it is in its hole)
-  bool HidesRabbitName;      // and its label (also once the dog has eaten it)
+  TChaseOutcome Outcome;
+  bool HidesRabbit;      // the window hides the rabbit's shape (it is in its hole)
+  bool HidesRabbitName;  // and its label (also once the dog has eaten it)
 };
 
 // In the order of TChaseOutcome, so that an outcome's row is found by its value.
 inline constexpr TOutcomeFacts kOutcomeFacts[] = {
-    {coTagged, "coTagged", "Dog tagged the rabbit.\r (No rabbits were harmed in this chase!)",
+    {"coTagged", "Dog tagged the rabbit.\r (No rabbits were harmed in this chase!)", coTagged,
      false, false},
-    {coCaught, "coCaught", "Dog caught the rabbit. (Burp!)", false, true},
-    {coInterrupted, "coInterrupted", "Chase interrupted", false, false},
-    {coSafe, "coSafe", "Rabbit is safely in his hole.\r(You need a faster dog!)", true, true},
+    {"coCaught", "Dog caught the rabbit. (Burp!)", coCaught, false, true},
+    {"coInterrupted", "Chase interrupted", coInterrupted, false, false},
+    {"coSafe", "Rabbit is safely in his hole.\r(You need a faster dog!)", coSafe, true, true},
 };
 
 constexpr const TOutcomeFacts& OutcomeFacts(TChaseOutcome Outcome) {
