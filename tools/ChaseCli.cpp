@@ -51,8 +51,8 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --version          print the version and exit\n"
     "A value follows its option as the next argument or after '=' (--dog-at=-40,12),\n"
     "and may start with '-'. Speeds and positions take any 32-bit integer. '--' ends\n"
-    "the options. A file of '-' (--svg -, --map -) is standard output, and the report\n"
-    "then goes to standard error.\n"
+    "the options. A file of '-' (--svg -, --map -) is standard output, and the\n"
+    "report then goes to standard error.\n"
     "Exit codes: 0 ended, 2 bad arguments, 3 step limit, 4 an output (the report or\n"
     "a file) could not be written.\n";
 
