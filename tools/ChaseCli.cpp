@@ -121,8 +121,8 @@ struct TCliOptions {
   bool DogAtGiven = false;
   bool StepGiven = false;
 
-  // Whether a file option writes standard output, which the report then leaves to it.
-  bool FileOnStandardOutput() const { return Svg.ToStandardOutput() || Map.ToStandardOutput(); }
+  // The option whose file is standard output ("-"), if one is: the report then leaves it that.
+  std::string_view FileOnStandardOutput;
 };
 
 // A whole decimal 32-bit integer with an optional sign, nothing else.
@@ -260,7 +260,6 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     return std::nullopt;
   };
   bool optionsEnded = false;
-  std::string_view onStandardOutput;  // the option whose file is "-", once one is
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (!optionsEnded && arg == "--") {
@@ -290,6 +289,7 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       if (!value) return fail(name, why);
     }
     // One stream cannot carry two files; the last of a repeated option counts, as for any value.
+    std::string_view& onStandardOutput = o.FileOnStandardOutput;
     if (option->Value == TValue::File && value->Text == "-") {
       if (!onStandardOutput.empty() && onStandardOutput != option->Name) {
         return fail(name, "standard output already takes " + std::string(onStandardOutput));
@@ -329,7 +329,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     out << "corvane-chase " CORVANE_VERSION "\n";
     return kExitDone;
   }
-  std::ostream& report = options.FileOnStandardOutput() ? err : out;
+  std::ostream& report = options.FileOnStandardOutput.empty() ? out : err;
   // A file on standard output that did not get there stops the run, as a lost report does.
   const auto writeFile = [&out, &err](const TFileOption& file, std::string_view bytes) {
     if (!WriteFileOption(file, bytes, out, err)) return false;
