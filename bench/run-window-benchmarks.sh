@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the window's benchmarks on virtual X screens and prints their figures: start-up and the
-# pace of the default chase at the layout's 120 pixels per inch, and the pace again at 192, where
-# the window has grown with its controls (on a screen large enough to hold it). Build the dev
-# preset first.
+# Runs the window's benchmarks on virtual X screens and prints their figures: start-up at the
+# layout's 120 pixels per inch, and the pace and jitter of the default chase at 96, 120 and 192
+# (where the window has grown with its controls, on a screen large enough to hold it). Build the
+# dev preset first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +17,8 @@ at() {
 
 echo "== 120 pixels per inch, 1920x1080"
 at 120 1920x1080x24 ./build/dev/bench/corvane_startup_bench
-at 120 1920x1080x24 ./build/dev/bench/corvane_pace_bench
-echo "== 192 pixels per inch, 3840x2160"
-at 192 3840x2160x24 ./build/dev/bench/corvane_pace_bench
+for density in "96 1920x1080x24" "120 1920x1080x24" "192 3840x2160x24"; do
+  read -r ppi screen <<<"$density"
+  echo "== pace at $ppi pixels per inch, $screen"
+  at "$ppi" "$screen" ./build/dev/bench/corvane_pace_bench
+done

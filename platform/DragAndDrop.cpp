@@ -12,13 +12,18 @@
 
 namespace corvane {
 
-TDragManager& TDragManager::Instance() {
-  static TDragManager* manager = new TDragManager;  // lives as long as the application
-  return *manager;
+TDragManager::TDragManager(QCoreApplication& qt) : QObject(&qt) {
+  qt.installEventFilter(this);
 }
 
-void TDragManager::Watch(TControl& control) {
-  control.Widget().installEventFilter(this);
+TDragManager* TDragManager::OfApplication() {
+  QCoreApplication* qt = QCoreApplication::instance();
+  if (qt == nullptr) return nullptr;
+  // The class has no meta-object of its own, so Qt's own look-up by class would take any child.
+  for (QObject* child : qt->children()) {
+    if (auto* manager = dynamic_cast<TDragManager*>(child)) return manager;
+  }
+  return nullptr;
 }
 
 namespace {
@@ -77,7 +82,6 @@ void TDragManager::Begin(TControl& source, const QPoint& globalPos) {
     source_ = nullptr;
     End(false);
   });
-  qApp->installEventFilter(this);
   source.Widget().grabMouse();
   QApplication::setOverrideCursor(QCursor(Qt::ForbiddenCursor));
   cursor_ = Qt::ForbiddenCursor;
@@ -102,7 +106,7 @@ void TDragManager::Move(const QPoint& globalPos) {
     under->OnDragOver(under, source, local.x(), local.y(), state, accept);
   }
   if (!dragging_) return;  // a handler ended the drag
-  target_ = accept ? underWidget : nullptr;
+  target_ = accept ? underWidget.data() : nullptr;
   targetPos_ = local;
   SetCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
@@ -114,7 +118,6 @@ void TDragManager::End(bool drop) {
   TControl* target = drop ? AsControl(target_) : nullptr;
   const QPoint at = target != nullptr ? targetPos_ : QPoint();
   target_ = nullptr;
-  qApp->removeEventFilter(this);
   if (sourceWidget != nullptr) sourceWidget->releaseMouse();
   QApplication::restoreOverrideCursor();
   cursor_ = Qt::ArrowCursor;
@@ -138,6 +141,8 @@ void TDragManager::SetCursor(Qt::CursorShape shape) {
 
 bool TDragManager::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Each input event passes here once for the window and once for the widget: take the widget's.
+  if (!watched->isWidgetType()) return false;
   if (!dragging_) {
     // Qt hands a widget the second press of a double click as a double click alone.
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
@@ -150,8 +155,6 @@ bool TDragManager::eventFilter(QObject* watched, QEvent* event) {
     Begin(*control, mouse->globalPosition().toPoint());
     return true;
   }
-  // Each input event passes here once for the window and once for the widget: take the widget's.
-  if (!watched->isWidgetType()) return false;
   switch (type) {
     case QEvent::MouseMove:
       Move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -13,7 +14,8 @@ namespace corvane {
 
 class TControl;
 
-// Automatic dragging of controls whose DragMode is dmAutomatic. A press of the left button on
+// Automatic dragging of controls whose DragMode is dmAutomatic. The manager watches every press in
+// the application and asks the control pressed for its drag mode. A press of the left button on
 // such a control starts a drag at once (no threshold, and the press makes no click). At the press
 // and at every movement the drop target is the topmost visible, enabled control under the cursor
 // (the dragged one included; left and top edges inside, right and bottom outside). A target with
@@ -23,12 +25,13 @@ class TControl;
 //
 // The drag holds its source and target weakly: a control destroyed during a drag takes no further
 // part in it, and a form cancels a drag from its controls before it is destroyed (CancelDragIn).
+//
+// The application object makes one, which Qt's application owns: it lives as long as Qt's.
 class TDragManager : public QObject {
  public:
-  static TDragManager& Instance();
-
-  // Watches the control for presses that start a drag.
-  void Watch(TControl& control);
+  explicit TDragManager(QCoreApplication& qt);
+  // The running application's manager, or none.
+  static TDragManager* OfApplication();
 
   bool Dragging() const { return dragging_; }
   // The dragged control, or none once it is gone.
@@ -47,7 +50,6 @@ class TDragManager : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TDragManager() = default;
   void Begin(TControl& source, const QPoint& globalPos);
   void Move(const QPoint& globalPos);
   void End(bool drop);

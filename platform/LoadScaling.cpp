@@ -39,28 +39,29 @@ void ForEachControlInside(QWidget& widget, const std::function<void(TControl&)>&
 
 }  // namespace
 
-TLoadScale ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int screenPpi) {
-  if (screenPpi == designPpi) return {};
+void ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int screenPpi) {
+  if (screenPpi == designPpi) return;
   TFont font = form.Font();
   font.Height = MulDiv(font.Height, screenPpi, designPpi);
   form.SetFont(font);
-  const TLoadScale scale{TextHeight(ToQFont(font)), designTextHeight};
-  if (!scale.Scaled()) return scale;
-  ForEachControlInside(form, [&](TControl& control) {
-    ScaleControl(control, scale.Multiplier, scale.Divisor, screenPpi);
-  });
-  if (scale.Multiplier > scale.Divisor) {
+  // The ratio: the measured height of "0" in the form's scaled font, over the height recorded
+  // with the layout.
+  const int multiplier = TextHeight(ToQFont(font));
+  const int divisor = designTextHeight;
+  if (multiplier == divisor) return;
+  ForEachControlInside(
+      form, [&](TControl& control) { ScaleControl(control, multiplier, divisor, screenPpi); });
+  if (multiplier > divisor) {
     // Controls that grew would stand past the window's edges: the client area grows with them,
     // as far as the window, frame included, fits the screen's available area.
-    QSize client(MulDiv(form.width(), scale.Multiplier, scale.Divisor),
-                 MulDiv(form.height(), scale.Multiplier, scale.Divisor));
+    QSize client(MulDiv(form.width(), multiplier, divisor),
+                 MulDiv(form.height(), multiplier, divisor));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       client = client.boundedTo(screen->availableGeometry().size() - form.FrameExtraOrDesigned());
     }
     form.SetClientSize(client.width(), client.height());
   }
   form.Realign();
-  return scale;
 }
 
 }  // namespace corvane

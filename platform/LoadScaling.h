@@ -7,18 +7,12 @@ namespace corvane {
 
 class TForm;
 
-struct TLoadScale {
-  int Multiplier = 1;  // the measured height of "0" in the form's scaled font
-  int Divisor = 1;     // the height recorded with the layout
-  bool Scaled() const { return Multiplier != Divisor; }
-};
-
 // Fits a form made at designPpi to a screen of screenPpi. When they differ, the form's font
 // height is scaled by screenPpi / designPpi, and if the height of "0" in it then differs from
 // designTextHeight, every control inside the form is scaled by that ratio: left and top scaled,
 // width and height to the scaled right and bottom edges, own fonts in whole points. When that
 // ratio is above 1, the form's client area is scaled by it too, limited so that the form, frame
 // included, fits the primary screen's available area; otherwise the form's own size is kept.
-TLoadScale ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int screenPpi);
+void ScaleAtLoad(TForm& form, int designPpi, int designTextHeight, int screenPpi);
 
 }  // namespace corvane

@@ -9,11 +9,8 @@
 namespace corvane {
 
 int ScreenPixelsPerInch() {
-  static const int ppi = [] {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
-  }();
-  return ppi;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
 }
 
 }  // namespace corvane

@@ -5,9 +5,9 @@
 
 namespace corvane {
 
-// The primary screen's logical pixels per inch, read once for the life of the program (96 when
-// there is no screen). Scaling at load, the canvas font and the image's bitmap all use this one
-// figure, so that they agree even when the window later moves to a screen of another density.
+// The primary screen's logical pixels per inch now (96 when there is no screen). The form reader
+// reads it once per form and hands it to scaling at load and to the image's bitmap and canvas
+// font, so that they agree even when the window later moves to a screen of another density.
 int ScreenPixelsPerInch();
 
 }  // namespace corvane

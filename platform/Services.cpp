@@ -3,70 +3,35 @@
 
 #include "Services.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
-#include <chrono>
 #include <thread>
 
+#include <QWidget>
+
 namespace corvane {
-namespace {
 
-TSleepFunction& SleepFunction() {
-  static TSleepFunction sleep;
-  return sleep;
+TServices DesktopServices() {
+  return TServices{
+      .Now = [] { return TPaceClock::now(); },
+      .Sleep = [](TPaceClock::duration d) { std::this_thread::sleep_for(d); },
+      .Beep = [] { QApplication::beep(); },
+      .OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+      .AnnounceAlert = [](QAccessibleEvent& alert) { QAccessible::updateAccessibility(&alert); },
+      .MessageBoxShown = {},
+  };
 }
 
-TBeepFunction& BeepFunction() {
-  static TBeepFunction beep;
-  return beep;
+const TServices& SharedDesktopServices() {
+  static const TServices services = DesktopServices();
+  return services;
 }
 
-TUrlOpener& UrlOpener() {
-  static TUrlOpener opener;
-  return opener;
-}
-
-}  // namespace
-
-void Sleep(int ms) {
-  if (SleepFunction()) {
-    SleepFunction()(ms);
-    return;
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-TSleepFunction SetSleepFunction(TSleepFunction sleep) {
-  return std::exchange(SleepFunction(), std::move(sleep));
-}
-
-void Beep() {
-  if (BeepFunction()) {
-    BeepFunction()();
-    return;
-  }
-  QApplication::beep();
-}
-
-TBeepFunction SetBeepFunction(TBeepFunction beep) {
-  return std::exchange(BeepFunction(), std::move(beep));
-}
-
-void ShellExecuteA(TForm*, std::string_view Verb, std::string_view File, const char*, const char*,
-                   int) {
-  if (Verb != "open") return;
-  const QUrl url(QString::fromUtf8(File.data(), static_cast<qsizetype>(File.size())));
-  if (!url.isValid()) return;
-  if (UrlOpener()) {
-    UrlOpener()(url);
-  } else {
-    QDesktopServices::openUrl(url);
-  }
-}
-
-TUrlOpener SetUrlOpener(TUrlOpener opener) {
-  return std::exchange(UrlOpener(), std::move(opener));
+const TServices& ServicesOf(const QWidget& widget) {
+  const auto* holder = dynamic_cast<const TServicesHolder*>(widget.window());
+  return holder != nullptr ? holder->Services() : SharedDesktopServices();
 }
 
 }  // namespace corvane

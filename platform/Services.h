@@ -3,36 +3,50 @@
 
 #pragma once
 
+#include <chrono>
 #include <functional>
-#include <string_view>
 
+class QAccessibleEvent;
+class QDialog;
 class QUrl;
+class QWidget;
 
 namespace corvane {
 
-class TForm;
+using TPaceClock = std::chrono::steady_clock;
 
-// Pauses the calling thread for ms milliseconds (tests may put another pause in its place).
-void Sleep(int ms);
-using TSleepFunction = std::function<void(int ms)>;
-// Replaces the pause; an empty function restores the real one. Returns the previous one.
-TSleepFunction SetSleepFunction(TSleepFunction sleep);
+// What the windowing layer asks of the desktop and of time. The application owns one, handed in
+// at its construction (the desktop's by default); its forms and their controls use that one. A
+// test hands in its own to see what the program asked for, without touching the desktop.
+struct TServices {
+  // The clock a chase's pause is measured on, and the pause itself (the calling thread sleeps).
+  std::function<TPaceClock::time_point()> Now;
+  std::function<void(TPaceClock::duration)> Sleep;
+  // The desktop's warning beep.
+  std::function<void()> Beep;
+  // Hands a web address to the desktop's URL opener, never to a shell.
+  std::function<void(const QUrl& url)> OpenUrl;
+  // A message box's announcement as an alert, at its showing: to the screen reader through Qt.
+  std::function<void(QAccessibleEvent& alert)> AnnounceAlert;
+  // Called with each message box once it is shown and running its loop; empty: nobody watches.
+  std::function<void(QDialog& box)> MessageBoxShown;
+};
 
-// Sounds the desktop's warning beep (tests may put another beep in its place).
-void Beep();
-using TBeepFunction = std::function<void()>;
-// Replaces the beep; an empty function restores the desktop's. Returns the previous one.
-TBeepFunction SetBeepFunction(TBeepFunction beep);
+// The real clock, pause, beep, URL opener and screen reader, and no watcher of message boxes.
+TServices DesktopServices();
+// One shared copy of the above, for forms made outside an application.
+const TServices& SharedDesktopServices();
 
-constexpr int SW_SHOWNORMAL = 1;
+// A window whose controls use its services (a form).
+class TServicesHolder {
+ public:
+  virtual const TServices& Services() const = 0;
 
-// Asks the desktop to carry out Verb on File. Only "open" is known: it hands File, as a web
-// address, to the desktop's URL opener, never to a shell. Parameters, directory and show command
-// are accepted for the caller's sake and not needed. Nothing is reported back.
-void ShellExecuteA(TForm* Owner, std::string_view Verb, std::string_view File,
-                   const char* Parameters, const char* Directory, int ShowCmd);
-using TUrlOpener = std::function<void(const QUrl& url)>;
-// Replaces the URL opener; an empty function restores the desktop's. Returns the previous one.
-TUrlOpener SetUrlOpener(TUrlOpener opener);
+ protected:
+  ~TServicesHolder() = default;
+};
+
+// The services of the window the widget is on (the desktop's when it is on none that has any).
+const TServices& ServicesOf(const QWidget& widget);
 
 }  // namespace corvane

@@ -21,31 +21,24 @@
 namespace corvane {
 namespace {
 
-TAccessibleAnnouncer& Announcer() {
-  static TAccessibleAnnouncer announcer;
-  return announcer;
-}
-
 // The box is announced as an alert when it appears: its title as the name, its message as the
 // description, as a screen reader expects of a message box.
 class TMessageBox : public QDialog {
  public:
-  TMessageBox(QWidget* owner, QString message) : QDialog(owner), message_(std::move(message)) {}
+  TMessageBox(QWidget* owner, QString message, const TServices& services)
+      : QDialog(owner), message_(std::move(message)), services_(services) {}
   const QString& Message() const { return message_; }
 
  protected:
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
     QAccessibleEvent alert(this, QAccessible::Alert);
-    if (Announcer()) {
-      Announcer()(alert);
-    } else {
-      QAccessible::updateAccessibility(&alert);
-    }
+    services_.AnnounceAlert(alert);
   }
 
  private:
   QString message_;
+  const TServices& services_;
 };
 
 class TMessageBoxAccessible : public QAccessibleWidget {
@@ -60,11 +53,6 @@ class TMessageBoxAccessible : public QAccessibleWidget {
  private:
   TMessageBox* box_;
 };
-
-TMessageBoxObserver& Observer() {
-  static TMessageBoxObserver observer;
-  return observer;
-}
 
 QScreen* ScreenFor(const TForm* owner) {
   if (owner != nullptr && owner->screen() != nullptr) return owner->screen();
@@ -95,25 +83,17 @@ class TStayNormal : public QObject {
 
 }  // namespace
 
-TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer announcer) {
-  return std::exchange(Announcer(), std::move(announcer));
-}
-
-TMessageBoxObserver SetMessageBoxObserver(TMessageBoxObserver observer) {
-  return std::exchange(Observer(), std::move(observer));
-}
-
-void ShowMessage(std::string_view message) {
-  TDragManager::Instance().CancelDrag();
-  TApplication* app = TApplication::Instance();
-  TForm* owner = app != nullptr ? app->MainForm() : nullptr;
+void ShowMessage(const TApplication& app, std::string_view message) {
+  app.DragManager().CancelDrag();
+  TForm* owner = app.MainForm();
+  const TServices& services = app.Services();
 
   UseAccessibleInterface<TMessageBox, TMessageBoxAccessible>();
   QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
   text.replace('\r', '\n');
-  TMessageBox box(owner, text);
+  TMessageBox box(owner, text, services);
   box.setWindowModality(Qt::ApplicationModal);
-  box.setWindowTitle(QString::fromStdString(app != nullptr ? app->Title() : std::string()));
+  box.setWindowTitle(QString::fromStdString(app.Title()));
   // A close button and nothing else in the frame: minimising a modal box would take the disabled
   // main window out of sight with it.
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -160,14 +140,14 @@ void ShowMessage(std::string_view message) {
   OfferMoveAndCloseOnly(box);
 
   // Queued calls run once the box's own loop handles events.
-  if (app != nullptr && app->Terminated()) {
+  if (app.Terminated()) {
     QMetaObject::invokeMethod(&box, &QDialog::reject, Qt::QueuedConnection);
   }
-  if (Observer()) {
+  if (services.MessageBoxShown) {
     QMetaObject::invokeMethod(
         &box,
-        [&box] {
-          if (Observer() && box.isVisible()) Observer()(box);
+        [&box, &services] {
+          if (box.isVisible()) services.MessageBoxShown(box);
         },
         Qt::QueuedConnection);
   }

@@ -3,13 +3,11 @@
 
 #pragma once
 
-#include <functional>
 #include <string_view>
 
-class QAccessibleEvent;
-class QDialog;
-
 namespace corvane {
+
+class TApplication;
 
 // Shows the message in a modal box and returns when the box is closed: the application's title
 // as caption, the message in the system's message font, broken at each carriage return and
@@ -17,16 +15,8 @@ namespace corvane {
 // answer too. Its frame stands centred on the main window's monitor (the primary screen when
 // there is no main window). Opening it cancels a drag in progress; while it is open the other
 // windows take no input. When the application is already ending the box closes by itself once it
-// has handled its first event.
-void ShowMessage(std::string_view message);
-
-// Called with each message box once it is shown and running its loop (for tests).
-using TMessageBoxObserver = std::function<void(QDialog& box)>;
-TMessageBoxObserver SetMessageBoxObserver(TMessageBoxObserver observer);
-
-// Where a box's announcement as an alert goes: to the screen reader through Qt, unless a test
-// watches in its place. An empty function restores Qt's. Returns the previous one.
-using TAccessibleAnnouncer = std::function<void(QAccessibleEvent& event)>;
-TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer announcer);
+// has handled its first event. The box is announced, and shown to a watcher, through the
+// application's services.
+void ShowMessage(const TApplication& app, std::string_view message);
 
 }  // namespace corvane

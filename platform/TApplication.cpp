@@ -6,11 +6,9 @@
 #include <QAbstractEventDispatcher>
 #include <cctype>
 
-namespace corvane {
-namespace {
-TApplication* instance = nullptr;
-}
+#include "DragAndDrop.h"
 
+namespace corvane {
 std::string TitleFromExecutable(std::string_view path) {
   const size_t slash = path.find_last_of("/\\");
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -22,28 +20,20 @@ std::string TitleFromExecutable(std::string_view path) {
   return title;
 }
 
-TApplication::TApplication(int& argc, char** argv)
+TApplication::TApplication(int& argc, char** argv, TServices services)
     : programName_(argc > 0 && argv[0] != nullptr ? argv[0] : ""),
       qtArgv_{programName_.data(), nullptr},
-      qt_(std::make_unique<QApplication>(qtArgc_, qtArgv_.data())) {
+      qt_(std::make_unique<QApplication>(qtArgc_, qtArgv_.data())),
+      services_(std::move(services)) {
   qt_->setQuitOnLastWindowClosed(false);
+  // Qt's application owns it.
+  dragManager_ = new TDragManager(*qt_);
   InstallFontSubstitutes();
   title_ = TitleFromExecutable(argc > 0 && argv[0] != nullptr ? argv[0] : "");
-  instance = this;
 }
 
 TApplication::~TApplication() {
   forms_.clear();
-  instance = nullptr;
-}
-
-TApplication* TApplication::Instance() {
-  return instance;
-}
-
-TApplication& Application() {
-  Q_ASSERT_X(instance != nullptr, "Application", "no application object");
-  return *instance;
 }
 
 void TApplication::Initialize() {}

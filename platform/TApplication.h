@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "DragAndDrop.h"
+#include "Services.h"
 #include "TForm.h"
 
 namespace corvane {
@@ -21,23 +24,34 @@ class TApplication {
   // How Qt scales and paints is the program's choice, made in the environment before this.
   // The program takes no command line: Qt sees the program's name only, so its own options
   // (-reverse, -style, -platform...) have no effect.
-  TApplication(int& argc, char** argv);
+  // The services are what the application and its forms ask of the desktop and of time.
+  TApplication(int& argc, char** argv, TServices services = DesktopServices());
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  static TApplication* Instance();
+  const TServices& Services() const { return services_; }
+  // Automatic dragging in this application's windows.
+  TDragManager& DragManager() const { return *dragManager_; }
 
   void Initialize();
 
-  // Creates a form; the first one created becomes the main form.
+  // Creates a form, given the application if it takes one, else the application's services. The
+  // first one created becomes the main form, whose close request ends the application.
   template <typename F>
   F& CreateForm() {
-    auto form = std::make_unique<F>();
-    F& ref = *form;
-    if (mainForm_ == nullptr) mainForm_ = &ref;
+    std::unique_ptr<F> form;
+    if constexpr (std::is_constructible_v<F, TApplication&>) {
+      form = std::make_unique<F>(*this);
+    } else {
+      form = std::make_unique<F>(services_);
+    }
+    if (mainForm_ == nullptr) {
+      mainForm_ = form.get();
+      form->OnCloseRequest = [this] { Terminate(); };
+    }
     forms_.push_back(std::move(form));
-    return ref;
+    return static_cast<F&>(*forms_.back());
   }
 
   // Shows the main form and handles events until the application is asked to end.
@@ -65,13 +79,14 @@ class TApplication {
   int qtArgc_ = 1;
   std::vector<char*> qtArgv_;
   std::unique_ptr<QApplication> qt_;
+  // Outlives the forms, which hold it.
+  TServices services_;
+  TDragManager* dragManager_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
   std::string title_;
 };
-
-TApplication& Application();
 
 // The title rule applied to an executable's path.
 std::string TitleFromExecutable(std::string_view path);

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "MulDiv.h"
-#include "ScreenDensity.h"
 #include "TFont.h"
 
 namespace corvane {
@@ -18,9 +17,9 @@ namespace {
 
 // The canvas font: a small sans serif at 8 points of the screen, drawn without smoothing so that
 // the glyphs keep exactly the text colour.
-QFont CanvasFont() {
+QFont CanvasFont(int pixelsPerInch) {
   QFont font("MS Sans Serif");
-  font.setPixelSize(MulDiv(8, ScreenPixelsPerInch(), 72));
+  font.setPixelSize(MulDiv(8, pixelsPerInch, 72));
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
@@ -70,8 +69,8 @@ std::pair<int, int> PenBand(int centre, int width) {
 
 }  // namespace
 
-TCanvas::TCanvas(QImage& bitmap, std::function<void(const QRect&)> changed)
-    : bitmap_(bitmap), changed_(std::move(changed)) {}
+TCanvas::TCanvas(QImage& bitmap, int pixelsPerInch, std::function<void(const QRect&)> changed)
+    : bitmap_(bitmap), changed_(std::move(changed)), font_(CanvasFont(pixelsPerInch)) {}
 
 void TCanvas::Changed(const QRect& area) {
   const QRect touched = area.intersected(bitmap_.rect());
@@ -167,16 +166,17 @@ QRect TCanvas::ChangedPart(const QImage& before, const QRect& area) const {
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-  static const QFont font = CanvasFont();
-  const QFontMetrics metrics(font);
-  if (text != laidOutText_) {
+  if (text != laidOutText_ || laidOutHeight_ == 0) {
     laidOutText_ = text;
     laidOut_ = QStaticText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     laidOut_.setTextFormat(Qt::PlainText);
-    laidOut_.prepare(QTransform(), font);
+    laidOut_.prepare(QTransform(), font_);
+    const QFontMetrics metrics(font_);
+    laidOutWidth_ = metrics.horizontalAdvance(laidOut_.text());
+    laidOutHeight_ = metrics.height();
   }
-  const int width = metrics.horizontalAdvance(laidOut_.text());
-  const int height = metrics.height();
+  const int width = laidOutWidth_;
+  const int height = laidOutHeight_;
   // Wrapped as a 32-bit integer, as the coordinates the canvas is given are.
   penPos_ = QPoint(static_cast<int>(static_cast<int64_t>(x) + width), y);
   const bool shows = int64_t{x} + width > 0 && x < bitmap_.width() && int64_t{y} + height > 0 &&
@@ -186,7 +186,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   {
     QPainter painter(&bitmap_);
     painter.fillRect(cell, ToQColor(brush_.Color()));
-    painter.setFont(font);
+    painter.setFont(font_);
     painter.setPen(ToQColor(clWindowText));
     painter.drawStaticText(QPoint(x, y), laidOut_);
   }

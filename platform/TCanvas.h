@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -26,7 +27,8 @@ namespace corvane {
 // The pen's position keeps the coordinates as given, wrapped as 32-bit integers.
 class TCanvas {
  public:
-  TCanvas(QImage& bitmap, std::function<void(const QRect&)> changed);
+  // Text is drawn in a font of 8 points at pixelsPerInch.
+  TCanvas(QImage& bitmap, int pixelsPerInch, std::function<void(const QRect&)> changed);
 
   TPen& Pen() { return pen_; }
   TBrush& Brush() { return brush_; }
@@ -49,9 +51,13 @@ class TCanvas {
   TPen pen_;
   TBrush brush_;
   QPoint penPos_;
-  // The last text drawn, laid out once: the same mark is drawn at every step of a chase.
+  QFont font_;
+  // The last text drawn, laid out and measured once in the canvas's font: the same mark is drawn
+  // at every step of a chase.
   std::string laidOutText_;
   QStaticText laidOut_;
+  int laidOutWidth_ = 0;
+  int laidOutHeight_ = 0;
 };
 
 }  // namespace corvane

@@ -3,8 +3,6 @@
 
 #include "TControl.h"
 
-#include "DragAndDrop.h"
-
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
@@ -147,7 +145,6 @@ void TControl::SetAlign(TAlign align) {
 }
 
 void TControl::SetDragMode(TDragMode mode) {
-  if (mode == dmAutomatic && dragMode_ != dmAutomatic) TDragManager::Instance().Watch(*this);
   dragMode_ = mode;
 }
 

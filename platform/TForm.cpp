@@ -5,16 +5,15 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
 #include "DragAndDrop.h"
 #include "FramePlacement.h"
-#include "TApplication.h"
 
 namespace corvane {
 
-TForm::TForm() : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)) {
+TForm::TForm(const TServices& services)
+    : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)), services_(services) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetFont(TFont{});
   SetColor(clBtnFace);
@@ -22,75 +21,7 @@ TForm::TForm() : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)) {
 
 TForm::~TForm() {
   for (const auto& unbind : unbind_) unbind();
-  notifyHandlers_.clear();
-  dragOverHandlers_.clear();
-  endDragHandlers_.clear();
-  TDragManager::Instance().CancelDragIn(*this);
-}
-
-void NoSuchComponent(std::string_view name) {
-  qFatal("TForm: no control \"%s\" of the kind asked for", std::string(name).c_str());
-}
-
-void TForm::RegisterControl(TControl& control) {
-  controls_[control.Name()] = &control;
-}
-
-TControl* TForm::FindComponent(std::string_view name) const {
-  const auto it = controls_.find(name);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
-namespace {
-template <typename Map>
-typename Map::mapped_type Lookup(const Map& handlers, std::string_view name) {
-  if (name.empty()) return {};
-  const auto it = handlers.find(name);
-  if (it == handlers.end()) {
-    qFatal("TForm: no handler \"%s\" published", std::string(name).c_str());
-  }
-  return it->second;
-}
-
-template <typename Event>
-void BindEvent(Event& event, Event handler, TControl& owner,
-               std::vector<std::function<void()>>& unbind) {
-  if (!handler) return;
-  event = std::move(handler);
-  unbind.emplace_back([&event, alive = QPointer<QWidget>(&owner.Widget())] {
-    if (alive != nullptr) event = nullptr;
-  });
-}
-}  // namespace
-
-TNotifyEvent TForm::NotifyHandler(std::string_view name) const {
-  return Lookup(notifyHandlers_, name);
-}
-TDragOverEvent TForm::DragOverHandler(std::string_view name) const {
-  return Lookup(dragOverHandlers_, name);
-}
-TEndDragEvent TForm::EndDragHandler(std::string_view name) const {
-  return Lookup(endDragHandlers_, name);
-}
-
-void TForm::Bind(std::string_view name, TControl& owner, TNotifyEvent& event) {
-  BindEvent(event, NotifyHandler(name), owner, unbind_);
-}
-void TForm::Bind(std::string_view name, TControl& owner, TDragOverEvent& event) {
-  BindEvent(event, DragOverHandler(name), owner, unbind_);
-}
-void TForm::Bind(std::string_view name, TControl& owner, TEndDragEvent& event) {
-  BindEvent(event, EndDragHandler(name), owner, unbind_);
-}
-
-void TForm::PublishNotify(std::string name, TNotifyEvent handler) {
-  notifyHandlers_[std::move(name)] = std::move(handler);
-}
-void TForm::PublishDragOver(std::string name, TDragOverEvent handler) {
-  dragOverHandlers_[std::move(name)] = std::move(handler);
-}
-void TForm::PublishEndDrag(std::string name, TEndDragEvent handler) {
-  endDragHandlers_[std::move(name)] = std::move(handler);
+  if (TDragManager* drag = TDragManager::OfApplication()) drag->CancelDragIn(*this);
 }
 
 QSize TForm::FrameExtraOrDesigned() const {
@@ -117,8 +48,8 @@ void TForm::showEvent(QShowEvent* event) {
 
 void TForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (TApplication* app = TApplication::Instance(); app != nullptr && app->MainForm() == this) {
-    app->Terminate();
+  if (OnCloseRequest) {
+    OnCloseRequest();
   } else {
     hide();
   }

@@ -6,23 +6,22 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ScreenDensity.h"
-
 namespace corvane {
 
-TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {}
+TImage::TImage(QWidget* parent, int pixelsPerInch)
+    : QWidget(parent), TControl(static_cast<QWidget&>(*this)), pixelsPerInch_(pixelsPerInch) {}
 
 TCanvas& TImage::Canvas() {
   if (!canvas_) {
     bitmap_.emplace(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
     bitmap_->fill(Qt::white);
     // The screen's density, so text drawn on the bitmap resolves its font as on the screen.
-    const int dotsPerMeter = qRound(ScreenPixelsPerInch() / 0.0254);
+    const int dotsPerMeter = qRound(pixelsPerInch_ / 0.0254);
     bitmap_->setDotsPerMeterX(dotsPerMeter);
     bitmap_->setDotsPerMeterY(dotsPerMeter);
     stale_ = bitmap_->rect();
-    canvas_ =
-        std::make_unique<TCanvas>(*bitmap_, [this](const QRect& area) { BitmapChanged(area); });
+    canvas_ = std::make_unique<TCanvas>(*bitmap_, pixelsPerInch_,
+                                        [this](const QRect& area) { BitmapChanged(area); });
   }
   return *canvas_;
 }

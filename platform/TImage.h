@@ -15,12 +15,14 @@
 namespace corvane {
 
 // A drawing surface. The first use of Canvas() gives the image a bitmap of the image's size at
-// that moment, filled white, which is never resized. The bitmap is shown 1:1 at the top-left
+// that moment, filled white, which is never resized; text drawn on it resolves its font at the
+// density the image was made for. The bitmap is shown 1:1 at the top-left
 // corner; when Transparent, the colour of its bottom-left pixel at each repaint is the transparent
 // colour, and pixels of exactly that colour show what lies behind the image.
 class TImage : public QWidget, public TControl {
  public:
-  explicit TImage(QWidget* parent);
+  // pixelsPerInch: the screen's density, as the form reader read it.
+  TImage(QWidget* parent, int pixelsPerInch);
 
   TCanvas& Canvas();
   bool HasBitmap() const { return bitmap_.has_value(); }
@@ -37,6 +39,7 @@ class TImage : public QWidget, public TControl {
   void BitmapChanged(const QRect& area);
   void RefreshKeyedImage();
 
+  int pixelsPerInch_;
   std::optional<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
   bool transparent_ = false;

@@ -81,6 +81,12 @@ void TSpinEdit::Step(int direction) {
   editor_->selectAll();
 }
 
+void TSpinEdit::SetRepeatIntervals(std::chrono::milliseconds first,
+                                   std::chrono::milliseconds then) {
+  up_->SetRepeatIntervals(first, then);
+  down_->SetRepeatIntervals(first, then);
+}
+
 void TSpinEdit::SetAccessibleName(const std::string& name) {
   TControl::SetAccessibleName(name);
   editor_->setAccessibleName(QString::fromStdString(name));
@@ -101,7 +107,7 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (!TypingAllowed(*key)) {
-      Beep();
+      ServicesOf(*this).Beep();
       return true;
     }
   }
@@ -131,8 +137,14 @@ TSpinButton::TSpinButton(QWidget* parent, bool up, std::function<void()> onStep)
   connect(repeat_, &QTimer::timeout, this, [this] { Repeat(); });
 }
 
+void TSpinButton::SetRepeatIntervals(std::chrono::milliseconds first,
+                                     std::chrono::milliseconds then) {
+  firstRepeat_ = first;
+  nextRepeats_ = then;
+}
+
 void TSpinButton::Repeat() {
-  repeat_->setInterval(kRepeatMs);
+  repeat_->setInterval(nextRepeats_);
   if (pressed_ && cursorOn_) onStep_();
 }
 
@@ -142,7 +154,7 @@ void TSpinButton::mousePressEvent(QMouseEvent* event) {
   if (QWidget* box = parentWidget()) box->setFocus(Qt::MouseFocusReason);
   pressed_ = true;
   cursorOn_ = true;
-  repeat_->start(kFirstRepeatMs);
+  repeat_->start(firstRepeat_);
   update();
 }
 

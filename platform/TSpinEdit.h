@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,8 @@ class TSpinButton;
 // keyboard focus moves from the box to another control of its window and whenever the value is
 // stepped (arrow keys, buttons); until then whatever integer is typed counts as typed. Typing
 // takes the ASCII digits, the signs, the locale's decimal separator and control characters, and
-// beeps at any other key, Enter included; pasted text is not filtered.
+// beeps (through its window's services) at any other key, Enter included; pasted text is not
+// filtered.
 class TSpinEdit : public QWidget, public TControl {
  public:
   explicit TSpinEdit(QWidget* parent);
@@ -38,6 +40,10 @@ class TSpinEdit : public QWidget, public TControl {
   QLineEdit& Editor() const { return *editor_; }
   TSpinButton& UpButton() const { return *up_; }
   TSpinButton& DownButton() const { return *down_; }
+
+  // How long a held button waits before its first repeat and between the next ones (400 and
+  // 100 ms as designed); for both buttons.
+  void SetRepeatIntervals(std::chrono::milliseconds first, std::chrono::milliseconds then);
 
   // The text's value brought into MinValue..MaxValue; a text that is not a number stays.
   void BringIntoRange();
@@ -61,13 +67,15 @@ class TSpinEdit : public QWidget, public TControl {
 };
 
 // One of a spin box's buttons: a click on release over it; held down, a first repeat after
-// 400 ms and then one every 100 ms while the cursor stays on it.
+// 400 ms and then one every 100 ms while the cursor stays on it. While it is held the repeat
+// timer runs on even when the cursor is off the button, which then only does not step.
 class TSpinButton : public QWidget {
  public:
-  static constexpr int kFirstRepeatMs = 400;
-  static constexpr int kRepeatMs = 100;
-
   TSpinButton(QWidget* parent, bool up, std::function<void()> onStep);
+
+  void SetRepeatIntervals(std::chrono::milliseconds first, std::chrono::milliseconds then);
+  // Active while the button is held; its interval is the wait for the next repeat.
+  const QTimer& RepeatTimer() const { return *repeat_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -83,6 +91,8 @@ class TSpinButton : public QWidget {
   bool cursorOn_ = false;
   std::function<void()> onStep_;
   QTimer* repeat_;
+  std::chrono::milliseconds firstRepeat_{400};
+  std::chrono::milliseconds nextRepeats_{100};
 };
 
 }  // namespace corvane

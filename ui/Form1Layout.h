@@ -7,8 +7,10 @@
 
 namespace corvane {
 
+class TForm1;
+
 // The main window's layout, as designed at 120 pixels per inch.
-const TFormDesign& Form1Layout();
+const TFormDesign<TForm1>& Form1Layout();
 
 // The web address the credit line opens.
 inline constexpr std::string_view kCreditAddress = "https://corvane.example.org/";

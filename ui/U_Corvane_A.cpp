@@ -3,13 +3,15 @@
 
 #include "U_Corvane_A.h"
 
+#include <chrono>
 #include <optional>
 
 #include "AppIcon.h"
 #include "Form1Layout.h"
-#include "Services.h"
+#include "FormReader.h"
+#include "ShellExecute.h"
 #include "ShowMessage.h"
-#include "TApplication.h"
+#include "StepPacer.h"
 #include "WrappingInt.h"
 
 namespace corvane {
@@ -31,38 +33,10 @@ void PlaceLabelAbove(TLabel& label, const TControl& shape) {
 
 }  // namespace
 
-TForm1::TForm1() {
-  PublishNotify("FormActivate", [this](TObject* s) { FormActivate(s); });
-  PublishNotify("MoveBtnClick", [this](TObject* s) { MoveBtnClick(s); });
-  PublishNotify("ResetBtnClick", [this](TObject* s) { ResetBtnClick(s); });
-  PublishNotify("StaticText1Click", [this](TObject* s) { StaticText1Click(s); });
-  PublishDragOver("ImageDragOver",
-                  [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& accept) {
-                    ImageDragOver(s, src, x, y, st, accept);
-                  });
-  PublishEndDrag("ShapeEndDrag",
-                 [this](TObject* s, TObject* t, int x, int y) { ShapeEndDrag(s, t, x, y); });
+TForm1::TForm1(TApplication& application)
+    : TForm(application.Services()), application_(application) {
   ReadForm(*this, Form1Layout());
   setWindowIcon(AppIcon());
-  StaticText1 = &Component<TStaticText>("StaticText1");
-  Panel1 = &Component<TPanel>("Panel1");
-  MoveBtn = &Component<TButton>("MoveBtn");
-  Memo2 = &Component<TMemo>("Memo2");
-  Panel2 = &Component<TPanel>("Panel2");
-  DogShape = &Component<TShape>("DogShape");
-  RabbitShape = &Component<TShape>("RabbitShape");
-  RSpeed = &Component<TSpinEdit>("RSpeed");
-  Label1 = &Component<TLabel>("Label1");
-  Label2 = &Component<TLabel>("Label2");
-  DSpeed = &Component<TSpinEdit>("DSpeed");
-  ResetBtn = &Component<TButton>("ResetBtn");
-  DogName = &Component<TLabel>("DogName");
-  RabbitName = &Component<TLabel>("RabbitName");
-  HoleName = &Component<TLabel>("HoleName");
-  HoleShape = &Component<TShape>("HoleShape");
-  Image1 = &Component<TImage>("Image1");
-  HungryGrp = &Component<TRadioGroup>("HungryGrp");
-  Memo1 = &Component<TMemo>("Memo1");
 }
 
 void TForm1::FormActivate(TObject*) {
@@ -84,7 +58,7 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::ResetBtnClick(TObject*) {
   StopChase = true;
-  Application().ProcessMessages();
+  application_.ProcessMessages();
   // Larger than the field, so only its top and left outline fall inside: every trail goes.
   Image1->Canvas().Rectangle(0, 0, width(), height());
   DogShape->SetBounds(DogStart.X, DogStart.Y, DogShape->Width(), DogShape->Height());
@@ -115,6 +89,8 @@ void TForm1::StaticText1Click(TObject*) {
 void TForm1::MoveBtnClick(TObject*) {
   TCanvas& canvas = Image1->Canvas();
   canvas.Pen().SetWidth(3);
+  // Steps of 50 ms, whatever a step's own work takes; the first ends 50 ms from now.
+  TStepPacer pace(Services(), std::chrono::milliseconds(50));
   // The dog's true position lives here for the whole chase. The shapes are read afresh at each
   // step, so a reset in between is what the next step sees; a drag of the dog is not, as the next
   // step places the dog again from its centre.
@@ -141,20 +117,20 @@ void TForm1::MoveBtnClick(TObject*) {
     canvas.TextOut(step.PreviousDogCentre.X, step.PreviousDogCentre.Y, "*");
     DogShape->SetBounds(field.Dog.Left, field.Dog.Top, DogShape->Width(), DogShape->Height());
     PlaceLabelAbove(*DogName, *DogShape);
-    Sleep(50);
-    Application().ProcessMessages();
+    pace.Pause();
+    application_.ProcessMessages();
     // The end tests see what the events just handled left: the shapes and the hungry choice as
     // they are now, and the speeds in the form's fields. A close request ends the chase as a reset
     // would, so a chase that cannot end by itself does not keep a closed program running.
     outcome = EndOfStep(step, HungryGrp->ItemIndex() == 1, RabbitSpeed, DogSpeed,
                         BoundsOf(*DogShape), BoundsOf(*RabbitShape), BoundsOf(*HoleShape),
-                        StopChase || Application().Terminated());
+                        StopChase || application_.Terminated());
   }
 
   const TOutcomeFacts& facts = OutcomeFacts(*outcome);
   if (facts.HidesRabbit) RabbitShape->SetVisible(false);
   if (facts.HidesRabbitName) RabbitName->SetVisible(false);
-  ShowMessage(facts.Message);
+  ShowMessage(application_, facts.Message);
   ResetBtnClick(this);
 }
 

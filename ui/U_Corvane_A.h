@@ -7,6 +7,7 @@
 
 #include "ChaseRules.h"
 #include "FieldDesign.h"
+#include "TApplication.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TImage.h"
@@ -25,28 +26,30 @@ namespace corvane {
 // choice, and the buttons that start a chase and reset the field.
 class TForm1 : public TForm {
  public:
-  TForm1();
+  // The application lets a chase handle events, tells a chase that it is ending, shows the
+  // outcome and lends its services (the pause, the web opener).
+  explicit TForm1(TApplication& application);
 
-  // The controls of the layout; the widget tree owns them.
-  TStaticText* StaticText1;
-  TPanel* Panel1;
-  TButton* MoveBtn;
-  TMemo* Memo2;
-  TPanel* Panel2;
-  TShape* DogShape;
-  TShape* RabbitShape;
-  TSpinEdit* RSpeed;
-  TLabel* Label1;
-  TLabel* Label2;
-  TSpinEdit* DSpeed;
-  TButton* ResetBtn;
-  TLabel* DogName;
-  TLabel* RabbitName;
-  TLabel* HoleName;
-  TShape* HoleShape;
-  TImage* Image1;
-  TRadioGroup* HungryGrp;
-  TMemo* Memo1;
+  // The controls of the layout, filled in by the form reader; the widget tree owns them.
+  TStaticText* StaticText1 = nullptr;
+  TPanel* Panel1 = nullptr;
+  TButton* MoveBtn = nullptr;
+  TMemo* Memo2 = nullptr;
+  TPanel* Panel2 = nullptr;
+  TShape* DogShape = nullptr;
+  TShape* RabbitShape = nullptr;
+  TSpinEdit* RSpeed = nullptr;
+  TLabel* Label1 = nullptr;
+  TLabel* Label2 = nullptr;
+  TSpinEdit* DSpeed = nullptr;
+  TButton* ResetBtn = nullptr;
+  TLabel* DogName = nullptr;
+  TLabel* RabbitName = nullptr;
+  TLabel* HoleName = nullptr;
+  TShape* HoleShape = nullptr;
+  TImage* Image1 = nullptr;
+  TRadioGroup* HungryGrp = nullptr;
+  TMemo* Memo1 = nullptr;
 
   // The speeds read at the start of the current chase step.
   int32_t RabbitSpeed = 0;
@@ -67,6 +70,9 @@ class TForm1 : public TForm {
                      bool& Accept);
   void ShapeEndDrag(TObject* Sender, TObject* Target, int X, int Y);
   void StaticText1Click(TObject* Sender);
+
+ private:
+  TApplication& application_;
 };
 
 }  // namespace corvane

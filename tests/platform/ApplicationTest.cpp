@@ -10,8 +10,8 @@
 
 #include "FramePlacement.h"
 #include "NamedCase.h"
-#include "TApplication.h"
 #include "TButton.h"
+#include "TestApplication.h"
 
 namespace corvane {
 namespace {
@@ -42,11 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
 class ApplicationFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application().ReleaseForms();
     form_ = &Application().CreateForm<TForm>();
     form_->SetClientSize(200, 100);
   }
-  void TearDown() override { Application().ReleaseForms(); }
+  static TApplication& Application() { return testing::Application(); }
 
   TForm* form_ = nullptr;
 };
@@ -104,7 +103,9 @@ TEST_F(ApplicationFixture, ProcessMessagesHandlesEventsPostedWhileItRuns) {
 
 TEST_F(ApplicationFixture, ProcessMessagesNeverWaitsForATimer) {
   bool fired = false;
-  QTimer::singleShot(10000, [&] { fired = true; });
+  // The timer goes with the test: a repeated run does not write into a finished one's frame.
+  const QObject context;
+  QTimer::singleShot(10000, &context, [&] { fired = true; });
   Application().ProcessMessages();
   EXPECT_FALSE(fired);
 }
@@ -116,6 +117,16 @@ TEST_F(ApplicationFixture, CloseRequestOnlyMarksTheApplicationAsEnding) {
   form_->close();
   EXPECT_TRUE(Application().Terminated());
   EXPECT_TRUE(form_->isVisible()) << "the window stays until the program ends";
+}
+
+TEST_F(ApplicationFixture, CloseRequestOfAnotherFormOnlyHidesIt) {
+  Application().ShowMainForm();
+  TForm& second = Application().CreateForm<TForm>();
+  second.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+  second.close();
+  EXPECT_FALSE(second.isVisible());
+  EXPECT_FALSE(Application().Terminated());
 }
 
 // A close request made inside a handler that goes on handling events lets the handler finish;

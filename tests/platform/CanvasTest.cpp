@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NamedCase.h"
+#include "ScreenDensity.h"
 #include "TForm.h"
 #include "TImage.h"
 #include "TPanel.h"
@@ -30,7 +31,7 @@ class CanvasFixture : public ::testing::Test {
     panel_ = new TPanel(form_.get());
     panel_->SetBounds(0, 0, 102, 82);
     panel_->SetColor(kPanel);
-    image_ = new TImage(panel_);
+    image_ = new TImage(panel_, ScreenPixelsPerInch());
     image_->SetBounds(1, 1, 100, 80);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));

@@ -12,6 +12,7 @@
 #include "TForm.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "TestApplication.h"
 #include "WidgetTesting.h"
 
 namespace corvane {
@@ -38,7 +39,7 @@ class DragFixture : public ::testing::Test {
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   }
-  void TearDown() override { TDragManager::Instance().CancelDrag(); }
+  void TearDown() override { testing::Application().DragManager().CancelDrag(); }
 
   void Press(QPoint p) { QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, p); }
   void MoveTo(QPoint p) { QTest::mouseMove(form_->windowHandle(), p); }
@@ -61,11 +62,11 @@ TEST_F(DragFixture, DroppedShapeHearsOfItsTarget) {
 TEST_F(DragFixture, SourceDestroyedMidDragEndsTheDrag) {
   Press({20, 20});
   MoveTo({60, 50});
-  ASSERT_TRUE(TDragManager::Instance().Dragging());
+  ASSERT_TRUE(testing::Application().DragManager().Dragging());
   delete shape_;
   MoveTo({150, 50});
-  EXPECT_FALSE(TDragManager::Instance().Dragging());
-  EXPECT_EQ(TDragManager::Instance().Source(), nullptr);
+  EXPECT_FALSE(testing::Application().DragManager().Dragging());
+  EXPECT_EQ(testing::Application().DragManager().Source(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the drag cursor is gone";
   Release({150, 50});
   EXPECT_TRUE(drops_.empty());

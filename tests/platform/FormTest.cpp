@@ -8,58 +8,63 @@
 #include <memory>
 
 #include "DragAndDrop.h"
-#include "FormDesign.h"
+#include "FormReader.h"
 #include "NamedCase.h"
-#include "TPanel.h"
-#include "TShape.h"
+#include "TestApplication.h"
 #include "WidgetTesting.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::array kFieldControls = {
-    TControlDesign{.Kind = TControlKind::Panel,
-                   .Name = "Field",
-                   .Bounds = {0, 0, 200, 200},
-                   .OnDragOver = "FieldDragOver"},
-    TControlDesign{.Kind = TControlKind::Shape,
-                   .Name = "Dog",
-                   .Parent = "Field",
-                   .Bounds = {10, 10, 40, 40},
-                   .DragMode = dmAutomatic,
-                   .OnEndDrag = "DogEndDrag"},
+class TFieldForm;
+
+constexpr TFormDesign<TFieldForm> Design(std::span<const TControlDesign<TFieldForm>> controls);
+
+// A window whose handlers reach into its own members, as a real window's do.
+class TFieldForm : public TForm {
+ public:
+  explicit TFieldForm(int& dogDrops);
+
+  TPanel* Field = nullptr;
+  TShape* Dog = nullptr;
+
+  void FieldDragOver(TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; }
+  void DogEndDrag(TObject*, TObject*, int, int) { ++dogDrops_; }
+  // A click no layout may bind: a shape has none.
+  void DogClick(TObject*) {}
+
+ private:
+  int& dogDrops_;
 };
 
-constexpr TFormDesign Design(std::span<const TControlDesign> controls,
-                             std::string_view onActivate = {}) {
+constexpr std::array kFieldControls = {
+    TControlDesign<TFieldForm>{.Into = &TFieldForm::Field,
+                               .Name = "Field",
+                               .Bounds = {0, 0, 200, 200},
+                               .OnDragOver = &TFieldForm::FieldDragOver},
+    TControlDesign<TFieldForm>{.Into = &TFieldForm::Dog,
+                               .Name = "Dog",
+                               .Parent = &TFieldForm::Field,
+                               .Bounds = {10, 10, 40, 40},
+                               .DragMode = dmAutomatic,
+                               .OnEndDrag = &TFieldForm::DogEndDrag},
+};
+
+constexpr TFormDesign<TFieldForm> Design(std::span<const TControlDesign<TFieldForm>> controls) {
   return {.Caption = "form",
           .ClientWidth = 200,
           .ClientHeight = 200,
           .Position = poDesigned,
           .Color = clBtnFace,
           .Font = {"Arial", -14},
-          .OnActivate = onActivate,
           .DesignPixelsPerInch = 120,
           .DesignTextHeight = 16,
           .Controls = controls};
 }
 
-// A window whose handlers reach into its own members, as a real window's do.
-class TFieldForm : public TForm {
- public:
-  explicit TFieldForm(int& dogDrops, const TFormDesign& design = Design(kFieldControls))
-      : dogDrops_(dogDrops) {
-    PublishDragOver("FieldDragOver",
-                    [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; });
-    PublishEndDrag("DogEndDrag", [this](TObject*, TObject*, int, int) { DogEndDrag(); });
-    PublishNotify("FormActivate", [](TObject*) {});
-    ReadForm(*this, design);
-  }
-  void DogEndDrag() { ++dogDrops_; }
-
- private:
-  int& dogDrops_;
-};
+TFieldForm::TFieldForm(int& dogDrops) : dogDrops_(dogDrops) {
+  ReadForm(*this, Design(kFieldControls));
+}
 
 void PressOn(TControl& control) {
   TForm* form = dynamic_cast<TForm*>(control.Widget().window());
@@ -75,10 +80,10 @@ TEST(FormTest, DestroyedMidDragCancelsTheDragWithoutItsHandlers) {
   auto form = std::make_unique<TFieldForm>(dogDrops);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  PressOn(form->Component<TShape>("Dog"));
-  ASSERT_TRUE(TDragManager::Instance().Dragging());
+  PressOn(*form->Dog);
+  ASSERT_TRUE(testing::Application().DragManager().Dragging());
   form.reset();
-  EXPECT_FALSE(TDragManager::Instance().Dragging());
+  EXPECT_FALSE(testing::Application().DragManager().Dragging());
   EXPECT_EQ(dogDrops, 0);
 }
 
@@ -87,87 +92,52 @@ TEST(FormTest, BoundHandlersRunWhileTheFormLives) {
   TFieldForm form(dogDrops);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  PressOn(form.Component<TShape>("Dog"));
-  TDragManager::Instance().CancelDrag();
+  PressOn(*form.Dog);
+  testing::Application().DragManager().CancelDrag();
   EXPECT_EQ(dogDrops, 1);
 }
 
-// A name the program looks up and the form does not know is a fault that must not pass
-// unnoticed in an optimised build: the program ends, naming it.
-struct TMissingNameCase : testing::TNamedCase {
-  std::function<void()> Act;
-  std::string Message;
+// What the types cannot say about a layout, its own static check must.
+struct TOrderCase : testing::TNamedCase {
+  std::span<const TControlDesign<TFieldForm>> Controls;
+  bool WellOrdered;
 };
 
-class MissingNameTest : public ::testing::TestWithParam<TMissingNameCase> {};
+class LayoutOrderTest : public ::testing::TestWithParam<TOrderCase> {};
 
-TEST_P(MissingNameTest, EndsTheProgramNamingIt) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(GetParam().Act(), GetParam().Message);
+TEST_P(LayoutOrderTest, ParentsComeFirstAndOnlyClickableControlsHaveAClick) {
+  EXPECT_EQ(WellOrdered(GetParam().Controls), GetParam().WellOrdered);
 }
 
-constexpr std::array kUnpublishedEndDrag = {
-    TControlDesign{.Kind = TControlKind::Shape,
-                   .Name = "Dog",
-                   .Bounds = {10, 10, 40, 40},
-                   .OnEndDrag = "DogEndDragged"},
-};
-constexpr std::array kUnpublishedDragOver = {
-    TControlDesign{.Kind = TControlKind::Panel,
-                   .Name = "Field",
-                   .Bounds = {0, 0, 200, 200},
-                   .OnDragOver = "FieldDraggedOver"},
-};
-constexpr std::array kUnpublishedClick = {
-    TControlDesign{.Kind = TControlKind::Button,
-                   .Name = "Go",
-                   .Bounds = {0, 0, 80, 25},
-                   .Caption = "Go",
-                   .OnClick = "GoClick"},
-};
 constexpr std::array kParentAfterChild = {
-    TControlDesign{
-        .Kind = TControlKind::Shape, .Name = "Dog", .Parent = "Field", .Bounds = {10, 10, 40, 40}},
-    TControlDesign{.Kind = TControlKind::Panel, .Name = "Field", .Bounds = {0, 0, 200, 200}},
+    TControlDesign<TFieldForm>{.Into = &TFieldForm::Dog,
+                               .Name = "Dog",
+                               .Parent = &TFieldForm::Field,
+                               .Bounds = {10, 10, 40, 40}},
+    TControlDesign<TFieldForm>{
+        .Into = &TFieldForm::Field, .Name = "Field", .Bounds = {0, 0, 200, 200}},
+};
+constexpr std::array kParentNeverBuilt = {
+    TControlDesign<TFieldForm>{.Into = &TFieldForm::Dog,
+                               .Name = "Dog",
+                               .Parent = &TFieldForm::Field,
+                               .Bounds = {10, 10, 40, 40}},
+};
+constexpr std::array kClickOnAShape = {
+    TControlDesign<TFieldForm>{.Into = &TFieldForm::Dog,
+                               .Name = "Dog",
+                               .Bounds = {10, 10, 40, 40},
+                               .OnClick = &TFieldForm::DogClick},
 };
 
-// Reads the design into a form, which is all a row about a misnamed layout needs.
-void ReadInto(const TFormDesign& design) {
-  int drops = 0;
-  const TFieldForm form(drops, design);
-}
+static_assert(WellOrdered<TFieldForm>(kFieldControls));
 
 INSTANTIATE_TEST_SUITE_P(
-    Lookups, MissingNameTest,
-    ::testing::Values(TMissingNameCase{{"end drag handler never published"},
-                                       [] { ReadInto(Design(kUnpublishedEndDrag)); },
-                                       "no handler \"DogEndDragged\""},
-                      TMissingNameCase{{"drag over handler never published"},
-                                       [] { ReadInto(Design(kUnpublishedDragOver)); },
-                                       "no handler \"FieldDraggedOver\""},
-                      TMissingNameCase{{"click handler never published"},
-                                       [] { ReadInto(Design(kUnpublishedClick)); },
-                                       "no handler \"GoClick\""},
-                      TMissingNameCase{{"activate handler never published"},
-                                       [] { ReadInto(Design(kFieldControls, "FormActivated")); },
-                                       "no handler \"FormActivated\""},
-                      TMissingNameCase{{"parent named before it exists"},
-                                       [] { ReadInto(Design(kParentAfterChild)); },
-                                       "no control \"Field\""},
-                      TMissingNameCase{{"component of no such name"},
-                                       [] {
-                                         int drops = 0;
-                                         TFieldForm form(drops);
-                                         form.Component<TShape>("Cat");
-                                       },
-                                       "no control \"Cat\""},
-                      TMissingNameCase{{"component of another kind"},
-                                       [] {
-                                         int drops = 0;
-                                         TFieldForm form(drops);
-                                         form.Component<TPanel>("Dog");
-                                       },
-                                       "no control \"Dog\""}),
+    Layouts, LayoutOrderTest,
+    ::testing::Values(TOrderCase{{"parent before its child"}, kFieldControls, true},
+                      TOrderCase{{"parent after its child"}, kParentAfterChild, false},
+                      TOrderCase{{"parent never built"}, kParentNeverBuilt, false},
+                      TOrderCase{{"click on a shape"}, kClickOnAShape, false}),
     testing::ByName());
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-#include "FormDesign.h"
+#include "FormReader.h"
 #include "LoadScaling.h"
 #include "ScreenDensity.h"
 #include "TButton.h"
@@ -24,39 +24,47 @@ class ScalingForm : public TForm {
  public:
   ScalingForm() { ReadForm(*this, kDesign); }
 
+  TStaticText* Bottom = nullptr;
+  TPanel* Outer = nullptr;
+  TButton* Inner = nullptr;
+  TLabel* Caption = nullptr;
+
   static constexpr TFontDesign kFormFont{"Arial", -14};
-  static constexpr std::array kControls = {
-      TControlDesign{.Kind = TControlKind::StaticText,
-                     .Name = "Bottom",
-                     .Bounds = {0, 377, 600, 23},
-                     .Align = alBottom,
-                     .Font = TFontDesign{"Arial", -17},
-                     .Caption = "bottom"},
-      TControlDesign{.Kind = TControlKind::Panel, .Name = "Outer", .Bounds = {24, 8, 301, 215}},
-      TControlDesign{.Kind = TControlKind::Button,
-                     .Name = "Inner",
-                     .Parent = "Outer",
-                     .Bounds = {13, 27, 161, 28},
-                     .Font = TFontDesign{"Arial", -20, true},
-                     .Caption = "button"},
-      TControlDesign{.Kind = TControlKind::Label,
-                     .Name = "Caption",
-                     .Parent = "Outer",
-                     .Bounds = {13, 80, 120, 23},
-                     .Font = TFontDesign{"Arial", -20},
-                     .Caption = "Rabbit Speed"},
-  };
-  static constexpr TFormDesign kDesign{.Caption = "scaling",
-                                       .ClientWidth = 600,
-                                       .ClientHeight = 400,
-                                       .Position = poDesigned,
-                                       .Color = clBtnFace,
-                                       .Font = kFormFont,
-                                       .OnActivate = {},
-                                       .DesignPixelsPerInch = 120,
-                                       .DesignTextHeight = 16,
-                                       .Controls = kControls};
+  static const std::array<TControlDesign<ScalingForm>, 4> kControls;
+  static const TFormDesign<ScalingForm> kDesign;
 };
+
+constexpr std::array<TControlDesign<ScalingForm>, 4> ScalingForm::kControls = {
+    TControlDesign<ScalingForm>{.Into = &ScalingForm::Bottom,
+                                .Name = "Bottom",
+                                .Bounds = {0, 377, 600, 23},
+                                .Align = alBottom,
+                                .Font = TFontDesign{"Arial", -17},
+                                .Caption = "bottom"},
+    TControlDesign<ScalingForm>{
+        .Into = &ScalingForm::Outer, .Name = "Outer", .Bounds = {24, 8, 301, 215}},
+    TControlDesign<ScalingForm>{.Into = &ScalingForm::Inner,
+                                .Name = "Inner",
+                                .Parent = &ScalingForm::Outer,
+                                .Bounds = {13, 27, 161, 28},
+                                .Font = TFontDesign{"Arial", -20, true},
+                                .Caption = "button"},
+    TControlDesign<ScalingForm>{.Into = &ScalingForm::Caption,
+                                .Name = "Caption",
+                                .Parent = &ScalingForm::Outer,
+                                .Bounds = {13, 80, 120, 23},
+                                .Font = TFontDesign{"Arial", -20},
+                                .Caption = "Rabbit Speed"},
+};
+constexpr TFormDesign<ScalingForm> ScalingForm::kDesign{.Caption = "scaling",
+                                                        .ClientWidth = 600,
+                                                        .ClientHeight = 400,
+                                                        .Position = poDesigned,
+                                                        .Color = clBtnFace,
+                                                        .Font = kFormFont,
+                                                        .DesignPixelsPerInch = 120,
+                                                        .DesignTextHeight = 16,
+                                                        .Controls = kControls};
 
 // Halves away from zero, done independently of the layer's arithmetic.
 int Scaled(int v, int m, int d) {
@@ -66,10 +74,10 @@ int Scaled(int v, int m, int d) {
 TEST(LoadScaling, ControlsFollowTheMeasuredHeightOfZero) {
   const int ppi = ScreenPixelsPerInch();
   ScalingForm form;
-  const TControl& outer = *form.FindComponent("Outer");
-  const TControl& inner = *form.FindComponent("Inner");
+  const TControl& outer = *form.Outer;
+  const TControl& inner = *form.Inner;
   // A label keeps its size to its caption in its font, scaled or not.
-  const TControl& caption = *form.FindComponent("Caption");
+  const TControl& caption = *form.Caption;
   const QFont captionFont = ToQFont(caption.Font());
   EXPECT_EQ(caption.Width(), QFontMetrics(captionFont).horizontalAdvance("Rabbit Speed"));
   EXPECT_EQ(caption.Height(), TextHeight(captionFont));
@@ -106,7 +114,7 @@ TEST(LoadScaling, ControlsFollowTheMeasuredHeightOfZero) {
     client = QSize(Scaled(600, m, 16), Scaled(400, m, 16)).boundedTo(room);
   }
   EXPECT_EQ(form.size(), client) << "ratio " << m << "/16";
-  const TControl& bottom = *form.FindComponent("Bottom");
+  const TControl& bottom = *form.Bottom;
   EXPECT_EQ(bottom.Top() + bottom.Height(), client.height())
       << "aligned controls are aligned again";
   EXPECT_EQ(bottom.Width(), client.width());

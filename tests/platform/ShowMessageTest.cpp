@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "ShowMessage.h"
-#include "TApplication.h"
+#include "TestApplication.h"
 
 namespace corvane {
 namespace {
@@ -19,17 +19,13 @@ namespace {
 class ShowMessageFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application().ReleaseForms();
     Application().CreateForm<TForm>().SetClientSize(300, 200);
     Application().ShowMainForm();
   }
-  void TearDown() override {
-    SetMessageBoxObserver(nullptr);
-    Application().ReleaseForms();
-  }
+  static TApplication& Application() { return testing::Application(); }
   void Show(std::string_view message, std::function<void(QDialog&)> act) {
-    SetMessageBoxObserver(std::move(act));
-    ShowMessage(message);
+    testing::Services().OnMessage = std::move(act);
+    ShowMessage(Application(), message);
   }
 };
 
@@ -148,7 +144,7 @@ TEST_F(ShowMessageFixture, ClosesByItselfWhenTheApplicationIsEnding) {
     if (QWidget* box = QApplication::activeModalWidget()) box->close();
   });
   watchdog.start(5000);
-  ShowMessage("ending");
+  ShowMessage(Application(), "ending");
   EXPECT_FALSE(hung);
 }
 

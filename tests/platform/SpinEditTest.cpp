@@ -6,20 +6,24 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "NamedCase.h"
-#include "Services.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TSpinEdit.h"
+#include "TestApplication.h"
 #include "WidgetTesting.h"
 
 namespace corvane {
@@ -53,7 +57,7 @@ QMenu* OpenMenu() {
 class SpinEditFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm>();
+    form_ = std::make_unique<TForm>(testing::Application().Services());
     form_->SetClientSize(200, 100);
     spin_ = new TSpinEdit(form_.get());
     spin_->SetBounds(10, 10, 49, 34);
@@ -66,9 +70,7 @@ class SpinEditFixture : public ::testing::Test {
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     spin_->Editor().setFocus();
-    previousBeep_ = SetBeepFunction([this] { ++beeps_; });
   }
-  void TearDown() override { SetBeepFunction(previousBeep_); }
 
   void Type(const QString& keys) { QTest::keyClicks(&spin_->Editor(), keys); }
   void FocusAway() {
@@ -87,10 +89,8 @@ class SpinEditFixture : public ::testing::Test {
   std::unique_ptr<TForm> form_;
   TSpinEdit* spin_ = nullptr;
   TButton* other_ = nullptr;
-  int beeps_ = 0;
-
- private:
-  TBeepFunction previousBeep_;
+  // The beeps of the window's services.
+  int& beeps_ = testing::Services().Beeps;
 };
 
 TEST_F(SpinEditFixture, TypingAcceptsDigitsSignsAndTheDecimalSeparatorOnly) {
@@ -306,32 +306,60 @@ TEST_F(SpinEditFixture, ButtonReleasedOffItDoesNotStep) {
   EXPECT_EQ(spin_->Value(), 2);
 }
 
-// Held down, the first repeat comes after 400 ms and then one every 100 ms. Timers never fire
-// early (beyond Qt's 5% slack for coarse timers), so only lower bounds on the times are checked.
+// What a held button has armed: -1 when its repeat timer is stopped.
+int Armed(const TSpinButton& button) {
+  return button.RepeatTimer().isActive() ? button.RepeatTimer().interval() : -1;
+}
+
+// As designed, the press arms the first repeat at 400 ms and each repeat the next at 100 ms.
 TEST_F(SpinEditFixture, HeldButtonRepeatsAfter400ThenEvery100Ms) {
   spin_->SetValue(0);
   TSpinButton& up = spin_->UpButton();
-  QElapsedTimer clock;
+  EXPECT_EQ(Armed(up), -1);
   QTest::mousePress(&up, Qt::LeftButton, {}, up.rect().center());
-  clock.start();
-  QTest::qWait(300);
+  EXPECT_EQ(Armed(up), 400) << "the first repeat is 400 ms away";
   EXPECT_EQ(spin_->Value(), 0) << "no repeat before 400 ms";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return spin_->Value() >= 1; }, 2000));
-  EXPECT_GE(clock.elapsed(), 380);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return spin_->Value() >= 3; }, 2000));
-  EXPECT_GE(clock.elapsed(), 380 + 2 * 95);
-  const int32_t held = spin_->Value();
+  // The repeat fires as its timer would.
+  QMetaObject::invokeMethod(const_cast<QTimer*>(&up.RepeatTimer()), "timeout");
+  EXPECT_EQ(spin_->Value(), 1);
+  EXPECT_EQ(Armed(up), 100) << "then one every 100 ms";
   QTest::mouseRelease(&up, Qt::LeftButton, {}, up.rect().center());
-  EXPECT_EQ(spin_->Value(), held + 1) << "the release over the button steps once more";
+  EXPECT_EQ(Armed(up), -1);
+}
+
+// The order of what a held button does, with short intervals set by the test: each value it
+// steps to, and what it has armed at that moment.
+TEST_F(SpinEditFixture, HeldButtonStepsOncePerRepeatThenOnceMoreOnRelease) {
+  spin_->SetRepeatIntervals(std::chrono::milliseconds(30), std::chrono::milliseconds(5));
+  spin_->SetValue(0);
+  TSpinButton& up = spin_->UpButton();
+  std::vector<std::pair<int32_t, int>> steps;
+  QObject::connect(&spin_->Editor(), &QLineEdit::textChanged, form_.get(),
+                   [&] { steps.emplace_back(spin_->Value(), Armed(up)); });
+  QTest::mousePress(&up, Qt::LeftButton, {}, up.rect().center());
+  EXPECT_EQ(Armed(up), 30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return spin_->Value() >= 3; }, 2000));
+  QTest::mouseRelease(&up, Qt::LeftButton, {}, up.rect().center());
+  // Three repeats or more (a slow machine may see another before the release), each arming the
+  // next, and the release over the button steps once more and stops the repeats.
+  ASSERT_GE(steps.size(), 4u);
+  std::vector<std::pair<int32_t, int>> expected;
+  for (int32_t value = 1; value < static_cast<int32_t>(steps.size()); ++value) {
+    expected.emplace_back(value, 5);
+  }
+  expected.emplace_back(static_cast<int32_t>(steps.size()), -1);
+  EXPECT_EQ(steps, expected);
 }
 
 TEST_F(SpinEditFixture, HeldButtonPausesWhileTheCursorIsOffIt) {
+  spin_->SetRepeatIntervals(std::chrono::milliseconds(5), std::chrono::milliseconds(5));
   spin_->SetValue(0);
   TSpinButton& up = spin_->UpButton();
+  QSignalSpy repeats(&up.RepeatTimer(), &QTimer::timeout);
   QTest::mousePress(&up, Qt::LeftButton, {}, up.rect().center());
   QTest::mouseMove(&up, QPoint(-30, -30));
-  QTest::qWait(700);
-  EXPECT_EQ(spin_->Value(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return repeats.count() >= 5; }, 2000));
+  EXPECT_EQ(spin_->Value(), 0) << "five repeats came and went with the cursor off the button";
   QTest::mouseMove(&up, up.rect().center());
   ASSERT_TRUE(QTest::qWaitFor([&] { return spin_->Value() >= 1; }, 2000));
   QTest::mouseRelease(&up, Qt::LeftButton, {}, up.rect().center());

@@ -7,9 +7,10 @@
 #include <QUrl>
 #include <memory>
 
-#include "Services.h"
+#include "ShellExecute.h"
 #include "TForm.h"
 #include "TStaticText.h"
+#include "TestApplication.h"
 
 namespace corvane {
 namespace {
@@ -18,24 +19,21 @@ namespace {
 class StaticTextFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = SetUrlOpener([this](const QUrl& url) { opened_.push_back(url.toString()); });
-    form_ = std::make_unique<TForm>();
+    form_ = std::make_unique<TForm>(testing::Application().Services());
     form_->SetClientSize(300, 100);
     text_ = new TStaticText(form_.get());
     text_->SetCaption("credit");
     text_->SetBounds(0, 0, 10, 23);
     text_->SetAlign(alBottom);
-    text_->OnClick = [](TObject*) {
-      ShellExecuteA(nullptr, "open", "https://corvane.example.org/", nullptr, nullptr,
+    text_->OnClick = [this](TObject*) {
+      ShellExecuteA(form_.get(), "open", "https://corvane.example.org/", nullptr, nullptr,
                     SW_SHOWNORMAL);
     };
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   }
-  void TearDown() override { SetUrlOpener(previous_); }
-
-  std::vector<QString> opened_;
-  TUrlOpener previous_;
+  // What the window's services were asked to open.
+  std::vector<QString>& opened_ = testing::Services().Opened;
   std::unique_ptr<TForm> form_;
   TStaticText* text_ = nullptr;
 };
@@ -64,12 +62,12 @@ TEST_F(StaticTextFixture, RightButtonIsNoClick) {
 }
 
 TEST(ShellExecute, OnlyOpenIsCarriedOut) {
-  std::vector<QString> opened;
-  const TUrlOpener previous =
-      SetUrlOpener([&opened](const QUrl& url) { opened.push_back(url.toString()); });
-  ShellExecuteA(nullptr, "print", "https://corvane.example.org/", nullptr, nullptr, SW_SHOWNORMAL);
+  const std::vector<QString>& opened = testing::Services().Opened;
+  TForm form(testing::Application().Services());
+  ShellExecuteA(&form, "print", "https://corvane.example.org/", nullptr, nullptr, SW_SHOWNORMAL);
   EXPECT_TRUE(opened.empty());
-  SetUrlOpener(previous);
+  ShellExecuteA(&form, "open", "https://corvane.example.org/", nullptr, nullptr, SW_SHOWNORMAL);
+  EXPECT_EQ(opened, std::vector<QString>{"https://corvane.example.org/"}) << "the same, opened";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ QAccessibleInterface* Query(QWidget& widget) {
 
 TEST_P(AccessibilityTest, ScreenReaderAnnouncesTheControl) {
   const TAccessibleRow& row = GetParam();
-  TControl* control = form_->FindComponent(row.Control);
+  // Found by the name a screen reader's user or a tool sees.
+  TControl* control = ControlOf(form_->findChild<QWidget*>(QString::fromStdString(row.Control)));
   ASSERT_NE(control, nullptr);
   QWidget& widget = row.Editor ? dynamic_cast<TSpinEdit&>(*control).Editor() : control->Widget();
   QAccessibleInterface* iface = Query(widget);
@@ -92,9 +93,6 @@ TEST_F(MainWindowFixture, CreditLineIsALinkThatOpensOnPress) {
 
 // The outcome's box is announced as an alert that carries the message.
 TEST_F(MainWindowFixture, OutcomeBoxIsAnnouncedAsAnAlertWithItsText) {
-  std::vector<std::pair<QObject*, QAccessible::Event>> announced;
-  const TAccessibleAnnouncer previous = SetAccessibleAnnouncer(
-      [&](QAccessibleEvent& event) { announced.emplace_back(event.object(), event.type()); });
   QAccessible::Role role = QAccessible::NoRole;
   QString description;
   QObject* shown = nullptr;
@@ -105,12 +103,11 @@ TEST_F(MainWindowFixture, OutcomeBoxIsAnnouncedAsAnAlertWithItsText) {
     role = iface->role();
     description = iface->text(QAccessible::Description);
   };
-  ShowMessage("The rabbit is safe!");
-  SetAccessibleAnnouncer(previous);
+  ShowMessage(Application(), "The rabbit is safe!");
   EXPECT_EQ(role, QAccessible::AlertMessage);
   EXPECT_EQ(description, "The rabbit is safe!");
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(announced,
+  EXPECT_EQ(testing::Services().Alerts,
             (std::vector<std::pair<QObject*, QAccessible::Event>>{{shown, QAccessible::Alert}}));
 }
 

@@ -31,8 +31,6 @@ class ChaseEventsTest : public MainWindowFixture,
 
 TEST_P(ChaseEventsTest, ChaseAnswersTheEvent) {
   const TEventCase& c = GetParam();
-  form_->RSpeed->SetValue(c.RabbitSpeed);
-  form_->DSpeed->SetValue(c.DogSpeed);
   bool acted = false;
   onPause_ = [&](int step) {
     if (step != c.AtStep || acted) return;
@@ -40,7 +38,7 @@ TEST_P(ChaseEventsTest, ChaseAnswersTheEvent) {
     // Handled in this step's ProcessMessages, right after the pause.
     QTimer::singleShot(0, [&] { c.Act(*form_); });
   };
-  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  RunWindowChase(c.RabbitSpeed, c.DogSpeed);
   EXPECT_TRUE(acted);
   EXPECT_EQ(messages_, c.Messages);
   EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488)) << "the field is reset at the end";
@@ -174,8 +172,6 @@ TEST_F(MainWindowFixture, SpeedTypedDuringAChaseStaysAsTypedAfterTheMessage) {
 // transparent colour from black to the field's green. Once the step's repaints are handled, the
 // screen shows the whole field as a fresh paint of the bitmap would, not only the marks.
 TEST_F(MainWindowFixture, KeyColourChangedByATrailShowsOnTheWholeField) {
-  form_->RSpeed->SetValue(1);
-  form_->DSpeed->SetValue(2);
   int differing = -1;
   int sampled = 0;
   TColor keyWhenSeen = clBlack;
@@ -203,7 +199,7 @@ TEST_F(MainWindowFixture, KeyColourChangedByATrailShowsOnTheWholeField) {
     }
     form_->StopChase = true;
   };
-  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  RunWindowChase(1, 2);
   ASSERT_EQ(pauses_.size(), 175u);
   ASSERT_NE(keyWhenSeen, clBlack) << "the trail has reached the key pixel";
   EXPECT_EQ(differing, 0) << "of " << sampled << " sampled field pixels";

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 #include "DesignedChases.h"
 #include "HeadlessChase.h"
@@ -35,16 +37,13 @@ TEST_P(WindowAndRunnerTest, EndsWhereTheRunnerEnds) {
   std::string message(ChaseOutcomeMessage(*end.Outcome));
   std::replace(message.begin(), message.end(), '\r', '\n');
 
-  form_->RSpeed->SetValue(c.RabbitSpeed);
-  form_->DSpeed->SetValue(c.DogSpeed);
-  form_->HungryGrp->SetItemIndex(c.Hungry ? 1 : 0);
   TShapeBounds dog;
   TShapeBounds rabbit;
   onMessage_ = [&](QDialog&) {
     dog = BoundsOf(*form_->DogShape);
     rabbit = BoundsOf(*form_->RabbitShape);
   };
-  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  RunWindowChase(c.RabbitSpeed, c.DogSpeed, c.Hungry);
 
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], message);
@@ -68,16 +67,13 @@ class WindowChaseTest : public MainWindowFixture,
 
 TEST_P(WindowChaseTest, ReportsTheOutcomeAndResets) {
   const TWindowChase& c = GetParam();
-  form_->RSpeed->SetValue(c.RabbitSpeed);
-  form_->DSpeed->SetValue(c.DogSpeed);
-  form_->HungryGrp->SetItemIndex(c.Hungry ? 1 : 0);
   bool rabbitShown = false;
   bool rabbitNameShown = false;
   onMessage_ = [&](QDialog&) {
     rabbitShown = form_->RabbitShape->Visible();
     rabbitNameShown = form_->RabbitName->Visible();
   };
-  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  RunWindowChase(c.RabbitSpeed, c.DogSpeed, c.Hungry);
 
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], c.Message);
@@ -119,6 +115,22 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, WindowChaseTest,
                                           false,
                                           false}),
                          testing::ByName());
+
+// Each step lasts 50 ms on the services' clock, its own work included; a step whose events take
+// longer (a stall) is not caught up: the next pause is none, and the one after a whole step.
+TEST_F(MainWindowFixture, StepsKeepTheirPaceAndAStallIsNotCaughtUp) {
+  onPause_ = [this](int step) {
+    if (step == 3) {
+      QTimer::singleShot(0, [] { testing::Services().Advance(std::chrono::milliseconds(120)); });
+    }
+    if (step == 5) {
+      QTimer::singleShot(0, [] { testing::Services().Advance(std::chrono::milliseconds(20)); });
+    }
+    if (step == 7) form_->StopChase = true;
+  };
+  RunWindowChase(2, 5);
+  EXPECT_EQ(pauses_, (std::vector<int>{50, 50, 50, 0, 50, 30, 50}));
+}
 
 TEST_F(MainWindowFixture, DraggedDogIsBackAtItsDesignedStartAfterTheChase) {
   Press({70, 495});

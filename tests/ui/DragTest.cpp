@@ -61,7 +61,7 @@ TEST_P(DragTest, DogGoesWhereTheDragTakesIt) {
   }
   EXPECT_EQ(TopLeft(*form_->DogShape), c.Dog);
   EXPECT_EQ(TopLeft(*form_->DogName), c.DogLabel);
-  EXPECT_EQ(TDragManager::Instance().Cursor(), c.Cursor);
+  EXPECT_EQ(Application().DragManager().Cursor(), c.Cursor);
   EXPECT_EQ(TopLeft(*form_->HoleShape), c.Hole);
 }
 
@@ -154,17 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowFixture, DraggingTheHoleShowsTheDragCursorOverTheField) {
   Press({560, 65});
   MoveTo({300, 300});
-  EXPECT_TRUE(TDragManager::Instance().Dragging());
-  EXPECT_EQ(TDragManager::Instance().Cursor(), Qt::DragMoveCursor);
+  EXPECT_TRUE(Application().DragManager().Dragging());
+  EXPECT_EQ(Application().DragManager().Cursor(), Qt::DragMoveCursor);
   MoveTo({550, 40});
-  EXPECT_EQ(TDragManager::Instance().Cursor(), Qt::ForbiddenCursor);
+  EXPECT_EQ(Application().DragManager().Cursor(), Qt::ForbiddenCursor);
   Release({550, 40});
-  EXPECT_FALSE(TDragManager::Instance().Dragging());
+  EXPECT_FALSE(Application().DragManager().Dragging());
 }
 
 TEST_F(MainWindowFixture, RabbitCannotBeDragged) {
   Press({564, 508});
-  EXPECT_FALSE(TDragManager::Instance().Dragging());
+  EXPECT_FALSE(Application().DragManager().Dragging());
   MoveTo({300, 300});
   Release({300, 300});
   EXPECT_EQ(TopLeft(*form_->RabbitShape), QPoint(552, 488));
@@ -185,9 +185,9 @@ TEST_F(MainWindowFixture, HiddenRabbitTakesNoPartInTheSearch) {
 TEST_F(MainWindowFixture, ReleasingTheFormsMidDragEndsTheDrag) {
   Press({70, 495});
   MoveTo({60, 480});
-  ASSERT_TRUE(TDragManager::Instance().Dragging());
+  ASSERT_TRUE(Application().DragManager().Dragging());
   Application().ReleaseForms();
-  EXPECT_FALSE(TDragManager::Instance().Dragging());
+  EXPECT_FALSE(Application().DragManager().Dragging());
 
   form_ = &Application().CreateForm<TForm1>();
   Application().ShowMainForm();

@@ -36,8 +36,6 @@ class ExtremeTypedSpeedTest : public MainWindowFixture,
 
 TEST_P(ExtremeTypedSpeedTest, WindowKeepsTheRulesValuesAndQtGetsWhatItCanHold) {
   const TExtremeCase& c = GetParam();
-  form_->RSpeed->SetValue(c.StartRabbit);
-  form_->DSpeed->SetValue(c.StartDog);
   // The same chase run by the rules alone, fed the speeds the window read at each step.
   TChaseField rules;
   rules.Dog = BoundsOf(*form_->DogShape);
@@ -75,7 +73,7 @@ TEST_P(ExtremeTypedSpeedTest, WindowKeepsTheRulesValuesAndQtGetsWhatItCanHold) {
       QTimer::singleShot(0, [this] { QTest::mouseClick(form_->ResetBtn, Qt::LeftButton); });
     }
   };
-  QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
+  RunWindowChase(c.StartRabbit, c.StartDog);
 
   ASSERT_GT(rabbitTops.size(), static_cast<size_t>(kTypeAfterStep)) << "the typed speed ran";
   EXPECT_LE(rabbitTops.size(), static_cast<size_t>(kResetAtStep));

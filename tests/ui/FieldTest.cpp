@@ -43,7 +43,7 @@ TEST_F(MainWindowFixture, ActivationPaintsTheFieldAndRecordsTheStarts) {
 TEST_F(MainWindowFixture, ActivationRunsOnlyOnce) {
   form_->Image1->Canvas().TextOut(300, 300, "*");
   const QImage marked = Field();
-  ShowMessage("a box that takes the activation away and gives it back");
+  ShowMessage(Application(), "a box that takes the activation away and gives it back");
   form_->hide();
   form_->show();
   form_->activateWindow();

@@ -8,12 +8,14 @@
 
 #include "FieldDesign.h"
 #include "Form1Layout.h"
+#include "FormReader.h"
 #include "MainWindowFixture.h"
 #include "NamedCase.h"
 
 namespace corvane {
 
-void PrintTo(const TControlDesign& design, std::ostream* os) {
+template <typename Form>
+void PrintTo(const TControlDesign<Form>& design, std::ostream* os) {
   *os << design.Name;
 }
 
@@ -50,26 +52,28 @@ const std::type_info& TypeOf(TControlKind kind) {
 }
 
 class LayoutTest : public MainWindowFixture,
-                   public ::testing::WithParamInterface<TControlDesign> {};
+                   public ::testing::WithParamInterface<TControlDesign<TForm1>> {};
 
 // Every control of the layout, as the window built it at the design density: kind, parent, place,
 // colours and font as the layout gives them.
 TEST_P(LayoutTest, ControlStandsAsDesigned) {
-  const TControlDesign& design = GetParam();
-  TControl* control = form_->FindComponent(std::string(design.Name));
+  const TControlDesign<TForm1>& design = GetParam();
+  TControl* control = BuiltControl(*form_, design);
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(typeid(*control), TypeOf(design.Kind));
+  EXPECT_EQ(typeid(*control), TypeOf(design.Kind()));
+  EXPECT_EQ(control->Name(), design.Name);
+  EXPECT_EQ(control->Widget().objectName().toStdString(), design.Name);
   ASSERT_NE(control->Parent(), nullptr);
-  if (design.Parent.empty()) {
+  if (design.Parent == nullptr) {
     EXPECT_EQ(control->Parent(), static_cast<TControl*>(form_));
   } else {
-    EXPECT_EQ(control->Parent()->Name(), design.Parent);
+    EXPECT_EQ(control->Parent(), form_->*design.Parent);
   }
   const QRect b = control->BoundsRect();
   EXPECT_EQ(b.topLeft(), QPoint(design.Bounds.Left, design.Bounds.Top));
   EXPECT_EQ(b.height(), design.Bounds.Height);
   // A label sizes itself to its caption: its width may differ from the design by the font.
-  const int slack = design.Kind == TControlKind::Label ? 1 : 0;
+  const int slack = design.Kind() == TControlKind::Label ? 1 : 0;
   EXPECT_LE(std::abs(b.width() - design.Bounds.Width), slack)
       << "width " << b.width() << " against " << design.Bounds.Width;
   EXPECT_TRUE(control->Visible());

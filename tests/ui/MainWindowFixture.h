@@ -3,22 +3,20 @@
 
 #pragma once
 
-// The main window, shown offscreen and activated, with the pause and the web opener replaced.
+// The main window, shown offscreen and activated, in the test's own application with the test's
+// services (a pause on the services' own clock, a web opener that only records).
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QLabel>
 #include <QTest>
-#include <QUrl>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "DragAndDrop.h"
-#include "Services.h"
 #include "ShowMessage.h"
-#include "TApplication.h"
+#include "TestApplication.h"
 #include "U_Corvane_A.h"
 #include "WidgetTesting.h"
 
@@ -27,34 +25,35 @@ namespace corvane::testing {
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application().ReleaseForms();
-    pauses_.clear();
-    messages_.clear();
-    opened_.clear();
-    onPause_ = nullptr;
-    onMessage_ = nullptr;
-    previousSleep_ = SetSleepFunction([this](int ms) {
-      pauses_.push_back(ms);
-      if (onPause_) onPause_(static_cast<int>(pauses_.size()));
-    });
-    previousOpener_ = SetUrlOpener([this](const QUrl& url) { opened_.push_back(url.toString()); });
-    SetMessageBoxObserver([this](QDialog& box) {
-      messages_.push_back(box.findChild<QLabel*>("message")->text().toStdString());
-      if (onMessage_) onMessage_(box);
-      if (box.isVisible()) box.accept();
-    });
     form_ = &Application().CreateForm<TForm1>();
     Application().ShowMainForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
     Application().ProcessMessages();
   }
 
-  // A drag still held at the end of a test ends with the forms, as it does when the program ends.
-  void TearDown() override {
-    SetMessageBoxObserver(nullptr);
-    SetSleepFunction(previousSleep_);
-    SetUrlOpener(previousOpener_);
-    Application().ReleaseForms();
+  // The window goes with its forms, as when the program ends: a drag still held ends with it.
+  void TearDown() override { Application().ReleaseForms(); }
+
+  // A fresh window within the test, with nothing recorded yet.
+  void FreshWindow() {
+    TearDown();
+    Services().Pauses.clear();
+    Services().Messages.clear();
+    Services().Opened.clear();
+    Services().OnPause = nullptr;
+    Services().OnMessage = nullptr;
+    SetUp();
+  }
+
+  static TApplication& Application() { return testing::Application(); }
+
+  // Sets both speed boxes and the hungry choice and clicks "Start the chase!": the chase runs to
+  // its end, and the outcome's box is answered, before this returns.
+  void RunWindowChase(int rabbitSpeed, int dogSpeed, bool hungry = false) {
+    form_->RSpeed->SetValue(rabbitSpeed);
+    form_->DSpeed->SetValue(dogSpeed);
+    form_->HungryGrp->SetItemIndex(hungry ? 1 : 0);
+    QTest::mouseClick(form_->MoveBtn, Qt::LeftButton);
   }
 
   // What the field shows, in Panel2's pixels.
@@ -78,15 +77,12 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   TForm1* form_ = nullptr;
-  std::vector<int> pauses_;
-  std::function<void(int step)> onPause_;
-  std::vector<std::string> messages_;
-  std::function<void(QDialog&)> onMessage_;
-  std::vector<QString> opened_;
-
- private:
-  TSleepFunction previousSleep_;
-  TUrlOpener previousOpener_;
+  // What the test's services saw, and what they run after each pause and at each message box.
+  std::vector<int>& pauses_ = Services().Pauses;
+  std::function<void(int step)>& onPause_ = Services().OnPause;
+  std::vector<std::string>& messages_ = Services().Messages;
+  std::function<void(QDialog&)>& onMessage_ = Services().OnMessage;
+  std::vector<QString>& opened_ = Services().Opened;
 };
 
 }  // namespace corvane::testing

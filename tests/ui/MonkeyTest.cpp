@@ -136,7 +136,7 @@ class MonkeyTest : public MainWindowFixture {
     EXPECT_EQ(started, finished);
     EXPECT_EQ(messages_.size(), static_cast<size_t>(started)) << "one message for every chase";
     // Still responsive: events are handled and a reset puts everything back.
-    TDragManager::Instance().CancelDrag();
+    Application().DragManager().CancelDrag();
     QTest::mouseClick(form_->ResetBtn, Qt::LeftButton);
     EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488));
     EXPECT_EQ(TopLeft(*form_->RabbitShape), QPoint(552, 488));
@@ -161,9 +161,7 @@ TEST_F(MonkeyTest, RandomUseKeepsTheWindowSound) {
     nested_ = 0;
     RunSeed(seed);
     if (HasFailure()) break;
-    // A fresh window for the next seed.
-    TearDown();
-    SetUp();
+    FreshWindow();
   }
   std::printf("monkey: %d seeds, %d events, %d chases\n", seeds_, events_, chases_);
 }
