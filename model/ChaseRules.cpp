@@ -24,8 +24,11 @@ int32_t RoundedDistance(TPoint A, TPoint B) {
   if (dx <= -(int64_t{1} << 31) || dx >= (int64_t{1} << 31)) return kMax;
   if (dy <= -(int64_t{1} << 31) || dy >= (int64_t{1} << 31)) return kMax;
   const uint64_t s = static_cast<uint64_t>(dx * dx + dy * dy);
-  // k = floor(sqrt(s)), corrected in integers where the extended root rounds across a square.
-  auto k = static_cast<uint64_t>(std::sqrt(static_cast<long double>(s)));
+  // k = floor(sqrt(s)), corrected in integers where the root rounds across a square. The root is
+  // taken in double: it is within one of the exact one (s < 2^63 loses at most 2^-53 of itself),
+  // the corrections make it exact, and unlike a long double it is cut without switching the x87
+  // rounding mode.
+  auto k = static_cast<uint64_t>(static_cast<int64_t>(std::sqrt(static_cast<double>(s))));
   while (k * k > s) --k;
   while ((k + 1) * (k + 1) <= s) ++k;
   // The root of a whole number never lies halfway between two integers, so rounding to nearest

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace corvane {
@@ -30,20 +31,7 @@ TMapCell ChaseFromStart(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps)
         last = state;
         return !repeats;
       });
-  const auto steps = static_cast<int32_t>(end.Steps);
-  if (!end.Outcome) return {TMapOutcome::NeverEnds, steps};
-  switch (*end.Outcome) {
-    case coTagged:
-      return {TMapOutcome::Tagged, steps};
-    case coCaught:
-      return {TMapOutcome::Caught, steps};
-    case coSafe:
-      return {TMapOutcome::Safe, steps};
-    case coInterrupted:
-      break;
-  }
-  // Nothing resets a headless chase, so no chase of the map ends as interrupted.
-  std::abort();
+  return {end.Outcome, static_cast<int32_t>(end.Steps)};
 }
 
 TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int32_t height,
@@ -65,12 +53,13 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   std::atomic<int32_t> nextRow{0};
   std::atomic<int64_t> done{0};
   std::atomic<int64_t> steps{0};
+  const TFastChase chase(settings);
   const auto work = [&](bool reports) {
     int64_t mine = 0;
     for (int32_t row; (row = nextRow.fetch_add(1)) < map.Rows;) {
       for (int32_t column = 0; column < map.Columns; ++column) {
         TMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
-        cell = ChaseFromStart(settings, {column * map.Step, row * map.Step}, maxSteps);
+        cell = chase.Follow({column * map.Step, row * map.Step}, maxSteps);
         mine += cell.Steps;
       }
       const int64_t now = done.fetch_add(map.Columns) + map.Columns;
@@ -80,8 +69,18 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   };
   {
     // Joined on every way out of this block, an exception from this thread's share included.
+    // More threads than rows would find nothing to do.
+    const unsigned wanted = std::max(std::min(threads, static_cast<unsigned>(map.Rows)), 1u);
     std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < std::max(threads, 1u); ++t) pool.emplace_back(work, false);
+    try {
+      pool.reserve(wanted - 1);
+      for (unsigned t = 1; t < wanted; ++t) pool.emplace_back(work, false);
+    } catch (const std::system_error&) {
+      // No more threads to be had (a process limit, no memory for a stack): the ones started and
+      // this one take every row between them.
+    } catch (const std::bad_alloc&) {
+    }
+    map.Threads = static_cast<int32_t>(pool.size()) + 1;
     work(true);
   }
   map.ChaseSteps = steps.load();

@@ -7,17 +7,15 @@
 #include <functional>
 #include <vector>
 
+#include "FastChase.h"
 #include "HeadlessChase.h"
 
 namespace corvane {
 
-// One chase for every sampled dog start on the field, with fixed settings.
-enum class TMapOutcome : uint8_t { Tagged, Caught, Safe, NeverEnds };
-
-struct TMapCell {
-  TMapOutcome Outcome = TMapOutcome::NeverEnds;
-  int32_t Steps = 0;  // steps to the end; for NeverEnds, how far it was followed
-};
+// One chase for every sampled dog start on the field, with fixed settings: each cell holds the
+// chase's outcome (none for a chase left unended) and its steps to the end, or how far it was
+// followed.
+using TMapCell = TChaseVerdict;
 
 struct TOutcomeMap {
   int32_t Width = 0;  // field pixels across, and down
@@ -26,18 +24,21 @@ struct TOutcomeMap {
   int32_t Columns = 0;
   int32_t Rows = 0;
   std::vector<TMapCell> Cells;  // row by row
-  int64_t ChaseSteps = 0;       // steps run in all
+  int64_t ChaseSteps = 0;       // the cells' steps in all
+  int32_t Threads = 0;          // the threads that computed it, the calling one included
 
   const TMapCell& At(int32_t column, int32_t row) const { return Cells[row * Columns + column]; }
 };
 
-// The end of one chase from the dog start (left, top) on the designed field. A chase whose state
-// comes back to what it was one or two steps before runs for ever (the speeds are fixed, so it
-// repeats), and one still running after maxSteps is taken to.
+// The end of one chase from the dog start (left, top) on the designed field, run whole: a chase
+// whose state comes back to what it was one or two steps before runs for ever (the speeds are
+// fixed, so it repeats), and one still running after maxSteps is taken to. The map's cells are
+// found by FollowChase, which gives the same verdicts faster; this is the plain rule it matches.
 TMapCell ChaseFromStart(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 
-// The whole map on `threads` threads; progress(done, total) is called now and then from one of
-// them.
+// The whole map on up to `threads` threads (at least the calling one): a thread the system cannot
+// start is done without, and the others share its work. progress(done, total) is called now and
+// then from the calling thread.
 TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int32_t height,
                               int32_t step, int32_t maxSteps, unsigned threads,
                               const std::function<void(int64_t, int64_t)>& progress = {});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ExtendedCut.h"
 #include "WrappingInt.h"
 
 namespace corvane {
@@ -42,8 +43,8 @@ void AdvanceSegmentEnd(TSegment& S, int32_t Amount) {
     const long double r = std::sqrt(ldx * ldx + ldy * ldy);
     const long double amount = Amount;
     // |dx * Amount / r| <= 2^31, so the cut value always fits in 64 bits.
-    stepX = static_cast<int64_t>(ldx * amount / r);
-    stepY = static_cast<int64_t>(ldy * amount / r);
+    stepX = CutTowardZero(ldx * amount / r);
+    stepY = CutTowardZero(ldy * amount / r);
   }
   S.P2.X = WrapAdd64(S.P2.X, stepX);
   S.P2.Y = WrapAdd64(S.P2.Y, stepY);

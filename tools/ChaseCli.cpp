@@ -16,6 +16,7 @@
 #include "ChaseImages.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
+#include "TraceWriter.h"
 
 namespace corvane {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "                     [--dog-at LEFT,TOP] [--max-steps N] [--trace] [--compare]\n"
     "                     [--svg FILE]\n"
     "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N]\n"
-    "                     [--hungry] [--step N] [--max-steps N]\n"
+    "                     [--hungry] [--step N] [--max-steps N] [--threads N]\n"
     "       corvane-chase -h | --help | --version\n"
     "Runs one chase on the field as designed, with no window and no pause, and\n"
     "prints its end: the outcome's message, then one line\n"
@@ -47,6 +48,8 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --map FILE.png     run a chase from every dog start on the field and draw the\n"
     "                     outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
+    "  --threads N        with --map: run on N threads (default: one per CPU it may\n"
+    "                     use)\n"
     "  -h, --help         print this and exit\n"
     "  --version          print the version and exit\n"
     "A value follows its option as the next argument or after '=' (--dog-at=-40,12),\n"
@@ -69,6 +72,7 @@ enum class TOption {
   Svg,
   Map,
   Step,
+  Threads,
   Help,
   Version
 };
@@ -95,6 +99,7 @@ constexpr TKnownOption kOptions[] = {
     {"--svg", TOption::Svg, TValue::File},
     {"--map", TOption::Map, TValue::File, ".png"},
     {"--step", TOption::Step, TValue::Count},
+    {"--threads", TOption::Threads, TValue::Count},
     {"-h", TOption::Help, TValue::None},
     {"--help", TOption::Help, TValue::None},
     {"--version", TOption::Version, TValue::None},
@@ -118,8 +123,10 @@ struct TCliOptions {
   TFileOption Svg{"--svg", {}};
   TFileOption Map{"--map", {}};
   int32_t Step = 1;
+  int32_t Threads = 0;  // 0: one per CPU the process may run on
   bool DogAtGiven = false;
   bool StepGiven = false;
+  bool ThreadsGiven = false;
 
   // The option whose file is standard output ("-"), if one is: the report then leaves it that.
   std::string_view FileOnStandardOutput;
@@ -240,6 +247,10 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
       o.Step = value.Number;
       o.StepGiven = true;
       break;
+    case TOption::Threads:
+      o.Threads = value.Number;
+      o.ThreadsGiven = true;
+      break;
     case TOption::Help:
       o.Help = true;
       break;
@@ -306,6 +317,8 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     if (o.Compare || o.Svg.Given()) return fail("--map", "cannot be used with --compare or --svg");
   } else if (o.StepGiven) {
     return fail("--step", "only goes with --map");
+  } else if (o.ThreadsGiven) {
+    return fail("--threads", "only goes with --map");
   }
   return o;
 }
@@ -320,7 +333,8 @@ void PrintMessage(std::ostream& out, std::string_view message) {
 }
 
 // The report goes to out, unless a file does: then to err, so that out carries the file alone.
-int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
+int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
+           const TRunnerHost& host) {
   if (options.Help) {
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
     return kExitDone;
@@ -337,7 +351,10 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     return true;
   };
   if (options.Map.Given()) {
-    const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, err);
+    const unsigned threads =
+        options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
+    const TMapJob job{options.Settings, options.Step, options.MaxSteps, threads};
+    const TTimedMap run = RunMap(job, host.ErrIsTerminal ? &err : nullptr, host.StartPictures);
     if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
     PrintMapSummary(report, run);
     return kExitDone;
@@ -349,6 +366,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   TShapeBounds rabbitDrawn = field.Rabbit;
   if (trace) report << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
+  TTraceWriter rows(report);
   const TChaseEnd end =
       RunChase(field, options.Settings, options.MaxSteps,
                [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
@@ -356,14 +374,10 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
                    trail.push_back(f.DogCentre);
                    rabbitDrawn = f.Rabbit;
                  }
-                 if (trace) {
-                   report << step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
-                          << r.RabbitCentre.X << ',' << r.RabbitCentre.Y << ',' << f.DogCentre.X
-                          << ',' << f.DogCentre.Y << ',' << r.Distance << '\n';
-                   if (!report) throw TOutputLost{};
-                 }
+                 if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
                  return true;  // go on; a lost output has thrown instead
                });
+  if (trace && !rows.Flush()) throw TOutputLost{};
   if (keepTrail && !writeFile(options.Svg, PursuitSvg(trail, end.Steps, rabbitDrawn, ideal))) {
     return kExitWriteFailed;
   }
@@ -378,13 +392,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                const TRunnerHost& host) {
   const std::optional<TCliOptions> options = ParseArgs(args, err);
   if (!options) return kExitBadArgs;
   int code = kExitDone;
   bool lost = false;
   try {
-    code = RunOne(*options, out, err);
+    code = RunOne(*options, out, err, host);
   } catch (const TOutputLost&) {
     lost = true;
   }

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <system_error>
 #include <thread>
-#include <utility>
+
+#include "ChaseImages.h"
 
 namespace corvane {
 
@@ -47,40 +49,63 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps,
-                 std::ostream& err) {
-  const auto started = std::chrono::steady_clock::now();
-  auto lastReport = started;
-  bool reported = false;
-  TOutcomeMap map = ComputeOutcomeMap(
-      settings, kFieldWidth, kFieldHeight, step, maxSteps, std::thread::hardware_concurrency(),
-      [&](int64_t done, int64_t total) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - started < std::chrono::seconds(1) ||
-            now - lastReport < std::chrono::milliseconds(250)) {
-          return;
-        }
-        lastReport = now;
-        reported = true;
-        err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
-      });
-  if (reported) err << "\n";
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  return {std::move(map), seconds};
+TTimedMap RunMap(const TMapJob& job, std::ostream* progress,
+                 const std::function<void()>& startPictures) {
+  TTimedMap run;
+  const auto compute = [&] {
+    const auto started = std::chrono::steady_clock::now();
+    auto lastReport = started;
+    bool reported = false;
+    run.Map = ComputeOutcomeMap(job.Settings, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps,
+                                job.Threads, [&](int64_t done, int64_t total) {
+                                  if (progress == nullptr) return;
+                                  const auto now = std::chrono::steady_clock::now();
+                                  if (now - started < std::chrono::seconds(1) ||
+                                      now - lastReport < std::chrono::milliseconds(250)) {
+                                    return;
+                                  }
+                                  lastReport = now;
+                                  reported = true;
+                                  *progress << "\rmap: " << done * 100 / total << "% of " << total
+                                            << " chases" << std::flush;
+                                });
+    if (reported) *progress << "\n";
+    run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+  {
+    // The chases run on their own threads while this one starts what the picture needs (Qt and
+    // its fonts take some milliseconds); with no thread to be had, one after the other here.
+    std::jthread chases;
+    try {
+      chases = std::jthread(compute);
+    } catch (const std::system_error&) {
+    }
+    if (startPictures) startPictures();
+    LoadMapFonts();
+    if (!chases.joinable()) compute();
+  }
+  return run;
 }
 
 void PrintMapSummary(std::ostream& out, const TTimedMap& run) {
   const TOutcomeMap& map = run.Map;
-  int64_t counts[4] = {};
-  for (const TMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
+  int64_t tagged = 0;
+  int64_t caught = 0;
+  int64_t safe = 0;
+  int64_t never = 0;
+  for (const TMapCell& c : map.Cells) {
+    ++(!c.Outcome               ? never
+       : *c.Outcome == coTagged ? tagged
+       : *c.Outcome == coCaught ? caught
+                                : safe);
+  }
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
                 "never=%lld\n",
                 map.Cells.size(), static_cast<long long>(map.ChaseSteps), run.Seconds,
-                static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
-                static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
+                static_cast<long long>(tagged), static_cast<long long>(caught),
+                static_cast<long long>(safe), static_cast<long long>(never));
   out << line;
 }
 

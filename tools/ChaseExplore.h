@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "HeadlessChase.h"
@@ -21,14 +22,24 @@ TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s);
 // or that it never catches.
 void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s);
 
-// The outcome map and how long it took to run.
+struct TMapJob {
+  TChaseSettings Settings;
+  int32_t Step = 1;
+  int32_t MaxSteps = 0;
+  unsigned Threads = 1;
+};
+
+// The outcome map and how long its chases took.
 struct TTimedMap {
   TOutcomeMap Map;
   double Seconds = 0;
 };
 
-// Runs the map on every core; progress goes to err when it takes longer than a second.
-TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, std::ostream& err);
+// Runs the map's chases. A progress line goes to progress, if given, when the map takes longer
+// than a second. startPictures, if given, is called on this thread while the chases run on
+// others, and the picture's fonts are loaded then too, so that the picture can be drawn at once.
+TTimedMap RunMap(const TMapJob& job, std::ostream* progress,
+                 const std::function<void()>& startPictures = {});
 
 // One line: how many chases and steps the map ran, in how long, and how many ended each way.
 void PrintMapSummary(std::ostream& out, const TTimedMap& run);

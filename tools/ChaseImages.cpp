@@ -11,9 +11,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <span>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "TColor.h"
 
@@ -26,36 +31,48 @@ constexpr int kLegendHeight = 44;
 constexpr int kLegendMargin = 8;
 constexpr int kCaptionTop = 26;
 
-QColor OutcomeColour(TMapOutcome o) {
-  switch (o) {
-    case TMapOutcome::Tagged:
+// A chase left unended is grey; no chase of the map is interrupted (nothing resets it).
+QColor OutcomeColour(std::optional<TChaseOutcome> o) {
+  if (!o) return QColor(128, 128, 128);
+  switch (*o) {
+    case coTagged:
       return QColor(40, 110, 230);
-    case TMapOutcome::Caught:
+    case coCaught:
       return QColor(220, 40, 40);
-    case TMapOutcome::Safe:
+    case coSafe:
       return QColor(40, 180, 70);
-    case TMapOutcome::NeverEnds:
-      return QColor(128, 128, 128);
+    case coInterrupted:
+      break;
   }
   return Qt::black;
 }
 
 // Darker the longer the chase: from the full colour at no steps to 40% of it at the longest.
-QColor Shaded(TMapOutcome o, int32_t steps, int32_t longest) {
-  const QColor c = OutcomeColour(o);
+// Worked on the outcome's colour as whole 8-bit channels, once per cell of the map.
+QRgb Shaded(QRgb c, int32_t steps, int32_t longest) {
   const double f = longest > 0 ? 1.0 - 0.6 * std::min(1.0, double(steps) / longest) : 1.0;
-  return QColor(int(c.red() * f), int(c.green() * f), int(c.blue() * f));
+  return qRgb(int(qRed(c) * f), int(qGreen(c) * f), int(qBlue(c) * f));
+}
+
+// The legend's and the caption's font.
+QFont MapFont() {
+  QFont font("Liberation Sans");
+  font.setPixelSize(13);
+  return font;
 }
 
 }  // namespace
 
+void LoadMapFonts() {
+  QFontMetrics(MapFont()).horizontalAdvance("tagged caught safe never ends 0123456789");
+}
+
 QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   int32_t longest = 0;
   for (const TMapCell& c : map.Cells) {
-    if (c.Outcome != TMapOutcome::NeverEnds) longest = std::max(longest, c.Steps);
+    if (c.Outcome) longest = std::max(longest, c.Steps);
   }
-  QFont font("Liberation Sans");
-  font.setPixelSize(13);
+  const QFont font = MapFont();
   // The caption's clauses share a line while they fit inside the image and start a new one when
   // not, however long their figures are; the band grows to hold the lines.
   const QFontMetrics metrics(font);
@@ -84,16 +101,48 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   const int legendHeight = std::max(kLegendHeight, kCaptionTop + captionBox.height() + 3);
   QImage image(map.Width, map.Height + legendHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
-  for (int32_t row = 0; row < map.Rows; ++row) {
-    for (int32_t column = 0; column < map.Columns; ++column) {
-      const TMapCell& c = map.At(column, row);
-      const QRgb colour = Shaded(c.Outcome, c.Steps, longest).rgb();
-      for (int32_t y = row * map.Step; y < std::min(map.Height, (row + 1) * map.Step); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int32_t x = column * map.Step; x < std::min(map.Width, (column + 1) * map.Step); ++x) {
-          line[x] = colour;
-        }
+  const QRgb unended = OutcomeColour(std::nullopt).rgb();
+  QRgb ended[4] = {};
+  for (const TChaseOutcome o : {coTagged, coCaught, coInterrupted, coSafe}) {
+    ended[static_cast<int>(o)] = OutcomeColour(o).rgb();
+  }
+  // Each row of cells is drawn into its first line of pixels, which the rest of its lines copy;
+  // rows are shared out among as many threads as computed the map, each taking every n-th row.
+  uchar* const pixels = image.bits();
+  const qsizetype lineBytes = image.bytesPerLine();
+  const auto pixelsWide = static_cast<size_t>(map.Width) * sizeof(QRgb);
+  const auto drawRows = [&](int32_t firstRow, int32_t everyRows) {
+    for (int32_t row = firstRow; row < map.Rows; row += everyRows) {
+      const int32_t firstY = row * map.Step;
+      auto* first = reinterpret_cast<QRgb*>(pixels + firstY * lineBytes);
+      for (int32_t column = 0; column < map.Columns; ++column) {
+        const TMapCell& c = map.At(column, row);
+        const QRgb base = c.Outcome ? ended[static_cast<int>(*c.Outcome)] : unended;
+        const QRgb colour = Shaded(base, c.Steps, longest);
+        const auto endX =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{column + 1} * map.Step, map.Width));
+        std::fill(first + int64_t{column} * map.Step, first + endX, colour);
       }
+      const int32_t endY =
+          static_cast<int32_t>(std::min<int64_t>(int64_t{row + 1} * map.Step, map.Height));
+      for (int32_t y = firstY + 1; y < endY; ++y) {
+        std::memcpy(pixels + y * lineBytes, first, pixelsWide);
+      }
+    }
+  };
+  {
+    const int32_t threads = std::clamp(map.Threads, 1, std::max(map.Rows, 1));
+    std::vector<std::jthread> helpers;
+    int32_t started = 1;
+    try {
+      helpers.reserve(static_cast<size_t>(threads) - 1);
+      for (; started < threads; ++started) helpers.emplace_back(drawRows, started, threads);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    // This thread draws its own rows and those of any helper that could not be started.
+    for (int32_t row = 0; row < threads; ++row) {
+      if (row == 0 || row >= started) drawRows(row, threads);
     }
   }
   QPainter p(&image);
@@ -118,12 +167,9 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   p.setFont(font);
   const int top = map.Height + 6;
   const struct {
-    TMapOutcome Outcome;
+    std::optional<TChaseOutcome> Outcome;
     const char* Name;
-  } legend[] = {{TMapOutcome::Tagged, "tagged"},
-                {TMapOutcome::Caught, "caught"},
-                {TMapOutcome::Safe, "safe"},
-                {TMapOutcome::NeverEnds, "never ends"}};
+  } legend[] = {{coTagged, "tagged"}, {coCaught, "caught"}, {coSafe, "safe"}, {{}, "never ends"}};
   int x = kLegendMargin;
   for (const auto& entry : legend) {
     p.fillRect(QRect(x, top, 14, 14), OutcomeColour(entry.Outcome));

@@ -19,6 +19,9 @@ namespace corvane {
 // naming the settings, below the field in a band as tall as the caption needs. Its text needs a
 // QGuiApplication.
 QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings);
+// Loads the fonts OutcomeMapImage writes with, so that the first picture need not; needs a
+// QGuiApplication.
+void LoadMapFonts();
 // The same as the bytes of a PNG file.
 std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings);
 

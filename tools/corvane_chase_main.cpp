@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+
 #include <clocale>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "ChaseCli.h"
+#include "UsableCpus.h"
 
 namespace {
 
@@ -33,9 +37,15 @@ int main(int argc, char** argv) {
   // Qt sees the program's name only: its own options (-platform, -display) are not the runner's.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  const QGuiApplication app(qtArgc, qtArgv);
-  // Qt takes the environment's locale; the report's numbers are written the one way.
-  std::setlocale(LC_NUMERIC, "C");
+  // Made only for a picture that needs it, and for a map while its chases run.
+  std::optional<QGuiApplication> app;
+  const auto startPictures = [&] {
+    if (app) return;
+    app.emplace(qtArgc, qtArgv);
+    // Qt takes the environment's locale; the report's numbers are written the one way.
+    std::setlocale(LC_NUMERIC, "C");
+  };
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return corvane::RunChaseCli(args, std::cout, std::cerr);
+  const corvane::TRunnerHost host{corvane::UsableCpus(), isatty(STDERR_FILENO) == 1, startPictures};
+  return corvane::RunChaseCli(args, std::cout, std::cerr, host);
 }

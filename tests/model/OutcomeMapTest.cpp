@@ -31,15 +31,12 @@ TEST_P(OutcomeMapTest, CellsAgreeWithSingleChases) {
       const TChaseEnd end = RunChase(f, s, 5000);
       steps += cell.Steps;
       SCOPED_TRACE("start " + std::to_string(column * 37) + "," + std::to_string(row * 37));
-      if (cell.Outcome == TMapOutcome::NeverEnds) {
+      if (!cell.Outcome) {
         EXPECT_FALSE(end.Outcome.has_value());
         continue;
       }
       ASSERT_TRUE(end.Outcome.has_value());
-      const TMapOutcome expected = *end.Outcome == coTagged   ? TMapOutcome::Tagged
-                                   : *end.Outcome == coCaught ? TMapOutcome::Caught
-                                                              : TMapOutcome::Safe;
-      EXPECT_EQ(cell.Outcome, expected);
+      EXPECT_EQ(cell.Outcome, end.Outcome);
       EXPECT_EQ(cell.Steps, end.Steps);
     }
   }
@@ -57,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, OutcomeMapTest,
 
 TEST(OutcomeMap, DesignedStartMatchesTheDesignedChase) {
   const TMapCell cell = ChaseFromStart({2, 5, true}, {64, 488}, 100000);
-  EXPECT_EQ(cell.Outcome, TMapOutcome::Caught);
+  EXPECT_EQ(cell.Outcome, coCaught);
   EXPECT_EQ(cell.Steps, 149);
 }
 
 TEST(OutcomeMap, StandstillIsFoundAtOnce) {
   const TMapCell cell = ChaseFromStart({0, 0, false}, {64, 488}, 100000);
-  EXPECT_EQ(cell.Outcome, TMapOutcome::NeverEnds);
+  EXPECT_FALSE(cell.Outcome.has_value());
   EXPECT_EQ(cell.Steps, 1);
 }
 

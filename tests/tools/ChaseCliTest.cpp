@@ -501,8 +501,7 @@ bool Inked(QRgb pixel) {
 // figures the runner accepts.
 TEST_P(OutcomeMapCaptionTest, FitsTheImage) {
   const TCaptionCase& c = GetParam();
-  const TOutcomeMap map{
-      kFieldWidth, kFieldHeight, c.Step, 1, 1, {{TMapOutcome::Tagged, c.Longest}}, 0};
+  const TOutcomeMap map{kFieldWidth, kFieldHeight, c.Step, 1, 1, {{coTagged, c.Longest}}, 0, 1};
   const QImage image = OutcomeMapImage(map, c.Settings);
   int inked = 0;
   for (int y = kFieldHeight + 20; y < image.height(); ++y) {
@@ -605,7 +604,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{"help still checks the rest", {"-h", "--fast"}, "--fast: unknown option"},
         TBadArgsCase{"step after an equals sign without a map",
                      {"--step=4"},
-                     "--step: only goes with --map"}),
+                     "--step: only goes with --map"},
+        TBadArgsCase{
+            "threads without a map", {"--threads", "4"}, "--threads: only goes with --map"},
+        TBadArgsCase{
+            "no threads", {"--map", "m.png", "--threads", "0"}, "--threads: '0' is below 1"}),
     testing::ByName());
 
 struct TStandardOutputCase : testing::TNamedCase {

@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FastChase.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ExtendedCut.h"
+#include "WrappingInt.h"
+
+namespace corvane {
+namespace {
+
+constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+// The designed field's constants as ChaseStep and the end tests read them: the rabbit's centre
+// is (kRabbitCentreX, Top + kRabbitHalfHeight), and only its Top ever changes.
+constexpr int32_t kRabbitCentreX = WrapAdd(kDesignedRabbit.Left, kDesignedRabbit.Width / 2);
+constexpr int32_t kRabbitHalfHeight = kDesignedRabbit.Height / 2;
+constexpr int32_t kHeightGap = WrapSub(kDesignedRabbit.Height, kDesignedHole.Height);
+
+TShapeBounds RabbitAt(int32_t top) {
+  TShapeBounds rabbit = kDesignedRabbit;
+  rabbit.Top = top;
+  return rabbit;
+}
+
+bool RabbitSafe(int32_t top) {
+  return SafeTest(RabbitAt(top), kDesignedHole, kHeightGap);
+}
+
+int64_t Abs64(int32_t x) {
+  return x < 0 ? -int64_t{x} : int64_t{x};
+}
+
+// The catch test on the squared distance s = dx^2 + dy^2 of the dog's and the rabbit's centres.
+// CatchTest compares the rounded distance with a bound, "<" or "<=", so it holds for every
+// distance up to some largest M and for none above. For whole s >= 0 and M >= 0,
+// round(sqrt(s)) <= M exactly when sqrt(s) < M + 1/2 (a root of a whole number is never a half),
+// that is s < M^2 + M + 1/4, that is s <= M^2 + M: the test needs no root at all. A distance that
+// RoundedDistance saturates at 2^31 - 1 catches only when every distance does.
+struct TCatchReach {
+  bool Always = false;      // every distance catches: the chase ends at its first step
+  int64_t MostSquare = -1;  // the largest s that catches; -1 when none does
+};
+
+TCatchReach CatchReach(const TChaseSettings& s) {
+  const auto catches = [&s](int32_t distance) {
+    return CatchTest(distance, s.Hungry, s.RabbitSpeed, s.DogSpeed, kDesignedDog.Width,
+                     kDesignedRabbit.Width);
+  };
+  if (catches(kInt32Max)) return {true, -1};
+  if (!catches(0)) return {false, -1};
+  int32_t most = 0;  // catches(most) and !catches(kInt32Max): the bound lies between
+  int32_t least = kInt32Max;
+  while (least - most > 1) {
+    const int32_t middle = most + (least - most) / 2;
+    (catches(middle) ? most : least) = middle;
+  }
+  return {false, int64_t{most} * most + most};
+}
+
+// The end of a chase at step `now` that provably no catch ends: the rabbit's top alone decides.
+// SafeTest holds when int32(Top + c) < kHeightGap with c = Rabbit.Left - (Hole.Left + Hole.Top),
+// wrapping; with u = (Top + c) - INT32_MIN as an unsigned 32-bit number that is u < kSafeSpan.
+// Each step takes v from Top and so from u, modulo 2^32. kSafeSpan exceeds 2^31 >= |v|, so u never
+// jumps over the safe span: moving down (v > 0) it enters at the first step that takes it below
+// kSafeSpan, moving up (v < 0) at the first that takes it past 2^32, and it is unsafe until then.
+// A rabbit that does not move (v = 0), unsafe now, is never safe.
+constexpr int64_t kSafeSpan = int64_t{kHeightGap} - kInt32Min;
+static_assert(kHeightGap > 0, "the safe span must be wider than any step of the rabbit");
+
+TChaseVerdict EndByTheRabbit(int32_t top, int32_t v, int32_t now, int32_t maxSteps) {
+  const uint32_t c = static_cast<uint32_t>(
+      WrapSub(kDesignedRabbit.Left, WrapAdd(kDesignedHole.Left, kDesignedHole.Top)));
+  const int64_t u = (static_cast<uint32_t>(top) + c) ^ 0x80000000u;
+  int64_t steps = 0;
+  if (v > 0) {
+    steps = (u - kSafeSpan) / v + 1;
+  } else if (v < 0) {
+    steps = ((int64_t{1} << 32) - u + Abs64(v) - 1) / Abs64(v);
+  }
+  if (v != 0 && now + steps <= maxSteps) {
+    return {ChaseOutcome(false, false, false), static_cast<int32_t>(now + steps)};
+  }
+  return {std::nullopt, maxSteps};
+}
+
+// The cut toward zero of a quotient, |x| <= 2^31: one instruction with SSE3, and otherwise the
+// rounding-mode-free cut, which beats the cast's two switches of the x87 rounding mode.
+template <bool kSse3>
+__attribute__((always_inline)) inline int64_t Cut(long double x) {
+  if constexpr (kSse3) {
+    return static_cast<int64_t>(x);
+  } else {
+    return CutTowardZero(x);
+  }
+}
+
+// The dog's step off the vertical (dx != 0), as AdvanceSegmentEnd takes it: each component
+// cut(d * amount / r) in long double, r the rounded root of dx^2 + dy^2.
+//
+// Most steps are found in double instead, which is several times quicker than the x87 root and
+// divisions, and exactly the same. While dx * amount, dy * amount and dx^2 + dy^2 are at most 2^53
+// they are exact in both formats, so each quotient differs from the exact Q = d * amount /
+// sqrt(dx^2 + dy^2) by two roundings only: by less than |Q| 2^-62.9 in long double and |Q| 2^-51.9
+// in double. If the double quotient q lies farther than |q| 2^-49 from every whole number, Q and
+// the long double quotient lie with it strictly between the same two whole numbers (0 among them),
+// so all three cut to the same one. Otherwise (a quotient that is whole or nearly, as in 3-4-5
+// headings) the step is taken in long double. A zero dy gives a zero step in both formats.
+template <bool kSse3>
+__attribute__((always_inline)) inline void DogStep(int32_t dx, int32_t dy, int32_t amount,
+                                                   int64_t& stepX, int64_t& stepY) {
+  constexpr int64_t kExact = int64_t{1} << 53;
+  const int64_t ax = int64_t{dx} * amount;
+  const int64_t ay = int64_t{dy} * amount;
+  const uint64_t square =
+      static_cast<uint64_t>(int64_t{dx} * dx) + static_cast<uint64_t>(int64_t{dy} * dy);
+  if (square <= static_cast<uint64_t>(kExact) && ax <= kExact && -ax <= kExact && ay <= kExact &&
+      -ay <= kExact) {
+    const double r = std::sqrt(static_cast<double>(square));
+    const double qx = static_cast<double>(ax) / r;
+    const double qy = static_cast<double>(ay) / r;
+    // Whole numbers are found by adding and taking away 1.5 * 2^52, exact for |q| <= 2^31.
+    const auto clear = [](double q) {
+      const double whole = (q + 0x1.8p52) - 0x1.8p52;
+      return std::fabs(q - whole) > std::fabs(q) * 0x1p-49;
+    };
+    if (clear(qx) && (dy == 0 || clear(qy))) {
+      stepX = static_cast<int64_t>(qx);
+      stepY = dy == 0 ? 0 : static_cast<int64_t>(qy);
+      return;
+    }
+  }
+  const long double ldx = dx;
+  const long double ldy = dy;
+  const long double amountL = amount;
+  const long double r = std::sqrt(ldx * ldx + ldy * ldy);
+  stepX = Cut<kSse3>(ldx * amountL / r);
+  stepY = Cut<kSse3>(ldy * amountL / r);
+}
+
+// For a dog running away (amount > 0) from a rabbit running south (v < 0), while neither's
+// coordinates can wrap (so e is their own difference and the vertical step goes straight away):
+// whether |e.Y| grows at every step from now on, so that a catch reach e.Y^2 already passes stays
+// passed.
+//
+// A dog north of the rabbit (e.Y < 0): d.Y = e.Y + v < e.Y, and the step's Y has the sign of d.Y,
+// so e.Y falls by at least |v| at every step.
+//
+// A dog south of it (e.Y > 0), which the rabbit runs toward: with D = e.Y + v (d.Y at the next
+// step), if amount |e.X| < D the step's X component cuts to 0 (its quotient is at most
+// 1 - 1/D, far from 1 for the roundings), so e.X stays; and if
+// amount^2 D^2 >= (|v| + 2)^2 (e.X^2 + D^2) the Y component's quotient is at least |v| + 2 and
+// cuts to at least |v| + 1, so e.Y and D grow by at least 1. Both conditions only get easier as D
+// grows with e.X fixed, so they hold at every later step too.
+bool RunsClearAlong(TPoint e, int32_t v, int32_t amount) {
+  if (e.Y < 0) return true;
+  const int64_t d = int64_t{e.Y} + v;
+  if (d < 1 || amount * Abs64(e.X) >= d) return false;
+  using Wide = unsigned __int128;
+  const Wide slower = static_cast<Wide>(Abs64(v) + 2) * static_cast<Wide>(Abs64(v) + 2);
+  const Wide across = static_cast<Wide>(Abs64(e.X)) * static_cast<Wide>(Abs64(e.X));
+  const Wide along = static_cast<Wide>(d) * static_cast<Wide>(d);
+  return static_cast<Wide>(amount) * static_cast<Wide>(amount) * along >= slower * (across + along);
+}
+
+// One chase, step for step as ChaseStep and EndOfStep take it, inlined into two callers built
+// for different instruction sets (see Cut).
+//
+// The early stops rest on one fact. Let e be the dog's centre minus the rabbit's (wrapping) at
+// the end of a step. The next step moves the rabbit by (0, -v) and the dog along
+// d = e + (0, v) by an amount that depends on d alone, except on the vertical (d.X = 0), where
+// the direction compares the coordinates themselves, not their wrapped difference. So off the
+// vertical, e's next value is a function of e. The catch test reads e too: when the coordinates'
+// own difference is not e (it passed the 32-bit range) the distance saturates and does not catch,
+// so a step catches only if e is near (its squared length within the catch reach). The rabbit
+// is safe at steps the rabbit's top alone decides. And the repeat rule of the whole run (a state
+// equal to one of the two before) can fire only when the rabbit's top comes back after one or
+// two steps, that is v = 0 or v = -2^31; for every other speed the whole run follows a chase to
+// its end or to maxSteps.
+template <bool kSse3>
+__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
+    const TChaseSettings& s, bool always, int64_t mostSquare, TPoint dogAt, int32_t maxSteps) {
+  const TChaseField start = FieldAtStart(dogAt);
+  TPoint dog = ShapeCentre(start.Dog);
+  int32_t top = start.Rabbit.Top;
+  const int32_t v = s.RabbitSpeed;
+  const int32_t amount = WrapNeg(s.DogSpeed);
+  const TCatchReach reach{always, mostSquare};
+  // v = 0: the state itself (the rabbit stands) may repeat; v = -2^31: the top comes back every
+  // second step, and the first step already takes the rabbit to safety.
+  const bool mayRepeat = v == 0 || v == kInt32Min;
+  if (!mayRepeat && !reach.Always && reach.MostSquare < 0) {
+    // No distance catches: the rabbit's path alone decides, from the start.
+    return EndByTheRabbit(top, v, 0, maxSteps);
+  }
+  // A rabbit running south at least as fast as the dog can run, and a dog north of it: let B be
+  // the dog's centre's Y minus the rabbit's, of the coordinates themselves. Each step adds
+  // s.Y - |v| to B, with |s.Y| <= |amount| <= |v| (the cut step's component is at most the
+  // amount: the root is at least |d.Y| and rounding is monotonic; on the vertical it is the
+  // amount), so B never grows while neither coordinate wraps, and the distance is at least |B|.
+  // The rabbit's centre wraps once, just before its top does and it is safe at the step
+  // EndByTheRabbit finds; from then to that step B is 2^31 or so, as long as the dog's own Y stays
+  // within 2^30 of 0, which the amount bounds. So once B^2 is beyond the catch reach no step
+  // catches before the rabbit's path ends the chase.
+  const bool mayEscape = v < 0 && v != kInt32Min && Abs64(amount) <= Abs64(v);
+  // A dog running away (a negative speed, so a positive amount): off the vertical, each component
+  // of its step has the sign of that component of d (or is 0), so |e.X| never shrinks (d.X = e.X)
+  // and grows by at most amount; with a standing rabbit (d = e) neither does |e.Y|, and on the
+  // vertical the dog steps straight away from the rabbit while the coordinates' difference is e.
+  // Once one such |component|^2 is beyond the catch reach, and cannot wrap within the steps left,
+  // no step can catch. With a standing rabbit the whole run's repeat rule must not fire either:
+  // an amount of 2 or more always moves the dog (one component of its cut step is at least
+  // amount / sqrt(2) >= 1), away, so no state comes back.
+  const bool flees = amount > 0 && v != kInt32Min && (v != 0 || amount >= 2);
+  // The repeat rule's two states before.
+  struct TState {
+    TPoint Dog;
+    int32_t Top;
+    bool operator==(const TState&) const = default;
+  };
+  TState last{dog, top};
+  TState oneBefore{};
+  // Brent's cycle search over e: tortoise is e at the last power-of-two mark, sinceMark the steps
+  // since. The first step whose e equals the tortoise closes the shortest cycle, of sinceMark
+  // steps, and every e since the mark lies on it.
+  TPoint tortoise{WrapSub(dog.X, kRabbitCentreX), WrapSub(dog.Y, WrapAdd(top, kRabbitHalfHeight))};
+  int64_t power = 1;
+  int64_t sinceMark = 0;
+  bool nearSinceMark = false;
+  bool verticalSinceMark = false;
+  for (int32_t step = 1; step <= maxSteps; ++step) {
+    top = WrapSub(top, v);
+    const int32_t ry = WrapAdd(top, kRabbitHalfHeight);
+    const int32_t dx = WrapSub(dog.X, kRabbitCentreX);
+    const int32_t dy = WrapSub(dog.Y, ry);
+    int64_t stepX = 0;
+    int64_t stepY = 0;
+    if (dx == 0) {
+      stepY = dog.Y < ry ? -int64_t{amount} : int64_t{amount};
+    } else {
+      DogStep<kSse3>(dx, dy, amount, stepX, stepY);
+    }
+    dog.X = WrapAdd64(dog.X, stepX);
+    dog.Y = WrapAdd64(dog.Y, stepY);
+    const TPoint e{WrapSub(dog.X, kRabbitCentreX), WrapSub(dog.Y, ry)};
+    // Each square is at most 2^62, so their sum fits in 64 unsigned bits.
+    const uint64_t square =
+        static_cast<uint64_t>(int64_t{e.X} * e.X) + static_cast<uint64_t>(int64_t{e.Y} * e.Y);
+    const bool near = reach.MostSquare >= 0 && square <= static_cast<uint64_t>(reach.MostSquare);
+    const bool unwrapped = int64_t{dog.X} - kRabbitCentreX == e.X && int64_t{dog.Y} - ry == e.Y;
+    if (reach.Always || (near && unwrapped)) {
+      return {ChaseOutcome(true, s.Hungry, false), step};
+    }
+    if (RabbitSafe(top)) return {ChaseOutcome(false, s.Hungry, false), step};
+    if (mayRepeat) {
+      const TState state{dog, top};
+      const bool repeats = state == last || (step >= 2 && state == oneBefore);
+      oneBefore = last;
+      last = state;
+      if (repeats) return {std::nullopt, step};
+    }
+    const int64_t left = maxSteps - step;
+    if (mayEscape) {
+      const int64_t below = int64_t{dog.Y} - ry;
+      if (below < 0 && (below <= kInt32Min || below * below > reach.MostSquare)) {
+        const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
+        const int64_t last = end.Outcome ? end.Steps : maxSteps;
+        if (Abs64(dog.Y) + Abs64(amount) * (last - step) <= int64_t{1} << 30) return end;
+      }
+    }
+    if (flees) {
+      // A standing rabbit's centre lies within kFieldReach of 0, so while |e.Y| stays below
+      // kInt32Max - kFieldReach it is the coordinates' own difference.
+      constexpr int64_t kFieldReach = 1024;
+      const bool roomAcross = Abs64(e.X) + amount * left <= kInt32Max;
+      const bool roomAlong = Abs64(e.Y) + amount * left <= kInt32Max - kFieldReach;
+      const bool apartAcross = e.X != 0 && int64_t{e.X} * e.X > reach.MostSquare && roomAcross;
+      const bool apartAlong =
+          v == 0 && e.Y != 0 && int64_t{e.Y} * e.Y > reach.MostSquare && roomAlong;
+      // With a standing rabbit neither component may wrap, so that |e.X| + |e.Y| grows at every
+      // step and no state comes back.
+      if ((apartAcross || apartAlong) && (v != 0 || (roomAcross && roomAlong))) {
+        return EndByTheRabbit(top, v, step, maxSteps);
+      }
+      if (v < 0 && int64_t{e.Y} * e.Y > reach.MostSquare &&
+          int64_t{ry} + Abs64(v) * left <= kInt32Max &&
+          int64_t{dog.Y} + amount * left <= kInt32Max &&
+          int64_t{dog.Y} - amount * left >= kInt32Min && RunsClearAlong(e, v, amount)) {
+        return EndByTheRabbit(top, v, step, maxSteps);
+      }
+    }
+    ++sinceMark;
+    nearSinceMark = nearSinceMark || near;
+    verticalSinceMark = verticalSinceMark || dx == 0;
+    if (e == tortoise) {
+      // A standing rabbit: the whole state repeats with a cycle of three or more steps, whose end
+      // tests have all failed, and the repeat rule never sees it. A moving one: off the vertical
+      // and never near, the cycle goes on for ever with no catch.
+      if (v == 0 && sinceMark >= 3) return {std::nullopt, maxSteps};
+      if (v != 0 && !nearSinceMark && !verticalSinceMark) {
+        return EndByTheRabbit(top, v, step, maxSteps);
+      }
+    }
+    if (sinceMark == power) {
+      tortoise = e;
+      power *= 2;
+      sinceMark = 0;
+      nearSinceMark = false;
+      verticalSinceMark = false;
+    }
+  }
+  return {std::nullopt, maxSteps};
+}
+
+__attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s, bool always,
+                                                              int64_t mostSquare, TPoint dogAt,
+                                                              int32_t maxSteps) {
+  return FollowChaseInline<true>(s, always, mostSquare, dogAt, maxSteps);
+}
+
+TChaseVerdict FollowChaseX87(const TChaseSettings& s, bool always, int64_t mostSquare, TPoint dogAt,
+                             int32_t maxSteps) {
+  return FollowChaseInline<false>(s, always, mostSquare, dogAt, maxSteps);
+}
+
+}  // namespace
+
+TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount) {
+  TDogStep step;
+  DogStep<false>(dx, dy, amount, step.X, step.Y);
+  return step;
+}
+
+TFastChase::TFastChase(const TChaseSettings& settings) : Settings(settings) {
+  const TCatchReach reach = CatchReach(settings);
+  CatchesAlways = reach.Always;
+  MostSquare = reach.MostSquare;
+}
+
+TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps) const {
+  static const bool sse3 = __builtin_cpu_supports("sse3");
+  return sse3 ? FollowChaseSse3(Settings, CatchesAlways, MostSquare, dogAt, maxSteps)
+              : FollowChaseX87(Settings, CatchesAlways, MostSquare, dogAt, maxSteps);
+}
+
+TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {
+  return TFastChase(settings).Follow(dogAt, maxSteps);
+}
+
+}  // namespace corvane

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "HeadlessChase.h"
+
+namespace corvane {
+
+// The end of one chase on the designed field, as RunChase finds it, when a chase whose state comes
+// back to what it was one or two steps before is left unended there (it would repeat for ever).
+struct TChaseVerdict {
+  std::optional<TChaseOutcome> Outcome;  // empty when the chase is left unended
+  int32_t Steps = 0;                     // steps to the end, or how far it was followed
+  friend bool operator==(const TChaseVerdict&, const TChaseVerdict&) = default;
+};
+
+// The same chase as RunChase from the dog start dogAt (its top-left corner) on the designed field,
+// at most maxSteps steps, with the same verdict, step for step. It is faster in two ways, neither
+// of which changes a result: one loop with the field's constants in registers and the catch test
+// on squared distances, and an early stop as soon as the chase provably cannot end before
+// maxSteps; then its end (the step the rabbit reaches its hole, or none) follows from the rabbit's
+// path alone. A chase left unended that way reports maxSteps, as the whole run would.
+TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
+
+// The dog's step as FollowChase takes it, for a dog at (dx, dy) from the rabbit's centre, dx != 0:
+// the same whole step as AdvanceSegmentEnd's from the rabbit's centre by amount.
+struct TDogStep {
+  int64_t X = 0;
+  int64_t Y = 0;
+};
+TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount);
+
+// FollowChase for many starts with the same settings: what depends on the settings alone (the
+// catch test's reach) is found once.
+class TFastChase {
+ public:
+  explicit TFastChase(const TChaseSettings& settings);
+  TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps) const;
+
+ private:
+  TChaseSettings Settings;
+  bool CatchesAlways = false;
+  int64_t MostSquare = -1;
+};
+
+}  // namespace corvane

@@ -1,0 +1,80 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The map as a process, where threads, memory limits and terminals are real: the same picture on
+# any number of threads, threads the system will not start, and a progress line only for a
+# terminal.
+# usage: map_threads.sh CORVANE_CHASE GOLDEN_DIR
+set -u
+chase=$1
+golden=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL $1: $2"
+  failures=$((failures + 1))
+}
+ok() { echo "ok   $1"; }
+
+# check NAME ARGS...: runs the default map at a coarse step and compares it with the kept one.
+same_map() {
+  local name=$1
+  shift
+  "$chase" --map "$work/map.png" --step 16 "$@" >/dev/null 2>"$work/err"
+  local code=$?
+  if ((code != 0)); then
+    fail "$name" "exit code $code: $(cat "$work/err")"
+  elif [[ -s $work/err ]]; then
+    fail "$name" "stderr [$(cat "$work/err")]"
+  elif ! cmp -s "$work/map.png" "$golden/map_default.png"; then
+    fail "$name" "the map differs from the kept one"
+  else
+    ok "$name"
+  fi
+}
+
+same_map "one thread" --threads 1
+same_map "three threads" --threads 3
+same_map "more threads than rows" --threads 1000
+
+# Too little address space for 64 thread stacks: the map is drawn on the threads that started.
+# A sanitized build reserves far more address space than the limit before main, so it cannot run
+# there.
+if ldd "$chase" | grep -q libasan; then
+  echo "skip a memory limit under the address sanitizer"
+else
+  (
+    ulimit -v 150000
+    same_map "threads beyond a memory limit" --threads 64
+    exit $failures
+  )
+  failures=$((failures + $?))
+fi
+
+# A map of some seconds (a dog far faster than the rabbit, which it bounces past): its progress
+# line is for a terminal. Into a file, stderr stays empty; the summary's seconds show the map was
+# long enough for a line to be due.
+slow=(--map "$work/slow.png" --step 16 --threads 1 --rabbit-speed -1 --dog-speed 1000000000)
+"$chase" "${slow[@]}" >"$work/out" 2>"$work/err"
+seconds=$(sed -nE 's/.* in ([0-9]+)\.[0-9]+ s:.*/\1/p' "$work/out")
+if [[ -z $seconds ]]; then
+  fail "slow map" "no summary: $(cat "$work/out" "$work/err")"
+elif ((seconds < 1)); then
+  echo "skip progress into a file: the map took under a second"
+elif [[ -s $work/err ]]; then
+  fail "progress into a file" "stderr [$(tr '\r' '|' <"$work/err")]"
+else
+  ok "progress into a file"
+fi
+# The same on a terminal (script gives it one) shows the line.
+script -qec "$(printf '%q ' "$chase" "${slow[@]}") >/dev/null" /dev/null >"$work/tty"
+if grep -q "map: [0-9]*% of 1440 chases" "$work/tty"; then
+  ok "progress on a terminal"
+else
+  fail "progress on a terminal" "printed [$(tr '\r' '|' <"$work/tty")]"
+fi
+
+((failures == 0))
