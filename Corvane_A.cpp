@@ -8,6 +8,7 @@
 
 #include "DisplayCheck.h"
 #include "DisplayPolicy.h"
+#include "ProgramFacts.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
 
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
   corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);
   // Lets the desktop match the window with its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(corvane::kAppId.data(), static_cast<qsizetype>(corvane::kAppId.size())));
   app.Initialize();
   app.CreateForm<corvane::TForm1>();
   app.Run();

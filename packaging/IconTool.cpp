@@ -3,7 +3,7 @@
 
 // Writes the program's icon for installation: ID.svg and ID-SIZE.png for every raster size, into
 // the folder given. Runs at build time, so no picture is kept in the sources. The sizes are the
-// window icon's, which the install rules read from the same header.
+// build's (kIconSizes), the same the install rules and the window icon use.
 //   corvane_icon_tool OUTPUT_DIR ID
 
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AppIcon.h"
+#include "ProgramFacts.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

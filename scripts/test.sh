@@ -6,10 +6,15 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, after the static checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh build run test
 jobs="$(nproc)"
 cmake --preset dev >/dev/null
 bash scripts/lint.sh
+# Every file says who holds it and under which licence (REUSE); on a fault, the full report.
+if ! reuse lint --quiet; then
+  reuse lint >&2
+  exit 1
+fi
 for preset in dev asan; do
   echo "== $preset ==" >&2
   cmake --preset "$preset" >/dev/null

@@ -16,6 +16,7 @@
 #include "ChaseImages.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
+#include "ProgramFacts.h"
 #include "TraceWriter.h"
 
 namespace corvane {
@@ -340,7 +341,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     return kExitDone;
   }
   if (options.Version) {
-    out << "corvane-chase " CORVANE_VERSION "\n";
+    out << "corvane-chase " << kVersion << "\n";
     return kExitDone;
   }
   std::ostream& report = options.FileOnStandardOutput.empty() ? out : err;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "ProgramFacts.h"
 #include "TColor.h"
 
 namespace corvane {
@@ -26,8 +27,7 @@ struct TIconFigure {
 };
 
 inline constexpr int kIconUnits = 256;
-// The raster sizes a desktop theme asks for.
-inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The raster sizes a desktop theme asks for are the build's: kIconSizes in ProgramFacts.h.
 
 // Back to front.
 std::span<const TIconFigure> AppIconFigures();

@@ -60,17 +60,16 @@ constexpr TBoundsDesign AsDesigned(const TShapeBounds& b) {
 
 // Within each parent, the order here is the creation order: back to front.
 constexpr std::array kControls = {
-    TControlDesign<TForm1>{
-        .Into = &TForm1::StaticText1,
-        .Name = "StaticText1",
-        .Bounds = {0, 663, 1362, 23},
-        .Align = alBottom,
-        .Font = kArial17BlueUnderlined,
-        .Caption = "Corvane \u00a9 2026 the Corvane developers \u00b7 corvane.example.org",
-        .TabOrder = 0,
-        .Alignment = taCenter,
-        .Cursor = crHandPoint,
-        .OnClick = &TForm1::StaticText1Click},
+    TControlDesign<TForm1>{.Into = &TForm1::StaticText1,
+                           .Name = "StaticText1",
+                           .Bounds = {0, 663, 1362, 23},
+                           .Align = alBottom,
+                           .Font = kArial17BlueUnderlined,
+                           .Caption = kCreditLine,
+                           .TabOrder = 0,
+                           .Alignment = taCenter,
+                           .Cursor = crHandPoint,
+                           .OnClick = &TForm1::StaticText1Click},
     TControlDesign<TForm1>{.Into = &TForm1::Panel1,
                            .Name = "Panel1",
                            .Bounds = {0, 0, 1362, 663},

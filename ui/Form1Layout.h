@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FormDesign.h"
+#include "ProgramFacts.h"
 
 namespace corvane {
 
@@ -12,7 +13,7 @@ class TForm1;
 // The main window's layout, as designed at 120 pixels per inch.
 const TFormDesign<TForm1>& Form1Layout();
 
-// The web address the credit line opens.
-inline constexpr std::string_view kCreditAddress = "https://corvane.example.org/";
+// The web address the credit line opens: the project's home page.
+inline constexpr std::string_view kCreditAddress = kHomePage;
 
 }  // namespace corvane

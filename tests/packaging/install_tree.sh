@@ -4,10 +4,13 @@
 
 # Installs the build into a staging prefix and checks the tree file by file: every file where a
 # desktop looks for it, each one valid by the desktop's own validators, the programs runnable
-# from there, and the README's Install section naming every installed path.
-# Usage: install_tree.sh BUILD_DIR ID README
+# from there, and the README's Install section naming every installed path. The Lab's menu entry
+# and manual page are validated where they are made even while the Lab is not built.
+# Usage: install_tree.sh BUILD_DIR ID LAB_ID WITH_LAB README
 set -euo pipefail
-BUILD=$1 ID=$2 README=$3
+BUILD=$1 ID=$2 README=$5
+LAB_ID=
+case $4 in ON | TRUE | 1) LAB_ID=$3 ;; esac
 source "$(dirname "$0")/lib.sh"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -16,29 +19,42 @@ prefix=$stage/usr
 cmake --install "$BUILD" --prefix "$prefix" >/dev/null
 expect_tree "$prefix"
 
-for program in corvane corvane-chase; do
+while read -r program _; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
-done
+done < <(desktop_programs; echo corvane-chase)
 last=$("$prefix/bin/corvane-chase" | tail -n 1)
 [ "$last" = "steps=135 outcome=coTagged distance=30 dog_centre=552,266 rabbit=552,218" ] ||
   fail "the installed corvane-chase printed: $last"
 
-# Hints ("more than one main category") are advice; errors and warnings are not allowed.
-out=$(desktop-file-validate "$prefix/share/applications/$ID.desktop" 2>&1) ||
-  fail "desktop-file-validate: $out"
-if grep -E "error:|warning:" <<<"$out" >&2; then fail "desktop-file-validate complained"; fi
-grep -qx "Icon=$ID" "$prefix/share/applications/$ID.desktop" || fail "the menu entry names no icon"
+while read -r program id _; do
+  entry="$prefix/share/applications/$id.desktop"
+  expect_valid_desktop_entry "$entry"
+  grep -qx "Exec=$program" "$entry" || fail "$id.desktop does not start $program"
+  grep -qx "Categories=Education;Math;" "$entry" || fail "$id.desktop: $(grep ^Categories "$entry")"
+done < <(desktop_programs)
+# The Lab's entry and page, as made, whether or not the Lab is built yet.
+expect_valid_desktop_entry "$BUILD/packaging/${3}.desktop"
+expect_valid_man_page "$BUILD/packaging/corvane-lab.1"
 
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$ID.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $out"
 if grep -E "^[EW]:" <<<"$out" >&2; then fail "appstreamcli validate complained"; fi
+# One component for both windows: each menu entry is one of its launchables.
+metainfo="$prefix/share/metainfo/$ID.metainfo.xml"
+launchables=$(grep -o '<launchable type="desktop-id">[^<]*</launchable>' "$metainfo" |
+  sed 's/<[^>]*>//g' | LC_ALL=C sort)
+[ "$launchables" = "$(desktop_programs | awk '{print $2 ".desktop"}' | LC_ALL=C sort)" ] ||
+  fail "the AppStream launchables are: $launchables"
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "the AppStream data does not give the licence GPL-3.0-or-later"
+# The data itself is under the licence it declares, which must let any store copy it.
+own=$(sed -n 's/^SPDX-License-[A-Za-z]*: //p' "$metainfo")
+grep -qF "<metadata_license>$own</metadata_license>" "$metainfo" ||
+  fail "the AppStream data is under $own but declares $(grep -o '<metadata_license>.*' "$metainfo")"
 
-for page in corvane corvane-chase; do
-  file="$prefix/share/man/man1/$page.1.gz"
-  err=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null) || fail "man -l $page.1.gz failed"
-  [ -z "$err" ] || fail "man warns about $page.1.gz: $err"
-  MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^NAME" || fail "$page.1.gz renders no NAME"
-done
+while read -r page _; do
+  expect_valid_man_page "$prefix/share/man/man1/$page.1.gz"
+done < <(desktop_programs; echo corvane-chase)
 
 # The runner's manual page keeps up with its usage: every option it lists is described.
 page=$(LC_ALL=C MANWIDTH=80 man -l "$prefix/share/man/man1/corvane-chase.1.gz" 2>/dev/null)
@@ -64,9 +80,13 @@ bash -c "source '$prefix/share/bash-completion/completions/corvane-chase' &&
 section=$(sed -n '/^## Install$/,/^## /p' "$README")
 [ -n "$section" ] || fail "the README has no Install section"
 while read -r path; do
-  shown=${path//$ID/ID}
+  shown=$path
+  [ -z "$LAB_ID" ] || shown=${shown//$LAB_ID/LAB_ID}
+  shown=${shown//$ID/ID}
   case $shown in share/icons/hicolor/[0-9]*) shown="share/icons/hicolor/SIZE/apps/ID.png" ;; esac
   grep -qF -- "$shown" <<<"$section" || fail "the README's Install section does not name $shown"
 done < <(expected_tree)
 grep -qF "ID is \`$ID\`" <<<"$section" || fail "the README's Install section does not give the id"
+grep -qF "LAB_ID is \`$3\`" <<<"$section" ||
+  fail "the README's Install section does not give the Lab's id"
 echo "install tree: $(expected_tree | wc -l) files in place and valid"

@@ -21,6 +21,7 @@
 #include "ChaseImages.h"
 #include "DesignedChases.h"
 #include "HeadlessChase.h"
+#include "ProgramFacts.h"
 
 namespace corvane {
 namespace {
@@ -329,7 +330,7 @@ TEST(ChaseCli, HelpFitsEightyColumns) {
 TEST(ChaseCli, VersionIsTheProjectVersion) {
   const TCliRun run = RunCli({"--version"});
   EXPECT_EQ(run.Code, kExitDone);
-  EXPECT_EQ(run.Out, "corvane-chase " CORVANE_VERSION "\n");
+  EXPECT_EQ(run.Out, "corvane-chase " + std::string(kVersion) + "\n");
   EXPECT_EQ(run.Err, "");
 }
 
