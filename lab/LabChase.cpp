@@ -1,0 +1,464 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LabChase.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "PursuitLaws.h"
+#include "RabbitPath.h"
+#include "WrappingInt.h"
+
+namespace corvane::lab {
+namespace {
+
+TPlanePoint ToPlane(TPoint p) {
+  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
+}
+
+// sqrt of the sum of squares: no overflow guard is needed for distances on a 32-bit plane, and
+// it costs a fraction of std::hypot.
+double Length(double dx, double dy) {
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// The nearest whole pixel, halves away from zero, saturated to the 32-bit range (NaN to 0): a
+// real position far off the field must still give a defined pixel.
+int32_t NearestPixel(double v) {
+  if (!(v == v)) return 0;
+  constexpr double kLo = std::numeric_limits<int32_t>::min();
+  constexpr double kHi = std::numeric_limits<int32_t>::max();
+  if (v <= kLo) return std::numeric_limits<int32_t>::min();
+  if (v >= kHi) return std::numeric_limits<int32_t>::max();
+  // Cut, then one more away from zero from a half on: the fraction v - cut is exact.
+  const auto cut = static_cast<int64_t>(v);
+  const double fraction = v - static_cast<double>(cut);
+  const int64_t nearest = fraction >= 0.5 ? cut + 1 : fraction <= -0.5 ? cut - 1 : cut;
+  return static_cast<int32_t>(std::clamp<int64_t>(nearest, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// RoundedDistance's figure, the root taken in double where that is sure to round alike: for
+// axes under 2^20 apart the sum is exact, the root within 2^-32 of the true one, and a root of a
+// whole number lies at least 2^-23 from any half, so both round to the same whole pixel.
+int32_t DrawnDistance(TPoint a, TPoint b) {
+  const int64_t dx = static_cast<int64_t>(a.X) - b.X;
+  const int64_t dy = static_cast<int64_t>(a.Y) - b.Y;
+  constexpr int64_t kNear = int64_t{1} << 20;
+  if (dx <= -kNear || dx >= kNear || dy <= -kNear || dy >= kNear) return RoundedDistance(a, b);
+  const double root = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+  // The root is never within 2^-23 of a half, so adding one and cutting rounds it exactly.
+  return static_cast<int32_t>(root + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
+
+TPoint NearestPixel(TPlanePoint p) {
+  return {NearestPixel(p.X), NearestPixel(p.Y)};
+}
+
+// Cuts toward zero, saturated; |v| here is at most a 32-bit speed plus a carried fraction.
+int64_t CutTowardZero(double v) {
+  if (!(v == v)) return 0;
+  constexpr double kLimit = 0x1p62;
+  if (v >= kLimit) return int64_t{1} << 62;
+  if (v <= -kLimit) return -(int64_t{1} << 62);
+  return static_cast<int64_t>(v);
+}
+
+// The same cut of an extended value without the x87 store that cuts (its rounding-mode switch
+// costs more than the rest of a step): through double, then one pixel back where rounding to
+// double crossed a whole number.
+int64_t CutTowardZero(long double v) {
+  int64_t k = CutTowardZero(static_cast<double>(v));
+  const auto back = static_cast<long double>(k);
+  if (v >= 0 && back > v) --k;
+  if (v < 0 && back < v) ++k;
+  return k;
+}
+
+int64_t RoundHalfAway(double v) {
+  const int64_t cut = CutTowardZero(v);
+  // Below 2^52 the fraction v - cut is exact; above it v is whole.
+  const double fraction = v - static_cast<double>(cut);
+  return fraction >= 0.5 ? cut + 1 : fraction <= -0.5 ? cut - 1 : cut;
+}
+
+void PlaceShape(TShapeBounds& b, TPoint centre) {
+  b.Left = WrapSub(centre.X, b.Width / 2);
+  b.Top = WrapSub(centre.Y, b.Height / 2);
+}
+
+// An angle brought into (-pi, pi]; |a| here is at most a few turns.
+double WrapAngle(double a) {
+  constexpr double kPi = std::numbers::pi;
+  while (a > kPi) a -= 2 * kPi;
+  while (a <= -kPi) a += 2 * kPi;
+  return a;
+}
+
+bool RealCatchTest(double distance, const TLabSettings& s, const TChaseField& f) {
+  // The designed thresholds, on the real distance.
+  if (s.Hungry) {
+    const int32_t within = WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
+    return distance <= within;
+  }
+  const int32_t under = WrapAdd(f.Dog.Width, f.Rabbit.Width) / 2;
+  return distance < under;
+}
+
+bool RabbitSafe(const TLabSettings& s, const TChaseField& f, TPlanePoint rabbit) {
+  if (s.Path == TRabbitPath::North) {
+    return SafeTest(f.Rabbit, f.Hole, WrapSub(f.Rabbit.Height, f.Hole.Height));
+  }
+  return SafeOffNorth(rabbit, f.Hole);
+}
+
+// The designed rules themselves, with the lab's exact centres kept beside them.
+TLabStepReport DesignedAdvance(TLabState& state, const TLabSettings& s) {
+  TChaseField& f = state.Field;
+  const TChaseStepResult r = ChaseStep(f, s.RabbitSpeed, s.DogSpeed);
+  state.Dog = ToPlane(f.DogCentre);
+  state.Rabbit = ToPlane(r.RabbitCentre);
+  ++state.Step;
+  TLabStepReport out;
+  out.RabbitCentre = r.RabbitCentre;
+  out.PreviousDogCentre = r.PreviousDogCentre;
+  out.Distance = r.Distance;
+  out.ExactDistance = Length(state.Dog.X - state.Rabbit.X, state.Dog.Y - state.Rabbit.Y);
+  out.Outcome =
+      EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+bool SamePoint(TPlanePoint a, TPlanePoint b) {
+  return a.X == b.X && a.Y == b.Y;
+}
+
+bool SameField(const TChaseField& a, const TChaseField& b) {
+  return a.Dog == b.Dog && a.Rabbit == b.Rabbit && a.Hole == b.Hole && a.DogCentre == b.DogCentre &&
+         a.StopChase == b.StopChase;
+}
+
+}  // namespace
+
+bool SameMotion(const TLabState& a, const TLabState& b) {
+  return SameField(a.Field, b.Field) && SamePoint(a.Dog, b.Dog) && SamePoint(a.Rabbit, b.Rabbit) &&
+         SamePoint(a.RabbitOrigin, b.RabbitOrigin) && SamePoint(a.Carried, b.Carried) &&
+         a.Heading == b.Heading && a.LineOfSight == b.LineOfSight &&
+         SamePoint(a.SightVector, b.SightVector);
+}
+
+namespace {
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  // One round of a 64-bit multiply-xorshift mix per word.
+  h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+  h *= 0xBF58476D1CE4E5B9ULL;
+  return h ^ (h >> 31);
+}
+
+uint64_t Bits(double v) {
+  // +0 and -0 compare equal, so they must hash alike.
+  return v == 0 ? 0 : std::bit_cast<uint64_t>(v);
+}
+
+// A hash of what SameMotion compares (the parts that change; the rest is fixed for a chase).
+uint64_t MotionHash(const TLabState& s) {
+  uint64_t h = 0;
+  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.X));
+  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.Y));
+  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Left));
+  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Top));
+  for (double v : {s.Dog.X, s.Dog.Y, s.Rabbit.X, s.Rabbit.Y, s.Carried.X, s.Carried.Y, s.Heading,
+                   s.LineOfSight, s.SightVector.X, s.SightVector.Y}) {
+    h = Mix(h, Bits(v));
+  }
+  return h;
+}
+
+}  // namespace
+
+bool operator==(const TLabState& a, const TLabState& b) {
+  return a.Step == b.Step && SameMotion(a, b);
+}
+
+TLabState BeginLabChase(const TLabSettings& s, const TChaseField& start) {
+  TLabState state;
+  state.Field = start;
+  BeginChase(state.Field);
+  state.RabbitOrigin = RabbitStart(start);
+  if (s.Path != TRabbitPath::North) {
+    state.Rabbit = RabbitMotion(s, state.RabbitOrigin).At(0);
+    PlaceShape(state.Field.Rabbit, NearestPixel(state.Rabbit));
+  } else {
+    state.Rabbit = ToPlane(ShapeCentre(state.Field.Rabbit));
+  }
+  state.Dog = ToPlane(state.Field.DogCentre);
+  const double los = std::atan2(state.Rabbit.Y - state.Dog.Y, state.Rabbit.X - state.Dog.X);
+  state.Heading = los;
+  state.LineOfSight = los;
+  state.SightVector = {state.Rabbit.X - state.Dog.X, state.Rabbit.Y - state.Dog.Y};
+  return state;
+}
+
+TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
+  TLabContext c;
+  c.Settings = s;
+  c.Designed = IsDesigned(s);
+  c.Motion = RabbitMotion(s, start.RabbitOrigin);
+  c.LeadTurn = LeadTurn(s);
+  return c;
+}
+
+namespace {
+
+// Whether v lies so near a whole number that its rounding in double might cut it to another
+// pixel than the extended-precision figure: the root, the division and the product leave at
+// most a few units in the last place, far under 1e-13 of |v|.
+bool NearWhole(double v) {
+  const double fraction = std::abs(v - static_cast<double>(CutTowardZero(v)));
+  const double margin = 1e-13 * std::max(1.0, std::abs(v));
+  return fraction < margin || 1 - fraction < margin;
+}
+
+// atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57).
+double SmallAtan(double x) {
+  const double x2 = x * x;
+  constexpr double kOdd[] = {1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9, 1.0 / 7, 1.0 / 5, 1.0 / 3, 1.0};
+  double sum = 1.0 / 17;
+  for (double f : kOdd) sum = f - x2 * sum;
+  return x * sum;
+}
+
+// Proportional navigation's turn for one step: the line of sight has turned by the angle from
+// SightVector to `toward`, and the heading turns NavConstant times as far. The angle comes from
+// the two vectors, by the series above for an ordinary step's small turn (a large one takes
+// atan2). The vectors are functions of the positions alone, so a chase whose positions repeat
+// turns by the same angles again.
+void TurnProNav(TLabState& s, TPlanePoint toward, double n) {
+  // The angle between two vectors needs neither of them of unit length.
+  const TPlanePoint was = s.SightVector;
+  const double cross = was.X * toward.Y - was.Y * toward.X;
+  const double dot = was.X * toward.X + was.Y * toward.Y;
+  const double turned =
+      dot > 0 && std::abs(cross) <= dot / 8 ? SmallAtan(cross / dot) : std::atan2(cross, dot);
+  s.SightVector = toward;
+  s.Heading = WrapAngle(s.Heading + n * turned);
+  s.LineOfSight = WrapAngle(s.LineOfSight + turned);
+}
+
+// The step itself, written straight into `out`: a report built on the stack and copied back
+// costs a stalled store of its optional outcome on every step.
+void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
+  const TLabSettings& s = c.Settings;
+  TChaseField& f = next.Field;
+  const TPlanePoint dogBefore = next.Dog;
+  ++next.Step;
+  const bool whole = s.Rounding == TStepRounding::Truncate || s.Rounding == TStepRounding::Round;
+
+  // The rabbit moves first: on North in whole pixels as designed, elsewhere along its path.
+  TPlanePoint v;
+  if (s.Path == TRabbitPath::North) {
+    f.Rabbit.Top = WrapSub(f.Rabbit.Top, s.RabbitSpeed);
+    next.Rabbit = ToPlane(ShapeCentre(f.Rabbit));
+    v = c.Motion.Velocity0;
+  } else {
+    c.Motion.AtAndVelocity(static_cast<double>(next.Step), next.Rabbit, v);
+    PlaceShape(f.Rabbit, NearestPixel(next.Rabbit));
+  }
+  out.RabbitCentre = ShapeCentre(f.Rabbit);
+  out.PreviousDogCentre = f.DogCentre;
+
+  // The dog's heading, from where the rounding says the two are.
+  const bool exact = s.Rounding == TStepRounding::Exact;
+  const TPlanePoint dogFrom = exact ? dogBefore : ToPlane(f.DogCentre);
+  const TPlanePoint rabbitAt = exact ? next.Rabbit : ToPlane(out.RabbitCentre);
+  const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
+  TPlanePoint d = toward;
+  if (s.Law == TPursuitLaw::ProNav) {
+    if (toward.X != 0 || toward.Y != 0) TurnProNav(next, toward, s.NavConstant);
+    d = {std::cos(next.Heading), std::sin(next.Heading)};
+  } else if (s.Law != TPursuitLaw::Pure) {
+    d = LawDirection(s, toward, v, c.LeadTurn);
+  }
+  // A zero direction is the designed rule's zero-length segment: straight north. Truncate cuts
+  // its step as the designed step does, in extended precision, where double might cut to another
+  // pixel (NearWhole), so a law that points where the designed one does cuts to the same pixels;
+  // elsewhere double gives the same cut faster.
+  if (s.Rounding == TStepRounding::Truncate) {
+    int64_t moveX = 0;
+    int64_t moveY = -static_cast<int64_t>(s.DogSpeed);
+    if (d.X != 0 || d.Y != 0) {
+      const double scale = s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
+      const double stepX = d.X * scale;
+      const double stepY = d.Y * scale;
+      if (NearWhole(stepX) || NearWhole(stepY)) {
+        const long double dx = d.X;
+        const long double dy = d.Y;
+        const long double r = std::sqrt(dx * dx + dy * dy);
+        moveX = CutTowardZero(dx * s.DogSpeed / r);
+        moveY = CutTowardZero(dy * s.DogSpeed / r);
+      } else {
+        moveX = CutTowardZero(stepX);
+        moveY = CutTowardZero(stepY);
+      }
+    }
+    f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
+    f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
+    next.Dog = ToPlane(f.DogCentre);
+  } else {
+    double stepX = 0;
+    double stepY = -static_cast<double>(s.DogSpeed);
+    if (d.X != 0 || d.Y != 0) {
+      // ProNav's direction is a unit vector already.
+      const double scale = s.Law == TPursuitLaw::ProNav
+                               ? static_cast<double>(s.DogSpeed)
+                               : s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
+      stepX = d.X * scale;
+      stepY = d.Y * scale;
+    }
+    switch (s.Rounding) {
+      case TStepRounding::Truncate:
+      case TStepRounding::Round:
+        f.DogCentre.X = WrapAdd64(f.DogCentre.X, RoundHalfAway(stepX));
+        f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, RoundHalfAway(stepY));
+        next.Dog = ToPlane(f.DogCentre);
+        break;
+      case TStepRounding::Carry: {
+        // What the whole pixels leave behind stays in Carried, |Carried| < 1 on each axis.
+        const double carriedX = next.Carried.X + stepX;
+        const double carriedY = next.Carried.Y + stepY;
+        const int64_t moveX = CutTowardZero(carriedX);
+        const int64_t moveY = CutTowardZero(carriedY);
+        f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
+        f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
+        next.Carried = {carriedX - static_cast<double>(moveX),
+                        carriedY - static_cast<double>(moveY)};
+        next.Dog = {f.DogCentre.X + next.Carried.X, f.DogCentre.Y + next.Carried.Y};
+        break;
+      }
+      case TStepRounding::Exact:
+        next.Dog = {dogBefore.X + stepX, dogBefore.Y + stepY};
+        f.DogCentre = NearestPixel(next.Dog);
+        break;
+    }
+  }
+  PlaceShape(f.Dog, f.DogCentre);
+
+  out.Distance = DrawnDistance(f.DogCentre, out.RabbitCentre);
+  out.ExactDistance = Length(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
+  // The end tests in the designed order: a catch first, then the rabbit's safety or a stop.
+  const bool caught = whole ? CatchTest(out.Distance, s.Hungry, s.RabbitSpeed, s.DogSpeed,
+                                        f.Dog.Width, f.Rabbit.Width)
+                            : RealCatchTest(out.ExactDistance, s, f);
+  const TPlanePoint rabbitTested = whole ? ToPlane(out.RabbitCentre) : next.Rabbit;
+  if (caught || RabbitSafe(s, f, rabbitTested) || f.StopChase) {
+    out.Outcome = ChaseOutcome(caught, s.Hungry, f.StopChase);
+  } else {
+    out.Outcome.reset();
+  }
+}
+
+}  // namespace
+
+TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
+  if (c.Designed) return DesignedAdvance(next, c.Settings);
+  TLabStepReport out;
+  Advance(next, c, out);
+  return out;
+}
+
+TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
+  TLabStep out;
+  out.State = state;
+  const TLabStepReport r = AdvanceLab(out.State, MakeLabContext(s, state));
+  out.RabbitCentre = r.RabbitCentre;
+  out.PreviousDogCentre = r.PreviousDogCentre;
+  out.ExactDistance = r.ExactDistance;
+  out.Distance = r.Distance;
+  out.Outcome = r.Outcome;
+  return out;
+}
+
+TLabChase::TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps)
+    : Settings_(settings), MaxSteps_(maxSteps) {
+  TLabStep first;
+  first.State = BeginLabChase(Settings_, start);
+  Context_ = MakeLabContext(Settings_, first.State);
+  first.RabbitCentre = ShapeCentre(first.State.Field.Rabbit);
+  first.PreviousDogCentre = first.State.Field.DogCentre;
+  first.Distance = RoundedDistance(first.State.Field.DogCentre, first.RabbitCentre);
+  first.ExactDistance =
+      Length(first.State.Dog.X - first.State.Rabbit.X, first.State.Dog.Y - first.State.Rabbit.Y);
+  Steps_.push_back(first);
+  Seen_.emplace(MotionHash(first.State), 0);
+  if (MaxSteps_ <= 0) End_ = TLabEnd::StepLimit;
+}
+
+const TLabStep& TLabChase::At(int64_t k) {
+  while (Steps() < k && !Ended()) Step();
+  if (k < 0) k = 0;
+  if (k > Steps()) k = Steps();
+  return Steps_[static_cast<size_t>(k)];
+}
+
+const TLabStep& TLabChase::Step() {
+  if (Ended()) return Steps_.back();
+  TLabStep next;
+  next.State = Steps_.back().State;
+  const TLabStepReport r = AdvanceLab(next.State, Context_);
+  next.RabbitCentre = r.RabbitCentre;
+  next.PreviousDogCentre = r.PreviousDogCentre;
+  next.ExactDistance = r.ExactDistance;
+  next.Distance = r.Distance;
+  next.Outcome = r.Outcome;
+  Steps_.push_back(next);
+  const TLabStep& now = Steps_.back();
+  const TPlanePoint from = Steps_[Steps_.size() - 2].State.Dog;
+  const TPlanePoint to = now.State.Dog;
+  PathLength_ += Length(to.X - from.X, to.Y - from.Y);
+  if (now.Outcome) {
+    End_ = TLabEnd::Outcome;
+    return now;
+  }
+  // A step that ends the chase cannot repeat an earlier state (that state's end tests failed),
+  // so only a going chase is looked up.
+  const uint64_t hash = MotionHash(now.State);
+  const auto [first, last] = Seen_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    if (SameMotion(Steps_[static_cast<size_t>(it->second)].State, now.State)) {
+      End_ = TLabEnd::Cycle;
+      CycleStart_ = Steps();
+      CycleRepeats_ = it->second;
+      return now;
+    }
+  }
+  Seen_.emplace(hash, Steps());
+  if (Steps() >= MaxSteps_) {
+    End_ = TLabEnd::StepLimit;
+  }
+  return Steps_.back();
+}
+
+const TLabStep& TLabChase::RunToEnd() {
+  while (!Ended()) Step();
+  return Steps_.back();
+}
+
+std::optional<TChaseOutcome> TLabChase::Outcome() const {
+  if (End_ != TLabEnd::Outcome) return std::nullopt;
+  return Steps_.back().Outcome;
+}
+
+double TLabChase::MeanStepLength() const {
+  return Steps() > 0 ? PathLength_ / static_cast<double>(Steps()) : 0;
+}
+
+}  // namespace corvane::lab

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The outcome map of any lab settings: a discrete chase from every sampled dog start, each
+// beside the continuous chase's outcome from the same start.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ChaseRules.h"
+#include "Continuous.h"
+#include "LabSettings.h"
+#include "OutcomeMap.h"
+
+namespace corvane::lab {
+
+// How a discrete chase of the map ends.
+enum class TMapOutcome : uint8_t { Tagged, Caught, Safe, NeverEnds };
+
+// The map's outcome of a chase that ended (or none).
+TMapOutcome MapOutcomeOf(std::optional<TChaseOutcome> outcome);
+
+struct TLabMapCell {
+  TMapOutcome Outcome = TMapOutcome::NeverEnds;  // the discrete chase's
+  int32_t Steps = 0;  // steps to the end; for NeverEnds, how far it was followed
+  TContinuousOutcome Continuous = TContinuousOutcome::NeverEnds;
+};
+
+// Whether the discrete and the continuous chase end differently (a tag or a catch against a
+// capture agree).
+bool Differs(const TLabMapCell& cell);
+
+struct TLabMap {
+  int32_t Width = 0;  // field pixels across, and down
+  int32_t Height = 0;
+  int32_t Step = 1;  // every Step-th start on each axis; cell (i, j) is the start (i, j) * Step
+  int32_t Columns = 0;
+  int32_t Rows = 0;
+  std::vector<TLabMapCell> Cells;  // row by row
+  int64_t ChaseSteps = 0;          // discrete steps run in all
+  int64_t DifferingCells = 0;      // cells where Differs holds
+  bool Cancelled = false;          // the cancel flag stopped it; the cells are incomplete
+
+  const TLabMapCell& At(int32_t column, int32_t row) const {
+    return Cells[static_cast<size_t>(row) * Columns + column];
+  }
+};
+
+// The continuous chase of a cell (ContinuousMapOutcome) is followed up to twice the discrete
+// chase's steps plus kMapContinuousSlack before it counts as never ending.
+inline constexpr double kMapContinuousSlack = 100;
+// A fixed RK4 step for callers that want one chase's continuous outcome on the map's terms
+// through ContinuousOutcome; the map itself integrates adaptively.
+inline constexpr double kMapIntegrationStep = 1;
+
+// The map over starts (column, row) * step placed as the dog's top-left corner on `field` (the
+// dog's place in it is ignored), on `threads` threads. progress(done, total) is called now and
+// then from the calling thread, last with done == total once every cell is in; cancel, when given,
+// is read between chases and stops the map soon after it is set (the result is then marked
+// Cancelled).
+TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t width,
+                      int32_t height, int32_t step, int32_t maxSteps, unsigned threads,
+                      const std::function<void(int64_t, int64_t)>& progress = {},
+                      const std::atomic<bool>* cancel = nullptr);
+
+// One cell: the discrete chase from dogAt (its top-left corner) to its end, cycle or maxSteps,
+// and the continuous outcome from the same start.
+TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, TPoint dogAt,
+                              int32_t maxSteps);
+
+}  // namespace corvane::lab

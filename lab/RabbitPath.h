@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The rabbit's path in continuous time, shared by the discrete chase (at whole steps) and the
+// continuous one, so both chase the same rabbit.
+
+#include "ChaseRules.h"
+#include "LabSettings.h"
+#include "PursuitCurve.h"
+
+namespace corvane::lab {
+
+// The rabbit's start centre as the field gives it.
+TPlanePoint RabbitStart(const TChaseField& start);
+
+// The circle's centre: the chosen one, else Radius due west of the rabbit's start centre.
+TPlanePoint CircleCentre(const TLabSettings& s, TPlanePoint origin);
+
+// The rabbit's centre and velocity (pixels a step) at time t (steps) on its path from its start
+// centre `origin`. North and Line start at the origin; Circle at the circle's point nearest it
+// (due east of the centre for an origin on the centre).
+TPlanePoint RabbitAt(const TLabSettings& s, TPlanePoint origin, double t);
+TPlanePoint RabbitVelocity(const TLabSettings& s, TPlanePoint origin, double t);
+// The same from the rabbit's start on a field.
+TPlanePoint RabbitAt(const TLabSettings& s, const TChaseField& start, double t);
+
+// The rabbit's motion on its path from one start, worked out once so that each time asked for
+// costs only the path's own arithmetic.
+struct TRabbitMotion {
+  TRabbitPath Path = TRabbitPath::North;
+  TPlanePoint Origin;      // North, Line: the start centre
+  TPlanePoint Velocity0;   // North, Line: the constant velocity
+  TPlanePoint Centre;      // Circle
+  double Radius = 1;       // Circle
+  double Phase0 = 0;       // Circle: the start's angle about the centre, from +X toward +Y
+  double AngularRate = 0;  // Circle: radians a step, negative for counter-clockwise on screen
+  double Speed = 0;
+
+  TPlanePoint At(double t) const;
+  TPlanePoint VelocityAt(double t) const;
+  void AtAndVelocity(double t, TPlanePoint& at, TPlanePoint& velocity) const;
+};
+
+TRabbitMotion RabbitMotion(const TLabSettings& s, TPlanePoint origin);
+
+// The rabbit's unit direction on a straight path (North or Line).
+TPlanePoint StraightCourse(const TLabSettings& s);
+
+// Off North, whether a rabbit centred at `rabbit` is safe: within the hole's half-height of the
+// hole's centre.
+bool SafeOffNorth(TPlanePoint rabbit, const TShapeBounds& hole);
+
+}  // namespace corvane::lab

@@ -1,0 +1,458 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Scenarios.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+#include <random>
+
+#include "Continuous.h"
+#include "HeadlessChase.h"
+
+namespace corvane::lab {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// The designed tag distance, half the two widths: how near the fog's pursuer must come.
+constexpr int32_t kTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+constexpr double kTagDistance = kTagPixels;
+// A regular polygon whose side is one step only turns in place, each mouse landing where the
+// next one was, so the discrete side shrinks toward one step without reaching it: the mice are
+// taken to meet once it is under two steps.
+constexpr double kMeetingSides = 2;
+
+constexpr std::array<std::pair<TScenario, std::string_view>, 4> kScenarios{{
+    {TScenario::Designed, "designed"},
+    {TScenario::Pond, "pond"},
+    {TScenario::Fog, "fog"},
+    {TScenario::Mice, "mice"},
+}};
+constexpr std::array<TScenario, 4> kScenarioValues{TScenario::Designed, TScenario::Pond,
+                                                   TScenario::Fog, TScenario::Mice};
+
+double Distance(TPlanePoint a, TPlanePoint b) {
+  return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+// The field with the dog's and the rabbit's centres where they are asked for.
+TChaseField FieldWithCentres(TPlanePoint dog, TPlanePoint rabbit) {
+  TChaseField f = DesignedField();
+  f.Dog.Left = static_cast<int32_t>(std::lround(dog.X)) - f.Dog.Width / 2;
+  f.Dog.Top = static_cast<int32_t>(std::lround(dog.Y)) - f.Dog.Height / 2;
+  f.Rabbit.Left = static_cast<int32_t>(std::lround(rabbit.X)) - f.Rabbit.Width / 2;
+  f.Rabbit.Top = static_cast<int32_t>(std::lround(rabbit.Y)) - f.Rabbit.Height / 2;
+  return f;
+}
+
+std::string Format(const char* format, auto... values) {
+  char buffer[320];
+  std::snprintf(buffer, sizeof buffer, format, values...);
+  return buffer;
+}
+
+double PondRatio(const TScenarioOptions& o) {
+  return o.Ratio.value_or(kDefaultPondRatio);
+}
+double FogRatio(const TScenarioOptions& o) {
+  return o.Ratio.value_or(kDefaultFogRatio);
+}
+
+TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o) {
+  const TScenarioSetup setup = SetUpScenario(scenario, o);
+  TLabChase chase(setup.Settings, setup.Field, setup.MaxSteps);
+  chase.RunToEnd();
+  TScenarioResult r;
+  r.Scenario = scenario;
+  r.Tracks.resize(2);
+  for (int64_t k = 0; k <= chase.Steps(); ++k) {
+    r.Tracks[0].push_back(chase.At(k).State.Dog);
+    r.Tracks[1].push_back(chase.At(k).State.Rabbit);
+  }
+  const std::optional<TChaseOutcome> outcome = chase.Outcome();
+  r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
+  if (scenario == TScenario::Designed) {
+    const std::optional<double> ideal = ClosedFormCaptureTime(setup.Settings, setup.Field);
+    if (ideal) r.Continuous.push_back({"capture_time", *ideal});
+    r.Line = Format("designed: discrete %s after %lld steps; continuous capture after %.2f steps",
+                    outcome ? std::string(ChaseOutcomeName(*outcome)).c_str() : "no end",
+                    static_cast<long long>(chase.Steps()), ideal.value_or(0));
+    return r;
+  }
+  // Hathaway's duck in the pond: the dog swimming at k v from the centre after the duck on the
+  // rim settles for k < 1 on the circle of radius k R, the duck's bearing always tangent to it,
+  // and for k >= 1 catches the duck (A. S. Hathaway, problem 2801, American Mathematical Monthly
+  // 27 (1920), with the solutions in volume 28 (1921); see also P. J. Nahin, "Chases and
+  // Escapes", Princeton University Press, 2007).
+  const double k = setup.Ratio;
+  const double R = setup.Settings.Radius;
+  const TPlanePoint centre = *setup.Settings.Centre;
+  if (outcome) {
+    // The continuous dog timed to the same tag distance as the discrete one: for k = 1 it only
+    // comes ever nearer the duck, so its capture proper never comes.
+    const TContinuousChase c = IntegrateContinuous(
+        setup.Settings, setup.Field, static_cast<double>(setup.MaxSteps), kTagDistance);
+    if (c.CaptureTime) r.Continuous.push_back({"tag_time", *c.CaptureTime});
+    r.Line = Format(
+        "pond: k=%.2f R=%.0f: discrete %s after %lld steps; continuous (k >= 1 "
+        "catches) within the tag distance after %s steps",
+        k, R, std::string(ChaseOutcomeName(*outcome)).c_str(),
+        static_cast<long long>(chase.Steps()),
+        c.CaptureTime ? Format("%.2f", *c.CaptureTime).c_str() : "no");
+    return r;
+  }
+  // The dog's mean distance from the centre over the duck's last lap.
+  const auto lap = static_cast<int64_t>(std::ceil(2 * kPi * R / setup.Settings.RabbitSpeed));
+  double sum = 0;
+  int64_t counted = 0;
+  for (int64_t s = std::max<int64_t>(0, chase.Steps() - lap); s <= chase.Steps(); ++s) {
+    sum += Distance(chase.At(s).State.Dog, centre);
+    ++counted;
+  }
+  const double limit = sum / static_cast<double>(counted);
+  r.Discrete.push_back({"limit_radius", limit});
+  r.Continuous.push_back({"limit_radius", k * R});
+  r.Line = Format(
+      "pond: k=%.2f R=%.0f: discrete limit radius %.2f over the last lap of %lld steps; "
+      "continuous k*R = %.2f",
+      k, R, limit, static_cast<long long>(chase.Steps()), k * R);
+  return r;
+}
+
+// The cutter and the boat in fog: after the straight run the pursuer keeps its distance from the
+// sighting point equal to the boat's, dr/dt = v, while turning at r dtheta/dt = sqrt(k^2 - 1) v,
+// so r = r0 exp(theta / sqrt(k^2 - 1)) and it crosses every course within one turn (the exercise
+// of the coast guard cutter and the boat in fog in G. F. Simmons, "Differential Equations with
+// Applications and Historical Notes", McGraw-Hill, 1972).
+TScenarioResult RunFog(const TScenarioOptions& o) {
+  const TFogSetup setup = SetUpFog(o);
+  TFogChase chase(setup, o.Rounding, o.MaxSteps);
+  chase.RunToEnd();
+  TScenarioResult r;
+  r.Scenario = TScenario::Fog;
+  r.Tracks.resize(2);
+  for (int64_t k = 0; k <= chase.Steps(); ++k) {
+    r.Tracks[0].push_back(chase.At(k)[0]);
+    r.Tracks[1].push_back(chase.At(k)[1]);
+  }
+  const double meet = FogMeetingTime(setup);
+  const double worst = FogWorstTime(setup);
+  r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
+  r.Discrete.push_back({"path_length", chase.PathLength()});
+  r.Continuous.push_back({"meeting_time", meet});
+  r.Continuous.push_back({"worst_time", worst});
+  r.Line = Format(
+      "fog: k=%.2f D=%.0f heading=%.1f: discrete %s after %lld steps (path %.1f); continuous "
+      "meets after %.2f steps; spiral's worst case %.2f steps",
+      setup.Ratio, setup.Distance, setup.HeadingDeg, chase.Met() ? "meets" : "no meeting",
+      static_cast<long long>(chase.Steps()), chase.PathLength(), meet, worst);
+  return r;
+}
+
+// Cyclic pursuit of n bugs on a regular polygon: each runs at v straight for the next, the
+// polygon stays regular and shrinks at v (1 - cos(2 pi / n)), so they meet at the centre after
+// a / (v (1 - cos(2 pi / n))) (the problem of the mice or bugs on a polygon; e.g.
+// P. J. Nahin, "Chases and Escapes", Princeton University Press, 2007).
+TScenarioResult RunMice(const TScenarioOptions& o) {
+  const double side = o.Side.value_or(DefaultMiceSide(o.Mice));
+  TMiceChase chase(o.Mice, side, kMouseSpeed, o.Rounding, o.MaxSteps);
+  chase.RunToEnd();
+  TScenarioResult r;
+  r.Scenario = TScenario::Mice;
+  r.Tracks.resize(static_cast<size_t>(o.Mice));
+  for (int64_t k = 0; k <= chase.Steps(); ++k) {
+    const std::vector<TPlanePoint>& at = chase.At(k);
+    for (size_t i = 0; i < at.size(); ++i) r.Tracks[i].push_back(at[i]);
+  }
+  const double time = MiceCaptureTime(o.Mice, side, kMouseSpeed);
+  const double path = MicePathLength(o.Mice, side);
+  r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
+  r.Discrete.push_back({"path_length", chase.PathLength()});
+  r.Continuous.push_back({"capture_time", time});
+  r.Continuous.push_back({"path_length", path});
+  r.Line = Format(
+      "mice: n=%d a=%.2f v=%.0f: discrete %s after %lld steps, path %.2f; continuous capture "
+      "after %.2f steps, path %.2f",
+      o.Mice, side, kMouseSpeed, chase.Met() ? "meet" : "never meet",
+      static_cast<long long>(chase.Steps()), chase.PathLength(), time, path);
+  return r;
+}
+
+bool Finite(double v) {
+  return std::isfinite(v);
+}
+
+}  // namespace
+
+std::string_view ScenarioName(TScenario scenario) {
+  for (const auto& [v, name] : kScenarios) {
+    if (v == scenario) return name;
+  }
+  return {};
+}
+
+std::optional<TScenario> ParseScenario(std::string_view name) {
+  for (const auto& [v, n] : kScenarios) {
+    if (n == name) return v;
+  }
+  return std::nullopt;
+}
+
+std::span<const TScenario> AllScenarios() {
+  return kScenarioValues;
+}
+
+std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o) {
+  if (o.MaxSteps < 1) return "max-steps";
+  switch (scenario) {
+    case TScenario::Designed:
+      break;
+    case TScenario::Pond:
+      // A dog of at least one pixel a step, and at most fifty times the duck's speed.
+      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio * kDuckSpeed >= 0.5 && *o.Ratio <= 50)) {
+        return "ratio";
+      }
+      break;
+    case TScenario::Fog:
+      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > 1 && *o.Ratio <= 100)) return "ratio";
+      if (o.FogHeadingDeg && !Finite(*o.FogHeadingDeg)) return "heading";
+      break;
+    case TScenario::Mice:
+      if (o.Mice < kMinMice || o.Mice > kMaxMice) return "mice";
+      if (o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= 1e6)) return "side";
+      break;
+  }
+  return std::nullopt;
+}
+
+TScenarioSetup SetUpScenario(TScenario scenario, const TScenarioOptions& o) {
+  TScenarioSetup setup;
+  if (scenario != TScenario::Pond) {
+    setup.Field = DesignedField();
+    setup.Ratio = static_cast<double>(setup.Settings.DogSpeed) / setup.Settings.RabbitSpeed;
+    setup.MaxSteps = o.MaxSteps;
+    return setup;
+  }
+  TLabSettings& s = setup.Settings;
+  s.Law = TPursuitLaw::Pure;
+  s.Path = TRabbitPath::Circle;
+  s.Centre = kSceneCentre;
+  s.Radius = kPondRadius;
+  s.Rounding = o.Rounding;
+  s.RabbitSpeed = kDuckSpeed;
+  s.DogSpeed = static_cast<int32_t>(std::lround(PondRatio(o) * kDuckSpeed));
+  setup.Ratio = static_cast<double>(s.DogSpeed) / s.RabbitSpeed;
+  setup.Field = FieldWithCentres(kSceneCentre, {kSceneCentre.X + kPondRadius, kSceneCentre.Y});
+  // The duck has no hole to reach.
+  setup.Field.Hole.Left = -1000000;
+  setup.Field.Hole.Top = -1000000;
+  const auto lap = static_cast<int64_t>(std::ceil(2 * kPi * kPondRadius / kDuckSpeed));
+  setup.MaxSteps = std::min(o.MaxSteps, kPondLaps * lap);
+  return setup;
+}
+
+TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o) {
+  switch (scenario) {
+    case TScenario::Designed:
+    case TScenario::Pond:
+      return RunLabScenario(scenario, o);
+    case TScenario::Fog:
+      return RunFog(o);
+    case TScenario::Mice:
+      return RunMice(o);
+  }
+  return {};
+}
+
+double Figure(const std::vector<TNamedFigure>& figures, std::string_view name) {
+  for (const TNamedFigure& f : figures) {
+    if (f.Name == name) return f.Value;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+TMover PlaceMover(TPlanePoint at, TStepRounding rounding) {
+  TMover m;
+  m.At = at;
+  if (rounding != TStepRounding::Exact) m.At = {std::round(at.X), std::round(at.Y)};
+  return m;
+}
+
+void MoveBy(TMover& m, TPlanePoint step, TStepRounding rounding) {
+  switch (rounding) {
+    case TStepRounding::Truncate:
+      m.At = {m.At.X + std::trunc(step.X), m.At.Y + std::trunc(step.Y)};
+      break;
+    case TStepRounding::Round:
+      m.At = {m.At.X + std::round(step.X), m.At.Y + std::round(step.Y)};
+      break;
+    case TStepRounding::Carry: {
+      // At holds the whole pixel plus what is carried; the pixel moves by whole steps only.
+      const TPlanePoint pixel{m.At.X - m.Carried.X, m.At.Y - m.Carried.Y};
+      const TPlanePoint carried{m.Carried.X + step.X, m.Carried.Y + step.Y};
+      const TPlanePoint move{std::trunc(carried.X), std::trunc(carried.Y)};
+      m.Carried = {carried.X - move.X, carried.Y - move.Y};
+      m.At = {pixel.X + move.X + m.Carried.X, pixel.Y + move.Y + m.Carried.Y};
+      break;
+    }
+    case TStepRounding::Exact:
+      m.At = {m.At.X + step.X, m.At.Y + step.Y};
+      break;
+  }
+}
+
+double FogHeadingFromSeed(uint32_t seed) {
+  std::mt19937 generator(seed);  // its sequence is fixed by the standard
+  return static_cast<double>(generator()) / 4294967296.0 * 360;
+}
+
+TFogSetup SetUpFog(const TScenarioOptions& o) {
+  TFogSetup f;
+  f.Sighting = kSceneCentre;
+  f.Distance = kFogDistance;
+  f.Pursuer = {kSceneCentre.X - kFogDistance, kSceneCentre.Y};
+  f.BoatSpeed = kBoatSpeed;
+  f.Ratio = FogRatio(o);
+  f.HeadingDeg = o.FogHeadingDeg.value_or(FogHeadingFromSeed(o.FogSeed));
+  return f;
+}
+
+namespace {
+
+// The screen angle (from +X toward +Y) of the boat's course and of the pursuer's bearing.
+double CourseAngle(const TFogSetup& f) {
+  const double h = f.HeadingDeg * kPi / 180;
+  return std::atan2(-std::cos(h), std::sin(h));
+}
+
+}  // namespace
+
+double FogMeetingTime(const TFogSetup& f) {
+  const double r0 = f.Distance / (f.Ratio + 1);
+  const double pursuer = std::atan2(f.Pursuer.Y - f.Sighting.Y, f.Pursuer.X - f.Sighting.X);
+  // Counter-clockwise on the screen is the screen angle decreasing.
+  double sweep = std::fmod(pursuer - CourseAngle(f), 2 * kPi);
+  if (sweep < 0) sweep += 2 * kPi;
+  return r0 * std::exp(sweep / std::sqrt(f.Ratio * f.Ratio - 1)) / f.BoatSpeed;
+}
+
+double FogWorstTime(const TFogSetup& f) {
+  const double r0 = f.Distance / (f.Ratio + 1);
+  return r0 * std::exp(2 * kPi / std::sqrt(f.Ratio * f.Ratio - 1)) / f.BoatSpeed;
+}
+
+TFogChase::TFogChase(const TFogSetup& setup, TStepRounding rounding, int64_t maxSteps)
+    : Setup_(setup),
+      Rounding_(rounding),
+      MaxSteps_(maxSteps),
+      Pursuer_(PlaceMover(setup.Pursuer, rounding)) {
+  const double a = CourseAngle(setup);
+  BoatVelocity_ = {setup.BoatSpeed * std::cos(a), setup.BoatSpeed * std::sin(a)};
+  Positions_.push_back({Pursuer_.At, setup.Sighting});
+  Met_ = Distance(Pursuer_.At, setup.Sighting) < kTagDistance;
+}
+
+void TFogChase::StepOnce() {
+  const auto t = static_cast<double>(Steps() + 1);
+  const TPlanePoint s = Setup_.Sighting;
+  const TPlanePoint boat{s.X + BoatVelocity_.X * t, s.Y + BoatVelocity_.Y * t};
+  const double stride = Setup_.Ratio * Setup_.BoatSpeed;
+  const TPlanePoint p = Pursuer_.At;
+  const double r = Distance(p, s);
+  const double rho = Setup_.BoatSpeed * t;  // the boat's distance from the sighting point
+  TPlanePoint target;
+  if (r - stride > rho) {
+    target = {p.X + (s.X - p.X) * stride / r, p.Y + (s.Y - p.Y) * stride / r};
+  } else {
+    const double bearing = std::atan2(p.Y - s.Y, p.X - s.X);
+    double turn = 0;
+    if (r > rho) {
+      // The straight run ends: onto the boat's circle on the same ray.
+    } else {
+      // The chord from radius r to rho that is one stride long, turning counter-clockwise.
+      const double c = (r * r + rho * rho - stride * stride) / (2 * r * rho);
+      turn = std::acos(std::clamp(c, -1.0, 1.0));
+    }
+    target = {s.X + rho * std::cos(bearing - turn), s.Y + rho * std::sin(bearing - turn)};
+  }
+  MoveBy(Pursuer_, {target.X - p.X, target.Y - p.Y}, Rounding_);
+  PathLength_ += Distance(Pursuer_.At, p);
+  Positions_.push_back({Pursuer_.At, boat});
+  Met_ = Distance(Pursuer_.At, boat) < kTagDistance;
+}
+
+const std::vector<TPlanePoint>& TFogChase::At(int64_t k) {
+  while (Steps() < k && !Ended()) StepOnce();
+  return Positions_[static_cast<size_t>(std::clamp<int64_t>(k, 0, Steps()))];
+}
+
+const std::vector<TPlanePoint>& TFogChase::RunToEnd() {
+  while (!Ended()) StepOnce();
+  return Positions_.back();
+}
+
+double DefaultMiceSide(int32_t n) {
+  return 2 * kMiceCircumradius * std::sin(kPi / n);
+}
+
+TMiceChase::TMiceChase(int32_t n, double side, double speed, TStepRounding rounding,
+                       int64_t maxSteps, TPlanePoint centre)
+    : N_(n), Side0_(side), Speed_(speed), Rounding_(rounding), MaxSteps_(maxSteps) {
+  const double rho = side / (2 * std::sin(kPi / n));
+  std::vector<TPlanePoint> start;
+  for (int32_t i = 0; i < n; ++i) {
+    // From the top, each next one counter-clockwise on the screen.
+    const double a = -kPi / 2 - 2 * kPi * i / n;
+    Movers_.push_back(
+        PlaceMover({centre.X + rho * std::cos(a), centre.Y + rho * std::sin(a)}, rounding));
+    start.push_back(Movers_.back().At);
+  }
+  Positions_.push_back(start);
+  Met_ = Distance(start[0], start[1 % n]) < kMeetingSides * speed;
+}
+
+void TMiceChase::StepOnce() {
+  const std::vector<TPlanePoint>& before = Positions_.back();
+  std::vector<TPlanePoint> after(before.size());
+  bool moved = false;
+  for (size_t i = 0; i < before.size(); ++i) {
+    const TPlanePoint me = before[i];
+    const TPlanePoint next = before[(i + 1) % before.size()];
+    const double d = Distance(me, next);
+    const double run = std::min(Speed_, d);
+    const TPlanePoint step =
+        d > 0 ? TPlanePoint{(next.X - me.X) * run / d, (next.Y - me.Y) * run / d} : TPlanePoint{};
+    MoveBy(Movers_[i], step, Rounding_);
+    after[i] = Movers_[i].At;
+    if (after[i].X != me.X || after[i].Y != me.Y) moved = true;
+  }
+  PathLength_ += Distance(after[0], before[0]);
+  Positions_.push_back(std::move(after));
+  const std::vector<TPlanePoint>& now = Positions_.back();
+  Met_ = Distance(now[0], now[1 % now.size()]) < kMeetingSides * Speed_;
+  Stalled_ = !moved;
+}
+
+const std::vector<TPlanePoint>& TMiceChase::At(int64_t k) {
+  while (Steps() < k && !Ended()) StepOnce();
+  return Positions_[static_cast<size_t>(std::clamp<int64_t>(k, 0, Steps()))];
+}
+
+const std::vector<TPlanePoint>& TMiceChase::RunToEnd() {
+  while (!Ended()) StepOnce();
+  return Positions_.back();
+}
+
+double MiceCaptureTime(int32_t n, double side, double speed) {
+  return side / (speed * (1 - std::cos(2 * kPi / n)));
+}
+
+double MicePathLength(int32_t n, double side) {
+  return side / (1 - std::cos(2 * kPi / n));
+}
+
+}  // namespace corvane::lab

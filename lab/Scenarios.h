@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The classic chase problems by name: each sets up its field, law and speeds, runs the discrete
+// chase and sets the published continuous result beside it.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ChaseRules.h"
+#include "DesignedField.h"
+#include "LabChase.h"
+#include "LabSettings.h"
+#include "PursuitCurve.h"
+
+namespace corvane::lab {
+
+enum class TScenario { Designed, Pond, Fog, Mice };
+
+std::string_view ScenarioName(TScenario scenario);
+std::optional<TScenario> ParseScenario(std::string_view name);
+std::span<const TScenario> AllScenarios();
+
+inline constexpr int32_t kMinMice = 3;
+inline constexpr int32_t kMaxMice = 12;
+inline constexpr double kDefaultPondRatio = 0.5;
+inline constexpr double kDefaultFogRatio = 3;
+inline constexpr int32_t kDefaultMice = 4;
+// The seed whose first draw is the fog boat's hidden heading when none is given.
+inline constexpr uint32_t kDefaultFogSeed = 20260101;
+
+// The scenes, in field pixels: every scenario is centred on the field.
+inline constexpr TPlanePoint kSceneCentre{kFieldWidth / 2, kFieldHeight / 2};
+inline constexpr double kPondRadius = 250;
+inline constexpr int32_t kDuckSpeed = 20;  // the dog's speed is the nearest whole k times it
+inline constexpr int64_t kPondLaps = 12;   // the duck's laps before the limit radius is read
+inline constexpr double kFogDistance = 200;
+inline constexpr double kBoatSpeed = 2;
+inline constexpr double kMiceCircumradius = 250;  // the default n-gon's, about the centre
+inline constexpr double kMouseSpeed = 1;
+
+// A scenario's parameters; what is empty takes the scenario's default.
+struct TScenarioOptions {
+  std::optional<double> Ratio;          // pond: dog/duck speed k > 0; fog: pursuer/boat k > 1
+  int32_t Mice = kDefaultMice;          // mice: kMinMice..kMaxMice
+  std::optional<double> FogHeadingDeg;  // fog: the boat's hidden compass heading
+  uint32_t FogSeed = kDefaultFogSeed;   // fog: seeds the heading when none is given
+  TStepRounding Rounding = TStepRounding::Exact;  // pond, fog and mice
+  int64_t MaxSteps = 100000;
+  std::optional<double> Side;  // mice: the n-gon's side; default the one on kMiceCircumradius
+};
+
+// Empty when the options suit the scenario, else the option at fault ("ratio", "mice",
+// "heading", "side", "max-steps").
+std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o);
+
+// The designed chase and the pond are chases of the lab: their settings and field.
+struct TScenarioSetup {
+  TLabSettings Settings;
+  TChaseField Field;
+  double Ratio = 0;      // the ratio the speeds give (pond: DogSpeed / RabbitSpeed)
+  int64_t MaxSteps = 0;  // how long the scenario follows the chase
+};
+// Designed and Pond only (the fog and the mice are chases of their own); the options must suit
+// the scenario.
+TScenarioSetup SetUpScenario(TScenario scenario, const TScenarioOptions& o);
+
+// A number of a result with the name it is printed under.
+struct TNamedFigure {
+  std::string Name;
+  double Value = 0;
+};
+
+struct TScenarioResult {
+  TScenario Scenario = TScenario::Designed;
+  std::vector<TNamedFigure> Discrete;    // e.g. steps, limit_radius, path_length
+  std::vector<TNamedFigure> Continuous;  // the published figures for the same set-up
+  std::string Line;                      // one line for the runner, no newline
+  // Every animal's centre at step 0, 1, 2, ...: dog then rabbit for a lab chase, pursuer then
+  // boat for the fog, each mouse for the mice.
+  std::vector<std::vector<TPlanePoint>> Tracks;
+};
+
+// The options must suit the scenario (FirstBadOption).
+TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o);
+
+// The figure of a result by name; NaN when it has none of that name.
+double Figure(const std::vector<TNamedFigure>& figures, std::string_view name);
+
+// Where a pursuer or an animal is, moved one step at a time under a rounding: Truncate and Round
+// move it by whole pixels, Carry by whole pixels with the dropped fractions carried, Exact by the
+// step itself.
+struct TMover {
+  TPlanePoint At;       // its exact place (a whole pixel under Truncate and Round)
+  TPlanePoint Carried;  // Carry: the fractions not yet moved
+};
+TMover PlaceMover(TPlanePoint at, TStepRounding rounding);
+void MoveBy(TMover& m, TPlanePoint step, TStepRounding rounding);
+
+// The fog: a boat seen at distance D keeps an unknown straight course at speed v; the pursuer
+// at k v runs for the sighting point until it is D / (k + 1) from it, then follows the
+// logarithmic spiral about that point, r = r0 exp(theta / sqrt(k^2 - 1)), counter-clockwise,
+// which meets the boat within one turn whatever its course.
+struct TFogSetup {
+  TPlanePoint Sighting;   // where the boat was seen
+  TPlanePoint Pursuer;    // the pursuer's start, D from the sighting
+  double Distance = 0;    // D
+  double BoatSpeed = 0;   // v
+  double Ratio = 0;       // k
+  double HeadingDeg = 0;  // the boat's hidden compass heading
+};
+TFogSetup SetUpFog(const TScenarioOptions& o);
+
+// The boat's heading a seed chooses: its generator's first draw, spread over 0..360 degrees.
+double FogHeadingFromSeed(uint32_t seed);
+
+// The fog's published figures: when the continuous pursuer meets the boat of the set-up's
+// heading, and the latest it can meet any boat, r0 exp(2 pi / sqrt(k^2 - 1)) / v.
+double FogMeetingTime(const TFogSetup& f);
+double FogWorstTime(const TFogSetup& f);
+
+// The fog chased a whole step at a time: the boat moves v along its course; the pursuer steps
+// k v toward the sighting point while it is farther from it than the boat, and from then on
+// steps k v along the boat's circle (distance v t from the sighting point at step t), turning
+// counter-clockwise by the angle that makes the step k v long. It meets the boat on coming
+// within the designed tag distance.
+class TFogChase {
+ public:
+  TFogChase(const TFogSetup& setup, TStepRounding rounding, int64_t maxSteps);
+  // Pursuer then boat after k steps (k past the end gives the last).
+  const std::vector<TPlanePoint>& At(int64_t k);
+  const std::vector<TPlanePoint>& RunToEnd();
+  int64_t Steps() const { return static_cast<int64_t>(Positions_.size()) - 1; }
+  bool Met() const { return Met_; }
+  bool Ended() const { return Met_ || Steps() >= MaxSteps_; }
+  double PathLength() const { return PathLength_; }
+  const TFogSetup& Setup() const { return Setup_; }
+
+ private:
+  void StepOnce();
+  TFogSetup Setup_;
+  TStepRounding Rounding_;
+  int64_t MaxSteps_;
+  TMover Pursuer_;
+  TPlanePoint BoatVelocity_;
+  std::vector<std::vector<TPlanePoint>> Positions_;
+  double PathLength_ = 0;
+  bool Met_ = false;
+};
+
+// The mice: n animals at the corners of a regular n-gon of side a about `centre`, each running
+// at v straight for the next (counter-clockwise on screen), all moving at once each step, none
+// past the one it chases.
+class TMiceChase {
+ public:
+  TMiceChase(int32_t n, double side, double speed, TStepRounding rounding, int64_t maxSteps,
+             TPlanePoint centre = kSceneCentre);
+  // Every animal's centre after k steps (k past the end gives the last).
+  const std::vector<TPlanePoint>& At(int64_t k);
+  const std::vector<TPlanePoint>& RunToEnd();
+  int64_t Steps() const { return static_cast<int64_t>(Positions_.size()) - 1; }
+  // They meet once the side is under two steps (a side of one step only turns in place).
+  bool Met() const { return Met_; }
+  // No animal moved in the last step (a rounding swallowed every step): they never will.
+  bool Stalled() const { return Stalled_; }
+  bool Ended() const { return Met_ || Stalled_ || Steps() >= MaxSteps_; }
+  double PathLength() const { return PathLength_; }  // the first animal's, in pixels
+  int32_t Count() const { return N_; }
+  double Side() const { return Side0_; }
+  double Speed() const { return Speed_; }
+
+ private:
+  void StepOnce();
+  int32_t N_;
+  double Side0_;
+  double Speed_;
+  TStepRounding Rounding_;
+  int64_t MaxSteps_;
+  std::vector<TMover> Movers_;
+  std::vector<std::vector<TPlanePoint>> Positions_;
+  double PathLength_ = 0;
+  bool Met_ = false;
+  bool Stalled_ = false;
+};
+
+// The default side: the n-gon inscribed in the circle of kMiceCircumradius.
+double DefaultMiceSide(int32_t n);
+
+// The published continuous results: capture after a / (v (1 - cos(2 pi / n))), each path
+// a / (1 - cos(2 pi / n)) long.
+double MiceCaptureTime(int32_t n, double side, double speed);
+double MicePathLength(int32_t n, double side);
+
+}  // namespace corvane::lab

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The lab's outcome map: each cell is the chase from its start, the designed map is the
+// designed rules' map, disagreements are counted, and the map can be cancelled.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "LabChase.h"
+#include "LabFixtures.h"
+#include "LabMap.h"
+#include "NamedCase.h"
+
+namespace corvane::lab {
+namespace {
+
+using corvane::testing::ByName;
+using corvane::testing::TNamedCase;
+
+TMapOutcome Expected(const TLabChase& c) {
+  return MapOutcomeOf(c.Outcome());
+}
+
+struct TMapRow : TNamedCase {
+  TLabSettings Settings;
+};
+
+class MapCellIsTheChase : public ::testing::TestWithParam<TMapRow> {};
+
+// The map's own loop (in place, with its own cycle finding) must end every chase where the
+// recorded chase ends it.
+TEST_P(MapCellIsTheChase, SameOutcomeAndStepsAsTheRecordedChase) {
+  const TLabSettings& s = GetParam().Settings;
+  const TLabMap map = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 40, 5000, 4);
+  ASSERT_FALSE(map.Cancelled);
+  int64_t differing = 0;
+  for (int32_t row = 0; row < map.Rows; ++row) {
+    for (int32_t column = 0; column < map.Columns; ++column) {
+      const TLabMapCell& cell = map.At(column, row);
+      TLabChase chase(s, DesignedField({column * 40, row * 40}), 5000);
+      chase.RunToEnd();
+      SCOPED_TRACE(::testing::Message() << "start " << column * 40 << "," << row * 40);
+      EXPECT_EQ(cell.Outcome, Expected(chase));
+      if (chase.EndReason() != TLabEnd::Cycle) {
+        EXPECT_EQ(cell.Steps, chase.Steps());
+      }
+      if (Differs(cell)) ++differing;
+    }
+  }
+  EXPECT_EQ(map.DifferingCells, differing);
+}
+
+TLabSettings Make(TPursuitLaw law, TRabbitPath path, TStepRounding rounding, int32_t rabbit,
+                  int32_t dog) {
+  TLabSettings s;
+  s.Law = law;
+  s.Path = path;
+  s.Rounding = rounding;
+  s.RabbitSpeed = rabbit;
+  s.DogSpeed = dog;
+  s.HeadingDeg = 30;
+  s.LeadAngleDeg = 15;
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MapCellIsTheChase,
+    ::testing::Values(
+        TMapRow{{"designed chase"}, TLabSettings{}},
+        TMapRow{{"pronav on a line rounded"},
+                Make(TPursuitLaw::ProNav, TRabbitPath::Line, TStepRounding::Round, 3, 5)},
+        TMapRow{{"lead round a circle carried"},
+                Make(TPursuitLaw::Lead, TRabbitPath::Circle, TStepRounding::Carry, 2, 4)},
+        TMapRow{{"intercept north exact"},
+                Make(TPursuitLaw::Intercept, TRabbitPath::North, TStepRounding::Exact, 4, 5)},
+        TMapRow{{"slow truncated dog stalls in cycles"},
+                Make(TPursuitLaw::Pure, TRabbitPath::Line, TStepRounding::Truncate, 0, 1)}),
+    ByName());
+
+// On the designed configuration the lab's map is the designed rules' map.
+TEST(LabMap, DesignedMapIsTheModelsMap) {
+  const TChaseSettings designed{3, 4, true};
+  TLabSettings s;
+  s.RabbitSpeed = designed.RabbitSpeed;
+  s.DogSpeed = designed.DogSpeed;
+  s.Hungry = designed.Hungry;
+  const TLabMap lab = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 16, 20000, 3);
+  const TOutcomeMap model = ComputeOutcomeMap(designed, kFieldWidth, kFieldHeight, 16, 20000, 3);
+  ASSERT_EQ(lab.Cells.size(), model.Cells.size());
+  for (size_t i = 0; i < lab.Cells.size(); ++i) {
+    EXPECT_EQ(lab.Cells[i].Outcome, MapOutcomeOf(model.Cells[i].Outcome)) << "cell " << i;
+    EXPECT_EQ(lab.Cells[i].Steps, model.Cells[i].Steps) << "cell " << i;
+  }
+}
+
+// A rabbit nearly as fast as the dog: the continuous region is an ellipse whose boundary crosses
+// the field, and the truncated dog, slower than its speed, loses some chases from inside it.
+TEST(LabMap, CountsTheCellsWhereTheDiscreteChaseDisagrees) {
+  TLabSettings s;
+  s.RabbitSpeed = 4;
+  const TLabMap map = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 8, 20000, 4);
+  const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, DesignedField());
+  ASSERT_TRUE(region.has_value());
+  int64_t disagreeing = 0;
+  for (int32_t row = 0; row < map.Rows; ++row) {
+    for (int32_t column = 0; column < map.Columns; ++column) {
+      const TLabMapCell& cell = map.At(column, row);
+      const TPoint centre = ShapeCentre(DesignedField({column * 8, row * 8}).Dog);
+      const bool inside = InsideCaptureRegion(*region, {double(centre.X), double(centre.Y)});
+      ASSERT_EQ(cell.Continuous, inside ? TContinuousOutcome::Caught : TContinuousOutcome::Safe);
+      if (inside != (cell.Outcome == TMapOutcome::Tagged)) ++disagreeing;
+    }
+  }
+  EXPECT_GT(disagreeing, 0);
+  EXPECT_EQ(map.DifferingCells, disagreeing);
+  EXPECT_LT(map.DifferingCells, static_cast<int64_t>(map.Cells.size()));
+}
+
+TEST(LabMap, ProgressReachesTheWhole) {
+  int64_t last = -1;
+  int64_t total = 0;
+  const TLabMap map = ComputeLabMap(TLabSettings{}, DesignedField(), kFieldWidth, kFieldHeight, 20,
+                                    5000, 4, [&](int64_t done, int64_t all) {
+                                      EXPECT_GE(done, last);
+                                      last = done;
+                                      total = all;
+                                    });
+  EXPECT_EQ(total, static_cast<int64_t>(map.Cells.size()));
+  EXPECT_EQ(last, total);
+  EXPECT_FALSE(map.Cancelled);
+}
+
+// A cancel set while the map runs stops it before it is done, on every thread.
+TEST(LabMap, CancelStopsTheMapBeforeItIsDone) {
+  std::atomic<bool> cancel{false};
+  int64_t reported = 0;
+  TLabSettings s;
+  s.Law = TPursuitLaw::ProNav;
+  const TLabMap map = ComputeLabMap(
+      s, DesignedField(), kFieldWidth, kFieldHeight, 1, 100000, 4,
+      [&](int64_t done, int64_t) {
+        reported = done;
+        cancel = true;
+      },
+      &cancel);
+  EXPECT_TRUE(map.Cancelled);
+  EXPECT_GT(reported, 0);
+  EXPECT_LT(reported, static_cast<int64_t>(map.Cells.size()));
+  // Every thread stops within a row of the cancel: far fewer steps than the whole map's.
+  EXPECT_LT(map.ChaseSteps, int64_t{5000000});
+}
+
+}  // namespace
+}  // namespace corvane::lab

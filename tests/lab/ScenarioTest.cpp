@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The classic problems against their published results.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "NamedCase.h"
+#include "Scenarios.h"
+
+namespace corvane::lab {
+namespace {
+
+using corvane::testing::ByName;
+using corvane::testing::TNamedCase;
+
+struct TPondRow : TNamedCase {
+  double Ratio;
+};
+
+class PondLimitRadius : public ::testing::TestWithParam<TPondRow> {};
+
+// The duck moves 20 px a step round a pond of radius 250, turning 0.08 rad a step; the discrete
+// dog on its limit circle steps along chords of that angle, whose circle is larger than k R by
+// (w / 2) / sin(w / 2) - 1 = 0.03 %. Twelve laps bring it within reach of that circle; 0.2 %
+// leaves room for what is left of the approach.
+TEST_P(PondLimitRadius, SettlesOnTheCircleOfRadiusKR) {
+  TScenarioOptions o;
+  o.Ratio = GetParam().Ratio;
+  const TScenarioResult r = RunScenario(TScenario::Pond, o);
+  const double published = Figure(r.Continuous, "limit_radius");
+  EXPECT_DOUBLE_EQ(published, GetParam().Ratio * kPondRadius);
+  EXPECT_NEAR(Figure(r.Discrete, "limit_radius"), published, 0.002 * published) << r.Line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PondLimitRadius,
+                         ::testing::Values(TPondRow{{"quarter speed dog"}, 0.25},
+                                           TPondRow{{"half speed dog"}, 0.5},
+                                           TPondRow{{"three quarter speed dog"}, 0.75},
+                                           TPondRow{{"dog nearly as fast as the duck"}, 0.9}),
+                         ByName());
+
+TEST(Pond, FasterDogCatchesTheDuck) {
+  TScenarioOptions o;
+  o.Ratio = 1.5;
+  const TScenarioResult r = RunScenario(TScenario::Pond, o);
+  EXPECT_TRUE(std::isnan(Figure(r.Discrete, "limit_radius")));
+  const double steps = Figure(r.Discrete, "steps");
+  EXPECT_LT(steps, 100);
+  EXPECT_NEAR(steps, Figure(r.Continuous, "tag_time"), 1.0) << r.Line;
+}
+
+struct TFogRow : TNamedCase {
+  double Ratio;
+  double HeadingDeg;
+};
+
+class FogMeeting : public ::testing::TestWithParam<TFogRow> {};
+
+// The discrete pursuer keeps to the boat's circle at every whole step as the continuous one
+// does, so it meets the boat where the spiral does, less the time to close the tag distance
+// along the circle (at sqrt(k^2 - 1) v). A chord of k v turns a little farther than an arc of
+// that length, so the discrete pursuer runs slightly ahead: two steps of slack below, one above
+// for the whole steps.
+TEST_P(FogMeeting, MeetsWhereTheSpiralMeetsTheCourse) {
+  TScenarioOptions o;
+  o.Ratio = GetParam().Ratio;
+  o.FogHeadingDeg = GetParam().HeadingDeg;
+  TFogChase chase(SetUpFog(o), TStepRounding::Exact, 100000);
+  chase.RunToEnd();
+  ASSERT_TRUE(chase.Met());
+  const TFogSetup& f = chase.Setup();
+  const double meet = FogMeetingTime(f);
+  const double closing = 33 / (std::sqrt(f.Ratio * f.Ratio - 1) * f.BoatSpeed);
+  const auto steps = static_cast<double>(chase.Steps());
+  EXPECT_LE(steps, meet + 1);
+  EXPECT_GE(steps, meet - closing - 2);
+  EXPECT_LE(steps, FogWorstTime(f) + 1);
+  EXPECT_NEAR(chase.PathLength(), steps * f.Ratio * f.BoatSpeed, 1e-6 * steps)
+      << "the pursuer ran at other than k v";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RatiosAndCourses, FogMeeting,
+    ::testing::Values(TFogRow{{"slow cutter boat heading north"}, 1.5, 0},
+                      TFogRow{{"slow cutter boat heading east"}, 1.5, 90},
+                      TFogRow{{"twice as fast boat heading south"}, 2, 180},
+                      TFogRow{{"three times as fast boat heading north east"}, 3, 45},
+                      TFogRow{{"three times as fast boat just past the spiral s start"}, 3, 265},
+                      TFogRow{{"five times as fast boat heading south west"}, 5, 225}),
+    ByName());
+
+// Whatever the boat's course, the spiral meets it within one turn.
+TEST(Fog, EveryCourseIsMetWithinTheWorstCase) {
+  for (double heading = 0; heading < 360; heading += 7.5) {
+    TScenarioOptions o;
+    o.FogHeadingDeg = heading;
+    TFogChase chase(SetUpFog(o), TStepRounding::Exact, 100000);
+    chase.RunToEnd();
+    EXPECT_TRUE(chase.Met()) << heading;
+    EXPECT_LE(static_cast<double>(chase.Steps()), FogWorstTime(chase.Setup()) + 1) << heading;
+    EXPECT_LE(FogMeetingTime(chase.Setup()), FogWorstTime(chase.Setup())) << heading;
+  }
+}
+
+struct TMiceRow : TNamedCase {
+  int32_t N;
+  double PublishedPathForUnitSide;
+};
+
+class MicePaths : public ::testing::TestWithParam<TMiceRow> {};
+
+// With a side of 500 px and steps of 1 px the discrete polygon shrinks more slowly than the
+// continuous one by the factor 1 - v / s, which adds about v ln(a / v) / (1 - cos(2 pi / n)) to
+// the path, a few tenths of a per cent here; 1 % is its bound.
+TEST_P(MicePaths, EachPathIsThePublishedLength) {
+  const TMiceRow& row = GetParam();
+  const double a = 500;
+  EXPECT_NEAR(MicePathLength(row.N, 1), row.PublishedPathForUnitSide, 1e-12);
+  EXPECT_NEAR(MiceCaptureTime(row.N, a, 2), a * row.PublishedPathForUnitSide / 2, 1e-9);
+  TMiceChase chase(row.N, a, 1, TStepRounding::Exact, 100000);
+  chase.RunToEnd();
+  ASSERT_TRUE(chase.Met());
+  const double published = a * row.PublishedPathForUnitSide;
+  EXPECT_NEAR(chase.PathLength(), published, 0.01 * published);
+  EXPECT_NEAR(static_cast<double>(chase.Steps()), published, 0.01 * published);
+  // The polygon stays regular all the way in.
+  for (int64_t k = 0; k <= chase.Steps(); k += 25) {
+    const std::vector<TPlanePoint>& at = chase.At(k);
+    const double side = std::hypot(at[1].X - at[0].X, at[1].Y - at[0].Y);
+    for (size_t i = 0; i < at.size(); ++i) {
+      const TPlanePoint p = at[i];
+      const TPlanePoint q = at[(i + 1) % at.size()];
+      ASSERT_NEAR(std::hypot(q.X - p.X, q.Y - p.Y), side, 1e-6 * a) << "step " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Polygons, MicePaths,
+                         ::testing::Values(TMiceRow{{"three mice"}, 3, 2.0 / 3},
+                                           TMiceRow{{"four mice"}, 4, 1},
+                                           TMiceRow{{"six mice"}, 6, 2}),
+                         ByName());
+
+TEST(Mice, TruncatedUnitStepsStallAtOnce) {
+  TMiceChase chase(4, 300, 1, TStepRounding::Truncate, 100000);
+  chase.RunToEnd();
+  EXPECT_TRUE(chase.Stalled());
+  EXPECT_FALSE(chase.Met());
+  EXPECT_EQ(chase.Steps(), 1);
+}
+
+TEST(Scenarios, DesignedScenarioIsTheDesignedChase) {
+  const TScenarioResult r = RunScenario(TScenario::Designed, {});
+  EXPECT_EQ(Figure(r.Discrete, "steps"), 135);
+  ASSERT_EQ(r.Tracks.size(), 2u);
+  EXPECT_EQ(r.Tracks[0].size(), 136u);
+  EXPECT_EQ(r.Line,
+            "designed: discrete coTagged after 135 steps; continuous capture after "
+            "114.29 steps");
+}
+
+struct TBadOptionRow : TNamedCase {
+  TScenario Scenario;
+  TScenarioOptions Options;
+  const char* Fault;  // "" when the options suit
+};
+
+TScenarioOptions WithRatio(double k) {
+  TScenarioOptions o;
+  o.Ratio = k;
+  return o;
+}
+
+TScenarioOptions WithMice(int32_t n) {
+  TScenarioOptions o;
+  o.Mice = n;
+  return o;
+}
+
+class ScenarioOptionCheck : public ::testing::TestWithParam<TBadOptionRow> {};
+
+TEST_P(ScenarioOptionCheck, NamesTheOptionAtFault) {
+  const TBadOptionRow& row = GetParam();
+  const std::optional<std::string_view> fault = FirstBadOption(row.Scenario, row.Options);
+  EXPECT_EQ(fault.value_or(""), std::string_view(row.Fault));
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(
+    Options, ScenarioOptionCheck,
+    ::testing::Values(
+        TBadOptionRow{{"pond defaults suit"}, TScenario::Pond, {}, ""},
+        TBadOptionRow{{"pond dog of no speed"}, TScenario::Pond, WithRatio(0), "ratio"},
+        TBadOptionRow{{"pond ratio not a number"}, TScenario::Pond, WithRatio(kNaN), "ratio"},
+        TBadOptionRow{
+            {"fog cutter no faster than the boat"}, TScenario::Fog, WithRatio(1), "ratio"},
+        TBadOptionRow{{"fog cutter faster than the boat"}, TScenario::Fog, WithRatio(1.01), ""},
+        TBadOptionRow{{"two mice are no polygon"}, TScenario::Mice, WithMice(2), "mice"},
+        TBadOptionRow{{"thirteen mice are too many"}, TScenario::Mice, WithMice(13), "mice"},
+        TBadOptionRow{{"twelve mice suit"}, TScenario::Mice, WithMice(12), ""}),
+    ByName());
+
+}  // namespace
+}  // namespace corvane::lab
