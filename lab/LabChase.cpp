@@ -91,9 +91,15 @@ void PlaceShape(TShapeBounds& b, TPoint centre) {
   b.Top = WrapSub(centre.Y, b.Height / 2);
 }
 
-// An angle brought into (-pi, pi]; |a| here is at most a few turns.
+// An angle brought into (-pi, pi]. With the designed constants |a| is at most a few turns and a
+// few subtractions bring it in; a larger one (a navigation constant nobody checked) would never
+// come in that way, so it is brought in by the remainder (NaN stays NaN).
 double WrapAngle(double a) {
   constexpr double kPi = std::numbers::pi;
+  if (!(std::abs(a) <= 64 * kPi)) {
+    const double r = std::remainder(a, 2 * kPi);
+    return r <= -kPi ? r + 2 * kPi : r;
+  }
   while (a > kPi) a -= 2 * kPi;
   while (a <= -kPi) a += 2 * kPi;
   return a;

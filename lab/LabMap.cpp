@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #include "FastChase.h"
 #include "LabChase.h"
+#include "ThreadShare.h"
 
 namespace corvane::lab {
 namespace {
@@ -150,11 +150,7 @@ TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t w
     steps.fetch_add(mySteps);
     differing.fetch_add(myDiffering);
   };
-  {
-    std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < std::max(threads, 1u); ++t) pool.emplace_back(work, false);
-    work(true);
-  }
+  ShareAmongThreads(std::max(threads, 1u), work);
   map.Cancelled = stopped.load();
   // The last row may finish on another thread: the whole is reported once all have.
   if (progress && !map.Cancelled) progress(total, total);

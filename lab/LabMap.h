@@ -59,8 +59,9 @@ inline constexpr double kMapContinuousSlack = 100;
 inline constexpr double kMapIntegrationStep = 1;
 
 // The map over starts (column, row) * step placed as the dog's top-left corner on `field` (the
-// dog's place in it is ignored), on `threads` threads. progress(done, total) is called now and
-// then from the calling thread, last with done == total once every cell is in; cancel, when given,
+// dog's place in it is ignored), on up to `threads` threads (at least the calling one; a thread
+// the system cannot start is done without). progress(done, total) is called now and then from the
+// calling thread, last with done == total once every cell is in; cancel, when given,
 // is read between chases and stops the map soon after it is set (the result is then marked
 // Cancelled).
 TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t width,

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <new>
-#include <system_error>
-#include <thread>
+
+#include "ThreadShare.h"
 
 namespace corvane {
 
@@ -67,22 +66,9 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
     }
     steps.fetch_add(mine);
   };
-  {
-    // Joined on every way out of this block, an exception from this thread's share included.
-    // More threads than rows would find nothing to do.
-    const unsigned wanted = std::max(std::min(threads, static_cast<unsigned>(map.Rows)), 1u);
-    std::vector<std::jthread> pool;
-    try {
-      pool.reserve(wanted - 1);
-      for (unsigned t = 1; t < wanted; ++t) pool.emplace_back(work, false);
-    } catch (const std::system_error&) {
-      // No more threads to be had (a process limit, no memory for a stack): the ones started and
-      // this one take every row between them.
-    } catch (const std::bad_alloc&) {
-    }
-    map.Threads = static_cast<int32_t>(pool.size()) + 1;
-    work(true);
-  }
+  // More threads than rows would find nothing to do.
+  map.Threads =
+      ShareAmongThreads(std::max(std::min(threads, static_cast<unsigned>(map.Rows)), 1u), work);
   map.ChaseSteps = steps.load();
   return map;
 }

@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "ArgumentValues.h"
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
+#include "ChaseReport.h"
+#include "CycleWatch.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
+#include "LabOptions.h"
+#include "LabRun.h"
 #include "ProgramFacts.h"
 #include "TraceWriter.h"
 
@@ -39,7 +43,8 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "  --hungry           the dog must reach the rabbit, not just tag it\n"
     "  --dog-at LEFT,TOP  the dog's starting top-left corner (default 64,488)\n"
     "  --max-steps N      give up after N steps, with outcome=none and exit code 3\n"
-    "                     (default 100000)\n"
+    "                     (default 100000); a chase whose state repeats ends at\n"
+    "                     once: outcome=none reason=cycle after N steps\n"
     "  --trace            print a CSV row per step before the end\n"
     "  --compare          also print what the ideal pursuer of the same speeds does\n"
     "  --svg FILE         draw the field with the dog's trail and the ideal pursuit\n"
@@ -52,13 +57,15 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --threads N        with --map: run on N threads (default: one per CPU it may\n"
     "                     use)\n"
     "  -h, --help         print this and exit\n"
-    "  --version          print the version and exit\n"
+    "  --version          print the version and exit\n";
+// After the lab's options.
+constexpr std::string_view kUsageForms =
     "A value follows its option as the next argument or after '=' (--dog-at=-40,12),\n"
-    "and may start with '-'. Speeds and positions take any 32-bit integer. '--' ends\n"
-    "the options. A file of '-' (--svg -, --map -) is standard output, and the\n"
-    "report then goes to standard error.\n"
-    "Exit codes: 0 ended, 2 bad arguments, 3 step limit, 4 an output (the report or\n"
-    "a file) could not be written.\n";
+    "and may start with '-'. Speeds and positions take any 32-bit integer. A FILE of\n"
+    "'-' is standard output; the report then goes to standard error. '--' ends the\n"
+    "options.\n"
+    "Exit codes: 0 ended, 2 bad arguments, 3 step limit or cycle, 4 an output (the\n"
+    "report or a file) could not be written.\n";
 
 constexpr std::string_view kTryHelp = "Try 'corvane-chase --help'.\n";
 
@@ -127,31 +134,13 @@ struct TCliOptions {
   int32_t Threads = 0;  // 0: one per CPU the process may run on
   bool DogAtGiven = false;
   bool StepGiven = false;
+  bool SpeedsGiven = false;
   bool ThreadsGiven = false;
+  TLabOptions Lab;
 
-  // The option whose file is standard output ("-"), if one is: the report then leaves it that.
-  std::string_view FileOnStandardOutput;
+  // Whether a file option writes standard output, which the report then leaves to it.
+  bool FileOnStandardOutput() const { return Svg.ToStandardOutput() || Map.ToStandardOutput(); }
 };
-
-// A whole decimal 32-bit integer with an optional sign, nothing else.
-std::optional<int32_t> ParseInt32(std::string_view text, std::string& why) {
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  int32_t value = 0;
-  const char* const last = digits.data() + digits.size();
-  const auto [end, ec] = std::from_chars(digits.data(), last, value);
-  const bool signTwice = digits.size() < text.size() && digits.starts_with('-');
-  if (digits.empty() || signTwice || end != last ||
-      (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-    why = "'" + std::string(text) + "' is not an integer";
-    return std::nullopt;
-  }
-  if (ec == std::errc::result_out_of_range) {
-    why = "'" + std::string(text) + "' is outside the 32-bit range";
-    return std::nullopt;
-  }
-  return value;
-}
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
@@ -218,9 +207,11 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
   switch (option) {
     case TOption::RabbitSpeed:
       o.Settings.RabbitSpeed = value.Number;
+      o.SpeedsGiven = true;
       break;
     case TOption::DogSpeed:
       o.Settings.DogSpeed = value.Number;
+      o.SpeedsGiven = true;
       break;
     case TOption::Hungry:
       o.Settings.Hungry = true;
@@ -262,7 +253,7 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
 }
 
 // The arguments are read in order by hand, not with QCommandLineParser: the runner names the
-// first bad argument in a line of its own. That parser checks the whole line before any value, so
+// first bad argument in its own one line. That parser checks the whole line before any value, so
 // it names a later unknown option before an earlier bad value, and keeps only its last complaint,
 // in its own words.
 std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std::ostream& err) {
@@ -272,6 +263,7 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     return std::nullopt;
   };
   bool optionsEnded = false;
+  std::string_view onStandardOutput;  // the option whose file is "-", once one is
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (!optionsEnded && arg == "--") {
@@ -290,7 +282,13 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       attached = arg.substr(equals + 1);
     }
     const TKnownOption* option = FindOption(name);
-    if (option == nullptr) return fail(arg, "unknown option");
+    if (option == nullptr) {
+      TOptionComplaint complaint;
+      const TLabArgument lab = TakeLabOption(args, i, o.Lab, complaint);
+      if (lab == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
+      if (lab == TLabArgument::Taken) continue;
+      return fail(arg, "unknown option");
+    }
     std::optional<TOptionValue> value = TOptionValue{};
     if (option->Value == TValue::None) {
       if (attached) return fail(name, "takes no value");
@@ -301,7 +299,6 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       if (!value) return fail(name, why);
     }
     // One stream cannot carry two files; the last of a repeated option counts, as for any value.
-    std::string_view& onStandardOutput = o.FileOnStandardOutput;
     if (option->Value == TValue::File && value->Text == "-") {
       if (!onStandardOutput.empty() && onStandardOutput != option->Name) {
         return fail(name, "standard output already takes " + std::string(onStandardOutput));
@@ -321,16 +318,13 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   } else if (o.ThreadsGiven) {
     return fail("--threads", "only goes with --map");
   }
+  const TRunnerRequest request{
+      o.Map.Given(), o.Trace,           o.Compare,     o.Svg.Given(),
+      o.DogAtGiven,  o.Settings.Hungry, o.SpeedsGiven, std::string(onStandardOutput)};
+  if (const auto complaint = CheckLabOptions(o.Lab, request)) {
+    return fail(complaint->Name, complaint->Why);
+  }
   return o;
-}
-
-// Thrown from inside a chase once the report can no longer be written: nothing after it could
-// be either, so the chase stops there.
-struct TOutputLost {};
-
-void PrintMessage(std::ostream& out, std::string_view message) {
-  for (char c : message) out << (c == '\r' ? '\n' : c);
-  out << "\n";
 }
 
 // The report goes to out, unless a file does: then to err, so that out carries the file alone.
@@ -338,24 +332,33 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
            const TRunnerHost& host) {
   if (options.Help) {
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
+    PrintLabUsage(out);
+    out << kUsageForms;
     return kExitDone;
   }
   if (options.Version) {
     out << "corvane-chase " << kVersion << "\n";
     return kExitDone;
   }
-  std::ostream& report = options.FileOnStandardOutput.empty() ? out : err;
+  std::ostream& report = options.FileOnStandardOutput() ? err : out;
   // A file on standard output that did not get there stops the run, as a lost report does.
   const auto writeFile = [&out, &err](const TFileOption& file, std::string_view bytes) {
     if (!WriteFileOption(file, bytes, out, err)) return false;
     if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
     return true;
   };
+  const unsigned threads =
+      options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
+  std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
+  if (NeedsLab(options.Lab)) {
+    return RunLab(
+        {options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
+         options.Compare, options.Map, options.Step, threads, progress, host.StartPictures},
+        out, err);
+  }
   if (options.Map.Given()) {
-    const unsigned threads =
-        options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
-    const TMapJob job{options.Settings, options.Step, options.MaxSteps, threads};
-    const TTimedMap run = RunMap(job, host.ErrIsTerminal ? &err : nullptr, host.StartPictures);
+    const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,
+                                 progress, host.StartPictures);
     if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
     PrintMapSummary(report, run);
     return kExitDone;
@@ -366,8 +369,15 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
   const bool keepTrail = options.Svg.Given();
   std::vector<TPoint> trail{ShapeCentre(field.Dog)};
   TShapeBounds rabbitDrawn = field.Rabbit;
-  if (trace) report << "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
+  if (trace) report << kTraceHeader;
   TTraceWriter rows(report);
+  const auto same = [](const TChaseField& a, const TChaseField& b) {
+    return a.DogCentre == b.DogCentre && a.Dog == b.Dog && a.Rabbit == b.Rabbit;
+  };
+  TChaseField start = field;
+  BeginChase(start);
+  TCycleWatch watch(start, same);
+  bool cycle = false;
   const TChaseEnd end =
       RunChase(field, options.Settings, options.MaxSteps,
                [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
@@ -376,7 +386,8 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
                    rabbitDrawn = f.Rabbit;
                  }
                  if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
-                 return true;  // go on; a lost output has thrown instead
+                 cycle = watch.Repeats(f, step);
+                 return !cycle;  // a lost output has thrown instead
                });
   if (trace && !rows.Flush()) throw TOutputLost{};
   if (keepTrail && !writeFile(options.Svg, PursuitSvg(trail, end.Steps, rabbitDrawn, ideal))) {
@@ -384,10 +395,13 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
   }
   if (end.Outcome) PrintMessage(report, ChaseOutcomeMessage(*end.Outcome));
   if (options.Compare) PrintIdeal(report, ideal, options.Settings);
-  report << "steps=" << end.Steps
-         << " outcome=" << (end.Outcome ? ChaseOutcomeName(*end.Outcome) : "none")
-         << " distance=" << end.Distance << " dog_centre=" << field.DogCentre.X << ','
-         << field.DogCentre.Y << " rabbit=" << field.Rabbit.Left << ',' << field.Rabbit.Top << '\n';
+  PrintChaseEndLine(report, {end.Steps,
+                             end.Outcome,
+                             cycle,
+                             end.Distance,
+                             field.DogCentre,
+                             {field.Rabbit.Left, field.Rabbit.Top},
+                             ""});
   return end.Outcome ? kExitDone : kExitStepLimit;
 }
 

@@ -30,8 +30,8 @@ struct TRunnerHost {
 // Runs `corvane-chase` on the given arguments (without the program name), writing the report to
 // out, or to err while a file option writes out ("-"). A bad argument is said on err in one line
 // followed by the pointer to --help; a failed write in one line with its reason. Stops as soon as
-// out fails. Returns the exit code. A picture needs a QGuiApplication, made by host.StartPictures
-// or before.
+// out fails. Returns the exit code. --map needs a QGuiApplication, made by host.StartPictures or
+// before.
 int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                 const TRunnerHost& host = {});
 

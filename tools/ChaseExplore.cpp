@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "ChaseImages.h"
 
@@ -49,64 +51,66 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-TTimedMap RunMap(const TMapJob& job, std::ostream* progress,
-                 const std::function<void()>& startPictures) {
-  TTimedMap run;
-  const auto compute = [&] {
-    const auto started = std::chrono::steady_clock::now();
-    auto lastReport = started;
-    bool reported = false;
-    run.Map = ComputeOutcomeMap(job.Settings, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps,
-                                job.Threads, [&](int64_t done, int64_t total) {
-                                  if (progress == nullptr) return;
-                                  const auto now = std::chrono::steady_clock::now();
-                                  if (now - started < std::chrono::seconds(1) ||
-                                      now - lastReport < std::chrono::milliseconds(250)) {
-                                    return;
-                                  }
-                                  lastReport = now;
-                                  reported = true;
-                                  *progress << "\rmap: " << done * 100 / total << "% of " << total
-                                            << " chases" << std::flush;
-                                });
-    if (reported) *progress << "\n";
-    run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  };
-  {
-    // The chases run on their own threads while this one starts what the picture needs (Qt and
-    // its fonts take some milliseconds); with no thread to be had, one after the other here.
-    std::jthread chases;
-    try {
-      chases = std::jthread(compute);
-    } catch (const std::system_error&) {
-    }
-    if (startPictures) startPictures();
-    LoadMapFonts();
-    if (!chases.joinable()) compute();
+TMapProgress::TMapProgress(std::ostream* err)
+    : Err(err), Started(std::chrono::steady_clock::now()), LastReport(Started) {}
+
+void TMapProgress::operator()(int64_t done, int64_t total) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - Started < std::chrono::seconds(1) ||
+      now - LastReport < std::chrono::milliseconds(250)) {
+    return;
   }
+  if (Err == nullptr) return;
+  LastReport = now;
+  Reported = true;
+  *Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
+}
+
+double TMapProgress::Finish() {
+  if (Reported) *Err << "\n";
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
+}
+
+void ComputeWhilePicturesStart(const std::function<void()>& compute,
+                               const std::function<void()>& startPictures) {
+  std::jthread worker;
+  try {
+    worker = std::jthread(compute);
+  } catch (const std::system_error&) {
+  }
+  if (startPictures) startPictures();
+  LoadMapFonts();
+  if (!worker.joinable()) compute();
+}
+
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
+                 std::ostream* progress, const std::function<void()>& startPictures) {
+  TTimedMap run;
+  ComputeWhilePicturesStart(
+      [&] {
+        TMapProgress shown(progress);
+        run.Map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps, threads,
+                                    std::ref(shown));
+        run.Seconds = shown.Finish();
+      },
+      startPictures);
   return run;
 }
 
-void PrintMapSummary(std::ostream& out, const TTimedMap& run) {
+void PrintMapSummary(std::ostream& out, const TTimedMap& run, std::string_view tail) {
   const TOutcomeMap& map = run.Map;
-  int64_t tagged = 0;
-  int64_t caught = 0;
-  int64_t safe = 0;
-  int64_t never = 0;
+  int64_t counts[4] = {};  // tagged, caught, safe, never
   for (const TMapCell& c : map.Cells) {
-    ++(!c.Outcome               ? never
-       : *c.Outcome == coTagged ? tagged
-       : *c.Outcome == coCaught ? caught
-                                : safe);
+    ++counts[!c.Outcome ? 3 : *c.Outcome == coTagged ? 0 : *c.Outcome == coCaught ? 1 : 2];
   }
   char line[256];
   std::snprintf(line, sizeof line,
                 "map: %zu chases, %lld steps in %.3f s: tagged=%lld caught=%lld safe=%lld "
-                "never=%lld\n",
+                "never=%lld",
                 map.Cells.size(), static_cast<long long>(map.ChaseSteps), run.Seconds,
-                static_cast<long long>(tagged), static_cast<long long>(caught),
-                static_cast<long long>(safe), static_cast<long long>(never));
-  out << line;
+                static_cast<long long>(counts[0]), static_cast<long long>(counts[1]),
+                static_cast<long long>(counts[2]), static_cast<long long>(counts[3]));
+  out << line << tail << '\n';
 }
 
 }  // namespace corvane

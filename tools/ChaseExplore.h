@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string_view>
 
 #include "HeadlessChase.h"
 #include "OutcomeMap.h"
@@ -22,26 +25,40 @@ TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s);
 // or that it never catches.
 void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSettings& s);
 
-struct TMapJob {
-  TChaseSettings Settings;
-  int32_t Step = 1;
-  int32_t MaxSteps = 0;
-  unsigned Threads = 1;
-};
-
-// The outcome map and how long its chases took.
+// The outcome map and how long it took to run.
 struct TTimedMap {
   TOutcomeMap Map;
   double Seconds = 0;
 };
 
-// Runs the map's chases. A progress line goes to progress, if given, when the map takes longer
-// than a second. startPictures, if given, is called on this thread while the chases run on
-// others, and the picture's fonts are loaded then too, so that the picture can be drawn at once.
-TTimedMap RunMap(const TMapJob& job, std::ostream* progress,
-                 const std::function<void()>& startPictures = {});
+// The map's progress on err, once it has taken longer than a second, four times a second.
+class TMapProgress {
+ public:
+  // Writes nothing when err is null (the progress line is for a terminal only).
+  explicit TMapProgress(std::ostream* err);
+  void operator()(int64_t done, int64_t total);
+  // Ends the progress line, if one was written; returns the seconds since construction.
+  double Finish();
+
+ private:
+  std::ostream* Err;
+  std::chrono::steady_clock::time_point Started;
+  std::chrono::steady_clock::time_point LastReport;
+  bool Reported = false;
+};
+
+// Runs the map on every core; progress goes to err when it takes longer than a second.
+TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
+                 std::ostream* progress, const std::function<void()>& startPictures = {});
+
+// Runs compute on a thread of its own while this one starts what a picture needs (startPictures,
+// if given, then the map's fonts): Qt and its fonts take some milliseconds. With no thread to be
+// had, one after the other here.
+void ComputeWhilePicturesStart(const std::function<void()>& compute,
+                               const std::function<void()>& startPictures);
 
 // One line: how many chases and steps the map ran, in how long, and how many ended each way.
-void PrintMapSummary(std::ostream& out, const TTimedMap& run);
+// The lab's map appends its own figures (tail) to the line.
+void PrintMapSummary(std::ostream& out, const TTimedMap& run, std::string_view tail = {});
 
 }  // namespace corvane

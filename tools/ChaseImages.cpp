@@ -67,7 +67,8 @@ void LoadMapFonts() {
   QFontMetrics(MapFont()).horizontalAdvance("tagged caught safe never ends 0123456789");
 }
 
-QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
+QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
+                       const TMapDecoration* decoration) {
   int32_t longest = 0;
   for (const TMapCell& c : map.Cells) {
     if (c.Outcome) longest = std::max(longest, c.Steps);
@@ -77,12 +78,15 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   // not, however long their figures are; the band grows to hold the lines.
   const QFontMetrics metrics(font);
   const int captionWidth = map.Width - kLegendMargin;
-  const QString clauses[] = {
+  std::vector<QString> clauses = {
       QString::asprintf("dog start (top-left corner) by outcome, darker = more steps (up to %d)",
                         longest),
       QString::asprintf("rabbit %d, dog %d, %s", settings.RabbitSpeed, settings.DogSpeed,
                         settings.Hungry ? "hungry" : "not hungry"),
       QString::asprintf("every %d px", map.Step)};
+  if (decoration != nullptr) {
+    clauses.insert(clauses.end(), decoration->Clauses.begin(), decoration->Clauses.end());
+  }
   QString caption = clauses[0];
   qsizetype lineStart = 0;
   for (const QString& clause : std::span(clauses).subspan(1)) {
@@ -147,6 +151,11 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   }
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  if (decoration != nullptr && decoration->Overlay) {
+    p.save();
+    decoration->Overlay(p);
+    p.restore();
+  }
   // The map's pixel (x, y) is the dog's top-left corner there; the animals stand where they are
   // drawn in the field.
   const auto box = [](const TShapeBounds& b) { return QRectF(b.Left, b.Top, b.Width, b.Height); };
@@ -183,12 +192,13 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings) {
   return image;
 }
 
-std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings) {
+std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
+                          const TMapDecoration* decoration) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   // Qt's PNG writer is built into QtGui and writes into memory: it has no way to fail here.
-  OutcomeMapImage(map, settings).save(&buffer, "PNG");
+  OutcomeMapImage(map, settings, decoration).save(&buffer, "PNG");
   return png.toStdString();
 }
 

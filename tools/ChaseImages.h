@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 #include "HeadlessChase.h"
 #include "OutcomeMap.h"
@@ -14,16 +18,25 @@
 
 namespace corvane {
 
+// What a map of the lab adds to the picture: clauses of the caption after the designed ones, and
+// marks drawn over the outcomes (in field pixels), under the animals.
+struct TMapDecoration {
+  std::vector<QString> Clauses;
+  std::function<void(QPainter&)> Overlay;
+};
+
 // The outcome map as an image of the field: each dog start coloured by its outcome and shaded by
 // its number of steps, with the rabbit, the hole, the designed dog start, a legend and a caption
 // naming the settings, below the field in a band as tall as the caption needs. Its text needs a
 // QGuiApplication.
-QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings);
+QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
+                       const TMapDecoration* decoration = nullptr);
 // Loads the fonts OutcomeMapImage writes with, so that the first picture need not; needs a
 // QGuiApplication.
 void LoadMapFonts();
 // The same as the bytes of a PNG file.
-std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings);
+std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
+                          const TMapDecoration* decoration = nullptr);
 
 // The most steps of a chase the SVG draws: longer chases are cut, which the picture says, so that
 // it stays a few megabytes.

@@ -5,6 +5,10 @@
 // nothing, and a chase run again from any recorded step goes on exactly as it did.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <limits>
 
 #include "HeadlessChase.h"
 #include "LabChase.h"
@@ -136,6 +140,38 @@ TEST(LabChaseEnd, StepLimitStopsAChaseThatGoesOn) {
   EXPECT_EQ(chase.Steps(), 500);
   EXPECT_FALSE(chase.Outcome().has_value());
 }
+
+// A navigation constant outside its range (the check that names it is the caller's) must still
+// give a chase that steps and ends, not one whose heading never comes back into a turn. Each row
+// runs in a child process that an alarm ends should a step never return.
+struct TWildConstantRow : TNamedCase {
+  double NavConstant;
+};
+
+[[noreturn]] void RunWildConstantChase(double nav) {
+  alarm(20);
+  TLabSettings s;
+  s.Law = TPursuitLaw::ProNav;
+  s.NavConstant = nav;
+  TLabChase chase(s, FieldAtStart(), 300);
+  chase.RunToEnd();
+  std::_Exit(chase.Ended() ? 0 : 1);
+}
+
+class WildNavConstant : public ::testing::TestWithParam<TWildConstantRow> {};
+
+TEST_P(WildNavConstant, ChaseStillEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RunWildConstantChase(GetParam().NavConstant), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unchecked, WildNavConstant,
+    ::testing::Values(TWildConstantRow{{"huge constant turns past any number of wraps"}, 1e300},
+                      TWildConstantRow{{"infinite constant"},
+                                       std::numeric_limits<double>::infinity()},
+                      TWildConstantRow{{"not a number"}, std::numeric_limits<double>::quiet_NaN()}),
+    ByName());
 
 }  // namespace
 }  // namespace corvane::lab

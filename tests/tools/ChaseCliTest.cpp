@@ -19,6 +19,7 @@
 
 #include "ChaseCli.h"
 #include "ChaseImages.h"
+#include "CliRun.h"
 #include "DesignedChases.h"
 #include "HeadlessChase.h"
 #include "ProgramFacts.h"
@@ -26,25 +27,9 @@
 namespace corvane {
 namespace {
 
-struct TCliRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TCliRun RunCli(std::vector<std::string_view> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunChaseCli(args, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
+using testing::RunCli;
+using testing::TCliRun;
 
 class ChaseCliWholeChaseTest : public ::testing::TestWithParam<testing::TWholeChase> {};
 
@@ -95,10 +80,11 @@ TEST(ChaseCli, TracePrintsAHeaderAndARowPerStep) {
   EXPECT_EQ(lines[135], "135,552,218,564,238,552,266,30");
 }
 
+// A rabbit running south from a dog that stands still never comes back to where it was.
 TEST(ChaseCli, StepLimitEndsWithNoOutcome) {
-  const TCliRun run = RunCli({"--rabbit-speed", "0", "--dog-speed", "0", "--max-steps", "1000"});
+  const TCliRun run = RunCli({"--rabbit-speed", "-3", "--dog-speed", "0", "--max-steps", "1000"});
   EXPECT_EQ(run.Code, kExitStepLimit);
-  EXPECT_EQ(run.Out, "steps=1000 outcome=none distance=480 dog_centre=84,508 rabbit=552,488\n");
+  EXPECT_EQ(run.Out, "steps=1000 outcome=none distance=3038 dog_centre=84,508 rabbit=552,3488\n");
 }
 
 TEST(ChaseCli, NegativeAndExtremeValuesAreAccepted) {
@@ -707,7 +693,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "--map",
                         ::testing::TempDir() + "corvane-folder.png",
                         "Is a directory",
-                        true}),
+                        true},
+        TFailedFileCase{{"csv of a lab chase in a missing folder"},
+                        {"--law", "intercept"},
+                        "--csv",
+                        "/nonexistent/dir/steps.csv",
+                        "No such file or directory"},
+        TFailedFileCase{{"csv of the table onto a full device"},
+                        {"--table", "--speeds", "1..2"},
+                        "--csv",
+                        "/dev/full",
+                        "No space left on device"},
+        TFailedFileCase{{"lab map in a missing folder"},
+                        {"--step", "80", "--law", "pronav"},
+                        "--map",
+                        "/nonexistent/dir/map.png",
+                        "No such file or directory"}),
     testing::ByName());
 
 }  // namespace

@@ -43,25 +43,27 @@ for args in "--trace" "" "--help" "--compare" "--version" "--map $work/full.png 
 done
 
 # A closed pipe with SIGPIPE ignored, as some parents start their children: the trace stops at
-# once instead of running its two billion steps.
+# once instead of running its two billion steps (a rabbit running south from a standing dog,
+# whose state never repeats).
 (
   trap '' PIPE
-  timeout 60 "$chase" --trace --max-steps 2000000000 --rabbit-speed 0 --dog-speed 0 \
+  timeout 60 "$chase" --trace --max-steps 2000000000 --rabbit-speed -1 --dog-speed 0 \
     2>"$work/err" | head -1 >/dev/null
   exit "${PIPESTATUS[0]}"
 )
 check "trace into a closed pipe" 4 "$lost" $? "$work/err"
 
 # A closed pipe as most parents leave it, SIGPIPE at its default: the signal ends the runner at
-# once (status 128 + 13), which is what a shell pipeline expects of a program.
+# once (status 128 + 13), which is what a shell pipeline expects of a program. The chases run
+# on: their state never repeats.
 (
-  timeout 60 env --default-signal=PIPE "$chase" --trace --max-steps 2000000000 --rabbit-speed 0 \
+  timeout 60 env --default-signal=PIPE "$chase" --trace --max-steps 2000000000 --rabbit-speed -1 \
     --dog-speed 0 2>"$work/err" | head -1 >/dev/null
   exit "${PIPESTATUS[0]}"
 )
 check "trace into a closed pipe, SIGPIPE at its default" 141 "" $? "$work/err"
 (
-  timeout 60 env --default-signal=PIPE "$chase" --svg - --rabbit-speed 0 --dog-speed 0 \
+  timeout 60 env --default-signal=PIPE "$chase" --svg - --rabbit-speed -1 --dog-speed 0 \
     2>/dev/null | head -c 1 >/dev/null
   exit "${PIPESTATUS[0]}"
 )

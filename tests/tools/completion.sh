@@ -32,7 +32,8 @@ expect() {
 documented=$("$chase" --help | grep -oE '(^|[[ |(])--?[a-z][a-z-]*' | sed 's/^[[ |(]//' |
   sort -u | tr '\n' ' ' | sed 's/ $//')
 expect "a lone dash offers every documented option" "$documented" corvane-chase -
-expect "a prefix offers the one option it starts" "--rabbit-speed" corvane-chase --hungry --ra
+expect "a prefix offers the one option it starts" "--rabbit-speed" corvane-chase --hungry --rab
+expect "a shorter prefix offers every option it starts" "--rabbit-speed --radius --ratio" corvane-chase --ra
 expect "a number's value offers nothing" "" corvane-chase --dog-speed ""
 
 work=$(mktemp -d)
@@ -44,5 +45,15 @@ expect "a map file is a PNG or a folder" "map.png shots" corvane-chase --map ""
 expect "an SVG file is an SVG or a folder" "pursuit.svg shots" corvane-chase --svg ""
 expect "a map file after the equals sign" "map.png shots" corvane-chase --map =
 expect "a map file begun after the equals sign" "map.png" corvane-chase --map = m
+
+touch steps.csv
+expect "a CSV file is a CSV or a folder" "shots steps.csv" corvane-chase --csv ""
+# The lab's choices, from the names the program's usage gives them.
+expect "every law" "intercept lead pronav pure" "$chase" --law ""
+expect "a law begun" "pronav pure" "$chase" --law p
+expect "a path after the equals sign" "circle line north" "$chase" --path =
+expect "every rounding" "carry exact round truncate" "$chase" --rounding ""
+expect "every scenario" "fog mice pond" "$chase" --scenario ""
+expect "a lab number's value offers nothing" "" "$chase" --nav-constant ""
 
 ((failures == 0))

@@ -21,11 +21,20 @@ struct TPolicyCase : testing::TNamedCase {
 
 class DisplayPolicyTest : public ::testing::TestWithParam<TPolicyCase> {
  protected:
-  void SetUp() override { saved_ = qgetenv(GetParam().Variable); }
-  void TearDown() override { qputenv(GetParam().Variable, saved_); }
+  // A variable that was unset is unset again, not left set to an empty value.
+  void SetUp() override {
+    if (qEnvironmentVariableIsSet(GetParam().Variable)) saved_ = qgetenv(GetParam().Variable);
+  }
+  void TearDown() override {
+    if (saved_) {
+      qputenv(GetParam().Variable, *saved_);
+    } else {
+      qunsetenv(GetParam().Variable);
+    }
+  }
 
  private:
-  QByteArray saved_;
+  std::optional<QByteArray> saved_;
 };
 
 TEST_P(DisplayPolicyTest, LeavesWhatTheEnvironmentSets) {

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ThreadShare.h"
+
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace corvane {
+
+int32_t ShareAmongThreads(unsigned wanted, const std::function<void(bool reports)>& work) {
+  // Joined on every way out of this function, an exception from this thread's share included.
+  std::vector<std::jthread> pool;
+  try {
+    if (wanted > 1) pool.reserve(wanted - 1);
+    for (unsigned t = 1; t < wanted; ++t) pool.emplace_back(work, false);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started and this one share the work.
+  } catch (const std::bad_alloc&) {
+  }
+  const auto threads = static_cast<int32_t>(pool.size()) + 1;
+  work(true);
+  return threads;
+}
+
+}  // namespace corvane

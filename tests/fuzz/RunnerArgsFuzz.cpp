@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Any argument line for the runner, one argument per line of the input: the parser and the
+// checks of what goes with what answer every line with a run or with one complaint and exit
+// code 2, and (under the sanitizers) stay free of undefined behaviour. The first byte chooses how
+// far it goes: odd inputs are only read (after -h, which still checks the rest), even ones are
+// also run, with a short step limit, unless they would write a file or draw a map.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ChaseCli.h"
+
+namespace {
+
+// Names the broken rule, so that a crash report says what failed.
+#define CHECK(holds)                                \
+  do {                                              \
+    if (!(holds)) {                                 \
+      std::fprintf(stderr, "broken: %s\n", #holds); \
+      std::abort();                                 \
+    }                                               \
+  } while (false)
+
+// Whether running the line could write a file, draw a map or run long: such a line is only read.
+bool Heavy(const std::vector<std::string>& words) {
+  for (const std::string& w : words) {
+    for (const std::string_view option : {"--map", "--svg", "--csv"}) {
+      if (w.starts_with(option) && w != std::string(option) + "=-") return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const bool run = (data[0] & 1) == 0;
+  std::vector<std::string> words;
+  std::string word;
+  for (size_t i = 1; i < size; ++i) {
+    if (data[i] == '\n') {
+      words.push_back(word);
+      word.clear();
+    } else {
+      word += static_cast<char>(data[i]);
+    }
+  }
+  words.push_back(word);
+  if (words.size() > 64) return 0;
+  const bool heavy = Heavy(words);
+  std::vector<std::string_view> args;
+  if (!run || heavy) args.push_back("-h");
+  for (const std::string& w : words) args.push_back(w);
+  if (run && !heavy) {
+    // The last of a repeated option counts: no chase runs past 50 steps.
+    args.push_back("--max-steps=50");
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = corvane::RunChaseCli(args, out, err);
+  CHECK(code == corvane::kExitDone || code == corvane::kExitBadArgs ||
+        code == corvane::kExitStepLimit || code == corvane::kExitWriteFailed);
+  if (code == corvane::kExitBadArgs) {
+    // One complaint, and the pointer to the usage; nothing else is written.
+    const std::string complaint = err.str();
+    CHECK(complaint.starts_with("corvane-chase: "));
+    CHECK(complaint.ends_with("\nTry 'corvane-chase --help'.\n"));
+    CHECK(complaint.find('\n') + 1 == complaint.size() - 28);
+    CHECK(out.str().empty());
+  }
+  return 0;
+}

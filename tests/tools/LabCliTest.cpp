@@ -1,0 +1,635 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The runner's lab options: what they refuse, the forms they take, the lock-in, the summary's
+// tags, the per-step CSV, the table of speeds, the lab's map and the scenarios.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "Continuous.h"
+#include "HeadlessChase.h"
+#include "LabSettings.h"
+#include "NamedCase.h"
+
+namespace corvane {
+namespace {
+
+using testing::Lines;
+using testing::RunCli;
+using testing::TCliRun;
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  std::istringstream in(row);
+  for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+  if (!row.empty() && row.back() == ',') fields.emplace_back();
+  return fields;
+}
+
+// The value of key=VALUE in the runner's last line, up to the next blank.
+std::string Field(const std::string& line, const std::string& key) {
+  const size_t at = line.find(key + "=");
+  if (at == std::string::npos) return {};
+  const size_t from = at + key.size() + 1;
+  return line.substr(from, line.find(' ', from) - from);
+}
+
+struct TBadLabArgsCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;
+  std::string Complaint;
+};
+
+class LabBadArgsTest : public ::testing::TestWithParam<TBadLabArgsCase> {};
+
+TEST_P(LabBadArgsTest, ComplainsInOneLineAndRunsNothing) {
+  const TBadLabArgsCase& c = GetParam();
+  const TCliRun run = RunCli(c.Args);
+  EXPECT_EQ(run.Code, kExitBadArgs);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "corvane-chase: " + c.Complaint + "\nTry 'corvane-chase --help'.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LabBadArgsTest,
+    ::testing::Values(
+        TBadLabArgsCase{{"unknown law"},
+                        {"--law", "fast"},
+                        "--law: 'fast' is not one of pure, intercept, pronav, lead"},
+        TBadLabArgsCase{{"law named in capitals"},
+                        {"--law=Pure"},
+                        "--law: 'Pure' is not one of pure, intercept, pronav, lead"},
+        TBadLabArgsCase{{"law without its value"}, {"--law"}, "--law: missing value"},
+        TBadLabArgsCase{{"navigation constant below its range"},
+                        {"--law", "pronav", "--nav-constant", "0.5"},
+                        "--nav-constant: '0.5' is outside 1 to 10"},
+        TBadLabArgsCase{{"navigation constant above its range"},
+                        {"--law", "pronav", "--nav-constant=10.01"},
+                        "--nav-constant: '10.01' is outside 1 to 10"},
+        TBadLabArgsCase{{"navigation constant not a number"},
+                        {"--law", "pronav", "--nav-constant", "nan"},
+                        "--nav-constant: 'nan' is not a number"},
+        TBadLabArgsCase{{"navigation constant in hexadecimal"},
+                        {"--law", "pronav", "--nav-constant", "0x3"},
+                        "--nav-constant: '0x3' is not a number"},
+        TBadLabArgsCase{{"navigation constant without proportional navigation"},
+                        {"--nav-constant", "3"},
+                        "--nav-constant: only goes with --law pronav"},
+        TBadLabArgsCase{{"lead angle of a right angle"},
+                        {"--law", "lead", "--lead-angle", "90"},
+                        "--lead-angle: '90' is outside -89 to 89"},
+        TBadLabArgsCase{{"lead angle just past its range"},
+                        {"--law", "lead", "--lead-angle", "-89.5"},
+                        "--lead-angle: '-89.5' is outside -89 to 89"},
+        TBadLabArgsCase{{"lead angle with trailing junk"},
+                        {"--law", "lead", "--lead-angle", "30deg"},
+                        "--lead-angle: '30deg' is not a number"},
+        TBadLabArgsCase{{"lead angle without the lead law"},
+                        {"--law", "intercept", "--lead-angle", "30"},
+                        "--lead-angle: only goes with --law lead"},
+        TBadLabArgsCase{{"unknown path"},
+                        {"--path", "spiral"},
+                        "--path: 'spiral' is not one of north, line, circle"},
+        TBadLabArgsCase{{"heading as a compass word"},
+                        {"--path", "line", "--heading", "east"},
+                        "--heading: 'east' is not a number"},
+        TBadLabArgsCase{{"heading past the range of a double"},
+                        {"--path", "line", "--heading", "1e400"},
+                        "--heading: '1e400' is not a number"},
+        TBadLabArgsCase{{"heading without a straight line"},
+                        {"--heading", "90"},
+                        "--heading: only goes with --path line or --scenario fog"},
+        TBadLabArgsCase{
+            {"zero radius"}, {"--path", "circle", "--radius", "0"}, "--radius: '0' is not above 0"},
+        TBadLabArgsCase{{"negative radius"},
+                        {"--path", "circle", "--radius=-5"},
+                        "--radius: '-5' is not above 0"},
+        TBadLabArgsCase{{"radius too large for a step's angle"},
+                        {"--path", "circle", "--radius", "1e13"},
+                        "--radius: '1e13' is too large"},
+        TBadLabArgsCase{{"radius without a circle"},
+                        {"--path", "line", "--radius", "50"},
+                        "--radius: only goes with --path circle"},
+        TBadLabArgsCase{{"centre without a comma"},
+                        {"--path", "circle", "--centre", "300"},
+                        "--centre: '300' is not X,Y"},
+        TBadLabArgsCase{{"centre with junk after the comma"},
+                        {"--path", "circle", "--centre", "300,y"},
+                        "--centre: 'y' is not a number"},
+        TBadLabArgsCase{{"centre without a circle"},
+                        {"--centre", "300,300"},
+                        "--centre: only goes with --path circle"},
+        TBadLabArgsCase{{"unknown rounding"},
+                        {"--rounding", "floor"},
+                        "--rounding: 'floor' is not one of truncate, round, carry, exact"},
+        TBadLabArgsCase{{"unknown scenario"},
+                        {"--scenario", "duck"},
+                        "--scenario: 'duck' is not one of designed, pond, fog, mice"},
+        TBadLabArgsCase{{"ratio without a scenario"},
+                        {"--ratio", "2"},
+                        "--ratio: only goes with --scenario pond or fog"},
+        TBadLabArgsCase{{"ratio for the mice"},
+                        {"--scenario", "mice", "--ratio", "2"},
+                        "--ratio: only goes with --scenario pond or fog"},
+        TBadLabArgsCase{{"fog pursuer no faster than the boat"},
+                        {"--scenario", "fog", "--ratio", "1"},
+                        "--ratio: the fog needs a ratio above 1"},
+        TBadLabArgsCase{{"pond dog that does not swim"},
+                        {"--scenario", "pond", "--ratio", "0"},
+                        "--ratio: the pond needs a ratio above 0"},
+        TBadLabArgsCase{{"too few mice"},
+                        {"--scenario", "mice", "--mice", "2"},
+                        "--mice: '2' is outside 3 to 12"},
+        TBadLabArgsCase{
+            {"too many mice"}, {"--scenario=mice", "--mice=13"}, "--mice: '13' is outside 3 to 12"},
+        TBadLabArgsCase{{"mice counted in halves"},
+                        {"--scenario", "mice", "--mice", "3.5"},
+                        "--mice: '3.5' is not an integer"},
+        TBadLabArgsCase{{"mice without their scenario"},
+                        {"--scenario", "pond", "--mice", "4"},
+                        "--mice: only goes with --scenario mice"},
+        TBadLabArgsCase{{"heading of the pond"},
+                        {"--scenario", "pond", "--heading", "4"},
+                        "--heading: only goes with --path line or --scenario fog"},
+        TBadLabArgsCase{{"scenario with a law of its own"},
+                        {"--scenario", "pond", "--law", "intercept"},
+                        "--scenario: cannot be used with --law"},
+        TBadLabArgsCase{{"scenario with speeds of its own"},
+                        {"--scenario", "fog", "--dog-speed", "9"},
+                        "--scenario: cannot be used with --rabbit-speed or --dog-speed"},
+        TBadLabArgsCase{{"scenario with a map"},
+                        {"--scenario", "mice", "--map", "m.png"},
+                        "--scenario: cannot be used with --map"},
+        TBadLabArgsCase{{"empty CSV file name"}, {"--csv="}, "--csv: the file name is empty"},
+        TBadLabArgsCase{{"CSV beside a map"},
+                        {"--map", "m.png", "--csv", "m.csv"},
+                        "--csv: cannot be used with --map"},
+        TBadLabArgsCase{{"CSV and SVG both on standard output"},
+                        {"--svg", "-", "--csv", "-", "--law", "pure"},
+                        "--csv: standard output already takes --svg"},
+        TBadLabArgsCase{{"SVG of another law"},
+                        {"--svg", "p.svg", "--law", "intercept"},
+                        "--svg: draws the designed law, path and rounding only"},
+        TBadLabArgsCase{{"table given a value"}, {"--table=yes"}, "--table: takes no value"},
+        TBadLabArgsCase{{"table and map at once"},
+                        {"--table", "--map", "m.png"},
+                        "--table: cannot be used with --map"},
+        TBadLabArgsCase{{"table with one hunger"},
+                        {"--table", "--hungry"},
+                        "--table: cannot be used with --hungry: it shows both"},
+        TBadLabArgsCase{{"table with one speed"},
+                        {"--table", "--dog-speed", "3"},
+                        "--table: cannot be used with --rabbit-speed or --dog-speed: use --speeds"},
+        TBadLabArgsCase{
+            {"speeds without a table"}, {"--speeds", "0..10"}, "--speeds: only goes with --table"},
+        TBadLabArgsCase{
+            {"speeds with a dash"}, {"--table", "--speeds", "1-3"}, "--speeds: '1-3' is not A..B"},
+        TBadLabArgsCase{{"speeds running down"},
+                        {"--table", "--speeds", "5..3"},
+                        "--speeds: '5..3' ends below its start"},
+        TBadLabArgsCase{{"speeds past 32 bits"},
+                        {"--table", "--speeds", "0..2147483648"},
+                        "--speeds: '2147483648' is outside the 32-bit range"},
+        TBadLabArgsCase{{"more speeds than a table holds"},
+                        {"--table", "--speeds=-50..51"},
+                        "--speeds: '-50..51' holds more than 101 speeds"},
+        TBadLabArgsCase{
+            {"overlay without a map"}, {"--overlay"}, "--overlay: only goes with --map"},
+        TBadLabArgsCase{{"overlay given a value"},
+                        {"--map", "m.png", "--overlay=1"},
+                        "--overlay: takes no value"}),
+    testing::ByName());
+
+struct TLabFormsCase : testing::TNamedCase {
+  std::vector<std::string_view> Given;
+  std::vector<std::string_view> Same;
+};
+
+class LabFormsTest : public ::testing::TestWithParam<TLabFormsCase> {};
+
+TEST_P(LabFormsTest, RunsAsTheOtherForm) {
+  const TCliRun given = RunCli(GetParam().Given);
+  const TCliRun same = RunCli(GetParam().Same);
+  EXPECT_NE(given.Code, kExitBadArgs) << given.Err;
+  EXPECT_EQ(given.Code, same.Code);
+  EXPECT_EQ(given.Out, same.Out);
+  EXPECT_EQ(given.Err, same.Err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, LabFormsTest,
+    ::testing::Values(
+        TLabFormsCase{
+            {"designed choices named are the designed chase"},
+            {"--law", "pure", "--path", "north", "--rounding", "truncate", "--trace", "--compare"},
+            {"--trace", "--compare"}},
+        TLabFormsCase{{"designed choices after equals signs"},
+                      {"--law=pure", "--path=north", "--rounding=truncate", "--hungry"},
+                      {"--hungry"}},
+        TLabFormsCase{{"law after an equals sign"},
+                      {"--law=intercept", "--compare"},
+                      {"--law", "intercept", "--compare"}},
+        TLabFormsCase{{"negative centre after an equals sign"},
+                      {"--path=circle", "--centre=-10,20.5", "--radius=+80"},
+                      {"--path", "circle", "--centre", "-10,20.5", "--radius", "80"}},
+        TLabFormsCase{{"last of a repeated law counts"},
+                      {"--law", "lead", "--law", "pronav", "--trace"},
+                      {"--law", "pronav", "--trace"}},
+        TLabFormsCase{{"scenario designed is no scenario"},
+                      {"--scenario", "designed", "--compare"},
+                      {"--compare"}},
+        TLabFormsCase{
+            {"table of the designed speeds"}, {"--table"}, {"--table", "--speeds", "0..10"}}),
+    testing::ByName());
+
+struct TLockInCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;
+  TPoint DogAt{kDesignedDog.Left, kDesignedDog.Top};
+};
+
+class LabLockInTest : public ::testing::TestWithParam<TLockInCase> {};
+
+// A chase whose state repeats stops there, far short of its step limit, and says so: the
+// trace's last row shows the rabbit and the dog where they were at an earlier step or at the
+// start.
+TEST_P(LabLockInTest, ReportsTheCycleAtOnce) {
+  const TLockInCase& c = GetParam();
+  const std::string at = std::to_string(c.DogAt.X) + "," + std::to_string(c.DogAt.Y);
+  std::vector<std::string_view> args = c.Args;
+  args.insert(args.end(), {"--dog-at", at, "--max-steps", "2147483647", "--trace"});
+  const TCliRun run = RunCli(args);
+  EXPECT_EQ(run.Code, kExitStepLimit);
+  const std::vector<std::string> lines = Lines(run.Out);
+  ASSERT_GE(lines.size(), 3u) << run.Out;
+  const std::string& end = lines.back();
+  const std::string steps = Field(end, "steps");
+  EXPECT_NE(end.find(" outcome=none reason=cycle after " + steps + " steps "), std::string::npos)
+      << end;
+  ASSERT_EQ(lines.size(), std::stoul(steps) + 2) << "a trace row per step";
+  // The rabbit's top-left corner and the dog's centre: the positions the state holds.
+  const auto where = [](const std::string& row) {
+    const std::vector<std::string> f = Fields(row);
+    return f[1] + "," + f[2] + " " + f[5] + "," + f[6];
+  };
+  const TPoint dog = ShapeCentre(FieldAtStart(c.DogAt).Dog);
+  std::vector<std::string> seen = {std::to_string(kDesignedRabbit.Left) + "," +
+                                   std::to_string(kDesignedRabbit.Top) + " " +
+                                   std::to_string(dog.X) + "," + std::to_string(dog.Y)};
+  for (size_t row = 1; row + 2 < lines.size(); ++row) seen.push_back(where(lines[row]));
+  const std::string last = where(lines[lines.size() - 2]);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), last), seen.end())
+      << "step " << steps << " at " << last << " repeats no earlier state";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chases, LabLockInTest,
+                         ::testing::Values(TLockInCase{{"dog too slow to leave its start"},
+                                                       {"--dog-speed", "1", "--rabbit-speed", "0"},
+                                                       {64, 0}},
+                                           TLockInCase{{"nobody moves"},
+                                                       {"--dog-speed", "0", "--rabbit-speed", "0"}},
+                                           TLockInCase{{"lab law with a standing dog"},
+                                                       {"--law", "intercept", "--dog-speed", "0",
+                                                        "--rabbit-speed", "0"}},
+                                           TLockInCase{{"rounded steps of a dog too slow to move"},
+                                                       {"--rounding", "round", "--dog-speed", "0",
+                                                        "--rabbit-speed", "0"},
+                                                       {300, 0}}),
+                         testing::ByName());
+
+struct TTagsCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;
+  std::string Tags;  // what the last line ends with after rabbit=L,T
+};
+
+class LabTagsTest : public ::testing::TestWithParam<TTagsCase> {};
+
+// The last line keeps its form, and names the law, path and rounding only when one of them is
+// not the designed one.
+TEST_P(LabTagsTest, NamesTheChoicesOnlyWhenNotDesigned) {
+  const TCliRun run = RunCli(GetParam().Args);
+  ASSERT_NE(run.Code, kExitBadArgs) << run.Err;
+  const std::string end = Lines(run.Out).back();
+  EXPECT_TRUE(end.starts_with("steps=")) << end;
+  const size_t rabbit = end.find(" rabbit=");
+  ASSERT_NE(rabbit, std::string::npos) << end;
+  EXPECT_EQ(end.substr(end.find(' ', rabbit + 1) == std::string::npos ? end.size()
+                                                                      : end.find(' ', rabbit + 1)),
+            GetParam().Tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, LabTagsTest,
+    ::testing::Values(
+        TTagsCase{{"another law names all three"},
+                  {"--law", "lead", "--lead-angle", "30"},
+                  " law=lead path=north rounding=truncate"},
+        TTagsCase{{"another path"},
+                  {"--path", "line", "--heading", "-45"},
+                  " law=pure path=line rounding=truncate"},
+        TTagsCase{
+            {"another rounding"}, {"--rounding", "carry"}, " law=pure path=north rounding=carry"},
+        TTagsCase{{"everything changed"},
+                  {"--law", "pronav", "--path", "circle", "--rounding", "exact"},
+                  " law=pronav path=circle rounding=exact"},
+        TTagsCase{{"designed choices named add nothing"},
+                  {"--law", "pure", "--path", "north", "--rounding", "truncate"},
+                  ""},
+        TTagsCase{{"a CSV of the designed chase adds nothing"}, {"--csv", "/dev/null"}, ""}),
+    testing::ByName());
+
+struct TCsvCase : testing::TNamedCase {
+  std::vector<std::string_view> Args;
+};
+
+class LabCsvTest : public ::testing::TestWithParam<TCsvCase> {};
+
+// The CSV holds the start and every step of the chase the trace shows, at the whole pixels the
+// trace prints (or the exact places the trace draws there, for the roundings that keep them), and
+// the continuous chase beside it up to the capture --compare names.
+TEST_P(LabCsvTest, HoldsEveryStepBesideTheContinuousChase) {
+  const std::string file = ::testing::TempDir() + "corvane-lab-" + GetParam().Name + ".csv";
+  std::vector<std::string_view> args = GetParam().Args;
+  args.insert(args.end(), {"--trace", "--compare", "--csv", file});
+  const TCliRun run = RunCli(args);
+  ASSERT_NE(run.Code, kExitBadArgs) << run.Err;
+  const std::vector<std::string> csv = Lines(ReadFile(file));
+  const std::vector<std::string> report = Lines(run.Out);
+  const std::string end = report.back();
+  const int64_t steps = std::stoll(Field(end, "steps"));
+  ASSERT_EQ(csv.size(), static_cast<size_t>(steps) + 2) << "a header, the start, then every step";
+  EXPECT_EQ(csv[0],
+            "step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x,ideal_rabbit_y,"
+            "ideal_dog_x,ideal_dog_y,ideal_distance");
+  std::optional<double> capture;
+  for (const std::string& line : report) {
+    const size_t at = line.find("capture after ");
+    if (line.starts_with("ideal") && at != std::string::npos) {
+      capture = std::stod(line.substr(at + 14));
+    }
+  }
+  const std::string rounding = Field(end, "rounding");
+  const bool exact = rounding == "carry" || rounding == "exact";
+  for (int64_t step = 0; step <= steps; ++step) {
+    const std::vector<std::string> row = Fields(csv[step + 1]);
+    ASSERT_EQ(row.size(), 11u) << csv[step + 1];
+    EXPECT_EQ(row[0], std::to_string(step));
+    if (step > 0) {
+      const std::vector<std::string> traced = Fields(report[step]);
+      // Carry draws the exact place less the fraction its steps' truncation carries (under a
+      // pixel), exact at the nearest pixel.
+      for (const int axis : {0, 1}) {
+        const double real = std::stod(row[3 + axis]);
+        const double drawn = std::stod(traced[5 + axis]);
+        if (rounding == "carry") {
+          EXPECT_LT(std::fabs(real - drawn), 1) << "dog axis " << axis << " at " << step;
+        } else {
+          EXPECT_NEAR(real, drawn, exact ? 0.5 : 0) << "dog axis " << axis << " at " << step;
+        }
+      }
+      if (!exact) {
+        EXPECT_EQ(row[5], traced[7]) << "distance at " << step;
+      }
+    }
+    // The continuous chase is there while it runs, and gone once it has caught the rabbit.
+    if (!capture || step <= std::floor(*capture)) {
+      EXPECT_FALSE(row[10].empty()) << "no continuous chase at step " << step;
+    } else if (step > std::ceil(*capture)) {
+      EXPECT_TRUE(row[10].empty()) << "a continuous chase after its capture at step " << step;
+    }
+  }
+  const std::vector<std::string> start = Fields(csv[1]);
+  EXPECT_EQ(start[3], start[8]) << "the two dogs start together";
+  EXPECT_EQ(start[4], start[9]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chases, LabCsvTest,
+    ::testing::Values(TCsvCase{{"designed chase"}, {}},
+                      TCsvCase{{"hungry intercepting dog"}, {"--law", "intercept", "--hungry"}},
+                      TCsvCase{{"carried steps"}, {"--rounding", "carry", "--hungry"}},
+                      TCsvCase{{"exact lead pursuit"},
+                               {"--law", "lead", "--lead-angle", "15", "--rounding", "exact"}},
+                      TCsvCase{{"rabbit on a circle"},
+                               {"--path", "circle", "--radius", "100", "--dog-speed", "4"}},
+                      TCsvCase{{"rabbit too fast to catch"},
+                               {"--path", "line", "--heading", "90", "--rabbit-speed", "6",
+                                "--max-steps", "300"}}),
+    testing::ByName());
+
+// Standard output carries the CSV alone, as any file option's "-" does: the report goes to
+// standard error.
+TEST(LabCsv, OnStandardOutputIsTheFileAndTheReportMovesToStandardError) {
+  const std::string file = ::testing::TempDir() + "corvane-lab-stdout.csv";
+  const TCliRun toFile = RunCli({"--law", "intercept", "--csv", file});
+  const TCliRun toOut = RunCli({"--law", "intercept", "--csv", "-"});
+  EXPECT_EQ(toOut.Code, toFile.Code);
+  EXPECT_EQ(toOut.Out, ReadFile(file));
+  EXPECT_EQ(toOut.Err, toFile.Out);
+}
+
+// The steps and outcome of a single chase, and the continuous capture time --compare gives, or
+// "-" when it says there is none.
+struct TSingle {
+  std::string Steps;
+  std::string Outcome;
+  std::string Ideal;
+};
+
+TSingle SingleChase(std::vector<std::string_view> args) {
+  args.push_back("--compare");
+  const TCliRun run = RunCli(args);
+  const std::vector<std::string> lines = Lines(run.Out);
+  const std::string& end = lines.back();
+  std::string outcome = Field(end, "outcome");
+  if (outcome == "none") {
+    outcome = end.find("reason=cycle") != std::string::npos ? "cycle" : "limit";
+  } else {
+    outcome = outcome.substr(2);
+    outcome[0] = static_cast<char>(std::tolower(outcome[0]));
+  }
+  const std::string& ideal = lines[lines.size() - 2];
+  const size_t at = ideal.find("capture after ");
+  std::string time = "-";
+  if (at != std::string::npos) time = ideal.substr(at + 14, ideal.find(' ', at + 14) - at - 14);
+  return {Field(end, "steps"), outcome, time};
+}
+
+struct TTableCase : testing::TNamedCase {
+  std::vector<std::string_view> Lab;  // the law, path and rounding
+  std::string_view Speeds;
+};
+
+class LabTableTest : public ::testing::TestWithParam<TTableCase> {};
+
+// Every row is the single chase of its speeds, not hungry and hungry, beside the continuous time
+// --compare gives for them; the CSV holds the same figures.
+TEST_P(LabTableTest, RowsAreTheSingleChases) {
+  const TTableCase& c = GetParam();
+  std::vector<std::string_view> args = c.Lab;
+  args.insert(args.end(), {"--table", "--speeds", c.Speeds});
+  const TCliRun text = RunCli(args);
+  ASSERT_EQ(text.Code, kExitDone) << text.Err;
+  args.insert(args.end(), {"--csv", "-"});
+  const TCliRun csv = RunCli(args);
+  const std::vector<std::string> rows = Lines(text.Out);
+  const std::vector<std::string> csvRows = Lines(csv.Out);
+  const size_t dots = c.Speeds.find("..");
+  const int first = std::stoi(std::string(c.Speeds.substr(0, dots)));
+  const int last = std::stoi(std::string(c.Speeds.substr(dots + 2)));
+  const size_t pairs = static_cast<size_t>((last - first + 1) * (last - first + 1));
+  ASSERT_EQ(rows.size(), pairs + 1) << text.Out;
+  ASSERT_EQ(csvRows.size(), pairs + 1) << csv.Out;
+  EXPECT_EQ(csv.Err, text.Out) << "the text goes to standard error beside a CSV on standard output";
+  for (size_t k = 1; k <= pairs; ++k) {
+    std::istringstream in(rows[k]);
+    std::string rabbit, dog, steps, outcome, hungrySteps, hungryOutcome, ideal;
+    in >> rabbit >> dog >> steps >> outcome >> hungrySteps >> hungryOutcome >> ideal;
+    std::vector<std::string_view> single = c.Lab;
+    single.insert(single.end(), {"--rabbit-speed", rabbit, "--dog-speed", dog});
+    const TSingle plain = SingleChase(single);
+    single.push_back("--hungry");
+    const TSingle hungry = SingleChase(single);
+    const std::string pair = "rabbit " + rabbit + ", dog " + dog;
+    EXPECT_EQ(steps + " " + outcome, plain.Steps + " " + plain.Outcome) << pair;
+    EXPECT_EQ(hungrySteps + " " + hungryOutcome, hungry.Steps + " " + hungry.Outcome) << pair;
+    EXPECT_EQ(ideal, plain.Ideal) << pair;
+    const std::vector<std::string> f = Fields(csvRows[k]);
+    ASSERT_EQ(f.size(), 8u) << csvRows[k];
+    EXPECT_EQ(
+        f[0] + " " + f[1] + " " + f[2] + " " + f[3] + " " + f[4] + " " + f[5],
+        rabbit + " " + dog + " " + steps + " " + outcome + " " + hungrySteps + " " + hungryOutcome)
+        << pair;
+    EXPECT_EQ(f[6].empty() ? "-" : f[6], ideal) << pair;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laws, LabTableTest,
+    ::testing::Values(TTableCase{{"designed chase"}, {}, "0..3"},
+                      TTableCase{{"intercepting dog, exact steps"},
+                                 {"--law", "intercept", "--rounding", "exact"},
+                                 "1..4"},
+                      TTableCase{{"proportional navigation after a rabbit on a line"},
+                                 {"--law", "pronav", "--path", "line", "--heading", "60"},
+                                 "2..4"}),
+    testing::ByName());
+
+struct TLabMapCase : testing::TNamedCase {
+  std::vector<std::string_view> Lab;
+};
+
+class LabMapTest : public ::testing::TestWithParam<TLabMapCase> {};
+
+// The map under lab settings holds the single chases of those settings from each start every
+// 80 pixels, and its summary ends with the count of starts that differ from the continuous
+// chase and the settings' tags.
+TEST_P(LabMapTest, CountsTheSingleChasesOfItsSettings) {
+  const std::string file = ::testing::TempDir() + "corvane-lab-map.png";
+  std::vector<std::string_view> args = GetParam().Lab;
+  args.insert(args.end(), {"--map", file, "--step", "80"});
+  const TCliRun run = RunCli(args);
+  ASSERT_EQ(run.Code, kExitDone) << run.Err;
+  std::map<std::string, int64_t> outcomes;
+  for (int32_t top = 0; top < kFieldHeight; top += 80) {
+    for (int32_t left = 0; left < kFieldWidth; left += 80) {
+      const std::string at = std::to_string(left) + "," + std::to_string(top);
+      std::vector<std::string_view> single = GetParam().Lab;
+      single.insert(single.end(), {"--dog-at", at});
+      ++outcomes[SingleChase(single).Outcome];
+    }
+  }
+  const std::string counts = "tagged=" + std::to_string(outcomes["tagged"]) +
+                             " caught=" + std::to_string(outcomes["caught"]) +
+                             " safe=" + std::to_string(outcomes["safe"]) +
+                             " never=" + std::to_string(outcomes["cycle"] + outcomes["limit"]);
+  EXPECT_NE(run.Out.find(counts + " differ="), std::string::npos) << run.Out << counts;
+  const std::string single = Lines(RunCli(GetParam().Lab).Out).back();
+  const std::string tags = single.substr(single.find(" rabbit=") + 8);
+  EXPECT_TRUE(run.Out.ends_with(
+      tags.substr(tags.find(' ') == std::string::npos ? tags.size() : tags.find(' ')) + "\n"))
+      << run.Out;
+  EXPECT_FALSE(QImage(QString::fromStdString(file)).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LabMapTest,
+    ::testing::Values(TLabMapCase{{"intercepting dog, rounded steps"},
+                                  {"--law", "intercept", "--rounding", "round"}},
+                      TLabMapCase{{"hungry dog with carried steps"},
+                                  {"--rounding", "carry", "--hungry"}},
+                      TLabMapCase{{"lead pursuit of a rabbit on a circle"},
+                                  {"--law", "lead", "--lead-angle", "30", "--path", "circle"}}),
+    testing::ByName());
+
+// The overlay's magenta over a start: redder and bluer than the start's own colour, no greener.
+bool Magenta(QRgb marked, QRgb plain) {
+  return qRed(marked) > qRed(plain) && qBlue(marked) > qBlue(plain) &&
+         qGreen(marked) <= qGreen(plain);
+}
+
+// The overlay marks exactly as many starts as the summary says differ, and draws the capture
+// region's boundary, in dog centres, at the dog's top-left corner on the map.
+TEST(LabMapOverlay, MarksTheDifferingStartsAndTheRegion) {
+  const std::string plainFile = ::testing::TempDir() + "corvane-lab-plain.png";
+  const std::string overlaidFile = ::testing::TempDir() + "corvane-lab-overlay.png";
+  // A dog half as fast again as the rabbit: the edge of the continuous region runs through the
+  // field, and the whole-pixel dog misses some of the starts inside it.
+  const std::vector<std::string_view> lab = {"--step",         "4", "--rounding",  "exact",
+                                             "--rabbit-speed", "2", "--dog-speed", "3"};
+  std::vector<std::string_view> args = lab;
+  args.insert(args.end(), {"--map", plainFile});
+  const TCliRun plain = RunCli(args);
+  args = lab;
+  args.insert(args.end(), {"--map", overlaidFile, "--overlay"});
+  const TCliRun overlaid = RunCli(args);
+  ASSERT_EQ(overlaid.Code, kExitDone) << overlaid.Err;
+  const int64_t differ = std::stoll(Field(overlaid.Out, "differ"));
+  EXPECT_EQ(Field(plain.Out, "differ"), Field(overlaid.Out, "differ"));
+  ASSERT_GT(differ, 0) << "no start to mark: " << overlaid.Out;
+  const QImage marked(QString::fromStdString(overlaidFile));
+  const QImage unmarked(QString::fromStdString(plainFile));
+  int64_t cells = 0;
+  for (int y = 0; y < kFieldHeight; y += 4) {
+    for (int x = 0; x < kFieldWidth; x += 4) {
+      cells += Magenta(marked.pixel(x, y), unmarked.pixel(x, y)) ? 1 : 0;
+    }
+  }
+  // The region's line and the animals cover a few marked starts.
+  EXPECT_LE(cells, differ);
+  EXPECT_GE(cells, differ * 9 / 10);
+  lab::TLabSettings settings;
+  settings.Rounding = lab::TStepRounding::Exact;
+  settings.DogSpeed = 3;
+  const auto region = lab::ContinuousCaptureRegion(settings, FieldAtStart());
+  ASSERT_TRUE(region.has_value());
+  const QPoint west(
+      static_cast<int>(std::lround(region->Centre.X - region->SemiAcross)) - kDesignedDog.Width / 2,
+      static_cast<int>(std::lround(region->Centre.Y)) - kDesignedDog.Height / 2);
+  ASSERT_TRUE(marked.rect().contains(west));
+  const auto white = [](QRgb p) { return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230; };
+  bool line = false;
+  for (int dx = -1; dx <= 1; ++dx) line |= white(marked.pixel(west + QPoint(dx, 0)));
+  EXPECT_TRUE(line) << "no boundary at " << west.x() << "," << west.y();
+  EXPECT_FALSE(white(unmarked.pixel(west)));
+}
+
+}  // namespace
+}  // namespace corvane

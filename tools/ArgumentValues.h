@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The forms of the runner's option values, each read whole or refused with the reason why.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// A whole decimal 32-bit integer with an optional sign, nothing else.
+std::optional<int32_t> ParseInt32(std::string_view text, std::string& why);
+
+// A finite decimal real with an optional sign (2, -0.5, 1e3), nothing else: no hexadecimal, no
+// infinity or NaN, nothing past the range of a double.
+std::optional<double> ParseReal(std::string_view text, std::string& why);
+
+}  // namespace corvane

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The runner's last line for one chase, the one place its form lives:
+//   steps=S outcome=O distance=D dog_centre=X,Y rabbit=L,T
+// with "outcome=none reason=cycle after S steps" for a chase whose state repeated, and the
+// lab's law=, path= and rounding= at the end when they are not the designed ones.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ChaseRules.h"
+
+namespace corvane {
+
+struct TChaseEndLine {
+  int64_t Steps = 0;
+  std::optional<TChaseOutcome> Outcome;
+  bool Cycle = false;  // no outcome because the state repeated at the last step
+  int32_t Distance = 0;
+  TPoint DogCentre;
+  TPoint RabbitTopLeft;
+  std::string Tags;  // " law=... path=... rounding=..." or empty
+};
+
+void PrintChaseEndLine(std::ostream& out, const TChaseEndLine& end);
+
+// An outcome's message, its "\r" as a line break.
+void PrintMessage(std::ostream& out, std::string_view message);
+
+// The header of --trace's rows, one per step.
+inline constexpr std::string_view kTraceHeader =
+    "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
+
+// Thrown from inside a chase once the report can no longer be written: nothing after it could
+// be either, so the chase stops there.
+struct TOutputLost {};
+
+}  // namespace corvane

@@ -1,0 +1,369 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LabOptions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "ArgumentValues.h"
+
+namespace corvane {
+namespace {
+
+using lab::TPursuitLaw;
+using lab::TRabbitPath;
+using lab::TScenario;
+
+struct TLabOption {
+  std::string_view Name;
+  bool TakesValue;
+};
+
+constexpr TLabOption kLabOptions[] = {
+    {"--law", true},      {"--nav-constant", true}, {"--lead-angle", true}, {"--path", true},
+    {"--heading", true},  {"--radius", true},       {"--centre", true},     {"--rounding", true},
+    {"--scenario", true}, {"--ratio", true},        {"--mice", true},       {"--csv", true},
+    {"--table", false},   {"--speeds", true},       {"--overlay", false},
+};
+
+const TLabOption* FindLabOption(std::string_view name) {
+  for (const TLabOption& known : kLabOptions) {
+    if (known.Name == name) return &known;
+  }
+  return nullptr;
+}
+
+// "'fast' is not one of pure, intercept, pronav, lead": the choices from the name table.
+template <typename E, typename NameOf>
+std::string NotOneOf(std::string_view value, std::span<const E> all, NameOf nameOf) {
+  std::string why = "'" + std::string(value) + "' is not one of ";
+  for (size_t k = 0; k < all.size(); ++k) {
+    if (k > 0) why += ", ";
+    why += nameOf(all[k]);
+  }
+  return why;
+}
+
+// "a|b|c": the choices of a name table as the usage writes them.
+template <typename E, typename NameOf>
+std::string Choices(std::span<const E> all, NameOf nameOf) {
+  std::string choices;
+  for (const E value : all) {
+    if (!choices.empty()) choices += '|';
+    choices += nameOf(value);
+  }
+  return choices;
+}
+
+std::string Figure(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+std::string Outside(std::string_view value, double lo, double hi) {
+  return "'" + std::string(value) + "' is outside " + Figure(lo) + " to " + Figure(hi);
+}
+
+// Reads one option's value into lab; false with why set when the value is bad.
+bool TakeValue(std::string_view name, std::string_view value, TLabOptions& lab, std::string& why) {
+  lab::TLabSettings& s = lab.Settings;
+  if (name == "--law") {
+    const auto law = lab::ParseLaw(value);
+    if (!law) why = NotOneOf(value, lab::AllLaws(), lab::LawName);
+    if (law) s.Law = *law;
+    return law.has_value();
+  }
+  if (name == "--path") {
+    const auto path = lab::ParsePath(value);
+    if (!path) why = NotOneOf(value, lab::AllPaths(), lab::PathName);
+    if (path) s.Path = *path;
+    return path.has_value();
+  }
+  if (name == "--rounding") {
+    const auto rounding = lab::ParseRounding(value);
+    if (!rounding) why = NotOneOf(value, lab::AllRoundings(), lab::RoundingName);
+    if (rounding) s.Rounding = lab.ScenarioOptions.Rounding = *rounding;
+    return rounding.has_value();
+  }
+  if (name == "--scenario") {
+    lab.Scenario = lab::ParseScenario(value);
+    if (!lab.Scenario) why = NotOneOf(value, lab::AllScenarios(), lab::ScenarioName);
+    return lab.Scenario.has_value();
+  }
+  if (name == "--csv") {
+    if (value.empty()) why = "the file name is empty";
+    lab.CsvFile = std::string(value);
+    return !value.empty();
+  }
+  if (name == "--mice" || name == "--speeds") {
+    const size_t dots = value.find("..");
+    if (name == "--speeds" && dots == std::string_view::npos) {
+      why = "'" + std::string(value) + "' is not A..B";
+      return false;
+    }
+    const auto first = ParseInt32(value.substr(0, dots), why);
+    if (!first) return false;
+    if (name == "--mice") {
+      if (*first < lab::kMinMice || *first > lab::kMaxMice) {
+        why = Outside(value, lab::kMinMice, lab::kMaxMice);
+        return false;
+      }
+      lab.ScenarioOptions.Mice = *first;
+      return true;
+    }
+    const auto last = ParseInt32(value.substr(dots + 2), why);
+    if (!last) return false;
+    if (*last < *first) {
+      why = "'" + std::string(value) + "' ends below its start";
+      return false;
+    }
+    if (int64_t{*last} - *first >= kMostTableSpeeds) {
+      why = "'" + std::string(value) + "' holds more than " + std::to_string(kMostTableSpeeds) +
+            " speeds";
+      return false;
+    }
+    lab.Speeds = {*first, *last};
+    return true;
+  }
+  if (name == "--centre") {
+    const size_t comma = value.find(',');
+    if (comma == std::string_view::npos) {
+      why = "'" + std::string(value) + "' is not X,Y";
+      return false;
+    }
+    const auto x = ParseReal(value.substr(0, comma), why);
+    if (!x) return false;
+    const auto y = ParseReal(value.substr(comma + 1), why);
+    if (!y) return false;
+    s.Centre = TPlanePoint{*x, *y};
+    return true;
+  }
+  const auto number = ParseReal(value, why);
+  if (!number) return false;
+  if (name == "--ratio") {
+    lab.ScenarioOptions.Ratio = *number;
+    return true;
+  }
+  if (name == "--heading") {
+    s.HeadingDeg = *number;
+    lab.ScenarioOptions.FogHeadingDeg = *number;
+    return true;
+  }
+  // The lab's own check of its constants, on settings that read the one given.
+  lab::TLabSettings probe;
+  if (name == "--nav-constant") {
+    probe.Law = TPursuitLaw::ProNav;
+    probe.NavConstant = s.NavConstant = *number;
+    if (lab::FirstBadSetting(probe))
+      why = Outside(value, lab::kMinNavConstant, lab::kMaxNavConstant);
+  } else if (name == "--lead-angle") {
+    probe.Law = TPursuitLaw::Lead;
+    probe.LeadAngleDeg = s.LeadAngleDeg = *number;
+    if (lab::FirstBadSetting(probe))
+      why = Outside(value, lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg);
+  } else {  // --radius
+    probe.Path = TRabbitPath::Circle;
+    probe.Radius = s.Radius = *number;
+    if (lab::FirstBadSetting(probe)) {
+      why = "'" + std::string(value) + (*number > 0 ? "' is too large" : "' is not above 0");
+    }
+  }
+  return why.empty();
+}
+
+}  // namespace
+
+void PrintLabUsage(std::ostream& out) {
+  const lab::TLabSettings designed;
+  const lab::TScenarioOptions scenario;
+  const std::string laws = Choices(lab::AllLaws(), lab::LawName);
+  const std::string paths = Choices(lab::AllPaths(), lab::PathName);
+  const std::string roundings = Choices(lab::AllRoundings(), lab::RoundingName);
+  std::vector<TScenario> named;  // the designed chase is no scenario to ask for
+  for (const TScenario s : lab::AllScenarios()) {
+    if (s != TScenario::Designed) named.push_back(s);
+  }
+  const std::string scenarios = Choices(std::span<const TScenario>(named), lab::ScenarioName);
+  const std::string law(lab::LawName(designed.Law));
+  const std::string path(lab::PathName(designed.Path));
+  const std::string rounding(lab::RoundingName(designed.Rounding));
+  const std::string scenarioRounding(lab::RoundingName(scenario.Rounding));
+  char text[4096];
+  std::snprintf(text, sizeof text,
+                "The chase lab: other laws, paths and roundings, each beside its continuous\n"
+                "chase (--compare), and the classic chase problems:\n"
+                "       corvane-chase [chase options] [--law L] [--path P] [--rounding R]\n"
+                "                     [--csv FILE]\n"
+                "       corvane-chase --table [--speeds A..B] [--law L] [--path P]\n"
+                "                     [--rounding R] [--dog-at LEFT,TOP] [--csv FILE]\n"
+                "       corvane-chase --map FILE.png [--overlay] [--law L] [--path P] ...\n"
+                "       corvane-chase --scenario %s [--ratio K] [--mice N]\n"
+                "                     [--heading DEG] [--rounding R] [--csv FILE]\n"
+                "  --law %s  the dog's pursuit law (default %s)\n"
+                "  --nav-constant N   with --law pronav: the heading turns N times as far as\n"
+                "                     the line of sight (%g to %g, default %g)\n"
+                "  --lead-angle DEG   with --law lead: degrees ahead of the line of sight\n"
+                "                     (%g to %g, default %g)\n"
+                "  --path %s  the rabbit's path (default %s)\n"
+                "  --heading DEG      with --path line: compass heading, 0 north, 90 east\n"
+                "                     (default %g); with --scenario fog: the boat's course\n"
+                "  --radius R         with --path circle: its radius in pixels (default %g)\n"
+                "  --centre X,Y       with --path circle: its centre (default R west of the\n"
+                "                     rabbit)\n"
+                "  --rounding %s  how a step lands on pixels\n"
+                "                     (default %s; %s for a scenario)\n"
+                "  --csv FILE         a CSV row per step, beside the continuous chase; with\n"
+                "                     --table its rows; with --scenario every animal's track\n"
+                "  --table            every pair of speeds %d to %d, hungry and not, beside the\n"
+                "                     continuous capture time\n"
+                "  --speeds A..B      with --table: the speeds to run through (at most %lld)\n"
+                "  --overlay          with --map: draw the continuous capture region and mark\n"
+                "                     the starts whose outcome differs from the continuous one\n"
+                "  --scenario %s  a classic chase problem beside its published answer\n"
+                "  --ratio K          with pond or fog: the pursuer's speed over its quarry's\n"
+                "                     (default %g for the pond, %g for the fog)\n"
+                "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n",
+                scenarios.c_str(), laws.c_str(), law.c_str(), lab::kMinNavConstant,
+                lab::kMaxNavConstant, lab::kDefaultNavConstant, lab::kMinLeadAngleDeg,
+                lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(), path.c_str(),
+                designed.HeadingDeg, lab::kDefaultCircleRadius, roundings.c_str(), rounding.c_str(),
+                scenarioRounding.c_str(), TSpeedRange{}.First, TSpeedRange{}.Last,
+                static_cast<long long>(kMostTableSpeeds), scenarios.c_str(), lab::kDefaultPondRatio,
+                lab::kDefaultFogRatio, lab::kMinMice, lab::kMaxMice, lab::kDefaultMice);
+  out << text;
+}
+
+bool TLabOptions::Has(std::string_view name) const {
+  return std::find(Given.begin(), Given.end(), name) != Given.end();
+}
+
+TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TLabOptions& lab,
+                           TOptionComplaint& complaint) {
+  const std::string_view arg = args[i];
+  std::string_view name = arg;
+  std::optional<std::string_view> attached;  // the value of --name=value
+  const size_t equals = arg.find('=');
+  if (arg.starts_with("--") && equals != std::string_view::npos) {
+    const TLabOption* withValue = FindLabOption(arg.substr(0, equals));
+    if (withValue == nullptr) return TLabArgument::NotLab;
+    if (!withValue->TakesValue) {
+      complaint = {std::string(withValue->Name), "takes no value"};
+      return TLabArgument::Bad;
+    }
+    name = withValue->Name;
+    attached = arg.substr(equals + 1);
+  }
+  const TLabOption* option = FindLabOption(name);
+  if (option == nullptr) return TLabArgument::NotLab;
+  if (!lab.Has(option->Name)) lab.Given.push_back(option->Name);
+  if (option->Name == "--table") {
+    lab.Table = true;
+    return TLabArgument::Taken;
+  }
+  if (option->Name == "--overlay") {
+    lab.Overlay = true;
+    return TLabArgument::Taken;
+  }
+  if (!attached && i + 1 == args.size()) {
+    complaint = {std::string(option->Name), "missing value"};
+    return TLabArgument::Bad;
+  }
+  const std::string_view value = attached ? *attached : args[++i];
+  std::string why;
+  if (!TakeValue(option->Name, value, lab, why)) {
+    complaint = {std::string(option->Name), why};
+    return TLabArgument::Bad;
+  }
+  return TLabArgument::Taken;
+}
+
+std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TRunnerRequest& r) {
+  const lab::TLabSettings& s = lab.Settings;
+  const auto complaint = [](std::string_view name, std::string why) {
+    return std::optional<TOptionComplaint>(TOptionComplaint{std::string(name), std::move(why)});
+  };
+  if (lab.HasScenario()) {
+    // A scenario sets up its own field, law and speeds; its options are its parameters.
+    for (const std::string_view other :
+         {"--law", "--nav-constant", "--lead-angle", "--path", "--radius", "--centre", "--table",
+          "--speeds", "--overlay"}) {
+      if (lab.Has(other))
+        return complaint("--scenario", "cannot be used with " + std::string(other));
+    }
+    const struct {
+      bool Given;
+      std::string_view Name;
+    } runner[] = {{r.Map, "--map"},
+                  {r.Trace, "--trace"},
+                  {r.Compare, "--compare"},
+                  {r.Svg, "--svg"},
+                  {r.DogAt, "--dog-at"},
+                  {r.Hungry, "--hungry"},
+                  {r.SpeedsGiven, "--rabbit-speed or --dog-speed"}};
+    for (const auto& other : runner) {
+      if (other.Given)
+        return complaint("--scenario", "cannot be used with " + std::string(other.Name));
+    }
+    const TScenario scenario = *lab.Scenario;
+    if (lab.Has("--ratio") && scenario == TScenario::Mice) {
+      return complaint("--ratio", "only goes with --scenario pond or fog");
+    }
+    if (lab.Has("--mice") && scenario != TScenario::Mice) {
+      return complaint("--mice", "only goes with --scenario mice");
+    }
+    if (lab.Has("--heading") && scenario != TScenario::Fog) {
+      return complaint("--heading", "only goes with --path line or --scenario fog");
+    }
+    if (const auto bad = lab::FirstBadOption(scenario, lab.ScenarioOptions)) {
+      // Only the ratio can be out of its scenario's range here: the rest were checked as read.
+      return complaint("--" + std::string(*bad), scenario == TScenario::Fog
+                                                     ? "the fog needs a ratio above 1"
+                                                     : "the pond needs a ratio above 0");
+    }
+    return std::nullopt;
+  }
+  if (lab.Has("--ratio")) return complaint("--ratio", "only goes with --scenario pond or fog");
+  if (lab.Has("--mice")) return complaint("--mice", "only goes with --scenario mice");
+  if (lab.Has("--nav-constant") && s.Law != TPursuitLaw::ProNav) {
+    return complaint("--nav-constant", "only goes with --law pronav");
+  }
+  if (lab.Has("--lead-angle") && s.Law != TPursuitLaw::Lead) {
+    return complaint("--lead-angle", "only goes with --law lead");
+  }
+  if (lab.Has("--heading") && s.Path != TRabbitPath::Line) {
+    return complaint("--heading", "only goes with --path line or --scenario fog");
+  }
+  for (const std::string_view circle : {"--radius", "--centre"}) {
+    if (lab.Has(circle) && s.Path != TRabbitPath::Circle) {
+      return complaint(circle, "only goes with --path circle");
+    }
+  }
+  if (lab.Has("--speeds") && !lab.Table) return complaint("--speeds", "only goes with --table");
+  if (lab.Has("--overlay") && !r.Map) return complaint("--overlay", "only goes with --map");
+  if (lab.Table) {
+    // The table runs every pair of speeds, hungry and not, from one start, and holds the
+    // continuous time itself.
+    if (r.Map) return complaint("--table", "cannot be used with --map");
+    if (r.Trace || r.Compare || r.Svg) {
+      return complaint("--table", "cannot be used with --trace, --compare or --svg");
+    }
+    if (r.Hungry) return complaint("--table", "cannot be used with --hungry: it shows both");
+    if (r.SpeedsGiven) {
+      return complaint("--table",
+                       "cannot be used with --rabbit-speed or --dog-speed: use --speeds");
+    }
+  }
+  if (r.Map && !lab.CsvFile.empty()) return complaint("--csv", "cannot be used with --map");
+  if (lab.CsvFile == "-" && !r.OnStandardOutput.empty()) {
+    return complaint("--csv", "standard output already takes " + r.OnStandardOutput);
+  }
+  if (r.Svg && !lab::IsDesigned(s)) {
+    return complaint("--svg", "draws the designed law, path and rounding only");
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvane

@@ -1,0 +1,444 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LabRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "ChaseCli.h"
+#include "ChaseExplore.h"
+#include "ChaseReport.h"
+#include "Continuous.h"
+#include "CycleWatch.h"
+#include "FileOption.h"
+#include "LabChase.h"
+#include "LabMap.h"
+#include "LabMapRun.h"
+
+namespace corvane {
+namespace {
+
+using lab::TLabSettings;
+using lab::TPursuitLaw;
+using lab::TRabbitPath;
+
+// The continuous chase beside a discrete one is followed at most this many steps: its positions
+// are kept for every step, and a chase that long has long left the field.
+constexpr int64_t kMostContinuousSteps = 1000000;
+
+// The end of a lab chase run to its end, its step limit or the repeat of its state.
+struct TLabEnd {
+  lab::TLabStep Last;  // the last step run (the start's state when none ran)
+  int64_t Steps = 0;
+  bool Cycle = false;
+};
+
+// Runs the chase from `start`, calling onStep(step) after every step before deciding whether
+// it goes on.
+template <typename OnStep>
+TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t maxSteps,
+                    OnStep&& onStep) {
+  TLabEnd end;
+  end.Last.State = lab::BeginLabChase(s, start);
+  end.Last.Distance = RoundedDistance(ShapeCentre(start.Dog), ShapeCentre(start.Rabbit));
+  TCycleWatch watch(end.Last.State, lab::SameMotion);
+  while (end.Steps < maxSteps) {
+    end.Last = lab::LabStep(end.Last.State, s);
+    ++end.Steps;
+    onStep(end.Last);
+    if (end.Last.Outcome) break;
+    end.Cycle = watch.Repeats(end.Last.State, end.Steps);
+    if (end.Cycle) break;
+  }
+  return end;
+}
+
+// The shortest text that reads back as the same double: whole pixels as integers, and an exact
+// place just short of a pixel (88.99999999999999, drawn at 88 under carry) as it is.
+std::string Coordinate(double v) {
+  char text[40];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  return ec == std::errc() ? std::string(text, end) : std::string("nan");
+}
+
+// Where a CSV goes: standard output for "-", row by row, else a file written whole at the end.
+class TCsvSink {
+ public:
+  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {}
+  bool Wanted() const { return File.Given(); }
+  bool OnStandardOutput() const { return File.ToStandardOutput(); }
+  template <typename T>
+  TCsvSink& operator<<(const T& v) {
+    if (File.ToStandardOutput()) {
+      Out << v;
+    } else {
+      Text << v;
+    }
+    return *this;
+  }
+  // Ends a row; a standard output that fails stops the run.
+  void EndRow() {
+    *this << '\n';
+    if (File.ToStandardOutput() && !Out) throw TOutputLost{};
+  }
+  // Writes the file; false, said on err, when it could not be.
+  bool Finish(std::ostream& err) {
+    if (!File.Given() || File.ToStandardOutput()) return true;
+    return WriteFileOption(File, Text.view(), Out, err);
+  }
+
+ private:
+  TFileOption File;
+  std::ostream& Out;
+  std::ostringstream Text;
+};
+
+std::string Figure2(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+// The continuous chase's capture time: the closed form where there is one, else the
+// integration's.
+std::optional<double> IdealCaptureTime(const TLabSettings& s, const TChaseField& field,
+                                       const lab::TContinuousChase& c) {
+  return lab::HasClosedForm(s) ? lab::ClosedFormCaptureTime(s, field) : c.CaptureTime;
+}
+
+// --compare's line for the lab: in the form of the designed one, the law named when it is not
+// pure and "integrated" when no closed form applies.
+void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& field,
+                   const lab::TContinuousChase& c, int64_t horizon) {
+  const TChaseSettings speeds{s.RabbitSpeed, s.DogSpeed, s.Hungry};
+  if (s.Law == TPursuitLaw::Pure && s.Path == TRabbitPath::North) {
+    PrintIdeal(out, IdealStart(field, speeds), speeds);
+    return;
+  }
+  const bool closed = lab::HasClosedForm(s);
+  std::string qualifiers;
+  if (s.Law != TPursuitLaw::Pure) qualifiers = std::string(lab::LawName(s.Law)) + " ";
+  if (!closed) qualifiers += "integrated ";
+  const std::string prefix = qualifiers.empty()
+                                 ? "ideal: "
+                                 : "ideal: " + qualifiers.substr(0, qualifiers.size() - 1) + ": ";
+  const std::optional<double> t = IdealCaptureTime(s, field, c);
+  char line[256];
+  if (t) {
+    const TPlanePoint at = lab::RabbitAt(s, field, *t);
+    const bool holeFirst = c.SafeTime && *c.SafeTime < *t;
+    std::snprintf(line, sizeof line,
+                  "capture after %.2f steps at %.2f,%.2f; the rabbit reaches its hole first: %s\n",
+                  *t, at.X, at.Y, holeFirst ? "yes" : "no");
+  } else if (closed) {
+    std::snprintf(line, sizeof line,
+                  s.RabbitSpeed < 0
+                      ? "the dog never catches the rabbit (dog speed %d <= |rabbit speed %d|)\n"
+                      : "the dog never catches the rabbit (dog speed %d <= rabbit speed %d)\n",
+                  s.DogSpeed, s.RabbitSpeed);
+  } else if (c.SafeTime) {
+    std::snprintf(line, sizeof line, "no capture: the rabbit reaches its hole after %.2f steps\n",
+                  *c.SafeTime);
+  } else {
+    std::snprintf(line, sizeof line, "no capture within %lld steps\n",
+                  static_cast<long long>(horizon));
+  }
+  out << prefix << line;
+}
+
+int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out,
+                   std::ostream& err) {
+  const TChaseField field = FieldAtStart(r.DogAt);
+  TCsvSink csv(r.Lab.CsvFile, out);
+  std::ostream& report = csv.OnStandardOutput() ? err : out;
+  const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
+  lab::TContinuousChase ideal;
+  if (csv.Wanted() || r.Compare) ideal = lab::IntegrateContinuous(s, field, double(horizon));
+  const bool exactTests =
+      s.Rounding == lab::TStepRounding::Carry || s.Rounding == lab::TStepRounding::Exact;
+  const auto csvRow = [&](int64_t step, const lab::TLabStep& at) {
+    const lab::TLabState& st = at.State;
+    csv << step << ',' << Coordinate(st.Rabbit.X) << ',' << Coordinate(st.Rabbit.Y) << ','
+        << Coordinate(st.Dog.X) << ',' << Coordinate(st.Dog.Y) << ','
+        << (exactTests ? Coordinate(at.ExactDistance) : std::to_string(at.Distance));
+    if (step < static_cast<int64_t>(ideal.Dog.size())) {
+      const TPlanePoint d = ideal.Dog[step];
+      const TPlanePoint b = ideal.Rabbit[step];
+      csv << ',' << Coordinate(b.X) << ',' << Coordinate(b.Y) << ',' << Coordinate(d.X) << ','
+          << Coordinate(d.Y) << ',' << Coordinate(std::hypot(d.X - b.X, d.Y - b.Y));
+    } else {
+      csv << ",,,,,";
+    }
+    csv.EndRow();
+  };
+  if (r.Trace) report << kTraceHeader;
+  if (csv.Wanted()) {
+    csv << "step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x,ideal_rabbit_y,"
+           "ideal_dog_x,ideal_dog_y,ideal_distance";
+    csv.EndRow();
+    lab::TLabStep start;
+    start.State = lab::BeginLabChase(s, field);
+    start.Distance = RoundedDistance(ShapeCentre(field.Dog), ShapeCentre(field.Rabbit));
+    start.ExactDistance = std::hypot(start.State.Dog.X - start.State.Rabbit.X,
+                                     start.State.Dog.Y - start.State.Rabbit.Y);
+    csvRow(0, start);
+  }
+  const TLabEnd end = RunLabChase(s, field, r.MaxSteps, [&](const lab::TLabStep& at) {
+    const TChaseField& f = at.State.Field;
+    if (r.Trace) {
+      report << at.State.Step << ',' << f.Rabbit.Left << ',' << f.Rabbit.Top << ','
+             << at.RabbitCentre.X << ',' << at.RabbitCentre.Y << ',' << f.DogCentre.X << ','
+             << f.DogCentre.Y << ',' << at.Distance << '\n';
+      if (!report) throw TOutputLost{};
+    }
+    if (csv.Wanted()) csvRow(at.State.Step, at);
+  });
+  if (!csv.Finish(err)) return kExitWriteFailed;
+  const TChaseField& f = end.Last.State.Field;
+  if (end.Last.Outcome) PrintMessage(report, ChaseOutcomeMessage(*end.Last.Outcome));
+  if (r.Compare) PrintLabIdeal(report, s, field, ideal, horizon);
+  PrintChaseEndLine(report, {end.Steps,
+                             end.Last.Outcome,
+                             end.Cycle,
+                             end.Last.Distance,
+                             f.DogCentre,
+                             {f.Rabbit.Left, f.Rabbit.Top},
+                             LabTags(s)});
+  return end.Last.Outcome ? kExitDone : kExitStepLimit;
+}
+
+// A table cell's outcome: tagged, caught, safe, or why there is none.
+std::string_view EndName(const TLabEnd& end) {
+  if (end.Last.Outcome) {
+    switch (*end.Last.Outcome) {
+      case coTagged:
+        return "tagged";
+      case coCaught:
+        return "caught";
+      case coSafe:
+        return "safe";
+      case coInterrupted:
+        return "interrupted";
+    }
+  }
+  return end.Cycle ? "cycle" : "limit";
+}
+
+std::string_view ContinuousName(lab::TContinuousOutcome o) {
+  switch (o) {
+    case lab::TContinuousOutcome::Caught:
+      return "caught";
+    case lab::TContinuousOutcome::Safe:
+      return "safe";
+    case lab::TContinuousOutcome::NeverEnds:
+      break;
+  }
+  return "never";
+}
+
+// The continuous chase's capture time and outcome, as --compare finds them up to a horizon.
+struct TIdeal {
+  std::optional<double> CaptureTime;
+  lab::TContinuousOutcome Outcome = lab::TContinuousOutcome::NeverEnds;
+};
+
+// The outcome is first found as the map finds it, by the capture region or a coarse integration,
+// so that a chase that never ends is not integrated finely to its horizon; a chase that ends is,
+// up to its end, for its time.
+TIdeal TableIdeal(const TLabSettings& s, const TChaseField& field, int64_t horizon) {
+  TIdeal ideal;
+  const double until = double(horizon);
+  ideal.Outcome = lab::ContinuousOutcome(s, field, until, lab::kMapIntegrationStep);
+  if (lab::HasClosedForm(s)) {
+    ideal.CaptureTime = lab::ClosedFormCaptureTime(s, field);
+  } else if (ideal.Outcome != lab::TContinuousOutcome::NeverEnds) {
+    const lab::TContinuousChase c = lab::IntegrateContinuous(s, field, until);
+    ideal.CaptureTime = c.CaptureTime;
+    ideal.Outcome = c.Outcome;
+  }
+  return ideal;
+}
+
+// One row of the table: the chase not hungry and hungry beside the continuous one.
+struct TTableRow {
+  int64_t Rabbit = 0;
+  int64_t Dog = 0;
+  TLabEnd Plain;
+  TLabEnd Hungry;
+  TIdeal Ideal;
+};
+
+TTableRow TableRow(TLabSettings s, const TChaseField& field, int64_t rabbit, int64_t dog,
+                   int32_t maxSteps, int64_t horizon) {
+  const auto nothing = [](const lab::TLabStep&) {};
+  TTableRow row;
+  row.Rabbit = rabbit;
+  row.Dog = dog;
+  s.RabbitSpeed = static_cast<int32_t>(rabbit);
+  s.DogSpeed = static_cast<int32_t>(dog);
+  s.Hungry = false;
+  row.Plain = RunLabChase(s, field, maxSteps, nothing);
+  s.Hungry = true;
+  row.Hungry = RunLabChase(s, field, maxSteps, nothing);
+  // As the map sets the two chases side by side: the continuous one is followed twice as far as
+  // the sooner discrete end and the map's slack past it before it counts as never ending, so that
+  // a pair whose continuous dog only creeps up on its rabbit (equal speeds on a circle, where the
+  // hungry dog runs to the step limit) costs about what its discrete chases do.
+  const double followed =
+      2.0 * double(std::min(row.Plain.Steps, row.Hungry.Steps)) + lab::kMapContinuousSlack;
+  s.Hungry = false;
+  row.Ideal = TableIdeal(s, field, std::min(horizon, static_cast<int64_t>(followed)));
+  return row;
+}
+
+// The rows, rabbit speed by rabbit speed, each computed on one of the machine's threads: the
+// pairs are independent, and a path off north can keep a chase running to its step limit.
+std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field,
+                                 TSpeedRange speeds, int32_t maxSteps, int64_t horizon,
+                                 unsigned threadCount) {
+  const int64_t count = int64_t{speeds.Last} - speeds.First + 1;
+  std::vector<TTableRow> rows(static_cast<size_t>(count * count));
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t k = next++; k < rows.size(); k = next++) {
+      const int64_t rabbit = speeds.First + static_cast<int64_t>(k) / count;
+      const int64_t dog = speeds.First + static_cast<int64_t>(k) % count;
+      rows[k] = TableRow(s, field, rabbit, dog, maxSteps, horizon);
+    }
+  };
+  const size_t threads = std::clamp<size_t>(threadCount, 1, rows.size());
+  std::vector<std::thread> pool;
+  for (size_t k = 1; k < threads; ++k) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return rows;
+}
+
+int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, std::ostream& err) {
+  const TChaseField field = FieldAtStart(r.DogAt);
+  TCsvSink csv(r.Lab.CsvFile, out);
+  std::ostream& report = csv.OnStandardOutput() ? err : out;
+  const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
+  const std::vector<TTableRow> rows =
+      TableRows(s, field, r.Lab.Speeds, r.MaxSteps, horizon, r.Threads);
+  char line[256];
+  constexpr const char* kRow = "%6s %6s %9s %-8s %12s %-14s %11s %s\n";
+  // The text is printed once the CSV is written: a CSV that cannot be written leaves no report.
+  std::string text;
+  std::snprintf(line, sizeof line, kRow, "rabbit", "dog", "steps", "outcome", "hungry_steps",
+                "hungry_outcome", "ideal_steps", "ideal");
+  text += line;
+  if (csv.Wanted()) {
+    csv << "rabbit_speed,dog_speed,steps,outcome,hungry_steps,hungry_outcome,ideal_steps,ideal";
+    csv.EndRow();
+  }
+  for (const TTableRow& row : rows) {
+    const std::optional<double> t = row.Ideal.CaptureTime;
+    const std::string time = t ? Figure2(*t) : "-";
+    const std::string_view ideal = ContinuousName(row.Ideal.Outcome);
+    std::snprintf(line, sizeof line, kRow, std::to_string(row.Rabbit).c_str(),
+                  std::to_string(row.Dog).c_str(), std::to_string(row.Plain.Steps).c_str(),
+                  std::string(EndName(row.Plain)).c_str(), std::to_string(row.Hungry.Steps).c_str(),
+                  std::string(EndName(row.Hungry)).c_str(), time.c_str(),
+                  std::string(ideal).c_str());
+    text += line;
+    if (csv.Wanted()) {
+      csv << row.Rabbit << ',' << row.Dog << ',' << row.Plain.Steps << ',' << EndName(row.Plain)
+          << ',' << row.Hungry.Steps << ',' << EndName(row.Hungry) << ',' << (t ? time : "") << ','
+          << ideal;
+      csv.EndRow();
+    }
+  }
+  if (!csv.Finish(err)) return kExitWriteFailed;
+  report << text;
+  return kExitDone;
+}
+
+// The animals of a scenario's tracks, in the order the result keeps them.
+std::string TrackName(lab::TScenario scenario, size_t k) {
+  switch (scenario) {
+    case lab::TScenario::Pond:
+      return k == 0 ? "dog" : "duck";
+    case lab::TScenario::Fog:
+      return k == 0 ? "pursuer" : "boat";
+    case lab::TScenario::Mice:
+      return "mouse" + std::to_string(k + 1);
+    case lab::TScenario::Designed:
+      break;
+  }
+  return k == 0 ? "dog" : "rabbit";
+}
+
+int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
+  lab::TScenarioOptions o = r.Lab.ScenarioOptions;
+  o.MaxSteps = r.MaxSteps;
+  const lab::TScenario scenario = *r.Lab.Scenario;
+  const lab::TScenarioResult result = lab::RunScenario(scenario, o);
+  TCsvSink csv(r.Lab.CsvFile, out);
+  if (csv.Wanted()) {
+    csv << "step";
+    for (size_t k = 0; k < result.Tracks.size(); ++k) {
+      csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
+    }
+    csv.EndRow();
+    size_t steps = 0;
+    for (const auto& track : result.Tracks) steps = std::max(steps, track.size());
+    for (size_t step = 0; step < steps; ++step) {
+      csv << step;
+      for (const auto& track : result.Tracks) {
+        if (step < track.size()) {
+          csv << ',' << Coordinate(track[step].X) << ',' << Coordinate(track[step].Y);
+        } else {
+          csv << ",,";
+        }
+      }
+      csv.EndRow();
+    }
+  }
+  if (!csv.Finish(err)) return kExitWriteFailed;
+  (csv.OnStandardOutput() ? err : out) << result.Line << '\n';
+  return kExitDone;
+}
+
+}  // namespace
+
+bool NeedsLab(const TLabOptions& lab) {
+  return !lab::IsDesigned(lab.Settings) || lab.HasScenario() || lab.Table || !lab.CsvFile.empty() ||
+         lab.Overlay;
+}
+
+TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings) {
+  TLabSettings s = lab.Settings;
+  s.RabbitSpeed = settings.RabbitSpeed;
+  s.DogSpeed = settings.DogSpeed;
+  s.Hungry = settings.Hungry;
+  return s;
+}
+
+std::string LabTags(const TLabSettings& s) {
+  if (lab::IsDesigned(s)) return {};
+  return " law=" + std::string(lab::LawName(s.Law)) +
+         " path=" + std::string(lab::PathName(s.Path)) +
+         " rounding=" + std::string(lab::RoundingName(s.Rounding));
+}
+
+int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
+  const TLabSettings s = LabSettingsFor(r.Lab, r.Settings);
+  if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
+  if (r.Map.Given()) {
+    return RunLabMap(s, r.Lab.Overlay, {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures},
+                     r.Map, out, err);
+  }
+  if (r.Lab.Table) return RunTable(r, s, out, err);
+  return RunOneLabChase(r, s, out, err);
+}
+
+}  // namespace corvane

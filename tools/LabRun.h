@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The runner's chases of the lab: one chase under another law, path or rounding (with its trace,
+// its per-step CSV and its continuous references), the table of speeds, the classic problems by
+// name and the outcome map of any lab settings.
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "FileOption.h"
+#include "HeadlessChase.h"
+#include "LabOptions.h"
+
+namespace corvane {
+
+struct TLabRunRequest {
+  const TLabOptions& Lab;
+  TChaseSettings Settings;  // the speeds and the hunger
+  TPoint DogAt;
+  int32_t MaxSteps = 100000;
+  bool Trace = false;
+  bool Compare = false;
+  TFileOption Map;                      // not given: no map
+  int32_t Step = 1;                     // the map's
+  unsigned Threads = 1;                 // the map's and the table's
+  std::ostream* Progress = nullptr;     // the map's progress line, on a terminal only
+  std::function<void()> StartPictures;  // makes ready what drawing the map needs
+};
+
+// Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a
+// table, a CSV or the map's overlay. The designed chase's own outputs stay the runner's.
+bool NeedsLab(const TLabOptions& lab);
+
+// The lab's settings for the runner's speeds and hunger.
+lab::TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings);
+
+// " law=L path=P rounding=R" when the settings are not the designed ones, else empty.
+std::string LabTags(const lab::TLabSettings& s);
+
+// Runs the request; returns the runner's exit code. The report goes to out unless a file does
+// ("-"), then to err. Throws TOutputLost once out fails.
+int RunLab(const TLabRunRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace corvane
