@@ -3,17 +3,29 @@
 
 #include "TForm.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "AccessibleFactory.h"
 #include "DragAndDrop.h"
 #include "FramePlacement.h"
 
 namespace corvane {
+namespace {
+
+// A form is a top-level window: a screen reader announces it as a frame, named by its caption.
+class TFormAccessible : public QAccessibleWidget {
+ public:
+  explicit TFormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
+}  // namespace
 
 TForm::TForm(const TServices& services)
     : QWidget(nullptr), TControl(static_cast<QWidget&>(*this)), services_(services) {
+  UseAccessibleInterface<TForm, TFormAccessible>();
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetFont(TFont{});
   SetColor(clBtnFace);

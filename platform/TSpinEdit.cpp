@@ -3,6 +3,7 @@
 
 #include "TSpinEdit.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
 #include "Services.h"
 #include "SpinText.h"
 
@@ -36,6 +38,49 @@ bool TypingAllowed(const QKeyEvent& key) {
   return true;
 }
 
+// The box is announced as a spin box with its value and range, which a screen reader may step or
+// set as the arrow keys would: the value it reports is the text read as the box reads it, typed
+// past the range included, and one it sets is brought into the range.
+class TSpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit TSpinEditAccessible(TSpinEdit* box)
+      : QAccessibleWidget(box, QAccessible::SpinBox), box_(box) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QString::fromStdString(box_->Text());
+    return QAccessibleWidget::text(t);
+  }
+
+  QVariant currentValue() const override { return box_->Value(); }
+  void setCurrentValue(const QVariant& value) override {
+    box_->SetValue(
+        std::clamp(value.toInt(), box_->MinValue(), std::max(box_->MinValue(), box_->MaxValue())));
+  }
+  QVariant maximumValue() const override { return box_->MaxValue(); }
+  QVariant minimumValue() const override { return box_->MinValue(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+  }
+  void doAction(const QString& action) override {
+    if (action == increaseAction()) {
+      box_->Step(+1);
+    } else if (action == decreaseAction()) {
+      box_->Step(-1);
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  TSpinEdit* box_;
+};
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
@@ -44,8 +89,14 @@ TSpinEdit::TSpinEdit(QWidget* parent)
       editor_(new QLineEdit(this)),
       up_(new TSpinButton(this, true, [this] { Step(+1); })),
       down_(new TSpinButton(this, false, [this] { Step(-1); })) {
+  UseAccessibleInterface<TSpinEdit, TSpinEditAccessible>();
   editor_->installEventFilter(this);
   editor_->setFrame(true);
+  // Each change of the text is a change of the value a screen reader follows.
+  QObject::connect(editor_, &QLineEdit::textChanged, this, [this] {
+    QAccessibleValueChangeEvent changed(this, Value());
+    QAccessible::updateAccessibility(&changed);
+  });
   setFocusProxy(editor_);
   setFocusPolicy(Qt::StrongFocus);
   SetColor(clWindow);

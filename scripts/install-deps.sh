@@ -22,6 +22,7 @@ test=(
   clang-tidy-14 cppcheck reuse
   desktop-file-utils appstream man-db file
   debhelper lintian
+  weston dbus at-spi2-core python3-pyatspi
   time
 )
 

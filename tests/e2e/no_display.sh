@@ -6,10 +6,7 @@
 # abort, no core file, nothing on standard output. Usage: no_display.sh CORVANE
 set -euo pipefail
 CORVANE=$1
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/verdicts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -36,4 +33,16 @@ expect_refusal \
   "corvane: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
 expect_refusal "corvane: cannot open a window: the display \":$free\" does not answer" \
   DISPLAY=":$free"
-echo "no display: one line and exit status 1 (nobody at :$free)"
+# Nobody serves this Wayland socket either; without Qt's Wayland plugin the plugin is what is
+# missing.
+wayland="nobody-$free"
+if dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q "ok installed"; then
+  expect_refusal "corvane: cannot open a window: the Wayland display \"$wayland\" does not answer" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$work"
+  expect_refusal "corvane: cannot open a window: the display \":$free\" nor the Wayland display \"$wayland\" answers" \
+    DISPLAY=":$free" WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$work"
+else
+  expect_refusal "corvane: cannot open a window: the Wayland display \"$wayland\" needs Qt's Wayland plugin (package qt6-wayland)" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland" XDG_RUNTIME_DIR="$work"
+fi
+echo "no display: one line and exit status 1 (nobody at :$free nor at $wayland)"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
-#include <QLineEdit>
+#include <functional>
 
 #include "Form1Layout.h"
 #include "MainWindowFixture.h"
@@ -13,57 +13,83 @@ namespace {
 
 using testing::MainWindowFixture;
 
-struct TAccessibleRow : testing::TNamedCase {
-  std::string Control;
-  bool Editor;  // the spin box's editor, which takes its focus, rather than the box itself
-  QAccessible::Role Role;
-  QString AccessibleName;
-};
-
-class AccessibilityTest : public MainWindowFixture,
-                          public ::testing::WithParamInterface<TAccessibleRow> {};
-
 QAccessibleInterface* Query(QWidget& widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
   EXPECT_NE(iface, nullptr) << widget.objectName().toStdString();
   return iface;
 }
 
-TEST_P(AccessibilityTest, ScreenReaderAnnouncesTheControl) {
-  const TAccessibleRow& row = GetParam();
-  // Found by the name a screen reader's user or a tool sees.
-  TControl* control = ControlOf(form_->findChild<QWidget*>(QString::fromStdString(row.Control)));
-  ASSERT_NE(control, nullptr);
-  QWidget& widget = row.Editor ? dynamic_cast<TSpinEdit&>(*control).Editor() : control->Widget();
-  QAccessibleInterface* iface = Query(widget);
-  ASSERT_NE(iface, nullptr);
-  EXPECT_EQ(iface->role(), row.Role);
-  EXPECT_EQ(iface->text(QAccessible::Name), row.AccessibleName);
-}
-
-const TAccessibleRow kRows[] = {
-    {{"rabbit speed editor named by its label"},
-     "RSpeed",
-     true,
-     QAccessible::EditableText,
-     "Rabbit Speed"},
-    {{"dog speed editor named by its label"},
-     "DSpeed",
-     true,
-     QAccessible::EditableText,
-     "Dog Speed"},
-    {{"rabbit speed box named by its label"}, "RSpeed", false, QAccessible::Client, "Rabbit Speed"},
-    {{"field panel"}, "Panel2", false, QAccessible::Client, "Field"},
-    {{"field drawing surface"}, "Image1", false, QAccessible::Client, "Trails"},
-    {{"dog shape"}, "DogShape", false, QAccessible::Graphic, "Dog"},
-    {{"rabbit shape"}, "RabbitShape", false, QAccessible::Graphic, "Rabbit"},
-    {{"hole shape"}, "HoleShape", false, QAccessible::Graphic, "Hole"},
-    {{"introduction memo"}, "Memo2", false, QAccessible::EditableText, "Introduction"},
-    {{"dragging hint memo"}, "Memo1", false, QAccessible::EditableText, "Dragging hint"},
-    {{"start button by its caption"}, "MoveBtn", false, QAccessible::Button, "Start the chase!"},
+// The speed box's value as a screen reader reads and sets it. What the box reports while text is
+// typed, and what a value set from outside becomes, the tree read from outside shows only for
+// the designed values.
+struct TSpinValueRow : testing::TNamedCase {
+  std::string Typed;
+  std::function<void(QAccessibleInterface&)> Act;  // what the screen reader does, if anything
+  int Reported;
+  std::string Text;  // the box's text afterwards
 };
 
-INSTANTIATE_TEST_SUITE_P(Controls, AccessibilityTest, ::testing::ValuesIn(kRows),
+class SpinValueTest : public MainWindowFixture,
+                      public ::testing::WithParamInterface<TSpinValueRow> {};
+
+TEST_P(SpinValueTest, ScreenReaderReadsTheValueTheBoxUses) {
+  const TSpinValueRow& row = GetParam();
+  form_->DSpeed->SetText(row.Typed);
+  QAccessibleInterface* box = Query(*form_->DSpeed);
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* value = box->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 10);
+  if (row.Act) row.Act(*box);
+  EXPECT_EQ(value->currentValue().toInt(), row.Reported);
+  EXPECT_EQ(form_->DSpeed->Text(), row.Text);
+  EXPECT_EQ(box->text(QAccessible::Value).toStdString(), row.Text);
+}
+
+void SetTo(QAccessibleInterface& box, int value) {
+  box.valueInterface()->setCurrentValue(value);
+}
+void Press(QAccessibleInterface& box, const QString& action) {
+  ASSERT_TRUE(box.actionInterface()->actionNames().contains(action));
+  box.actionInterface()->doAction(action);
+}
+
+const TSpinValueRow kSpinValueRows[] = {
+    {{"typed value in range"}, "7", nullptr, 7, "7"},
+    {{"typed past the range reads as typed"}, "12", nullptr, 12, "12"},
+    {{"text that is no number reads as the minimum"}, "abc", nullptr, 0, "abc"},
+    {{"hexadecimal reads as the box reads it"}, "$A", nullptr, 10, "$A"},
+    {{"set within range"}, "5", [](QAccessibleInterface& b) { SetTo(b, 3); }, 3, "3"},
+    {{"set past the top is brought down"},
+     "5",
+     [](QAccessibleInterface& b) { SetTo(b, 99); },
+     10,
+     "10"},
+    {{"set below the bottom is brought up"},
+     "5",
+     [](QAccessibleInterface& b) { SetTo(b, -4); },
+     0,
+     "0"},
+    {{"increase steps by one"},
+     "5",
+     [](QAccessibleInterface& b) { Press(b, QAccessibleActionInterface::increaseAction()); },
+     6,
+     "6"},
+    {{"decrease stops at the bottom"},
+     "0",
+     [](QAccessibleInterface& b) { Press(b, QAccessibleActionInterface::decreaseAction()); },
+     0,
+     "0"},
+    {{"increase from past the range lands on the top"},
+     "12",
+     [](QAccessibleInterface& b) { Press(b, QAccessibleActionInterface::increaseAction()); },
+     10,
+     "10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, SpinValueTest, ::testing::ValuesIn(kSpinValueRows),
                          testing::ByName{});
 
 TEST_F(MainWindowFixture, SpeedLabelsAreBuddiesOfTheirBoxes) {
@@ -89,26 +115,6 @@ TEST_F(MainWindowFixture, CreditLineIsALinkThatOpensOnPress) {
   actions->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(opened_,
             std::vector<QString>{QString::fromUtf8(kCreditAddress.data(), kCreditAddress.size())});
-}
-
-// The outcome's box is announced as an alert that carries the message.
-TEST_F(MainWindowFixture, OutcomeBoxIsAnnouncedAsAnAlertWithItsText) {
-  QAccessible::Role role = QAccessible::NoRole;
-  QString description;
-  QObject* shown = nullptr;
-  onMessage_ = [&](QDialog& box) {
-    shown = &box;
-    QAccessibleInterface* iface = Query(box);
-    if (iface == nullptr) return;
-    role = iface->role();
-    description = iface->text(QAccessible::Description);
-  };
-  ShowMessage(Application(), "The rabbit is safe!");
-  EXPECT_EQ(role, QAccessible::AlertMessage);
-  EXPECT_EQ(description, "The rabbit is safe!");
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(testing::Services().Alerts,
-            (std::vector<std::pair<QObject*, QAccessible::Event>>{{shown, QAccessible::Alert}}));
 }
 
 }  // namespace

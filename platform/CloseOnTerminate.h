@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace corvane {
+
+class TApplication;
+
+// While it lives, SIGTERM asks the application's windows to close: an open modal box is closed
+// as Esc closes it and the main window as the desktop's close button does, so the program ends as
+// it would for the user (a chase ends as Reset ends it, then the program exits with 0). A session
+// that ends sends SIGTERM, and it is the one close request that can reach a window on a Wayland
+// compositor from outside. The signal only wakes the event loop; the windows are closed there.
+// One at a time; the signal's disposition before it is restored when it goes.
+class TCloseOnTerminate : public QObject {
+ public:
+  explicit TCloseOnTerminate(TApplication& application);
+  ~TCloseOnTerminate() override;
+  TCloseOnTerminate(const TCloseOnTerminate&) = delete;
+  TCloseOnTerminate& operator=(const TCloseOnTerminate&) = delete;
+
+ private:
+  void CloseWindows();
+
+  TApplication& application_;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace corvane

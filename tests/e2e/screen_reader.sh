@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real program on a virtual X screen under a window manager, read and driven from outside
+# over the accessibility bus only: its tree of controls, then a chase started by the start
+# button's action and its outcome announced. Ends with the window manager's close request.
+# Usage: screen_reader.sh CORVANE PROBE
+set -euo pipefail
+source "$(dirname "$0")/a11y_lib.sh" "$@"
+
+# The X screen, numbered by the server itself so that parallel runs never collide.
+if [ -z "${DISPLAY:-}" ]; then
+  source "$(dirname "$0")/xvfb_lib.sh"
+  start_xvfb
+  a11y_use_display
+fi
+source "$(dirname "$0")/lib.sh" "$@"
+trap 'kill "$WM_PID" ${XVFB_PID:-} 2>/dev/null || true' EXIT
+
+start_program
+screen_reader tree || fail "the tree is not what a screen reader should find"
+screen_reader chase || fail "the chase through the accessibility bus"
+close_and_expect_exit
+echo "screen reader: every control named, speeds with value and range, the outcome announced"
