@@ -158,6 +158,7 @@ TContinuousChase Integrate(const TLabSettings& s, const TChaseField& start, doub
   double dBefore = law.Distance(0, x);
   int64_t whole = 0;  // steps of h completed; time is whole * h at each, without drift
   bool first = true;
+  int64_t shortened = 0;
   for (;;) {
     // Either end at this time, or go on.
     const double d = law.Distance(t, x);
@@ -202,6 +203,7 @@ TContinuousChase Integrate(const TLabSettings& s, const TChaseField& start, doub
       if (perSample > 0 && whole % perSample == 0) keep(t, x);
     } else {
       t += hh;
+      if (++shortened > kMostShortenedSteps) return c;
     }
   }
 }

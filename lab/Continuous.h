@@ -26,6 +26,11 @@ namespace corvane::lab {
 // over straight paths, both laws and speeds up to 10); positions are as close in pixels.
 inline constexpr double kIntegrationStep = 1.0 / 32;
 inline constexpr double kIntegrationErrorBound = 1e-5;
+// The most shortened steps one integration takes beyond its whole steps. Steps stay at their floor
+// only while the dog is within a step's travel of a rabbit far faster than itself (one running
+// round a small circle at a typed extreme speed); past this the integration stops where it is,
+// its outcome unknown (NeverEnds), rather than run for minutes.
+inline constexpr int64_t kMostShortenedSteps = int64_t{1} << 20;
 // The map's integration: adaptive steps of local error kMapTolerance pixels, none shorter than
 // kMapMinStep chase steps (ContinuousMapOutcome).
 inline constexpr double kMapTolerance = 1e-3;

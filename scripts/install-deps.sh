@@ -14,7 +14,7 @@
 # test:  the suite's tools, sanitizers' libraries, linters, validators and packaging tools.
 set -euo pipefail
 
-build=(build-essential cmake qt6-base-dev libx11-dev)
+build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev)
 run=(fonts-liberation2 qt6-wayland)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev

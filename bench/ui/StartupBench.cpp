@@ -21,45 +21,16 @@
 #include <vector>
 
 #include "DisplayPolicy.h"
+#include "StartupProbe.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
 
 namespace {
 
-long long NowNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
-}
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-class FirstPaint : public QObject {
- public:
-  FirstPaint(long long execNs, QWidget& window) : execNs_(execNs), window_(window) {}
-  // The first paint of any part of the window: its panels cover the form itself.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && !seen_ && widget != nullptr &&
-        widget->window() == &window_) {
-      seen_ = true;
-      rusage u{};
-      getrusage(RUSAGE_SELF, &u);
-      std::printf("%.2f %.1f\n", (NowNs() - execNs_) / 1e6, u.ru_maxrss / 1024.0);
-      std::fflush(stdout);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  long long execNs_;
-  QWidget& window_;
-  bool seen_ = false;
-};
+using corvane::bench::CpuSeconds;
+using corvane::bench::NowNs;
+using corvane::bench::RunSelf;
+using FirstPaint = corvane::bench::TFirstPaint;
 
 int Child(long long execNs, bool idle, int argc, char** argv) {
   corvane::SetDisplayPolicy();
@@ -79,23 +50,7 @@ int Child(long long execNs, bool idle, int argc, char** argv) {
 }
 
 std::vector<std::string> RunChild(const char* self, bool idle) {
-  int out[2];
-  if (pipe(out) != 0) std::exit(1);
-  const std::string execNs = std::to_string(NowNs());
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    execl(self, self, idle ? "--idle" : "--child", execNs.c_str(), nullptr);
-    _exit(127);
-  }
-  close(out[1]);
-  std::string text;
-  char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const std::string text = RunSelf(self, {idle ? "--idle" : "--child", std::to_string(NowNs())});
   std::vector<std::string> lines;
   for (size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) {
     lines.push_back(text.substr(at, nl - at));

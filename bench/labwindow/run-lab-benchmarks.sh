@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs Corvane Lab's benchmarks and prints their figures, each beside its floor: start-up, memory
+# and idle CPU on a virtual X screen of its own under openbox, at 120 pixels per inch; a frame
+# with every overlay and the whole map with the event loop's latency offscreen. Build the dev
+# preset first.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bench=./build/dev/bench
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+openbox_pid=
+trap 'kill $openbox_pid $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
+read -r -t 20 display <&3
+export DISPLAY=":$display"
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+sleep 1
+
+echo "== start-up on X, 120 pixels per inch"
+QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0 "$bench/corvane_lab_startup_bench"
+echo "== a frame of the field"
+QT_QPA_PLATFORM=offscreen "$bench/corvane_lab_frame_bench"
+echo "== the whole map in the background"
+QT_QPA_PLATFORM=offscreen "$bench/corvane_lab_map_latency_bench"

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The chase the window shows, recorded whole when the choices change, so that playing and
+// scrubbing only look steps up: what the field shows at step k, what the readout says, and the
+// chase as a table.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "Choices.h"
+#include "FieldScene.h"
+#include "LabChase.h"
+#include "Scenarios.h"
+
+namespace corvane::labwindow {
+
+// The longest chase the window records; one still running then is shown as not ended.
+inline constexpr int64_t kMostSteps = 10000;
+
+class TChaseRecord {
+ public:
+  virtual ~TChaseRecord() = default;
+
+  // The chase's last step (0 is the start).
+  virtual int64_t LastStep() const = 0;
+  // What the field shows at step k, 0 <= k <= LastStep().
+  virtual TFieldScene SceneAt(int64_t k) const = 0;
+  // The readout at step k, one line per fact.
+  virtual QStringList ReadoutAt(int64_t k) const = 0;
+  // Every step as comma-separated rows under the runner's header.
+  virtual QByteArray Csv() const = 0;
+  // Whether the learner may move the pieces of this chase (the scenarios of their own set them).
+  virtual bool PiecesMovable() const = 0;
+  // The lab chase behind the record, for a lab chase; null for the scenarios of their own.
+  virtual lab::TLabChase* LabChase() { return nullptr; }
+};
+
+// The field the choices put the pieces on: the designed shapes at the chosen corners.
+TChaseField FieldOf(const TChoices& choices);
+
+// The scenario's options as the choices give them.
+lab::TScenarioOptions ScenarioOptionsOf(const TChoices& choices);
+
+// The record of what the choices ask for.
+std::unique_ptr<TChaseRecord> RecordChase(const TChoices& choices);
+
+}  // namespace corvane::labwindow

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Export.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "FieldPainter.h"
+
+namespace corvane::labwindow {
+
+QImage RenderField(const TFieldPicture& picture) {
+  QImage image(FieldSize(), QImage::Format_RGB32);
+  QPainter p(&image);
+  PaintField(p, picture.Scene, &picture.Map, picture.Overlays, picture.TrailColour);
+  return image;
+}
+
+bool WriteText(const QString& file, const QByteArray& text, QString* error) {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+    if (error) *error = out.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool WritePng(const QString& file, const QImage& image, QString* error) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) {
+    if (error) *error = writer.errorString();
+    return false;
+  }
+  return WriteText(file, bytes, error);
+}
+
+bool WriteFieldSvg(const QString& file, const TFieldPicture& picture, const QString& title,
+                   QString* error) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(FieldSize());
+    svg.setViewBox(QRect(QPoint(0, 0), FieldSize()));
+    svg.setTitle(title);
+    svg.setDescription(QStringLiteral("The chase field"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+      if (error) *error = QObject::tr("Could not draw the picture.");
+      return false;
+    }
+    PaintField(p, picture.Scene, &picture.Map, picture.Overlays, picture.TrailColour);
+    p.end();
+  }
+  return WriteText(file, bytes, error);
+}
+
+}  // namespace corvane::labwindow

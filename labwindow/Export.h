@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Writing what the Lab shows to files. Each writer writes its file whole or not at all and, when
+// it fails, says why in `error` for the user.
+
+#include <QString>
+#include <QStringList>
+
+#include "FieldScene.h"
+
+namespace corvane::labwindow {
+
+struct TFieldPicture {
+  TFieldScene Scene;
+  TMapLayer Map;
+  TOverlays Overlays;
+  QColor TrailColour;
+};
+
+// The field at its designed size, one pixel per field pixel.
+QImage RenderField(const TFieldPicture& picture);
+
+bool WritePng(const QString& file, const QImage& image, QString* error);
+bool WriteFieldSvg(const QString& file, const TFieldPicture& picture, const QString& title,
+                   QString* error);
+// Text written as is, through a temporary file renamed into place.
+bool WriteText(const QString& file, const QByteArray& text, QString* error);
+
+}  // namespace corvane::labwindow

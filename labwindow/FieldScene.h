@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Everything the field view draws, in field pixels (the designed field's, with y growing
+// downward). The view holds one scene and paints it; it computes nothing of the chase.
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace corvane::labwindow {
+
+enum class TPiece { Dog, Rabbit, Hole };
+
+// An animal at a place, turned toward where it is heading.
+struct TAnimal {
+  QRectF Bounds;
+  double HeadingRad = -1.5707963267948966;  // screen angle from +x toward +y; north by default
+  bool Visible = true;
+};
+
+// The continuous capture region: an ellipse about Centre with the given semi-axes, the first
+// along the rabbit's course (north on the designed field), or a circle when both are equal.
+struct TRegionShape {
+  QPointF Centre;
+  double SemiAlong = 0;
+  double SemiAcross = 0;
+};
+
+struct TLegendEntry {
+  QColor Color;
+  QString Text;
+};
+
+// The outcome map: one coloured cell per sampled start, drawn behind everything else, and the
+// cells where the discrete and the continuous chase end differently.
+struct TMapLayer {
+  QImage Cells;               // one pixel per cell
+  QPointF Origin;             // field place of cell (0, 0)'s centre
+  double CellSize = 1;        // field pixels between neighbouring cells
+  QVector<QPoint> Differing;  // column, row
+  // The same cells as a picture over Cells' grid: the differing colour there, clear elsewhere.
+  QImage DifferingMarks;
+  QVector<TLegendEntry> Legend;
+};
+
+// The colour that marks a start where the discrete and the continuous chase end differently.
+inline QColor DifferingColour() {
+  return QColor(255, 0, 200);
+}
+
+// The picture of `cells` on a grid of `size` cells.
+QImage MarksOf(QSize size, const QVector<QPoint>& cells);
+
+struct TOverlays {
+  bool Curve = true;
+  bool Region = false;
+  bool Map = false;
+  bool Differing = false;
+  friend bool operator==(const TOverlays&, const TOverlays&) = default;
+};
+
+struct TFieldScene {
+  TAnimal Dog;
+  TAnimal Rabbit;
+  QRectF Hole;
+  bool HoleVisible = true;
+  // Animals of a scenario of their own (the mice), each with its track so far.
+  QVector<TAnimal> Others;
+  QVector<QVector<QPointF>> OtherTracks;
+  // Where the dog stood before each step so far: one asterisk each.
+  QVector<QPointF> DogTrail;
+  // The rabbit's line: the bottom centre of its start and of each place since.
+  QVector<QPointF> RabbitLine;
+  // The continuous chase up to the present time, and its dog and rabbit now.
+  QVector<QPointF> Curve;
+  std::optional<QPointF> CurveDog;
+  std::optional<QPointF> CurveRabbit;
+  std::optional<TRegionShape> Region;
+};
+
+}  // namespace corvane::labwindow

@@ -1,0 +1,539 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LabWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "Export.h"
+#include "ProgramFacts.h"
+
+namespace corvane::labwindow {
+namespace {
+
+QString Text(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+}  // namespace
+
+TLabServices DesktopServices() {
+  TLabServices s;
+  s.AskSaveFile = [](QWidget* parent, const QString& title, const QString& suggested,
+                     const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+  };
+  s.ShowError = [](QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+  };
+  s.MakeMap = [](const TChoices& choices, const std::function<void(int64_t, int64_t)>& progress,
+                 const std::atomic<bool>* cancel) {
+    return ComputeMap(choices, 0, progress, cancel);
+  };
+  return s;
+}
+
+TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), services_(std::move(services)) {
+  setWindowTitle(tr("Corvane Lab"));
+  choices_ = LoadChoices(settings_);
+  MapJob = new TMapJob(this);
+  BuildActions();
+  BuildCentre();
+  BuildMenus();
+  BuildToolBar();
+
+  connect(&timer_, &QTimer::timeout, this, &TLabWindow::Tick);
+  connect(MapJob, &TMapJob::ProgressChanged, MapProgress, &QProgressBar::setValue);
+  connect(MapJob, &TMapJob::Finished, this, &TLabWindow::MapFinished);
+  connect(Panel, &TChoicePanel::Edited, this, [this] {
+    Panel->ReadInto(choices_);
+    Rebuild();
+  });
+  // The pond's ratio sets its speeds and field afresh; the fog and the mice read theirs.
+  connect(Panel, &TChoicePanel::ScenarioOptionEdited, this, [this] {
+    Panel->ReadInto(choices_);
+    if (choices_.Scenario == lab::TScenario::Pond) {
+      PickScenario(choices_.Scenario, true);
+    } else {
+      Rebuild();
+    }
+  });
+  connect(Panel, &TChoicePanel::ScenarioPicked, this,
+          [this](lab::TScenario scenario) { PickScenario(scenario); });
+  connect(Panel, &TChoicePanel::PaceEdited, this, [this](int ms) {
+    choices_.PaceMs = ms;
+    timer_.setInterval(ms);
+    Save();
+  });
+  connect(View, &TFieldView::PieceMoved, this, &TLabWindow::MovePiece);
+  connect(View, &TFieldView::DragFinished, this, [this] {
+    if (mapStale_) RestartMap();
+  });
+  connect(Timeline, &QSlider::valueChanged, this, [this](int v) { ShowStep(v); });
+  connect(Timeline, &QSlider::sliderPressed, this, [this] { SetPlaying(false); });
+
+  Panel->Show(choices_);
+  timer_.setInterval(choices_.PaceMs);
+  Rebuild();
+}
+
+TLabWindow::~TLabWindow() {
+  MapJob->Cancel();
+}
+
+void TLabWindow::BuildActions() {
+  const auto make = [this](const QString& text, const QKeySequence& key, const QString& tip,
+                           QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
+    auto* a = new QAction(text, this);
+    a->setShortcut(key);
+    a->setToolTip(tip);
+    if (icon != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(icon));
+    return a;
+  };
+  PlayAction =
+      make(tr("&Play"), Qt::Key_Space, tr("Play or pause the chase"), QStyle::SP_MediaPlay);
+  PlayAction->setCheckable(true);
+  StepForwardAction = make(tr("Step &forward"), QKeySequence(Qt::CTRL | Qt::Key_Right),
+                           tr("One step forward"), QStyle::SP_MediaSeekForward);
+  StepBackAction = make(tr("Step &back"), QKeySequence(Qt::CTRL | Qt::Key_Left),
+                        tr("One step back"), QStyle::SP_MediaSeekBackward);
+  ToStartAction = make(tr("To the &start"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+                       tr("Back to the start of the chase"), QStyle::SP_MediaSkipBackward);
+  ToEndAction = make(tr("To the &end"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                     tr("On to the end of the chase"), QStyle::SP_MediaSkipForward);
+  CurveAction = make(tr("&Continuous curve"), QKeySequence(Qt::CTRL | Qt::Key_1),
+                     tr("The continuous chase as a thin curve, with a ring at the same time"));
+  RegionAction = make(tr("Capture &region"), QKeySequence(Qt::CTRL | Qt::Key_2),
+                      tr("The starts from which a continuous dog catches the rabbit in time"));
+  MapAction = make(tr("Outcome &map"), QKeySequence(Qt::CTRL | Qt::Key_3),
+                   tr("The outcome from every dog start, computed in the background"));
+  DifferingAction = make(tr("&Disagreeing cells"), QKeySequence(Qt::CTRL | Qt::Key_4),
+                         tr("The starts where the discrete and continuous chases end differently"));
+  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction}) {
+    a->setCheckable(true);
+  }
+  CurveAction->setChecked(choices_.Overlays.Curve);
+  RegionAction->setChecked(choices_.Overlays.Region);
+  MapAction->setChecked(choices_.Overlays.Map);
+  DifferingAction->setChecked(choices_.Overlays.Differing);
+
+  ExportPngAction = make(tr("Export view as &PNG..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                         tr("Save the field as a picture"), QStyle::SP_DialogSaveButton);
+  ExportSvgAction =
+      make(tr("Export view as &SVG..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+           tr("Save the field as a vector drawing"));
+  ExportCsvAction = make(tr("Export chase as &CSV..."), QKeySequence(Qt::CTRL | Qt::Key_T),
+                         tr("Save every step of the chase as a table"));
+  ExportMapAction = make(tr("Export &map as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+                         tr("Save the outcome map as a picture"));
+  QuitAction = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Quit Corvane Lab"));
+  HelpAction = make(tr("Corvane Lab &Handbook"), Qt::Key_F1, tr("How to use the Lab"),
+                    QStyle::SP_DialogHelpButton);
+  AboutAction = make(tr("&About Corvane Lab"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+                     tr("Version and licence"));
+
+  connect(PlayAction, &QAction::triggered, this, [this](bool on) { SetPlaying(on); });
+  connect(StepForwardAction, &QAction::triggered, this, [this] {
+    SetPlaying(false);
+    ShowStep(step_ + 1);
+  });
+  connect(StepBackAction, &QAction::triggered, this, [this] {
+    SetPlaying(false);
+    ShowStep(step_ - 1);
+  });
+  connect(ToStartAction, &QAction::triggered, this, [this] {
+    SetPlaying(false);
+    ShowStep(0);
+  });
+  connect(ToEndAction, &QAction::triggered, this, [this] {
+    SetPlaying(false);
+    ShowStep(record_->LastStep());
+  });
+  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction}) {
+    connect(a, &QAction::toggled, this, &TLabWindow::OverlaysToggled);
+  }
+  connect(ExportPngAction, &QAction::triggered, this, [this] {
+    Export(tr("Export view as PNG"), QStringLiteral("corvane-lab-field.png"),
+           tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportViewPng(f); });
+  });
+  connect(ExportSvgAction, &QAction::triggered, this, [this] {
+    Export(tr("Export view as SVG"), QStringLiteral("corvane-lab-field.svg"),
+           tr("SVG drawings (*.svg)"), [this](const QString& f) { return ExportViewSvg(f); });
+  });
+  connect(ExportCsvAction, &QAction::triggered, this, [this] {
+    Export(tr("Export chase as CSV"), QStringLiteral("corvane-lab-chase.csv"),
+           tr("CSV tables (*.csv)"), [this](const QString& f) { return ExportChaseCsv(f); });
+  });
+  connect(ExportMapAction, &QAction::triggered, this, [this] {
+    Export(tr("Export map as PNG"), QStringLiteral("corvane-lab-map.png"),
+           tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportMapPng(f); });
+  });
+  connect(QuitAction, &QAction::triggered, this, &QWidget::close);
+  connect(HelpAction, &QAction::triggered, this, &TLabWindow::ShowHelp);
+  connect(AboutAction, &QAction::triggered, this, &TLabWindow::ShowAbout);
+
+  ScenarioActions = new QActionGroup(this);
+  int n = 0;
+  for (lab::TScenario scenario : lab::AllScenarios()) {
+    auto* a = new QAction(ScenarioTitle(scenario), ScenarioActions);
+    a->setCheckable(true);
+    a->setData(Text(lab::ScenarioName(scenario)));
+    a->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | (Qt::Key_1 + n++)));
+    a->setChecked(scenario == choices_.Scenario);
+    connect(a, &QAction::triggered, this, [this, scenario] { PickScenario(scenario); });
+  }
+}
+
+void TLabWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->addActions({ExportPngAction, ExportSvgAction, ExportCsvAction, ExportMapAction});
+  file->addSeparator();
+  file->addAction(QuitAction);
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
+  view->addSeparator();
+  view->addActions({PlayAction, StepBackAction, StepForwardAction, ToStartAction, ToEndAction});
+  QMenu* scenarios = menuBar()->addMenu(tr("&Scenarios"));
+  scenarios->addActions(ScenarioActions->actions());
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  help->addAction(HelpAction);
+  help->addSeparator();
+  help->addAction(AboutAction);
+}
+
+void TLabWindow::BuildToolBar() {
+  QToolBar* bar = addToolBar(tr("Main toolbar"));
+  bar->setObjectName(QStringLiteral("MainToolBar"));
+  bar->setAccessibleName(tr("Main toolbar"));
+  bar->addActions({ToStartAction, StepBackAction, PlayAction, StepForwardAction, ToEndAction});
+  bar->addSeparator();
+  bar->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
+  bar->addSeparator();
+  bar->addAction(ExportPngAction);
+}
+
+void TLabWindow::BuildCentre() {
+  auto* centre = new QWidget(this);
+  auto* row = new QHBoxLayout(centre);
+  auto* left = new QVBoxLayout;
+  View = new TFieldView(centre);
+  left->addWidget(View);
+  auto* time = new QHBoxLayout;
+  Timeline = new QSlider(Qt::Horizontal, centre);
+  Timeline->setAccessibleName(tr("Timeline"));
+  Timeline->setAccessibleDescription(
+      tr("The chase's steps: drag or use the arrow keys to go back and forth through time."));
+  Timeline->setPageStep(10);
+  Timeline->setFocusPolicy(Qt::StrongFocus);
+  StepLabel = new QLabel(centre);
+  StepLabel->setMinimumWidth(
+      StepLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000/00000")));
+  StepLabel->setAccessibleName(tr("Step"));
+  time->addWidget(Timeline, 1);
+  time->addWidget(StepLabel);
+  left->addLayout(time);
+  left->addStretch(1);
+  row->addLayout(left);
+
+  Panel = new TChoicePanel(centre);
+  row->addWidget(Panel, 0, Qt::AlignTop);
+  setCentralWidget(centre);
+
+  // Tab goes through the choices in the panel's order, then the field's pieces, then the
+  // timeline.
+  QWidget* previous = nullptr;
+  for (QWidget* w : Panel->Controls() + QList<QWidget*>{View, Timeline}) {
+    if (previous) setTabOrder(previous, w);
+    previous = w;
+  }
+
+  Readout = new QLabel(this);
+  Readout->setAccessibleName(tr("Readout"));
+  Readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Readout->setWordWrap(true);
+  // Room for the readout's usual two lines, so the status bar keeps its height while time runs.
+  Readout->setMinimumHeight(2 * Readout->fontMetrics().lineSpacing() + 4);
+  // Permanent, so that no passing message hides it.
+  statusBar()->addPermanentWidget(Readout, 1);
+  MapProgress = new QProgressBar(this);
+  MapProgress->setRange(0, 100);
+  MapProgress->setMaximumWidth(160);
+  MapProgress->setAccessibleName(tr("Map progress"));
+  MapProgress->setAccessibleDescription(tr("How much of the outcome map is computed"));
+  MapProgress->setFormat(tr("Map %p%"));
+  MapProgress->hide();
+  statusBar()->addPermanentWidget(MapProgress);
+}
+
+void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
+  SetPlaying(false);
+  if (!keepOptions && scenario != choices_.Scenario) {
+    if (scenario == lab::TScenario::Pond) choices_.Ratio = lab::kDefaultPondRatio;
+    if (scenario == lab::TScenario::Fog) choices_.Ratio = lab::kDefaultFogRatio;
+    // The classic problems are stated in continuous terms: they start on exact steps.
+    if (scenario != lab::TScenario::Designed) {
+      choices_.Settings.Rounding = lab::TScenarioOptions{}.Rounding;
+    }
+  }
+  choices_.Scenario = scenario;
+  if (scenario == lab::TScenario::Designed || scenario == lab::TScenario::Pond) {
+    const lab::TScenarioSetup setup = lab::SetUpScenario(scenario, ScenarioOptionsOf(choices_));
+    choices_.Settings = setup.Settings;
+    choices_.DogAt = {setup.Field.Dog.Left, setup.Field.Dog.Top};
+    choices_.RabbitAt = {setup.Field.Rabbit.Left, setup.Field.Rabbit.Top};
+    choices_.HoleAt = {setup.Field.Hole.Left, setup.Field.Hole.Top};
+    if (scenario == lab::TScenario::Pond && setup.Ratio > 0) choices_.Ratio = setup.Ratio;
+  }
+  for (QAction* a : ScenarioActions->actions()) {
+    a->setChecked(a->data().toString() == Text(lab::ScenarioName(scenario)));
+  }
+  Panel->Show(choices_);
+  Rebuild();
+}
+
+void TLabWindow::Rebuild(bool withMap) {
+  SetPlaying(false);
+  record_ = RecordChase(choices_);
+  View->SetPiecesMovable(record_->PiecesMovable());
+  {
+    const QSignalBlocker quiet(Timeline);
+    Timeline->setRange(0, int(record_->LastStep()));
+    Timeline->setValue(0);
+  }
+  step_ = -1;
+  ShowStep(0);
+  if (withMap) RestartMap();
+  Save();
+}
+
+void TLabWindow::MovePiece(TPiece piece, QPoint topLeft) {
+  QPoint& at = piece == TPiece::Dog      ? choices_.DogAt
+               : piece == TPiece::Rabbit ? choices_.RabbitAt
+                                         : choices_.HoleAt;
+  if (at == topLeft) return;
+  at = topLeft;
+  // The map is over every dog start: only the rabbit and the hole change it.
+  if (piece != TPiece::Dog && MapWanted()) {
+    mapStale_ = true;
+    MapJob->Cancel();
+    MapProgress->hide();
+    map_.reset();
+    View->ClearMap();
+  }
+  Rebuild(false);
+}
+
+void TLabWindow::ShowStep(int64_t step) {
+  step = std::clamp<int64_t>(step, 0, record_->LastStep());
+  if (step == step_) return;
+  step_ = step;
+  View->SetScene(record_->SceneAt(step));
+  if (Timeline->value() != step) {
+    const QSignalBlocker quiet(Timeline);
+    Timeline->setValue(int(step));
+  }
+  StepLabel->setText(QStringLiteral("%1/%2").arg(step).arg(record_->LastStep()));
+  ShowReadout();
+}
+
+void TLabWindow::ShowReadout() {
+  QStringList lines = record_->ReadoutAt(step_);
+  if (map_ && MapWanted()) {
+    lines << tr("Map: %1 of %2 starts end differently in the continuous chase")
+                 .arg(map_->Map.DifferingCells)
+                 .arg(qlonglong(map_->Map.Cells.size()));
+  }
+  Readout->setText(lines.join(QStringLiteral(" \u00b7 ")));
+  Readout->setToolTip(lines.join(QLatin1Char('\n')));
+  if (!Playing() || step_ == record_->LastStep()) Announce();
+}
+
+// Tells a screen reader what the readout now says: at every step taken by hand and at the end of
+// playback, not at every frame of it.
+void TLabWindow::Announce() {
+  const QString text = Readout->toolTip();
+  Readout->setAccessibleDescription(text);
+  QAccessibleEvent event(Readout, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+  emit Announced(text);
+}
+
+void TLabWindow::SetPlaying(bool playing) {
+  if (playing && step_ >= record_->LastStep()) ShowStep(0);
+  if (playing) {
+    timer_.start();
+  } else {
+    timer_.stop();
+  }
+  PlayAction->setChecked(playing);
+  PlayAction->setText(playing ? tr("&Pause") : tr("&Play"));
+  PlayAction->setIcon(
+      style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  View->SetPiecesMovable(!playing && record_ && record_->PiecesMovable());
+}
+
+void TLabWindow::Tick() {
+  if (step_ >= record_->LastStep()) {
+    SetPlaying(false);
+    return;
+  }
+  ShowStep(step_ + 1);
+  if (step_ >= record_->LastStep()) SetPlaying(false);
+}
+
+void TLabWindow::OverlaysToggled() {
+  const bool mapWas = MapWanted();
+  choices_.Overlays = {CurveAction->isChecked(), RegionAction->isChecked(), MapAction->isChecked(),
+                       DifferingAction->isChecked()};
+  View->SetOverlays(choices_.Overlays);
+  if (MapWanted() && (!mapWas || (!map_ && !MapJob->Running()))) RestartMap();
+  if (!MapWanted()) {
+    MapJob->Cancel();
+    MapProgress->hide();
+  }
+  Save();
+}
+
+bool TLabWindow::MapWanted() const {
+  return (choices_.Overlays.Map || choices_.Overlays.Differing) && record_ &&
+         record_->LabChase() != nullptr;
+}
+
+void TLabWindow::RestartMap() {
+  mapStale_ = false;
+  View->SetOverlays(choices_.Overlays);
+  map_.reset();
+  View->ClearMap();
+  if (!MapWanted()) {
+    MapJob->Cancel();
+    MapProgress->hide();
+    return;
+  }
+  auto result = std::make_shared<TMapRecord>();
+  computing_ = result;
+  const TChoices choices = choices_;
+  MapProgress->setValue(0);
+  MapProgress->show();
+  MapJob->Start(
+      [result, choices, make = services_.MakeMap](
+          const std::atomic<bool>* cancel, const std::function<void(int64_t, int64_t)>& progress) {
+        *result = make(choices, progress, cancel);
+      });
+}
+
+void TLabWindow::MapFinished(uint64_t generation) {
+  if (generation != MapJob->Generation()) return;
+  map_ = computing_;
+  computing_.reset();
+  MapProgress->setValue(100);
+  MapProgress->hide();
+  if (map_) View->SetMap(map_->Layer);
+  ShowReadout();
+}
+
+void TLabWindow::Save() {
+  SaveChoices(settings_, choices_);
+}
+
+void TLabWindow::closeEvent(QCloseEvent* event) {
+  timer_.stop();
+  MapJob->Cancel();
+  Save();
+  settings_.sync();
+  QMainWindow::closeEvent(event);
+}
+
+TFieldPicture TLabWindow::Picture() const {
+  return {View->Scene(), View->Map(), View->Overlays(), View->TrailColour()};
+}
+
+QString TLabWindow::SuggestedPath(const QString& name) const {
+  QString dir = settings_.value(QStringLiteral("Export/folder")).toString();
+  if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+    dir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QDir::homePath();
+  }
+  return QDir(dir).filePath(name);
+}
+
+bool TLabWindow::Export(const QString& title, const QString& name, const QString& filter,
+                        const std::function<bool(const QString&)>& write) {
+  SetPlaying(false);
+  const QString file = services_.AskSaveFile(this, title, SuggestedPath(name), filter);
+  if (file.isEmpty()) return false;
+  settings_.setValue(QStringLiteral("Export/folder"), QFileInfo(file).absolutePath());
+  return write(file);
+}
+
+bool TLabWindow::Failed(const QString& file, const QString& why) {
+  services_.ShowError(this, tr("Export failed"),
+                      tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(file), why));
+  return false;
+}
+
+bool TLabWindow::ExportViewPng(const QString& file) {
+  QString why;
+  return WritePng(file, RenderField(Picture()), &why) || Failed(file, why);
+}
+
+bool TLabWindow::ExportViewSvg(const QString& file) {
+  QString why;
+  return WriteFieldSvg(file, Picture(), windowTitle(), &why) || Failed(file, why);
+}
+
+bool TLabWindow::ExportChaseCsv(const QString& file) {
+  QString why;
+  return WriteText(file, record_->Csv(), &why) || Failed(file, why);
+}
+
+bool TLabWindow::ExportMapPng(const QString& file) {
+  if (!map_) {
+    return Failed(file, MapJob->Running()
+                            ? tr("The map is still being computed.")
+                            : tr("There is no map: turn on the outcome map in the View menu."));
+  }
+  TFieldPicture picture = Picture();
+  picture.Overlays.Map = true;
+  picture.Overlays.Curve = false;
+  picture.Map = map_->Layer;
+  QString why;
+  return WritePng(file, RenderField(picture), &why) || Failed(file, why);
+}
+
+void TLabWindow::ShowHelp() {
+  QMessageBox box(QMessageBox::Information, tr("Corvane Lab Handbook"),
+                  tr("<p>Choose a scenario, or the dog's pursuit law, the rabbit's path and the "
+                     "rounding of the steps at the side; drag the dog, the rabbit or the hole on "
+                     "the field (or select one with Tab and move it with the arrow keys).</p>"
+                     "<p>Space plays and pauses; Ctrl+Left and Ctrl+Right step; the timeline "
+                     "scrubs through the whole chase, with the arrow keys when it has the "
+                     "focus.</p><p>The View menu shows the continuous chase beside the discrete "
+                     "one, the continuous capture region, the outcome map of every dog start and "
+                     "the starts where the two disagree.</p>"),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TLabWindow::ShowAbout() {
+  QMessageBox::about(this, tr("About Corvane Lab"),
+                     tr("<h3>Corvane Lab %1</h3><p>Every chase the lab knows, step by step beside "
+                        "its continuous answer.</p><p>Copyright \u00a9 2026 The Corvane "
+                        "developers</p><p>Licence: %2</p>")
+                         .arg(Text(kVersion), Text(kLicense)));
+}
+
+}  // namespace corvane::labwindow

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The Lab's main window: the field in the middle with the timeline under it, the choices at the
+// side, the readout in the status bar. Time runs on a timer: the window never waits.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSlider>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ChaseRecord.h"
+#include "ChoicePanel.h"
+#include "Choices.h"
+#include "Export.h"
+#include "FieldView.h"
+#include "MapJob.h"
+#include "MapRecord.h"
+
+namespace corvane::labwindow {
+
+// What the window asks of the desktop, handed in so that tests can answer for the user.
+struct TLabServices {
+  // The file to save to, or empty when the user cancels. `suggested` is a full path.
+  std::function<QString(QWidget* parent, const QString& title, const QString& suggested,
+                        const QString& filter)>
+      AskSaveFile;
+  // Tells the user that something failed.
+  std::function<void(QWidget* parent, const QString& title, const QString& text)> ShowError;
+  // Computes the outcome map off the window's thread (ComputeMap on every core).
+  std::function<TMapRecord(const TChoices&, const std::function<void(int64_t, int64_t)>& progress,
+                           const std::atomic<bool>* cancel)>
+      MakeMap;
+};
+
+// The desktop's own file dialog and message box.
+TLabServices DesktopServices();
+
+class TLabWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TLabWindow(QSettings& settings, TLabServices services = DesktopServices(),
+                      QWidget* parent = nullptr);
+  ~TLabWindow() override;
+
+  const TChoices& Choices() const { return choices_; }
+  const TChaseRecord& Record() const { return *record_; }
+  int64_t CurrentStep() const { return step_; }
+  bool Playing() const { return timer_.isActive(); }
+  // The present settings' map, once it is computed; null before.
+  const TMapRecord* Map() const { return map_.get(); }
+
+  // The exports, without their dialogs; false with the user told when the file cannot be written.
+  bool ExportViewPng(const QString& file);
+  bool ExportViewSvg(const QString& file);
+  bool ExportChaseCsv(const QString& file);
+  bool ExportMapPng(const QString& file);
+
+  TFieldView* View;
+  TChoicePanel* Panel;
+  QSlider* Timeline;
+  QLabel* StepLabel;
+  QLabel* Readout;
+  QProgressBar* MapProgress;
+  TMapJob* MapJob;
+
+  QAction* PlayAction;
+  QAction* StepForwardAction;
+  QAction* StepBackAction;
+  QAction* ToStartAction;
+  QAction* ToEndAction;
+  QAction* CurveAction;
+  QAction* RegionAction;
+  QAction* MapAction;
+  QAction* DifferingAction;
+  QAction* ExportPngAction;
+  QAction* ExportSvgAction;
+  QAction* ExportCsvAction;
+  QAction* ExportMapAction;
+  QAction* QuitAction;
+  QAction* HelpAction;
+  QAction* AboutAction;
+  QActionGroup* ScenarioActions;
+
+ signals:
+  // The readout changed while it is worth telling: not at every frame of playback.
+  void Announced(const QString& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildActions();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildCentre();
+
+  // The choices changed: a new chase from the start, and a new map if one is shown (not while a
+  // piece is being dragged: the map follows when it is dropped).
+  void Rebuild(bool withMap = true);
+  // Sets up the scenario; a newly picked one starts from its own ratio unless keepOptions.
+  void PickScenario(lab::TScenario scenario, bool keepOptions = false);
+  void ShowStep(int64_t step);
+  void ShowReadout();
+  void Announce();
+  void SetPlaying(bool playing);
+  void Tick();
+  void MovePiece(TPiece piece, QPoint topLeft);
+  void OverlaysToggled();
+  void RestartMap();
+  void MapFinished(uint64_t generation);
+  bool MapWanted() const;
+  void Save();
+
+  bool Export(const QString& title, const QString& name, const QString& filter,
+              const std::function<bool(const QString&)>& write);
+  bool Failed(const QString& file, const QString& why);
+  QString SuggestedPath(const QString& name) const;
+  TFieldPicture Picture() const;
+
+  void ShowHelp();
+  void ShowAbout();
+
+  QSettings& settings_;
+  TLabServices services_;
+  TChoices choices_;
+  std::unique_ptr<TChaseRecord> record_;
+  std::shared_ptr<TMapRecord> map_;
+  std::shared_ptr<TMapRecord> computing_;
+  int64_t step_ = 0;
+  bool mapStale_ = false;
+  QTimer timer_;
+};
+
+}  // namespace corvane::labwindow

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MapRecord.h"
+
+#include <QObject>
+#include <thread>
+
+#include "ChaseRecord.h"
+#include "DesignedField.h"
+#include "FieldPainter.h"
+
+namespace corvane::labwindow {
+
+QColor MapColour(lab::TMapOutcome outcome) {
+  switch (outcome) {
+    case lab::TMapOutcome::Tagged:
+      return QColor(40, 110, 230);
+    case lab::TMapOutcome::Caught:
+      return QColor(220, 40, 40);
+    case lab::TMapOutcome::Safe:
+      return QColor(250, 250, 250);
+    case lab::TMapOutcome::NeverEnds:
+      return QColor(110, 110, 110);
+  }
+  return {};
+}
+
+QString MapOutcomeText(lab::TMapOutcome outcome) {
+  switch (outcome) {
+    case lab::TMapOutcome::Tagged:
+      return QObject::tr("tagged");
+    case lab::TMapOutcome::Caught:
+      return QObject::tr("caught by the hungry dog");
+    case lab::TMapOutcome::Safe:
+      return QObject::tr("safe in the hole");
+    case lab::TMapOutcome::NeverEnds:
+      return QObject::tr("never ends");
+  }
+  return {};
+}
+
+TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
+  TMapLayer layer;
+  if (map.Columns <= 0 || map.Rows <= 0) return layer;
+  layer.Cells = QImage(map.Columns, map.Rows, QImage::Format_RGB32);
+  bool seen[4] = {};
+  for (int32_t row = 0; row < map.Rows; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(layer.Cells.scanLine(row));
+    for (int32_t column = 0; column < map.Columns; ++column) {
+      const lab::TLabMapCell& cell = map.At(column, row);
+      line[column] = MapColour(cell.Outcome).rgb();
+      seen[static_cast<int>(cell.Outcome)] = true;
+      if (lab::Differs(cell)) layer.Differing.push_back(QPoint(column, row));
+    }
+  }
+  // A cell is drawn where the dog's centre stands when it starts there.
+  // The designed centre: the corner plus half the size, cut to whole pixels.
+  const TPoint centre = ShapeCentre({0, 0, field.Dog.Width, field.Dog.Height});
+  layer.Origin = QPointF(centre.X, centre.Y);
+  layer.CellSize = map.Step;
+  layer.DifferingMarks = MarksOf(layer.Cells.size(), layer.Differing);
+  for (lab::TMapOutcome o : {lab::TMapOutcome::Tagged, lab::TMapOutcome::Caught,
+                             lab::TMapOutcome::Safe, lab::TMapOutcome::NeverEnds}) {
+    if (seen[static_cast<int>(o)]) layer.Legend.push_back({MapColour(o), MapOutcomeText(o)});
+  }
+  return layer;
+}
+
+TMapRecord ComputeMap(const TChoices& choices, unsigned threads,
+                      const std::function<void(int64_t, int64_t)>& progress,
+                      const std::atomic<bool>* cancel, int32_t step) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  const TChaseField field = FieldOf(choices);
+  TMapRecord record;
+  record.Map = lab::ComputeLabMap(choices.Settings, field, kFieldWidth, kFieldHeight, step,
+                                  kMapMostSteps, threads, progress, cancel);
+  if (!record.Map.Cancelled) record.Layer = LayerOf(record.Map, field);
+  return record;
+}
+
+}  // namespace corvane::labwindow

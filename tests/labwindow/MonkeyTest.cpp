@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Random use of the Lab: seeded sequences of clicks, drags, keys, scrubbing, scenario and setting
+// changes, often while the map is being computed. Whatever happens, the window stays within its
+// chase, answers, and closes. A failing seed can be run alone with --gtest_filter=*seed_N.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <cmath>
+#include <random>
+
+#include "LabWindowFixture.h"
+
+namespace corvane::labwindow {
+namespace {
+
+using testing::LabWindowFixture;
+
+class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    random_.seed(static_cast<unsigned>(GetParam()));
+    // The real map, coarse, so that many start and most are cancelled.
+    makeMap_ = [](const TChoices& c, const std::function<void(int64_t, int64_t)>& progress,
+                  const std::atomic<bool>* cancel) {
+      return ComputeMap(c, 2, progress, cancel, 24);
+    };
+    LabWindowFixture::SetUp();
+    Panel().PaceBox->setCurrentIndex(Panel().PaceBox->findData(1));
+  }
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  QPoint FieldPoint() { return {Pick(760) - 60, Pick(700) - 60}; }
+  QPoint OnWindow(QPoint inView) { return View().mapTo(&W(), inView); }
+
+  void Drag() {
+    QWindow* w = W().windowHandle();
+    const TFieldScene& s = View().Scene();
+    const QRectF pieces[] = {s.Dog.Bounds, s.Rabbit.Bounds, s.Hole};
+    const QPoint from = Chance(0.7) ? pieces[Pick(3)].center().toPoint() : FieldPoint();
+    QTest::mousePress(w, Qt::LeftButton, {}, OnWindow(from));
+    for (int i = Pick(4); i >= 0; --i) QTest::mouseMove(w, OnWindow(FieldPoint()));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, OnWindow(FieldPoint()));
+  }
+
+  void SetSomething() {
+    TChoicePanel& p = Panel();
+    switch (Pick(9)) {
+      case 0:
+        p.LawBox->setCurrentIndex(Pick(p.LawBox->count()));
+        break;
+      case 1:
+        p.PathBox->setCurrentIndex(Pick(p.PathBox->count()));
+        break;
+      case 2:
+        p.RoundingBox->setCurrentIndex(Pick(p.RoundingBox->count()));
+        break;
+      case 3: {
+        static const char* speeds[] = {"0",          "1",           "5",   "10", "-3",
+                                       "2147483647", "-2147483648", "999", "x"};
+        TSpeedBox* box = Chance(0.5) ? p.RabbitSpeedBox : p.DogSpeedBox;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, speeds[Pick(std::size(speeds))]);
+        QTest::keyClick(box, Chance(0.5) ? Qt::Key_Enter : Qt::Key_Up);
+        break;
+      }
+      case 4:
+        p.HungryBox->toggle();
+        break;
+      case 5:
+        p.NavBox->setValue(1 + Pick(90) / 10.0);
+        p.LeadBox->setValue(Pick(179) - 89);
+        break;
+      case 6:
+        p.HeadingBox->setValue(Pick(720) - 360);
+        p.RadiusBox->setValue(1 + Pick(400));
+        break;
+      case 7:
+        p.RatioBox->setValue(0.05 + Pick(100) / 20.0);
+        p.MiceBox->setValue(3 + Pick(10));
+        break;
+      case 8:
+        p.ScenarioBox->setCurrentIndex(Pick(p.ScenarioBox->count()));
+        break;
+    }
+  }
+
+  void Act() {
+    switch (Pick(11)) {
+      case 0:
+      case 1:
+        Drag();
+        break;
+      case 2:
+        SetSomething();
+        break;
+      case 3: {
+        const QList<QAction*> a = W().ScenarioActions->actions();
+        a[Pick(int(a.size()))]->trigger();
+        break;
+      }
+      case 4: {
+        QAction* overlays[] = {W().CurveAction, W().RegionAction, W().MapAction,
+                               W().DifferingAction};
+        overlays[Pick(4)]->toggle();
+        break;
+      }
+      case 5: {
+        QAction* time[] = {W().PlayAction, W().StepForwardAction, W().StepBackAction,
+                           W().ToStartAction, W().ToEndAction};
+        time[Pick(5)]->trigger();
+        break;
+      }
+      case 6:
+        W().Timeline->setValue(Pick(W().Timeline->maximum() + 1));
+        break;
+      case 7: {
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                       Qt::Key_Down, Qt::Key_Tab,   Qt::Key_Space,
+                                       Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp};
+        QWidget* targets[] = {&View(), W().Timeline};
+        QWidget* target = targets[Pick(2)];
+        target->setFocus();
+        QTest::keyClick(target, keys[Pick(std::size(keys))],
+                        Chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier);
+        break;
+      }
+      case 8:
+        QTest::mouseClick(W().windowHandle(), Qt::LeftButton, {}, OnWindow(FieldPoint()));
+        break;
+      default:
+        // Let the timer and the map's progress run for a moment.
+        for (int i = Pick(20); i >= 0; --i) QCoreApplication::processEvents();
+        break;
+    }
+  }
+
+  void ExpectSound() {
+    const int64_t last = W().Record().LastStep();
+    ASSERT_GE(W().CurrentStep(), 0);
+    ASSERT_LE(W().CurrentStep(), last);
+    ASSERT_EQ(W().Timeline->maximum(), last);
+    const QRectF dog = View().Scene().Dog.Bounds;
+    ASSERT_TRUE(std::isfinite(dog.x()) && std::isfinite(dog.y()));
+  }
+
+  std::mt19937 random_;
+};
+
+TEST_P(MonkeyTest, TheWindowSurvivesRandomUse) {
+  for (int i = 0; i < 40; ++i) {
+    Act();
+    ExpectSound();
+  }
+  // It still answers: a step by hand shows at once.
+  W().PlayAction->setChecked(false);
+  W().ToStartAction->trigger();
+  W().StepForwardAction->trigger();
+  EXPECT_EQ(W().CurrentStep(), std::min<int64_t>(1, W().Record().LastStep()));
+  // And a close request ends it, whatever runs.
+  EXPECT_TRUE(W().close());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1, 201),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "seed_" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace corvane::labwindow
