@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 # at PPI SCREEN PROGRAM: runs PROGRAM on a fresh virtual screen of that size and density.
 at() {
-  xvfb-run -a -s "-screen 0 $2" \
+  bash tests/common/with-xvfb.sh --screen "$2" \
     env QT_QPA_PLATFORM=xcb QT_FONT_DPI="$1" QT_ENABLE_HIGHDPI_SCALING=0 "$3"
 }
 

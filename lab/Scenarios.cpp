@@ -41,7 +41,7 @@ double Distance(TPlanePoint a, TPlanePoint b) {
 
 // The field with the dog's and the rabbit's centres where they are asked for.
 TChaseField FieldWithCentres(TPlanePoint dog, TPlanePoint rabbit) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   f.Dog.Left = static_cast<int32_t>(std::lround(dog.X)) - f.Dog.Width / 2;
   f.Dog.Top = static_cast<int32_t>(std::lround(dog.Y)) - f.Dog.Height / 2;
   f.Rabbit.Left = static_cast<int32_t>(std::lround(rabbit.X)) - f.Rabbit.Width / 2;
@@ -232,7 +232,7 @@ std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenar
 TScenarioSetup SetUpScenario(TScenario scenario, const TScenarioOptions& o) {
   TScenarioSetup setup;
   if (scenario != TScenario::Pond) {
-    setup.Field = DesignedField();
+    setup.Field = FieldAtStart();
     setup.Ratio = static_cast<double>(setup.Settings.DogSpeed) / setup.Settings.RabbitSpeed;
     setup.MaxSteps = o.MaxSteps;
     return setup;

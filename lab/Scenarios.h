@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ChaseRules.h"
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "LabChase.h"
 #include "LabSettings.h"
 #include "PursuitCurve.h"

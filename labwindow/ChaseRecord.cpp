@@ -9,7 +9,7 @@
 
 #include "ChaseCsv.h"
 #include "Continuous.h"
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "Scenarios.h"
 
 namespace corvane::labwindow {

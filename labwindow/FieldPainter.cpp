@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 
 namespace corvane::labwindow {
 namespace {

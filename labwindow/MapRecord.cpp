@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "ChaseRecord.h"
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "FieldPainter.h"
 
 namespace corvane::labwindow {

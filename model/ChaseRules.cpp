@@ -4,6 +4,7 @@
 #include "ChaseRules.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "WrappingInt.h"
@@ -90,32 +91,17 @@ std::optional<TChaseOutcome> EndOfStep(const TChaseStepResult& Step, bool Hungry
   return std::nullopt;
 }
 
-std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome) {
-  switch (Outcome) {
-    case coTagged:
-      return "Dog tagged the rabbit.\r (No rabbits were harmed in this chase!)";
-    case coCaught:
-      return "Dog caught the rabbit. (Burp!)";
-    case coInterrupted:
-      return "Chase interrupted";
-    case coSafe:
-      return "Rabbit is safely in his hole.\r(You need a faster dog!)";
-  }
-  return {};
-}
+// Every outcome has its row, where OutcomeFacts looks for it.
+namespace {
+constexpr size_t kOutcomeRows = std::size(kOutcomeFacts);
 
-std::string_view ChaseOutcomeName(TChaseOutcome Outcome) {
-  switch (Outcome) {
-    case coTagged:
-      return "coTagged";
-    case coCaught:
-      return "coCaught";
-    case coInterrupted:
-      return "coInterrupted";
-    case coSafe:
-      return "coSafe";
+constexpr bool RowsFollowTheOutcomes() {
+  for (size_t i = 0; i != kOutcomeRows; ++i) {
+    if (kOutcomeFacts[i].Outcome != static_cast<TChaseOutcome>(i)) return false;
   }
-  return {};
+  return kOutcomeRows == static_cast<size_t>(coSafe) + 1;
 }
+}  // namespace
+static_assert(RowsFollowTheOutcomes());
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -81,10 +82,37 @@ std::optional<TChaseOutcome> EndOfStep(const TChaseStepResult& Step, bool Hungry
                                        const TShapeBounds& Dog, const TShapeBounds& Rabbit,
                                        const TShapeBounds& Hole, bool StopChase);
 
+// What each outcome is called, says and hides: the one table that the window, the runner and
+// the tests read.
+struct TOutcomeFacts {
+  std::string_view Name;     // as written in the code, e.g. "coTagged"
+  std::string_view Message;  // what reports it; "\r" marks the break of a two-line message
+  TChaseOutcome Outcome;
+  bool HidesRabbit;      // the window hides the rabbit's shape (it is in its hole)
+  bool HidesRabbitName;  // and its label (also once the dog has eaten it)
+};
+
+// In the order of TChaseOutcome, so that an outcome's row is found by its value.
+inline constexpr TOutcomeFacts kOutcomeFacts[] = {
+    {"coTagged", "Dog tagged the rabbit.\r (No rabbits were harmed in this chase!)", coTagged,
+     false, false},
+    {"coCaught", "Dog caught the rabbit. (Burp!)", coCaught, false, true},
+    {"coInterrupted", "Chase interrupted", coInterrupted, false, false},
+    {"coSafe", "Rabbit is safely in his hole.\r(You need a faster dog!)", coSafe, true, true},
+};
+
+constexpr const TOutcomeFacts& OutcomeFacts(TChaseOutcome Outcome) {
+  return kOutcomeFacts[static_cast<size_t>(Outcome)];
+}
+
 // The message that reports an outcome; "\r" marks the line break of two-line messages.
-std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome);
+constexpr std::string_view ChaseOutcomeMessage(TChaseOutcome Outcome) {
+  return OutcomeFacts(Outcome).Message;
+}
 
 // The outcome's name as written in the code, e.g. "coTagged".
-std::string_view ChaseOutcomeName(TChaseOutcome Outcome);
+constexpr std::string_view ChaseOutcomeName(TChaseOutcome Outcome) {
+  return OutcomeFacts(Outcome).Name;
+}
 
 }  // namespace corvane

@@ -184,7 +184,7 @@ bool RunsClearAlong(TPoint e, int32_t v, int32_t amount) {
 template <bool kSse3>
 __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     const TChaseSettings& s, bool always, int64_t mostSquare, TPoint dogAt, int32_t maxSteps) {
-  const TChaseField start = DesignedField(dogAt);
+  const TChaseField start = FieldAtStart(dogAt);
   TPoint dog = ShapeCentre(start.Dog);
   int32_t top = start.Rabbit.Top;
   const int32_t v = s.RabbitSpeed;

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "ChaseRules.h"
-#include "DesignedField.h"
+#include "FieldDesign.h"
 
 namespace corvane {
 
@@ -24,7 +24,9 @@ struct TChaseEnd {
   int32_t Distance = 0;                  // the last step's rounded distance
 };
 
-constexpr TChaseField DesignedField(TPoint DogAt = {kDesignedDog.Left, kDesignedDog.Top}) {
+// The designed field as a chase starts on it (FieldDesign.h), with the dog's top-left corner at
+// DogAt.
+constexpr TChaseField FieldAtStart(TPoint DogAt = {kDesignedDog.Left, kDesignedDog.Top}) {
   TChaseField f;
   f.Dog = kDesignedDog;
   f.Dog.Left = DogAt.X;

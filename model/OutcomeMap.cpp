@@ -11,7 +11,7 @@
 namespace corvane {
 
 TMapCell ChaseFromStart(const TChaseSettings& s, TPoint dogAt, int32_t maxSteps) {
-  TChaseField f = DesignedField(dogAt);
+  TChaseField f = FieldAtStart(dogAt);
   // The state a step reads is the dog's centre and the rabbit's top. A step that ends the chase
   // cannot bring back an earlier state (that state's own end tests failed), so once a state
   // repeats the chase runs for ever and is followed no further.

@@ -16,6 +16,7 @@
 #include "DragAndDrop.h"
 #include "FramePlacement.h"
 #include "TApplication.h"
+#include "WindowManagerHints.h"
 
 namespace corvane {
 namespace {
@@ -133,6 +134,10 @@ void ShowMessage(const TApplication& app, std::string_view message) {
                 owner != nullptr ? owner->FrameExtraOrDesigned() : QSize(0, 0));
   }
   ok->setFocus();
+
+  // The flags above ask for a close button only, but Qt's hints from them still let a window
+  // manager offer to resize the box; the hints set here leave it moving and closing.
+  OfferMoveAndCloseOnly(box);
 
   // Queued calls run once the box's own loop handles events.
   if (app.Terminated()) {

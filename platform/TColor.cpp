@@ -3,15 +3,17 @@
 
 #include "TColor.h"
 
-#include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
+#include <array>
+#include <cstdio>
 
 namespace corvane {
 
 QColor ToQColor(TColor c) {
-  if (!IsSystemColor(c)) return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-  const QPalette palette = QApplication::palette();
+  if (!IsSystemColor(c)) return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+  const QPalette palette = QGuiApplication::palette();
   switch (c) {
     case clWindow:
       return palette.color(QPalette::Base);
@@ -33,6 +35,12 @@ QColor ToQColor(TColor c) {
 TColor FromQColor(const QColor& c) {
   return RGBColor(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
                   static_cast<uint8_t>(c.blue()));
+}
+
+std::string HexRgb(TColor c) {
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "#%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
+  return text.data();
 }
 
 }  // namespace corvane

@@ -18,11 +18,12 @@ build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev)
 run=(fonts-liberation2 qt6-wayland)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox
-  clang-tidy cppcheck reuse
+  xvfb xdotool libxfixes-dev openbox
+  clang-tidy-14 cppcheck reuse
   desktop-file-utils appstream man-db file
   debhelper lintian
   weston dbus at-spi2-core python3-pyatspi
+  time
 )
 
 group() {

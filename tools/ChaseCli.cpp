@@ -363,7 +363,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     PrintMapSummary(report, run);
     return kExitDone;
   }
-  TChaseField field = DesignedField(options.DogAt);
+  TChaseField field = FieldAtStart(options.DogAt);
   const TPursuitStart ideal = IdealStart(field, options.Settings);
   const bool trace = options.Trace;
   const bool keepTrail = options.Svg.Given();

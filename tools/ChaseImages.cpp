@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "TColor.h"
+
 namespace corvane {
 namespace {
 
@@ -43,16 +45,6 @@ QColor OutcomeColour(std::optional<TChaseOutcome> o) {
       break;
   }
   return Qt::black;
-}
-
-// A colour of the field's palette, written $00BBGGRR.
-QColor FieldColour(uint32_t bgr) {
-  return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF));
-}
-
-// The same colour as SVG writes it, #RRGGBB.
-std::string SvgColour(uint32_t bgr) {
-  return FieldColour(bgr).name(QColor::HexRgb).toUpper().toStdString();
 }
 
 // Darker the longer the chase: from the full colour at no steps to 40% of it at the longest.
@@ -168,9 +160,9 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
   // drawn in the field.
   const auto box = [](const TShapeBounds& b) { return QRectF(b.Left, b.Top, b.Width, b.Height); };
   p.setPen(QPen(Qt::black, 1));
-  p.setBrush(FieldColour(kRabbitColor));
+  p.setBrush(ToQColor(kRabbitColor));
   p.drawEllipse(box(kDesignedRabbit));
-  p.setBrush(FieldColour(kHoleColor));
+  p.setBrush(ToQColor(kHoleColor));
   const double d = std::min(kDesignedHole.Width, kDesignedHole.Height);
   p.drawEllipse(
       QRectF(kDesignedHole.Left + (kDesignedHole.Width - d) / 2, kDesignedHole.Top, d, d));
@@ -215,10 +207,10 @@ std::string PursuitSvg(const std::vector<TPoint>& trail, int64_t steps,
   std::ostringstream svg;
   svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kFieldWidth << "\" height=\""
       << kFieldHeight << "\" viewBox=\"0 0 " << kFieldWidth << ' ' << kFieldHeight << "\">\n"
-      << "<rect width=\"100%\" height=\"100%\" fill=\"" << SvgColour(kFieldColor) << "\"/>\n";
+      << "<rect width=\"100%\" height=\"100%\" fill=\"" << HexRgb(kFieldColor) << "\"/>\n";
   const double d = std::min(kDesignedHole.Width, kDesignedHole.Height);
   svg << "<circle cx=\"" << kDesignedHole.Left + kDesignedHole.Width / 2.0 << "\" cy=\""
-      << kDesignedHole.Top + d / 2 << "\" r=\"" << d / 2 << "\" fill=\"" << SvgColour(kHoleColor)
+      << kDesignedHole.Top + d / 2 << "\" r=\"" << d / 2 << "\" fill=\"" << HexRgb(kHoleColor)
       << "\"/>\n";
   // The rabbit's line, from the bottom centre of its start to that of where it ended; a wrapped
   // top is drawn where it is, in 64 bits.

@@ -71,7 +71,7 @@ QImage DifferingLayer(const lab::TLabMap& map) {
 
 int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
               const TFileOption& file, std::ostream& out, std::ostream& err) {
-  const TChaseField field = DesignedField();
+  const TChaseField field = FieldAtStart();
   lab::TLabMap labMap;
   double seconds = 0;
   ComputeWhilePicturesStart(

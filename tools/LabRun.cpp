@@ -156,7 +156,7 @@ void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& 
 
 int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out,
                    std::ostream& err) {
-  const TChaseField field = DesignedField(r.DogAt);
+  const TChaseField field = FieldAtStart(r.DogAt);
   TCsvSink csv(r.Lab.CsvFile, out);
   std::ostream& report = csv.OnStandardOutput() ? err : out;
   const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
@@ -323,7 +323,7 @@ std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field
 }
 
 int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, std::ostream& err) {
-  const TChaseField field = DesignedField(r.DogAt);
+  const TChaseField field = FieldAtStart(r.DogAt);
   TCsvSink csv(r.Lab.CsvFile, out);
   std::ostream& report = csv.OnStandardOutput() ? err : out;
   const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);

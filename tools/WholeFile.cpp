@@ -58,20 +58,31 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes) {
-  std::string target = file;
   struct stat st {};
-  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::error_code ec;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
-    if (ec) return ec.message();
-    target = resolved.string();
-  }
-  const bool exists = ::stat(target.c_str(), &st) == 0;
+  const bool exists = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
   // Renaming a new file over a device would replace the device, not write to it; a folder cannot
-  // be written at all, which opening it says.
+  // be written at all. Opening follows a link, such as /dev/stdout to the process's own output.
   if (exists && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
-    return WriteInPlace(target, bytes);
+    return WriteInPlace(file, bytes);
+  }
+  // A link to a regular file, or to none yet: the file it names is replaced, not the link.
+  std::string target = file;
+  struct stat link {};
+  if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path resolved;
+    if (exists) {
+      resolved = fs::canonical(file, ec);
+    } else {
+      // A dangling link: the file it names is made (weakly_canonical stops at the link itself).
+      fs::path named = fs::read_symlink(file, ec);
+      if (!ec && named.is_relative()) named = fs::path(file).parent_path() / named;
+      if (!ec) resolved = fs::weakly_canonical(named, ec);
+    }
+    if (ec) return ec.message();
+    target = resolved.string();
   }
   // The part file lies beside the target, so that the rename replaces it in one step.
   std::string part = target + ".XXXXXX";

@@ -6,10 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
-#include <cstdio>
 #include <string>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 
 namespace corvane {
 namespace {
@@ -27,13 +26,6 @@ constexpr std::array<TIconFigure, 4> kFigures = {{
     {Ellipse, 156, 124, 48, 84, kRabbitColor, 0},
     {Ellipse, 36, 136, 84, 82, kDogColor, 4},
 }};
-
-std::string SvgColor(TColor c) {
-  const QColor q = ToQColor(c);
-  std::array<char, 8> text{};
-  std::snprintf(text.data(), text.size(), "#%02x%02x%02x", q.red(), q.green(), q.blue());
-  return text.data();
-}
 
 }  // namespace
 
@@ -76,7 +68,7 @@ std::string AppIconSvg() {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
       "viewBox=\"0 0 256 256\">\n";
   for (const TIconFigure& f : AppIconFigures()) {
-    const std::string fill = " fill=\"" + SvgColor(f.Fill) + "\"";
+    const std::string fill = " fill=\"" + HexRgb(f.Fill) + "\"";
     if (f.Kind == TIconFigure::RoundedSquare) {
       svg += "  <rect x=\"" + num(f.Left) + "\" y=\"" + num(f.Top) + "\" width=\"" + num(f.Width) +
              "\" height=\"" + num(f.Height) + "\" rx=\"" + num(kCorner) + "\"" + fill + "/>\n";

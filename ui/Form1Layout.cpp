@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "U_Corvane_A.h"
 
 namespace corvane {

@@ -42,7 +42,7 @@ TForm1::TForm1(TApplication& application)
 void TForm1::FormActivate(TObject*) {
   SetDoubleBuffered(true);
   TCanvas& canvas = Image1->Canvas();
-  canvas.Brush().SetColor(FieldColor);
+  canvas.Brush().SetColor(kFieldColor);
   // Filled green, outlined with the default 1-pixel black pen, which the image shows as
   // transparent.
   canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
@@ -127,12 +127,10 @@ void TForm1::MoveBtnClick(TObject*) {
                         StopChase || application_.Terminated());
   }
 
-  if (*outcome == coCaught) RabbitName->SetVisible(false);
-  if (*outcome == coSafe) {
-    RabbitShape->SetVisible(false);
-    RabbitName->SetVisible(false);
-  }
-  ShowMessage(application_, ChaseOutcomeMessage(*outcome));
+  const TOutcomeFacts& facts = OutcomeFacts(*outcome);
+  if (facts.HidesRabbit) RabbitShape->SetVisible(false);
+  if (facts.HidesRabbitName) RabbitName->SetVisible(false);
+  ShowMessage(application_, facts.Message);
   ResetBtnClick(this);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ChaseRules.h"
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TForm.h"
@@ -21,9 +21,6 @@
 #include "UGeometry.h"
 
 namespace corvane {
-
-// The green of the field.
-inline constexpr TColor FieldColor = kFieldColor;
 
 // The main window: the field with the dog, the rabbit and the hole, the speed boxes, the hungry
 // choice, and the buttons that start a chase and reset the field.

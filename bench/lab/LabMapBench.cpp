@@ -47,7 +47,7 @@ int main() {
     });
     TLabMap map;
     const double seconds = Seconds([&] {
-      map = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
+      map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
     });
     worst = std::max(worst, seconds);
     std::printf("%-10s %-7s %-9s %9.3f %9.3f %7.2f %9lld\n", std::string(LawName(s.Law)).c_str(),

@@ -46,7 +46,7 @@ constexpr int64_t kMaxChaseSteps = 400;
 
 double DesignedFloorRound() {
   return NsPerStep([](TPoint at, int64_t& sink) -> int64_t {
-    TChaseField f = DesignedField(at);
+    TChaseField f = FieldAtStart(at);
     const TChaseEnd end = RunChase(f, TChaseSettings{}, kMaxChaseSteps);
     sink += f.DogCentre.X;
     return end.Steps;
@@ -55,7 +55,7 @@ double DesignedFloorRound() {
 
 double LabRound(const TLabSettings& s) {
   return NsPerStep([&s](TPoint at, int64_t& sink) -> int64_t {
-    TLabState state = BeginLabChase(s, DesignedField(at));
+    TLabState state = BeginLabChase(s, FieldAtStart(at));
     const TLabContext context = MakeLabContext(s, state);
     int64_t steps = 0;
     while (steps < kMaxChaseSteps) {

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "LabWindow.h"
 #include "OutcomeMap.h"
 

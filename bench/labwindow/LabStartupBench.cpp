@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabWindow.h"
 #include "StartupProbe.h"

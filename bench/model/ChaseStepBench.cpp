@@ -11,13 +11,13 @@ namespace {
 // One step of the default chase, restarted from the designed start before the dog arrives so
 // every measured step is a mid-chase step with a fresh heading.
 void BM_ChaseStep(benchmark::State& state) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   BeginChase(f);
   int steps = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(ChaseStep(f, 2, 5));
     if (++steps == 120) {
-      f = DesignedField();
+      f = FieldAtStart();
       BeginChase(f);
       steps = 0;
     }
@@ -32,7 +32,7 @@ BENCHMARK(BM_ChaseStep);
 void BM_DefaultChase(benchmark::State& state) {
   int64_t steps = 0;
   for (auto _ : state) {
-    TChaseField f = DesignedField();
+    TChaseField f = FieldAtStart();
     const TChaseEnd end = RunChase(f, {2, 5, false}, 100000);
     steps += end.Steps;
     benchmark::DoNotOptimize(end);

@@ -56,7 +56,7 @@ int64_t FloorChases() {
   for (int32_t rabbit = 0; rabbit <= 10; ++rabbit) {
     for (int32_t dog = 0; dog <= 10; ++dog) {
       for (const bool hungry : {false, true}) {
-        corvane::TChaseField f = corvane::DesignedField();
+        corvane::TChaseField f = corvane::FieldAtStart();
         corvane::TChaseField start = f;
         corvane::BeginChase(start);
         corvane::TCycleWatch watch(start, same);

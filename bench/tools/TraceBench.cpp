@@ -39,7 +39,7 @@ int64_t Floor(int fd) {
   const std::string_view header =
       "step,rabbit_left,rabbit_top,rabbit_cx,rabbit_cy,dog_cx,dog_cy,distance\n";
   end = std::copy(header.begin(), header.end(), end);
-  TChaseField field = DesignedField();
+  TChaseField field = FieldAtStart();
   const auto put = [&end](int64_t value, char after) {
     end = std::to_chars(end, end + 20, value).ptr;
     *end++ = after;

@@ -9,6 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 chase=./build/dev/tools/corvane-chase
+# GNU time, not the shell's keyword: it gives the peak memory.
+if [ ! -x /usr/bin/time ]; then
+  echo "run-runner-memory: needs /usr/bin/time (Debian package time; scripts/install-deps.sh" \
+    "installs it)" >&2
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 measure() {

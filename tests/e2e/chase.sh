@@ -16,12 +16,13 @@ xdotool click 1
 BOX=$("$PROBE" wait-window corvane 30000) || fail "no message box"
 end=$(date +%s%N)
 awk -v ns=$((end - start)) 'BEGIN { printf "pace: %.3f (chase %.0f ms for 135 steps of 50 ms)\n", ns / (135 * 50e6), ns / 1e6 }'
-sleep 0.3
+# Enter goes to the window with the focus: the box's, once the window manager has given it.
+wait_focus "$BOX" "the message box"
 xdotool key Return
 "$PROBE" wait-gone "$BOX" 5000 || fail "Enter did not close the box"
-sleep 0.3
-expect_pixel 1277 409 31CE41 "rabbit's line painted over"
-expect_pixel 1013 516 31CE41 "dog's asterisks painted over"
-expect_pixel 796 516 B85E47 "dog back at its start"
+# The reset repaints the field after the box has gone.
+wait_pixel 1277 409 31CE41 "rabbit's line painted over"
+wait_pixel 1013 516 31CE41 "dog's asterisks painted over"
+wait_pixel 796 516 B85E47 "dog back at its start"
 close_and_expect_exit
 echo "chase: box shown, answered with Enter, field reset"

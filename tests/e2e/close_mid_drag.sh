@@ -8,13 +8,15 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 start_program
-sleep 0.5
-# The dog at its start, in the window's pixels.
+# The dog at its start, in the window's pixels, once it is drawn there.
+wait_pixel 1013 309 31CE41 "field"
+wait_pixel 796 516 B85E47 "dog"
 xdotool mousemove --window "$WIN" 796 516
+cursor=$("$PROBE" cursor)
 xdotool mousedown 1
-sleep 0.3
+# A drag shows its own cursor from the press on: the drag is running once it does.
+"$PROBE" wait-cursor-change "$cursor" 10000 || fail "pressing on the dog started no drag"
 xdotool mousemove --window "$WIN" 780 500
-sleep 0.3
 close_and_expect_exit
 xdotool mouseup 1
 echo "close mid-drag: the program ended with status 0"

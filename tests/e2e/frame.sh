@@ -14,6 +14,7 @@ xdotool mousemove --window "$WIN" 433 605 click 1
 xdotool mousemove --window "$WIN" 792 613 click 1
 BOX=$("$PROBE" wait-window corvane 30000) || fail "no message box"
 expect_centred "$BOX" "message box"
+wait_focus "$BOX" "the message box"
 xdotool key Return
 "$PROBE" wait-gone "$BOX" 5000 || fail "Enter did not close the box"
 close_and_expect_exit

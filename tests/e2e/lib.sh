@@ -1,16 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the end-to-end scripts: runs the real program on a virtual X screen, under a real
-# window manager (openbox), at 120 pixels per inch, and gives the scripts its window. Each script
-# starts with
+# Shared by the end-to-end scripts: runs the real program on a virtual X screen of its own (one
+# Xvfb per script, whose display number Xvfb picks itself), under a real window manager (openbox),
+# at 120 pixels per inch, and gives the scripts its window. Each script starts with
 #   source "$(dirname "$0")/lib.sh" "$@"      # arguments: CORVANE PROBE
-# SCREEN (the virtual screen, 1920x1080x24 unless set) may be set before.
+# SCREEN (the virtual screen, 1920x1080x24 unless set) may be set before. Every wait below is for
+# a condition, through the probe, with a time-out that fails the script naming what it waited for.
 
 set -euo pipefail
 CORVANE=$1 PROBE=$2
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 ${SCREEN:-1920x1080x24}" bash "$0" "$@"
+  exec bash "$(dirname "$0")/../common/with-xvfb.sh" --screen "${SCREEN:-1920x1080x24}" \
+    bash "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0
@@ -39,14 +41,18 @@ start_program() {
 # second: on a loaded machine the X server or Qt now and then loses a WM_DELETE_WINDOW message
 # that arrives early in the program's life.
 close_and_expect_exit() {
-  for i in $(seq 100); do
-    [ $((i % 10)) -eq 1 ] && "$PROBE" close "$WIN"
-    kill -0 "$PID" 2>/dev/null || break
-    sleep 0.1
+  local ended=0
+  for _ in $(seq 10); do
+    "$PROBE" close "$WIN"
+    # tail returns when the process ends; timeout gives up on it after a second.
+    if timeout 1 tail --pid="$PID" -s 0.05 -f /dev/null; then
+      ended=1
+      break
+    fi
   done
-  if kill -0 "$PID" 2>/dev/null; then
+  if [ "$ended" -eq 0 ]; then
     kill "$PID"
-    fail "the program did not end"
+    fail "the program did not end within 10 s of the close request"
   fi
   wait "$PID" || fail "the program ended with an error"
 }
@@ -60,26 +66,26 @@ expect_pixel() {
 
 # wait_pixel X Y RRGGBB WHAT: as expect_pixel, allowing the window up to 20 s to paint it.
 wait_pixel() {
-  for _ in $(seq 200); do
-    [ "$("$PROBE" pixel "$WIN" "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  expect_pixel "$@"
+  local last
+  last=$("$PROBE" wait-pixel "$WIN" "$1" "$2" "$3" 20000) ||
+    fail "$4: pixel at $1,$2 is still $last after 20 s, not $3"
+}
+
+# wait_focus WINDOW WHAT: the keyboard goes to the window within 10 s.
+wait_focus() {
+  "$PROBE" wait-focus "$1" 10000 || fail "$2 did not get the keyboard focus within 10 s"
 }
 
 # expect_centred WINDOW WHAT: the window's frame, as the window manager made it, stands centred on
 # the screen to within a pixel; allows the window up to 10 s to settle (it may move once after it
 # is first mapped). Prints the frame's offset from centre.
 expect_centred() {
-  local sw sh x y w h dx2 dy2
+  local sw sh x y w h frame centred=1
   read -r sw sh < <("$PROBE" screen)
-  for _ in $(seq 100); do
-    read -r x y w h < <("$PROBE" frame "$1") || fail "$2: no frame"
-    dx2=$((2 * x + w - sw)) dy2=$((2 * y + h - sh))
-    [ ${dx2#-} -le 2 ] && [ ${dy2#-} -le 2 ] && break
-    sleep 0.1
-  done
-  awk -v what="$2" -v x="$dx2" -v y="$dy2" -v f="$w x $h at $x,$y" \
+  frame=$("$PROBE" wait-centred "$1" 10000) || centred=0
+  read -r x y w h <<<"$frame"
+  [ -n "${h:-}" ] || fail "$2: no frame"
+  awk -v what="$2" -v x=$((2 * x + w - sw)) -v y=$((2 * y + h - sh)) -v f="$w x $h at $x,$y" \
     'BEGIN { printf "%s: frame %s, centre off by %+.1f, %+.1f px\n", what, f, x / 2, y / 2 }'
-  [ ${dx2#-} -le 2 ] && [ ${dy2#-} -le 2 ] || fail "$2 is not centred"
+  [ "$centred" -eq 1 ] || fail "$2 is not centred"
 }

@@ -209,7 +209,7 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
   s.Law = row.Law;
   s.RabbitSpeed = row.RabbitSpeed;
   s.DogSpeed = row.DogSpeed;
-  const TChaseField designed = DesignedField();
+  const TChaseField designed = FieldAtStart();
   const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, designed);
   ASSERT_TRUE(region.has_value());
   EXPECT_EQ(region->IsCircle, row.Law == TPursuitLaw::Intercept);
@@ -246,20 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
 // Where the region does not apply, none is given, so the map falls back on integration.
 TEST(CaptureRegion, OnlyForPureOrInterceptOnNorthWithASlowerMovingRabbit) {
   TLabSettings s;
-  EXPECT_TRUE(ContinuousCaptureRegion(s, DesignedField()).has_value());
+  EXPECT_TRUE(ContinuousCaptureRegion(s, FieldAtStart()).has_value());
   TLabSettings line = s;
   line.Path = TRabbitPath::Line;
-  EXPECT_FALSE(ContinuousCaptureRegion(line, DesignedField()).has_value());
+  EXPECT_FALSE(ContinuousCaptureRegion(line, FieldAtStart()).has_value());
   TLabSettings pronav = s;
   pronav.Law = TPursuitLaw::ProNav;
-  EXPECT_FALSE(ContinuousCaptureRegion(pronav, DesignedField()).has_value());
+  EXPECT_FALSE(ContinuousCaptureRegion(pronav, FieldAtStart()).has_value());
   TLabSettings fast = s;
   fast.RabbitSpeed = 5;
-  EXPECT_FALSE(ContinuousCaptureRegion(fast, DesignedField()).has_value());
+  EXPECT_FALSE(ContinuousCaptureRegion(fast, FieldAtStart()).has_value());
   TLabSettings standing = s;
   standing.RabbitSpeed = 0;
-  EXPECT_FALSE(ContinuousCaptureRegion(standing, DesignedField()).has_value());
-  EXPECT_EQ(ContinuousOutcome(standing, DesignedField(), 10000, kIntegrationStep),
+  EXPECT_FALSE(ContinuousCaptureRegion(standing, FieldAtStart()).has_value());
+  EXPECT_EQ(ContinuousOutcome(standing, FieldAtStart(), 10000, kIntegrationStep),
             TContinuousOutcome::Caught);
 }
 
@@ -269,7 +269,7 @@ TEST(IntegrateContinuous, SamplesEveryWholeStepOnTheRabbitsPath) {
   s.Path = TRabbitPath::Circle;
   s.Law = TPursuitLaw::Lead;
   s.LeadAngleDeg = 30;
-  const TChaseField f = DesignedField();
+  const TChaseField f = FieldAtStart();
   const TContinuousChase c = IntegrateContinuous(s, f, 50);
   ASSERT_EQ(c.Dog.size(), c.Rabbit.size());
   ASSERT_GE(c.Dog.size(), 2u);
@@ -317,7 +317,7 @@ TEST_P(MapOutcomeAgreesWithFineIntegration, OnAllButTheBoundarysStarts) {
   int caught = 0;
   for (int32_t y = 0; y < kFieldHeight; y += 40) {
     for (int32_t x = 0; x < kFieldWidth; x += 40) {
-      const TChaseField f = DesignedField({x, y});
+      const TChaseField f = FieldAtStart({x, y});
       const TContinuousOutcome fine = ContinuousOutcome(s, f, 2000, kIntegrationStep);
       if (ContinuousMapOutcome(s, f, 2000) != fine) ++differing;
       if (fine == TContinuousOutcome::Caught) ++caught;

@@ -44,7 +44,7 @@ TEST_P(CycleEndsTheChase, AtTheFirstRepeatedState) {
   const TCycleRow& row = GetParam();
   // A limit far past every row's cycle, yet small enough that a chase which failed to see its
   // cycle would fail here in moments instead of recording steps for minutes.
-  TLabChase chase(row.Settings, DesignedField(row.DogAt), 200000);
+  TLabChase chase(row.Settings, FieldAtStart(row.DogAt), 200000);
   chase.RunToEnd();
   ASSERT_EQ(chase.EndReason(), TLabEnd::Cycle);
   ASSERT_TRUE(chase.CycleStart().has_value());
@@ -89,7 +89,7 @@ TEST(LabChaseScrub, GoesBackWithoutRecomputingAndForwardOnlyAsFarAsAsked) {
   s.LeadAngleDeg = 25;
   s.Path = TRabbitPath::Circle;
   s.Rounding = TStepRounding::Carry;
-  TLabChase scrubbed(s, DesignedField(), 100000);
+  TLabChase scrubbed(s, FieldAtStart(), 100000);
   const TLabStep& at40 = scrubbed.At(40);
   EXPECT_EQ(scrubbed.Steps(), 40);
   const TLabState at40State = at40.State;
@@ -99,7 +99,7 @@ TEST(LabChaseScrub, GoesBackWithoutRecomputingAndForwardOnlyAsFarAsAsked) {
   EXPECT_TRUE(scrubbed.At(40).State == at40State);
   scrubbed.RunToEnd();
   ASSERT_TRUE(scrubbed.Ended());
-  TLabChase fresh(s, DesignedField(), 100000);
+  TLabChase fresh(s, FieldAtStart(), 100000);
   for (int64_t k = scrubbed.Steps(); k >= 0; k -= 7) {
     EXPECT_TRUE(scrubbed.At(k).State == fresh.At(k).State) << "step " << k;
   }
@@ -114,7 +114,7 @@ TEST(LabChaseReplay, EveryRecordedStepRunsOnAsRecorded) {
   base.HeadingDeg = 40;
   base.LeadAngleDeg = -20;
   for (const TLabSettings& s : EveryCombination(base)) {
-    TLabChase chase(s, DesignedField({300, 50}), 100000);
+    TLabChase chase(s, FieldAtStart({300, 50}), 100000);
     chase.RunToEnd();
     for (int64_t k = 0; k < chase.Steps(); ++k) {
       const TLabStep again = LabStep(chase.At(k).State, s);
@@ -134,7 +134,7 @@ TEST(LabChaseEnd, StepLimitStopsAChaseThatGoesOn) {
   s.Rounding = TStepRounding::Exact;
   s.DogSpeed = 1;
   s.RabbitSpeed = 3;
-  TLabChase chase(s, DesignedField({0, 0}), 500);
+  TLabChase chase(s, FieldAtStart({0, 0}), 500);
   chase.RunToEnd();
   EXPECT_EQ(chase.EndReason(), TLabEnd::StepLimit);
   EXPECT_EQ(chase.Steps(), 500);
@@ -153,7 +153,7 @@ struct TWildConstantRow : TNamedCase {
   TLabSettings s;
   s.Law = TPursuitLaw::ProNav;
   s.NavConstant = nav;
-  TLabChase chase(s, DesignedField(), 300);
+  TLabChase chase(s, FieldAtStart(), 300);
   chase.RunToEnd();
   std::_Exit(chase.Ended() ? 0 : 1);
 }

@@ -72,8 +72,8 @@ TEST_P(DesignedRowAgreement, EveryStepMatchesChaseStep) {
   s.RabbitSpeed = c.RabbitSpeed;
   s.DogSpeed = c.DogSpeed;
   s.Hungry = c.Hungry;
-  ExpectSameChase(DesignedField({c.DogLeft, c.DogTop}), s, 100000);
-  TLabChase lab(s, DesignedField({c.DogLeft, c.DogTop}), 100000);
+  ExpectSameChase(FieldAtStart({c.DogLeft, c.DogTop}), s, 100000);
+  TLabChase lab(s, FieldAtStart({c.DogLeft, c.DogTop}), 100000);
   lab.RunToEnd();
   EXPECT_EQ(lab.Steps(), c.Steps);
   ASSERT_TRUE(lab.Outcome().has_value());
@@ -103,7 +103,7 @@ TEST_P(RandomDesignedAgreement, EveryStepMatchesChaseStep) {
                     std::uniform_int_distribution<int32_t>(0, kFieldHeight - 1)(gen)};
     SCOPED_TRACE(::testing::Message() << "speeds " << s.RabbitSpeed << "," << s.DogSpeed
                                       << " hungry " << s.Hungry << " at " << at.X << "," << at.Y);
-    ExpectSameChase(DesignedField(at), s, 3000);
+    ExpectSameChase(FieldAtStart(at), s, 3000);
   }
 }
 

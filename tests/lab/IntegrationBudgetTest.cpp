@@ -31,7 +31,7 @@ TEST(IntegrationBudget, AFloorBoundChaseStopsShortWithNoOutcome) {
 TEST(IntegrationBudget, AnOrdinaryChaseStillEnds) {
   TLabSettings s;
   s.Path = TRabbitPath::Circle;
-  const TContinuousChase c = IntegrateContinuous(s, DesignedField(), 3000);
+  const TContinuousChase c = IntegrateContinuous(s, FieldAtStart(), 3000);
   EXPECT_EQ(c.Outcome, TContinuousOutcome::Caught);
   EXPECT_TRUE(c.CaptureTime);
 }

@@ -14,12 +14,12 @@ namespace corvane::lab::testing {
 
 // The designed field with the dog's centre at `centre` (its bounds placed around it).
 inline TChaseField FieldWithDogCentre(TPoint centre) {
-  return DesignedField({centre.X - kDesignedDog.Width / 2, centre.Y - kDesignedDog.Height / 2});
+  return FieldAtStart({centre.X - kDesignedDog.Width / 2, centre.Y - kDesignedDog.Height / 2});
 }
 
 // The designed field with the hole moved far off every path, so only a catch ends a chase.
 inline TChaseField FieldWithoutHole(TPoint dogAt) {
-  TChaseField f = DesignedField(dogAt);
+  TChaseField f = FieldAtStart(dogAt);
   f.Hole.Left = -1000000;
   f.Hole.Top = -1000000;
   return f;

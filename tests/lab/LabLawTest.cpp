@@ -76,7 +76,7 @@ class FloatingRoundingEndsWithContinuous : public ::testing::TestWithParam<TLawR
 // error over a chase of a few hundred pixels stays under a step.
 TEST_P(FloatingRoundingEndsWithContinuous, EndsWithinAStepOfTheContinuousTag) {
   const TLawRow& row = GetParam();
-  const TChaseField f = DesignedField(row.DogAt);
+  const TChaseField f = FieldAtStart(row.DogAt);
   TLabChase discrete(row.Settings, f, 100000);
   discrete.RunToEnd();
   ASSERT_EQ(discrete.Outcome(), coTagged) << Describe(row.Settings);
@@ -107,9 +107,9 @@ TEST_P(TruncationIsSlower, TakesNoFewerStepsWithShorterOnes) {
     TLabSettings s;
     s.Law = law;
     s.DogSpeed = speed;
-    TLabChase truncated(s, DesignedField(), 100000);
+    TLabChase truncated(s, FieldAtStart(), 100000);
     s.Rounding = TStepRounding::Exact;
-    TLabChase exact(s, DesignedField(), 100000);
+    TLabChase exact(s, FieldAtStart(), 100000);
     truncated.RunToEnd();
     exact.RunToEnd();
     SCOPED_TRACE(std::string(LawName(law)));
@@ -143,8 +143,8 @@ TEST_P(LawReducesToAnother, SameDogAtEveryStep) {
     a.RabbitSpeed = b.RabbitSpeed = c.RabbitSpeed;
     a.DogSpeed = b.DogSpeed = c.DogSpeed;
     a.Hungry = b.Hungry = c.Hungry;
-    TLabChase x(a, DesignedField({c.DogLeft, c.DogTop}), 100000);
-    TLabChase y(b, DesignedField({c.DogLeft, c.DogTop}), 100000);
+    TLabChase x(a, FieldAtStart({c.DogLeft, c.DogTop}), 100000);
+    TLabChase y(b, FieldAtStart({c.DogLeft, c.DogTop}), 100000);
     x.RunToEnd();
     y.RunToEnd();
     SCOPED_TRACE(c.Name);

@@ -34,13 +34,13 @@ class MapCellIsTheChase : public ::testing::TestWithParam<TMapRow> {};
 // recorded chase ends it.
 TEST_P(MapCellIsTheChase, SameOutcomeAndStepsAsTheRecordedChase) {
   const TLabSettings& s = GetParam().Settings;
-  const TLabMap map = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 40, 5000, 4);
+  const TLabMap map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, 40, 5000, 4);
   ASSERT_FALSE(map.Cancelled);
   int64_t differing = 0;
   for (int32_t row = 0; row < map.Rows; ++row) {
     for (int32_t column = 0; column < map.Columns; ++column) {
       const TLabMapCell& cell = map.At(column, row);
-      TLabChase chase(s, DesignedField({column * 40, row * 40}), 5000);
+      TLabChase chase(s, FieldAtStart({column * 40, row * 40}), 5000);
       chase.RunToEnd();
       SCOPED_TRACE(::testing::Message() << "start " << column * 40 << "," << row * 40);
       EXPECT_EQ(cell.Outcome, Expected(chase));
@@ -87,7 +87,7 @@ TEST(LabMap, DesignedMapIsTheModelsMap) {
   s.RabbitSpeed = designed.RabbitSpeed;
   s.DogSpeed = designed.DogSpeed;
   s.Hungry = designed.Hungry;
-  const TLabMap lab = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 16, 20000, 3);
+  const TLabMap lab = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, 16, 20000, 3);
   const TOutcomeMap model = ComputeOutcomeMap(designed, kFieldWidth, kFieldHeight, 16, 20000, 3);
   ASSERT_EQ(lab.Cells.size(), model.Cells.size());
   for (size_t i = 0; i < lab.Cells.size(); ++i) {
@@ -101,14 +101,14 @@ TEST(LabMap, DesignedMapIsTheModelsMap) {
 TEST(LabMap, CountsTheCellsWhereTheDiscreteChaseDisagrees) {
   TLabSettings s;
   s.RabbitSpeed = 4;
-  const TLabMap map = ComputeLabMap(s, DesignedField(), kFieldWidth, kFieldHeight, 8, 20000, 4);
-  const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, DesignedField());
+  const TLabMap map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, 8, 20000, 4);
+  const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, FieldAtStart());
   ASSERT_TRUE(region.has_value());
   int64_t disagreeing = 0;
   for (int32_t row = 0; row < map.Rows; ++row) {
     for (int32_t column = 0; column < map.Columns; ++column) {
       const TLabMapCell& cell = map.At(column, row);
-      const TPoint centre = ShapeCentre(DesignedField({column * 8, row * 8}).Dog);
+      const TPoint centre = ShapeCentre(FieldAtStart({column * 8, row * 8}).Dog);
       const bool inside = InsideCaptureRegion(*region, {double(centre.X), double(centre.Y)});
       ASSERT_EQ(cell.Continuous, inside ? TContinuousOutcome::Caught : TContinuousOutcome::Safe);
       if (inside != (cell.Outcome == TMapOutcome::Tagged)) ++disagreeing;
@@ -122,7 +122,7 @@ TEST(LabMap, CountsTheCellsWhereTheDiscreteChaseDisagrees) {
 TEST(LabMap, ProgressReachesTheWhole) {
   int64_t last = -1;
   int64_t total = 0;
-  const TLabMap map = ComputeLabMap(TLabSettings{}, DesignedField(), kFieldWidth, kFieldHeight, 20,
+  const TLabMap map = ComputeLabMap(TLabSettings{}, FieldAtStart(), kFieldWidth, kFieldHeight, 20,
                                     5000, 4, [&](int64_t done, int64_t all) {
                                       EXPECT_GE(done, last);
                                       last = done;
@@ -140,7 +140,7 @@ TEST(LabMap, CancelStopsTheMapBeforeItIsDone) {
   TLabSettings s;
   s.Law = TPursuitLaw::ProNav;
   const TLabMap map = ComputeLabMap(
-      s, DesignedField(), kFieldWidth, kFieldHeight, 1, 100000, 4,
+      s, FieldAtStart(), kFieldWidth, kFieldHeight, 1, 100000, 4,
       [&](int64_t done, int64_t) {
         reported = done;
         cancel = true;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabWindowFixture.h"
 #include "NamedCase.h"

@@ -8,7 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabWindowFixture.h"
 

@@ -4,7 +4,7 @@
 // The learner's choices survive a restart, and a settings file that holds nonsense gives the
 // designed chase rather than a broken one.
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "LabWindowFixture.h"
 #include "NamedCase.h"
 

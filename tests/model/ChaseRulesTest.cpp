@@ -129,7 +129,7 @@ TEST(ChaseOutcome, MessagesAreExact) {
 }
 
 TEST(ChaseStep, FirstStepsOfTheDefaultChase) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   BeginChase(f);
   EXPECT_EQ(f.DogCentre, (TPoint{84, 508}));
   const std::vector<TPoint> rabbit{{564, 506}, {564, 504}, {564, 502}};
@@ -151,7 +151,7 @@ TEST(ChaseStep, FirstStepsOfTheDefaultChase) {
 }
 
 TEST(ChaseStep, DogPlacedFromItsCentreNotFromTheShape) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   BeginChase(f);
   f.Dog.Left = 300;  // a drag during the chase
   f.Dog.Top = 10;
@@ -169,7 +169,7 @@ class StraightRunTest : public ::testing::TestWithParam<TStraightCase> {};
 
 // The rabbit stands still (speed 0) with its centre at (564, 508); the dog has speed 5.
 TEST_P(StraightRunTest, DogRunsAlongTheAxis) {
-  TChaseField f = DesignedField(GetParam().DogAt);
+  TChaseField f = FieldAtStart(GetParam().DogAt);
   BeginChase(f);
   ChaseStep(f, 0, 5);
   EXPECT_EQ(f.DogCentre, GetParam().DogCentreAfterOneStep);
@@ -192,7 +192,7 @@ class SafeStepsTest : public ::testing::TestWithParam<TSafeStepsCase> {};
 
 TEST_P(SafeStepsTest, UncaughtRabbitReachesTheHole) {
   const TSafeStepsCase& c = GetParam();
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   const TChaseEnd end = RunChase(f, {c.Speed, 0, false}, 100000);
   EXPECT_EQ(end.Outcome, coSafe);
   EXPECT_EQ(end.Steps, c.Steps);
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SafeStepsTest,
 
 // A caller that stops following a chase leaves it unended: it is not an interruption.
 TEST(RunChase, StepCallbackStopsFollowingWithoutAnOutcome) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   std::vector<int64_t> seen;
   const TChaseEnd end = RunChase(f, {2, 5, false}, 1000,
                                  [&](int64_t step, const TChaseStepResult&, const TChaseField&) {
@@ -226,7 +226,7 @@ TEST(RunChase, StepCallbackStopsFollowingWithoutAnOutcome) {
 
 // The step on which the callback stops still has its end tests: a rule's end is reported.
 TEST(RunChase, EndOnTheStepThatStopsFollowingIsReported) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   f.Rabbit.Top = 65;  // safe after the first step
   const TChaseEnd end =
       RunChase(f, {2, 0, false}, 10,
@@ -236,7 +236,7 @@ TEST(RunChase, EndOnTheStepThatStopsFollowingIsReported) {
 }
 
 TEST(RunChase, BothSpeedsZeroRunsUntilStopped) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   const TChaseEnd end = RunChase(f, {0, 0, false}, 500);
   EXPECT_EQ(end.Steps, 500);
   EXPECT_FALSE(end.Outcome.has_value());

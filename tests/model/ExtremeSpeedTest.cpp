@@ -25,7 +25,7 @@ class ExtremeSpeedTest : public ::testing::TestWithParam<TExtremeCase> {};
 // (the sanitizer build turns overflow into a failure): coordinates wrap, the distance saturates.
 TEST_P(ExtremeSpeedTest, StepsWrapWithoutOverflow) {
   const TExtremeCase& c = GetParam();
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   BeginChase(f);
   int32_t expectedTop = f.Rabbit.Top;
   for (int step = 0; step < 200; ++step) {
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ExtremeSpeedTest,
                          testing::ByName());
 
 TEST(ExtremeSpeed, FirstStepWrapsTheRabbitAndSaturatesTheDistance) {
-  TChaseField f = DesignedField();
+  TChaseField f = FieldAtStart();
   BeginChase(f);
   const TChaseStepResult r = ChaseStep(f, kMin, 0);
   // 488 - (-2^31) wraps to 488 - 2^31.

@@ -27,7 +27,7 @@ TEST_P(OutcomeMapTest, CellsAgreeWithSingleChases) {
   for (int32_t row = 0; row < map.Rows; ++row) {
     for (int32_t column = 0; column < map.Columns; ++column) {
       const TMapCell& cell = map.At(column, row);
-      TChaseField f = DesignedField({column * 37, row * 37});
+      TChaseField f = FieldAtStart({column * 37, row * 37});
       const TChaseEnd end = RunChase(f, s, 5000);
       steps += cell.Steps;
       SCOPED_TRACE("start " + std::to_string(column * 37) + "," + std::to_string(row * 37));

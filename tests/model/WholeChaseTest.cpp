@@ -15,7 +15,7 @@ class WholeChaseTest : public ::testing::TestWithParam<TWholeChase> {};
 
 TEST_P(WholeChaseTest, EndsWhereExpected) {
   const TWholeChase& c = GetParam();
-  TChaseField f = DesignedField({c.DogLeft, c.DogTop});
+  TChaseField f = FieldAtStart({c.DogLeft, c.DogTop});
   const TChaseEnd end = RunChase(f, {c.RabbitSpeed, c.DogSpeed, c.Hungry}, 100000);
   ASSERT_TRUE(end.Outcome.has_value());
   EXPECT_EQ(ChaseOutcomeName(*end.Outcome), c.Outcome);
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(DesignedField, WholeChaseTest,
 // The hungry dog from (408, 0) comes within 2 pixels at step 84 and then lands on alternate sides
 // of the rabbit, always at rounded distance 2, never within the threshold of 1.
 TEST(WholeChase, HungryDogSwingsPastAtDistanceTwo) {
-  TChaseField f = DesignedField({408, 0});
+  TChaseField f = FieldAtStart({408, 0});
   TPoint at84{};
   bool alwaysTwo = true;
   int64_t sideChanges = 0;

@@ -54,9 +54,9 @@ for path in /usr/bin/corvane /usr/bin/corvane-chase "/usr/share/applications/$ID
 done
 
 # A virtual screen of our own: Xvfb picks a free display and writes its number when it is ready.
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null; }
-read -r -t 30 -u "${XVFB[0]}" display || fail "Xvfb did not start"
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0
+source "$(dirname "$0")/../common/xvfb.sh"
+xvfb_start 1920x1080x24 || fail "Xvfb did not start"
+export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0
 unset WAYLAND_DISPLAY
 
 # run_window TITLE COMMAND...: the command shows a window of that title, which closes on request
@@ -71,10 +71,10 @@ run_window() {
     kill "$pid" 2>/dev/null || true
     fail "$*: no window \"$title\" appeared ($(cat "$work/err"))"
   }
-  for i in $(seq 100); do
-    [ $((i % 10)) -eq 1 ] && "$PROBE" close "$win"
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+  for _ in $(seq 10); do
+    "$PROBE" close "$win"
+    # tail returns when the process ends; timeout gives up on it after a second.
+    timeout 1 tail --pid="$pid" -s 0.05 -f /dev/null && break
   done
   if kill -0 "$pid" 2>/dev/null; then
     kill "$pid"

@@ -143,7 +143,7 @@ TEST_P(ChaseCliMapTest, WritesAPngAndCountsTheOutcomes) {
   int64_t counts[4] = {};  // tagged, caught, safe, never
   for (int32_t top = 0; top < kFieldHeight; top += 40) {
     for (int32_t left = 0; left < kFieldWidth; left += 40) {
-      TChaseField f = DesignedField({left, top});
+      TChaseField f = FieldAtStart({left, top});
       const TChaseEnd end = RunChase(f, c.Settings, c.MaxSteps);
       ++counts[!end.Outcome ? 3 : *end.Outcome == coTagged ? 0 : *end.Outcome == coCaught ? 1 : 2];
     }
@@ -239,7 +239,7 @@ TEST_P(ChaseCliSvgTest, CurvesEndWhereTheChaseDoes) {
   const int64_t drawn = std::min(steps, kSvgMostSteps);
   const std::vector<int64_t> row = TraceRow(trace.Out, drawn);
   ASSERT_EQ(row.size(), 8u);
-  const TPoint start = ShapeCentre(DesignedField(c.DogAt).Dog);
+  const TPoint start = ShapeCentre(FieldAtStart(c.DogAt).Dog);
 
   const std::vector<TPlanePointPair> dog = PolylinePoints(svg, "the dog, step by step");
   ASSERT_EQ(dog.size(), static_cast<size_t>(drawn + 1));

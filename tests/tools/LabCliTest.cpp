@@ -289,7 +289,7 @@ TEST_P(LabLockInTest, ReportsTheCycleAtOnce) {
     const std::vector<std::string> f = Fields(row);
     return f[1] + "," + f[2] + " " + f[5] + "," + f[6];
   };
-  const TPoint dog = ShapeCentre(DesignedField(c.DogAt).Dog);
+  const TPoint dog = ShapeCentre(FieldAtStart(c.DogAt).Dog);
   std::vector<std::string> seen = {std::to_string(kDesignedRabbit.Left) + "," +
                                    std::to_string(kDesignedRabbit.Top) + " " +
                                    std::to_string(dog.X) + "," + std::to_string(dog.Y)};
@@ -618,7 +618,7 @@ TEST(LabMapOverlay, MarksTheDifferingStartsAndTheRegion) {
   lab::TLabSettings settings;
   settings.Rounding = lab::TStepRounding::Exact;
   settings.DogSpeed = 3;
-  const auto region = lab::ContinuousCaptureRegion(settings, DesignedField());
+  const auto region = lab::ContinuousCaptureRegion(settings, FieldAtStart());
   ASSERT_TRUE(region.has_value());
   const QPoint west(
       static_cast<int>(std::lround(region->Centre.X - region->SemiAcross)) - kDesignedDog.Width / 2,

@@ -85,6 +85,26 @@ TEST_F(WholeFileTest, WritesThroughASymbolicLink) {
   EXPECT_EQ(Read(target), "new");
 }
 
+// A link to a device, as /dev/stdout is to the process's own output, is written through: no file
+// takes its place or appears beside it.
+TEST_F(WholeFileTest, WritesADeviceThroughALinkInPlace) {
+  const fs::path link = Folder / "output";
+  fs::create_symlink("/dev/null", link);
+  EXPECT_EQ(WriteWholeFile(link.string(), "into the device"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "/dev/null");
+  EXPECT_TRUE(Others(link).empty()) << Others(link).front();
+}
+
+TEST_F(WholeFileTest, CreatesTheFileADanglingLinkNames) {
+  const fs::path target = Folder / "new.svg";
+  const fs::path link = Folder / "link.svg";
+  fs::create_symlink(target, link);
+  EXPECT_EQ(WriteWholeFile(link.string(), "new"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(target), "new");
+}
+
 // Past the file size limit the write fails part-way: the old file stays as it was, no part file is
 // left beside it, and the reason is the system's.
 TEST_F(WholeFileTest, FailedWriteLeavesTheOldFileAndNoPartFile) {

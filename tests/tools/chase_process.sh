@@ -7,7 +7,7 @@
 # half-way.
 # usage: chase_process.sh CORVANE_CHASE VERSION
 set -u
-chase=$1
+chase=$(realpath "$1")
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -89,6 +89,19 @@ check "map larger than the file size limit" 4 \
   "corvane-chase: --map: cannot write '$work/pictures/map.png': File too large" $? "$work/err"
 [[ $(cat "$work/pictures/map.png") == before ]] || fail "failed map" "the old file was changed"
 [[ $(ls -A "$work/pictures") == map.png ]] || fail "failed map" "left $(ls -A "$work/pictures")"
+
+# /dev/stdout names the runner's own output, here a pipe: the picture goes into it, and no file
+# takes the link's name in the folder.
+mkdir "$work/here"
+(
+  cd "$work/here" || exit 1
+  "$chase" --svg /dev/stdout 2>"$work/err" | cat >"$work/piped"
+  exit "${PIPESTATUS[0]}"
+)
+check "svg through /dev/stdout into a pipe" 0 "" $? "$work/err"
+[[ $(head -c 5 "$work/piped") == "<svg " ]] ||
+  fail "svg through /dev/stdout" "the pipe got [$(head -c 20 "$work/piped")]"
+[[ -z $(ls -A "$work/here") ]] || fail "svg through /dev/stdout" "left $(ls -A "$work/here")"
 
 # The version is the project's.
 out=$("$chase" --version 2>"$work/err")

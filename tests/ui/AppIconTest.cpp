@@ -20,7 +20,7 @@ class AppIconTest : public MainWindowFixture {
     TColor Window;
   };
   std::vector<TSpot> Spots() const {
-    return {{"field", {128, 100}, FieldColor},
+    return {{"field", {128, 100}, kFieldColor},
             {"hole", {180, 48}, form_->HoleShape->Brush().Color()},
             {"rabbit", {180, 166}, form_->RabbitShape->Brush().Color()},
             {"dog", {78, 177}, form_->DogShape->Brush().Color()}};
@@ -53,7 +53,8 @@ TEST_F(AppIconTest, SvgFillsTheSameFiguresWithTheSameColours) {
   const std::vector<TSpot> spots = Spots();
   ASSERT_EQ(fills.size(), spots.size());
   for (size_t i = 0; i < spots.size(); ++i) {
-    EXPECT_EQ(fills[i], ToQColor(spots[i].Window).name()) << spots[i].What;
+    EXPECT_EQ(QColor::fromString(fills[i]), ToQColor(spots[i].Window))
+        << spots[i].What << ": " << fills[i].toStdString();
   }
 }
 

@@ -31,7 +31,7 @@ class WindowAndRunnerTest : public MainWindowFixture,
 // outcome, and the dog and the rabbit where the runner leaves them while the message shows.
 TEST_P(WindowAndRunnerTest, EndsWhereTheRunnerEnds) {
   const testing::TWholeChase& c = GetParam();
-  TChaseField runner = DesignedField();
+  TChaseField runner = FieldAtStart();
   const TChaseEnd end = RunChase(runner, {c.RabbitSpeed, c.DogSpeed, c.Hungry}, 100000);
   ASSERT_TRUE(end.Outcome.has_value());
   std::string message(ChaseOutcomeMessage(*end.Outcome));
@@ -81,8 +81,8 @@ TEST_P(WindowChaseTest, ReportsTheOutcomeAndResets) {
   EXPECT_EQ(rabbitShown, c.RabbitShown);
   EXPECT_EQ(rabbitNameShown, c.RabbitNameShown);
   // After the reset: green again, no trails, everything back and shown.
-  EXPECT_EQ(FieldPixel(1 + 300, 1 + 508), FieldColor) << "no asterisk left on the dog's path";
-  EXPECT_EQ(FieldPixel(1 + 564, 1 + 400), FieldColor) << "no rabbit line left";
+  EXPECT_EQ(FieldPixel(1 + 300, 1 + 508), kFieldColor) << "no asterisk left on the dog's path";
+  EXPECT_EQ(FieldPixel(1 + 564, 1 + 400), kFieldColor) << "no rabbit line left";
   EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488));
   EXPECT_EQ(TopLeft(*form_->DogName), QPoint(64, 464));
   EXPECT_EQ(TopLeft(*form_->RabbitShape), QPoint(552, 488));
@@ -163,7 +163,7 @@ TEST_F(MainWindowFixture, TrailsShowInThePanelsColour) {
   for (int y = 412; y <= 527; y += 5) {
     EXPECT_EQ(testing::PixelAt(field, 1 + 564, 1 + y), panel) << "line at y " << y;
   }
-  EXPECT_EQ(testing::PixelAt(field, 1 + 568, 1 + 470), FieldColor);
+  EXPECT_EQ(testing::PixelAt(field, 1 + 568, 1 + 470), kFieldColor);
   // An asterisk's cell starts at the centre the dog left; its glyph shows in the panel colour.
   const auto markedNear = [&](QPoint centre) {
     for (int dy = 0; dy < 14; ++dy) {
@@ -178,7 +178,7 @@ TEST_F(MainWindowFixture, TrailsShowInThePanelsColour) {
     EXPECT_TRUE(markedNear(before))
         << "no asterisk near (" << before.x() << ", " << before.y() << ")";
   }
-  EXPECT_EQ(testing::PixelAt(field, 1 + 300, 1 + 300), FieldColor) << "nothing off the paths";
+  EXPECT_EQ(testing::PixelAt(field, 1 + 300, 1 + 300), kFieldColor) << "nothing off the paths";
 }
 
 TEST_F(MainWindowFixture, LabelsFollowTheirAnimals) {

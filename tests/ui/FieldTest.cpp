@@ -16,19 +16,19 @@ constexpr TColor kHoleRed = 0x000040;
 TEST_F(MainWindowFixture, ActivationPaintsTheFieldAndRecordsTheStarts) {
   const QImage field = Field();
   const TColor panel = FromQColor(ToQColor(clWindow));
-  EXPECT_EQ(testing::PixelAt(field, 300, 300), FieldColor);
+  EXPECT_EQ(testing::PixelAt(field, 300, 300), kFieldColor);
   EXPECT_EQ(testing::PixelAt(field, 1, 300), panel) << "the outline shows the panel's colour";
   EXPECT_EQ(testing::PixelAt(field, 300, 1), panel);
-  EXPECT_EQ(testing::PixelAt(field, 2, 300), FieldColor);
+  EXPECT_EQ(testing::PixelAt(field, 2, 300), kFieldColor);
   EXPECT_EQ(testing::PixelAt(field, 84, 508), kDogBrown);
   EXPECT_EQ(testing::PixelAt(field, 84, 488), clBlack) << "the dog keeps its black outline";
   EXPECT_EQ(testing::PixelAt(field, 564, 488), kRabbitGrey) << "the rabbit has no outline";
   EXPECT_EQ(testing::PixelAt(field, 564, 508), kRabbitGrey);
   // The hole is a circle of diameter 25, 8 pixels in from the sides of its 41 x 25 bounds.
-  EXPECT_EQ(testing::PixelAt(field, 544 + 7, 56 + 12), FieldColor);
+  EXPECT_EQ(testing::PixelAt(field, 544 + 7, 56 + 12), kFieldColor);
   EXPECT_EQ(testing::PixelAt(field, 544 + 8, 56 + 12), clBlack);
   EXPECT_EQ(testing::PixelAt(field, 564, 68), kHoleRed);
-  EXPECT_EQ(testing::PixelAt(field, 544 + 33, 56 + 12), FieldColor);
+  EXPECT_EQ(testing::PixelAt(field, 544 + 33, 56 + 12), kFieldColor);
   EXPECT_EQ(testing::PixelAt(field, 70, 470), panel) << "labels stand on a box of clWindow";
 
   EXPECT_EQ(form_->DogStart, (TPoint{64, 488}));
@@ -62,12 +62,12 @@ TEST_F(MainWindowFixture, ResetPutsEverythingBackAndPaintsOverTheTrails) {
   form_->RabbitShape->SetTop(100);
   form_->RSpeed->SetValue(7);
   form_->HungryGrp->SetItemIndex(1);
-  ASSERT_NE(FieldPixel(101, 200), FieldColor);
+  ASSERT_NE(FieldPixel(101, 200), kFieldColor);
 
   QTest::mouseClick(form_->ResetBtn, Qt::LeftButton);
 
   EXPECT_TRUE(form_->StopChase);
-  EXPECT_EQ(FieldPixel(101, 200), FieldColor);
+  EXPECT_EQ(FieldPixel(101, 200), kFieldColor);
   EXPECT_EQ(TopLeft(*form_->DogShape), QPoint(64, 488));
   EXPECT_EQ(TopLeft(*form_->DogName), QPoint(64, 464));
   EXPECT_TRUE(form_->RabbitShape->Visible());
@@ -80,8 +80,8 @@ TEST_F(MainWindowFixture, ResetPutsEverythingBackAndPaintsOverTheTrails) {
   const TColor panel = FromQColor(ToQColor(clWindow));
   EXPECT_EQ(FieldPixel(1, 300), panel);
   EXPECT_EQ(FieldPixel(2, 300), panel);
-  EXPECT_EQ(FieldPixel(3, 300), FieldColor);
-  EXPECT_EQ(FieldPixel(639, 300), FieldColor) << "the right outline lies beyond the field";
+  EXPECT_EQ(FieldPixel(3, 300), kFieldColor);
+  EXPECT_EQ(FieldPixel(639, 300), kFieldColor) << "the right outline lies beyond the field";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <typeinfo>
 
-#include "DesignedField.h"
+#include "FieldDesign.h"
 #include "Form1Layout.h"
 #include "FormReader.h"
 #include "MainWindowFixture.h"

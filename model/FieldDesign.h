@@ -21,8 +21,9 @@ inline constexpr TShapeBounds kDesignedHole{544, 56, 41, 25};
 inline constexpr int32_t kFieldWidth = 639;
 inline constexpr int32_t kFieldHeight = 575;
 
-// The field's palette as $00BBGGRR (red in the low byte), the form in which the window's colours
-// are written.
+// The field's palette as $00BBGGRR (red in the low byte): values of the program's one colour type,
+// TColor, which the model, having no Qt, holds as its plain 32-bit number; the window and the
+// runner's pictures convert them only through TColor's conversions.
 inline constexpr uint32_t kFieldColor = 0x41CE31;
 inline constexpr uint32_t kDogColor = 0x475EB8;
 inline constexpr uint32_t kRabbitColor = 0x477876;
