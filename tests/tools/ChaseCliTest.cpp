@@ -27,8 +27,10 @@
 namespace corvane {
 namespace {
 
+using testing::ChaseCliBadArgsTest;
 using testing::Lines;
 using testing::RunCli;
+using testing::TBadArgsCase;
 using testing::TCliRun;
 
 class ChaseCliWholeChaseTest : public ::testing::TestWithParam<testing::TWholeChase> {};
@@ -510,13 +512,6 @@ INSTANTIATE_TEST_SUITE_P(
             {"longest figures"}, {-2147483647 - 1, -2147483647 - 1, false}, 2147483647, 2147483647},
         TCaptionCase{{"hungry with long speeds"}, {-2147483647, 2147483647, true}, 1000000, -1}),
     testing::ByName());
-
-struct TBadArgsCase : testing::TNamedCase {
-  std::vector<std::string_view> Args;
-  std::string Complaint;
-};
-
-class ChaseCliBadArgsTest : public ::testing::TestWithParam<TBadArgsCase> {};
 
 TEST_P(ChaseCliBadArgsTest, ComplainsInOneLineAndRunsNothing) {
   const TBadArgsCase& c = GetParam();

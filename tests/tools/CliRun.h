@@ -5,12 +5,15 @@
 
 // The runner in process: its exit code and what it wrote on each stream.
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ChaseCli.h"
+#include "NamedCase.h"
 
 namespace corvane::testing {
 
@@ -33,5 +36,15 @@ inline std::vector<std::string> Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
+
+// A command line the runner must refuse before it runs anything, and the complaint it must
+// make. Tables of these, for the runner's own options and for the lab's, instantiate the one
+// test of the refusal, ChaseCliBadArgsTest, in ChaseCliTest.cpp.
+struct TBadArgsCase : TNamedCase {
+  std::vector<std::string_view> Args;
+  std::string Complaint;
+};
+
+class ChaseCliBadArgsTest : public ::testing::TestWithParam<TBadArgsCase> {};
 
 }  // namespace corvane::testing
