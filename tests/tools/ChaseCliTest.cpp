@@ -28,10 +28,12 @@ namespace corvane {
 namespace {
 
 using testing::ChaseCliBadArgsTest;
+using testing::ChaseCliFormsTest;
 using testing::Lines;
 using testing::RunCli;
 using testing::TBadArgsCase;
 using testing::TCliRun;
+using testing::TFormsCase;
 
 class ChaseCliWholeChaseTest : public ::testing::TestWithParam<testing::TWholeChase> {};
 
@@ -321,13 +323,6 @@ TEST(ChaseCli, VersionIsTheProjectVersion) {
   EXPECT_EQ(run.Out, "corvane-chase " + std::string(kVersion) + "\n");
   EXPECT_EQ(run.Err, "");
 }
-
-struct TFormsCase : testing::TNamedCase {
-  std::vector<std::string_view> Given;
-  std::vector<std::string_view> Same;  // the same request in the long-standing form
-};
-
-class ChaseCliFormsTest : public ::testing::TestWithParam<TFormsCase> {};
 
 TEST_P(ChaseCliFormsTest, RunsAsTheLongStandingForm) {
   const TCliRun given = RunCli(GetParam().Given);

@@ -47,4 +47,14 @@ struct TBadArgsCase : TNamedCase {
 
 class ChaseCliBadArgsTest : public ::testing::TestWithParam<TBadArgsCase> {};
 
+// Two command lines that ask for the same run, one of them in the long-standing, plainer form.
+// Tables of these, for the runner's own options and for the lab's, instantiate the one test that
+// the two runs are alike, ChaseCliFormsTest, in ChaseCliTest.cpp.
+struct TFormsCase : TNamedCase {
+  std::vector<std::string_view> Given;
+  std::vector<std::string_view> Same;
+};
+
+class ChaseCliFormsTest : public ::testing::TestWithParam<TFormsCase> {};
+
 }  // namespace corvane::testing

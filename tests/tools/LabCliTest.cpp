@@ -29,10 +29,12 @@ namespace corvane {
 namespace {
 
 using testing::ChaseCliBadArgsTest;
+using testing::ChaseCliFormsTest;
 using testing::Lines;
 using testing::RunCli;
 using testing::TBadArgsCase;
 using testing::TCliRun;
+using testing::TFormsCase;
 
 std::string ReadFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -204,46 +206,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "--overlay: takes no value"}),
     testing::ByName());
 
-struct TLabFormsCase : testing::TNamedCase {
-  std::vector<std::string_view> Given;
-  std::vector<std::string_view> Same;
-};
-
-class LabFormsTest : public ::testing::TestWithParam<TLabFormsCase> {};
-
-TEST_P(LabFormsTest, RunsAsTheOtherForm) {
-  const TCliRun given = RunCli(GetParam().Given);
-  const TCliRun same = RunCli(GetParam().Same);
-  EXPECT_NE(given.Code, kExitBadArgs) << given.Err;
-  EXPECT_EQ(given.Code, same.Code);
-  EXPECT_EQ(given.Out, same.Out);
-  EXPECT_EQ(given.Err, same.Err);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, LabFormsTest,
-    ::testing::Values(
-        TLabFormsCase{
-            {"designed choices named are the designed chase"},
-            {"--law", "pure", "--path", "north", "--rounding", "truncate", "--trace", "--compare"},
-            {"--trace", "--compare"}},
-        TLabFormsCase{{"designed choices after equals signs"},
-                      {"--law=pure", "--path=north", "--rounding=truncate", "--hungry"},
-                      {"--hungry"}},
-        TLabFormsCase{{"law after an equals sign"},
-                      {"--law=intercept", "--compare"},
-                      {"--law", "intercept", "--compare"}},
-        TLabFormsCase{{"negative centre after an equals sign"},
-                      {"--path=circle", "--centre=-10,20.5", "--radius=+80"},
-                      {"--path", "circle", "--centre", "-10,20.5", "--radius", "80"}},
-        TLabFormsCase{{"last of a repeated law counts"},
-                      {"--law", "lead", "--law", "pronav", "--trace"},
-                      {"--law", "pronav", "--trace"}},
-        TLabFormsCase{{"scenario designed is no scenario"},
-                      {"--scenario", "designed", "--compare"},
-                      {"--compare"}},
-        TLabFormsCase{
-            {"table of the designed speeds"}, {"--table"}, {"--table", "--speeds", "0..10"}}),
+    LabOptions, ChaseCliFormsTest,
+    ::testing::Values(TFormsCase{{"designed choices named are the designed chase"},
+                                 {"--law", "pure", "--path", "north", "--rounding", "truncate",
+                                  "--trace", "--compare"},
+                                 {"--trace", "--compare"}},
+                      TFormsCase{{"designed choices after equals signs"},
+                                 {"--law=pure", "--path=north", "--rounding=truncate", "--hungry"},
+                                 {"--hungry"}},
+                      TFormsCase{{"law after an equals sign"},
+                                 {"--law=intercept", "--compare"},
+                                 {"--law", "intercept", "--compare"}},
+                      TFormsCase{{"negative centre after an equals sign"},
+                                 {"--path=circle", "--centre=-10,20.5", "--radius=+80"},
+                                 {"--path", "circle", "--centre", "-10,20.5", "--radius", "80"}},
+                      TFormsCase{{"last of a repeated law counts"},
+                                 {"--law", "lead", "--law", "pronav", "--trace"},
+                                 {"--law", "pronav", "--trace"}},
+                      TFormsCase{{"scenario designed is no scenario"},
+                                 {"--scenario", "designed", "--compare"},
+                                 {"--compare"}},
+                      TFormsCase{{"table of the designed speeds"},
+                                 {"--table"},
+                                 {"--table", "--speeds", "0..10"}}),
     testing::ByName());
 
 struct TLockInCase : testing::TNamedCase {
