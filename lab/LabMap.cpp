@@ -109,15 +109,7 @@ TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t w
                       const std::function<void(int64_t, int64_t)>& progress,
                       const std::atomic<bool>* cancel) {
   TLabMap map;
-  map.Width = std::max(width, 0);
-  map.Height = std::max(height, 0);
-  map.Step = std::max(step, 1);
-  const auto cellsAcross = [&map](int32_t extent) {
-    return static_cast<int32_t>((int64_t{extent} + map.Step - 1) / map.Step);
-  };
-  map.Columns = cellsAcross(map.Width);
-  map.Rows = cellsAcross(map.Height);
-  map.Cells.resize(static_cast<size_t>(map.Columns) * map.Rows);
+  LayOutStarts(map, width, height, step);
   const auto total = static_cast<int64_t>(map.Cells.size());
   std::atomic<int32_t> nextRow{0};
   std::atomic<int64_t> done{0};

@@ -16,6 +16,7 @@
 #include "Continuous.h"
 #include "LabSettings.h"
 #include "OutcomeMap.h"
+#include "StartGrid.h"
 
 namespace corvane::lab {
 
@@ -35,20 +36,10 @@ struct TLabMapCell {
 // capture agree).
 bool Differs(const TLabMapCell& cell);
 
-struct TLabMap {
-  int32_t Width = 0;  // field pixels across, and down
-  int32_t Height = 0;
-  int32_t Step = 1;  // every Step-th start on each axis; cell (i, j) is the start (i, j) * Step
-  int32_t Columns = 0;
-  int32_t Rows = 0;
-  std::vector<TLabMapCell> Cells;  // row by row
-  int64_t ChaseSteps = 0;          // discrete steps run in all
-  int64_t DifferingCells = 0;      // cells where Differs holds
-  bool Cancelled = false;          // the cancel flag stopped it; the cells are incomplete
-
-  const TLabMapCell& At(int32_t column, int32_t row) const {
-    return Cells[static_cast<size_t>(row) * Columns + column];
-  }
+struct TLabMap : TStartGrid<TLabMapCell> {
+  int64_t ChaseSteps = 0;      // discrete steps run in all
+  int64_t DifferingCells = 0;  // cells where Differs holds
+  bool Cancelled = false;      // the cancel flag stopped it; the cells are incomplete
 };
 
 // The continuous chase of a cell (ContinuousMapOutcome) is followed up to twice the discrete

@@ -37,16 +37,7 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
                               int32_t step, int32_t maxSteps, unsigned threads,
                               const std::function<void(int64_t, int64_t)>& progress) {
   TOutcomeMap map;
-  map.Width = width;
-  map.Height = height;
-  map.Step = std::max(step, 1);
-  // Rounded up in 64 bits: a step near 2^31 must still give the one start at 0,0.
-  const auto cellsAcross = [&map](int32_t extent) {
-    return static_cast<int32_t>((int64_t{extent} + map.Step - 1) / map.Step);
-  };
-  map.Columns = cellsAcross(width);
-  map.Rows = cellsAcross(height);
-  map.Cells.resize(static_cast<size_t>(map.Columns) * map.Rows);
+  LayOutStarts(map, width, height, step);
   const int64_t total = static_cast<int64_t>(map.Cells.size());
   // Rows are handed out one at a time, so threads that draw quick rows take more of them.
   std::atomic<int32_t> nextRow{0};

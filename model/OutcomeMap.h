@@ -9,6 +9,7 @@
 
 #include "FastChase.h"
 #include "HeadlessChase.h"
+#include "StartGrid.h"
 
 namespace corvane {
 
@@ -17,17 +18,9 @@ namespace corvane {
 // followed.
 using TMapCell = TChaseVerdict;
 
-struct TOutcomeMap {
-  int32_t Width = 0;  // field pixels across, and down
-  int32_t Height = 0;
-  int32_t Step = 1;  // every Step-th start on each axis; cell (i, j) is the start (i, j) * Step
-  int32_t Columns = 0;
-  int32_t Rows = 0;
-  std::vector<TMapCell> Cells;  // row by row
-  int64_t ChaseSteps = 0;       // the cells' steps in all
-  int32_t Threads = 0;          // the threads that computed it, the calling one included
-
-  const TMapCell& At(int32_t column, int32_t row) const { return Cells[row * Columns + column]; }
+struct TOutcomeMap : TStartGrid<TMapCell> {
+  int64_t ChaseSteps = 0;  // the cells' steps in all
+  int32_t Threads = 0;     // the threads that computed it, the calling one included
 };
 
 // The end of one chase from the dog start (left, top) on the designed field, run whole: a chase

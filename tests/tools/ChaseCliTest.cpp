@@ -485,7 +485,7 @@ bool Inked(QRgb pixel) {
 // figures the runner accepts.
 TEST_P(OutcomeMapCaptionTest, FitsTheImage) {
   const TCaptionCase& c = GetParam();
-  const TOutcomeMap map{kFieldWidth, kFieldHeight, c.Step, 1, 1, {{coTagged, c.Longest}}, 0, 1};
+  const TOutcomeMap map{{kFieldWidth, kFieldHeight, c.Step, 1, 1, {{coTagged, c.Longest}}}, 0, 1};
   const QImage image = OutcomeMapImage(map, c.Settings);
   int inked = 0;
   for (int y = kFieldHeight + 20; y < image.height(); ++y) {
