@@ -12,12 +12,7 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL $1: $2"
-  failures=$((failures + 1))
-}
-ok() { echo "ok   $1"; }
+source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 
 # check NAME WANTED_CODE WANTED_STDERR CODE STDERR_FILE
 check() {

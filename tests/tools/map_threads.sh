@@ -12,12 +12,7 @@ golden=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL $1: $2"
-  failures=$((failures + 1))
-}
-ok() { echo "ok   $1"; }
+source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 
 # check NAME ARGS...: runs the default map at a coarse step and compares it with the kept one.
 same_map() {
