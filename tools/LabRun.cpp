@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "ChaseCli.h"
+#include "ChaseCsv.h"
 #include "ChaseExplore.h"
 #include "ChaseReport.h"
 #include "Continuous.h"
@@ -59,14 +59,6 @@ TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t max
     if (end.Cycle) break;
   }
   return end;
-}
-
-// The shortest text that reads back as the same double: whole pixels as integers, and an exact
-// place just short of a pixel (88.99999999999999, drawn at 88 under carry) as it is.
-std::string Coordinate(double v) {
-  char text[40];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return ec == std::errc() ? std::string(text, end) : std::string("nan");
 }
 
 // Where a CSV goes: standard output for "-", row by row, else a file written whole at the end.
@@ -162,27 +154,13 @@ int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream&
   const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
   lab::TContinuousChase ideal;
   if (csv.Wanted() || r.Compare) ideal = lab::IntegrateContinuous(s, field, double(horizon));
-  const bool exactTests =
-      s.Rounding == lab::TStepRounding::Carry || s.Rounding == lab::TStepRounding::Exact;
   const auto csvRow = [&](int64_t step, const lab::TLabStep& at) {
-    const lab::TLabState& st = at.State;
-    csv << step << ',' << Coordinate(st.Rabbit.X) << ',' << Coordinate(st.Rabbit.Y) << ','
-        << Coordinate(st.Dog.X) << ',' << Coordinate(st.Dog.Y) << ','
-        << (exactTests ? Coordinate(at.ExactDistance) : std::to_string(at.Distance));
-    if (step < static_cast<int64_t>(ideal.Dog.size())) {
-      const TPlanePoint d = ideal.Dog[step];
-      const TPlanePoint b = ideal.Rabbit[step];
-      csv << ',' << Coordinate(b.X) << ',' << Coordinate(b.Y) << ',' << Coordinate(d.X) << ','
-          << Coordinate(d.Y) << ',' << Coordinate(std::hypot(d.X - b.X, d.Y - b.Y));
-    } else {
-      csv << ",,,,,";
-    }
+    csv << lab::ChaseCsvRow(step, at, s, ideal);
     csv.EndRow();
   };
   if (r.Trace) report << kTraceHeader;
   if (csv.Wanted()) {
-    csv << "step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x,ideal_rabbit_y,"
-           "ideal_dog_x,ideal_dog_y,ideal_distance";
+    csv << lab::ChaseCsvHeader();
     csv.EndRow();
     lab::TLabStep start;
     start.State = lab::BeginLabChase(s, field);
@@ -395,7 +373,7 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
       csv << step;
       for (const auto& track : result.Tracks) {
         if (step < track.size()) {
-          csv << ',' << Coordinate(track[step].X) << ',' << Coordinate(track[step].Y);
+          csv << ',' << lab::CsvNumber(track[step].X) << ',' << lab::CsvNumber(track[step].Y);
         } else {
           csv << ",,";
         }
