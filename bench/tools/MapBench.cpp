@@ -9,9 +9,11 @@
 // usage: corvane_map_bench [CORVANE_CHASE]
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,10 +99,24 @@ double Computation(const TSettings& s, int threads) {
   return Median(walls);
 }
 
+// The runner refuses a map whose name does not end in .png, so it draws into a scratch folder's
+// file, which stays in the page cache like /dev/null would.
+std::string ScratchMap() {
+  static const std::string path = [] {
+    char folder[] = "/tmp/corvane_map_bench.XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    return std::string(folder) + "/map.png";
+  }();
+  return path;
+}
+
 TTimes Runner(const std::string& chase, const TSettings& s, int threads, const std::string& want) {
   std::vector<std::string> argv{chase,
                                 "--map",
-                                "/dev/null",
+                                ScratchMap(),
                                 "--threads",
                                 std::to_string(threads),
                                 "--rabbit-speed",
@@ -156,5 +172,8 @@ int main(int argc, char** argv) {
         "%.1fx\n",
         s.Name, computeOne, computeMany, cpus, computeOne / computeMany);
   }
+  const std::string map = ScratchMap();
+  std::remove(map.c_str());
+  rmdir(map.substr(0, map.rfind('/')).c_str());
   return 0;
 }
