@@ -4,7 +4,10 @@
 // The runner's --trace of ten million steps to /dev/null against its floor: the same chase
 // through the model, its rows formatted with std::to_chars into a large buffer and written to
 // /dev/null one buffer at a time. The runner's bytes are counted once and must match the floor's.
+// The chase is a rabbit running south at 5 pixels a step from a dog that follows at 4: its state
+// never repeats (a standing one is left unended as a cycle at once), and every step turns the dog.
 // usage: corvane_trace_bench [CORVANE_CHASE]
+// With CORVANE_BENCH_QUICK set: one run of each, of ten thousand steps (see QuickMode.h).
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,17 +20,18 @@
 #include <vector>
 
 #include "HeadlessChase.h"
+#include "QuickMode.h"
 #include "RunProcess.h"
 
 namespace corvane::bench {
 namespace {
 
-constexpr int kRepeats = 5;
-constexpr int64_t kSteps = 10000000;
+constexpr int kRabbitSpeed = -5;
+constexpr int kDogSpeed = 4;
 constexpr size_t kBuffer = size_t{1} << 20;
 
 // The floor: returns the bytes written.
-int64_t Floor(int fd) {
+int64_t Floor(int fd, int64_t steps) {
   std::unique_ptr<char[]> buffer(new char[kBuffer]);
   char* end = buffer.get();
   int64_t bytes = 0;
@@ -45,7 +49,7 @@ int64_t Floor(int fd) {
     *end++ = after;
   };
   const TChaseEnd result =
-      RunChase(field, {0, 0, false}, kSteps,
+      RunChase(field, {kRabbitSpeed, kDogSpeed, false}, steps,
                [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
                  if (size_t(buffer.get() + kBuffer - end) < 200) flush();
                  put(step, ',');
@@ -73,22 +77,30 @@ int64_t Floor(int fd) {
 int main(int argc, char** argv) {
   using namespace corvane::bench;
   const std::string chase = argc > 1 ? argv[1] : CORVANE_CHASE;
-  const std::vector<std::string> args{
-      chase,         "--trace", "--max-steps", std::to_string(kSteps), "--rabbit-speed", "0",
-      "--dog-speed", "0"};
+  const int64_t steps = QuickMode() ? 10000 : 10000000;
+  const int repeats = Repeats(5);
+  const std::vector<std::string> args{chase,
+                                      "--trace",
+                                      "--max-steps",
+                                      std::to_string(steps),
+                                      "--rabbit-speed",
+                                      std::to_string(kRabbitSpeed),
+                                      "--dog-speed",
+                                      std::to_string(kDogSpeed)};
   const int null = open("/dev/null", O_WRONLY);
-  const int64_t floorBytes = Floor(null);
+  const int64_t floorBytes = Floor(null, steps);
   const TRun counted = RunProcess(args, true);
-  if (static_cast<int64_t>(counted.Out.size()) != floorBytes) {
-    std::fprintf(stderr, "the runner wrote %zu bytes, the floor %lld\n", counted.Out.size(),
-                 static_cast<long long>(floorBytes));
+  // The step limit is reached: exit code 3.
+  if (counted.Code != 3 || static_cast<int64_t>(counted.Out.size()) != floorBytes) {
+    std::fprintf(stderr, "the runner ended with code %d after %zu bytes, the floor wrote %lld\n",
+                 counted.Code, counted.Out.size(), static_cast<long long>(floorBytes));
     return 1;
   }
   std::vector<double> floors;
   std::vector<double> runs;
-  for (int i = 0; i < kRepeats; ++i) {
+  for (int i = 0; i < repeats; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    Floor(null);
+    Floor(null, steps);
     floors.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     runs.push_back(RunProcess(args, false).Wall);
@@ -96,7 +108,7 @@ int main(int argc, char** argv) {
   std::printf(
       "--trace of %lld steps (%lld bytes) to /dev/null, medians of %d runs: runner %.3f s, "
       "floor %.3f s: ratio %.2f\n",
-      static_cast<long long>(kSteps), static_cast<long long>(floorBytes), kRepeats, Median(runs),
+      static_cast<long long>(steps), static_cast<long long>(floorBytes), repeats, Median(runs),
       Median(floors), Median(runs) / Median(floors));
   return 0;
 }
