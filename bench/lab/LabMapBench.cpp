@@ -5,6 +5,7 @@
 // rounding, on all cores, with each cell's continuous outcome; beside the designed rules' own
 // map of the designed chase (the floor), timed just before each. The goal is under 1 s for
 // every configuration.
+// With CORVANE_BENCH_QUICK set: every 8th start only (see QuickMode.h).
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "HeadlessChase.h"
 #include "LabMap.h"
 #include "OutcomeMap.h"
+#include "QuickMode.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ int main() {
   using namespace corvane;
   using namespace corvane::lab;
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::printf("whole-field map, %u threads\n", threads);
+  const int32_t step = corvane::bench::QuickMode() ? 8 : 1;
+  std::printf("%s map, %u threads\n", step == 1 ? "whole-field" : "every 8th start's", threads);
   std::printf("%-10s %-7s %-9s %9s %9s %7s %9s\n", "law", "path", "rounding", "seconds", "floor s",
               "ratio", "differing");
   double worst = 0;
@@ -43,11 +46,11 @@ int main() {
   base.LeadAngleDeg = 20;
   for (const TLabSettings& s : EveryCombination(base)) {
     const double floor = Seconds([&] {
-      ComputeOutcomeMap(TChaseSettings{}, kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
+      ComputeOutcomeMap(TChaseSettings{}, kFieldWidth, kFieldHeight, step, kMaxSteps, threads);
     });
     TLabMap map;
     const double seconds = Seconds([&] {
-      map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, 1, kMaxSteps, threads);
+      map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, step, kMaxSteps, threads);
     });
     worst = std::max(worst, seconds);
     std::printf("%-10s %-7s %-9s %9.3f %9.3f %7.2f %9lld\n", std::string(LawName(s.Law)).c_str(),

@@ -6,6 +6,7 @@
 // shown by the event loop), once as the Lab and once as the bare window, and reads each child's
 // report: the time from exec to the window's first paint, the peak resident memory then, and the
 // CPU the window uses sitting idle. Run it under an X server (run-lab-benchmarks.sh does).
+// With CORVANE_BENCH_QUICK set: one start of each, idle for a tenth of a second (see QuickMode.h).
 
 #include <QApplication>
 #include <QEvent>
@@ -24,6 +25,7 @@
 #include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabWindow.h"
+#include "QuickMode.h"
 #include "StartupProbe.h"
 
 namespace {
@@ -65,7 +67,7 @@ int Child(bool lab, long long execNs, int idleMs) {
   if (idleMs > 0) {
     double cpu0 = 0;
     long long wall0 = 0;
-    QTimer::singleShot(1000, [&] {
+    QTimer::singleShot(corvane::bench::QuickMode() ? 100 : 1000, [&] {
       cpu0 = CpuSeconds();
       wall0 = NowNs();
       QTimer::singleShot(idleMs, [&] {
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
   if (argc == 4) {
     return Child(std::string(argv[1]) == "lab", std::atoll(argv[3]), std::atoi(argv[2]));
   }
-  constexpr int kRuns = 7;
+  const int kRuns = corvane::bench::Repeats(7);
+  const int idleMs = corvane::bench::QuickMode() ? 100 : 5000;
   std::vector<double> labMs, bareMs, labRss, bareRss;
   for (int i = 0; i < kRuns; ++i) {
     // Alternating, so that a slow moment of the machine falls on both alike.
@@ -124,12 +127,14 @@ int main(int argc, char** argv) {
     labMs.push_back(lab.Ms);
     labRss.push_back(lab.RssMiB);
   }
-  const TRun bareIdle = Spawn(argv[0], "bare", 5000);
-  const TRun labIdle = Spawn(argv[0], "lab", 5000);
+  const TRun bareIdle = Spawn(argv[0], "bare", idleMs);
+  const TRun labIdle = Spawn(argv[0], "lab", idleMs);
   std::printf("Corvane Lab start-up, median of %d runs, beside a bare Qt window of the field:\n",
               kRuns);
   Report("exec to first paint", Median(labMs), Median(bareMs), "ms", 200);
   Report("resident memory at paint", Median(labRss), Median(bareRss), "MiB", 60);
-  Report("idle CPU, paused, 5 s", labIdle.IdleCpuPercent, bareIdle.IdleCpuPercent, "%", 1);
+  char idle[64];
+  std::snprintf(idle, sizeof idle, "idle CPU, paused, %.1f s", idleMs / 1e3);
+  Report(idle, labIdle.IdleCpuPercent, bareIdle.IdleCpuPercent, "%", 1);
   return 0;
 }

@@ -6,11 +6,13 @@
 #include <thread>
 
 #include "OutcomeMap.h"
+#include "QuickMode.h"
 
 namespace corvane {
 namespace {
 
-// The full-resolution map of the default chase (639 x 575 starts), on all cores and on two.
+// The full-resolution map of the default chase (639 x 575 starts), on all cores and on two; once
+// each in quick mode.
 void BM_FullMap(benchmark::State& state) {
   const auto threads = static_cast<unsigned>(state.range(0));
   int64_t chases = 0;
@@ -32,7 +34,7 @@ BENCHMARK(BM_FullMap)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(2.0);
+    ->MinTime(bench::QuickMode() ? 1e-3 : 2.0);
 
 }  // namespace
 }  // namespace corvane

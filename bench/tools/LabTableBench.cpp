@@ -6,7 +6,8 @@
 // figure is printed beside the goal (10 s) and its ratio to a floor measured in the same run: the
 // same 242 chases under the designed rules, ChaseStep alone on one thread, each stopped where the
 // runner stops it (its end, or the repeat of its state), with nothing beside them. The best of
-// three runs counts.
+// three runs counts. A table the runner fails to make fails the benchmark (exit code 1).
+// With CORVANE_BENCH_QUICK set: one run of each, of the speeds 0 to 2 only (see QuickMode.h).
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "ChaseCli.h"
 #include "CycleWatch.h"
 #include "HeadlessChase.h"
+#include "QuickMode.h"
 #include "UsableCpus.h"
 
 namespace {
@@ -26,18 +28,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kGoalSeconds = 10;
-constexpr int kRuns = 3;
 
 struct TTimes {
   double Wall = 1e300;  // seconds on the clock
   double Cpu = 1e300;   // seconds of processor time, all threads together
 };
 
-// The best of kRuns runs, wall and processor time each.
+// The best of three runs (one in quick mode), wall and processor time each.
 template <typename Work>
 TTimes BestTimes(Work&& work) {
   TTimes best;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < corvane::bench::Repeats(3); ++run) {
     const auto start = Clock::now();
     const std::clock_t cpu = std::clock();
     work();
@@ -98,9 +99,11 @@ int main() {
       {"--law", "pronav", "--path", "circle", "--rounding", "carry"},
   };
   double worst = 0;
+  bool failed = false;
   for (const std::vector<std::string_view>& lab : settings) {
     std::vector<std::string_view> args = lab;
     args.push_back("--table");
+    if (corvane::bench::QuickMode()) args.insert(args.end(), {"--speeds", "0..2"});
     int code = 0;
     const TTimes times = BestTimes([&] {
       std::ostringstream out;
@@ -113,8 +116,9 @@ int main() {
     std::printf("%-44s %9.4f %6.0f s %9.4f %13.1fx%s\n", name.c_str(), times.Wall, kGoalSeconds,
                 times.Cpu, times.Cpu / floor.Cpu, code == corvane::kExitDone ? "" : "  (failed)");
     worst = std::max(worst, times.Wall);
+    failed = failed || code != corvane::kExitDone;
   }
   std::printf("slowest: %.3f s, %s the %.0f s goal\n", worst,
               worst < kGoalSeconds ? "within" : "PAST", kGoalSeconds);
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -120,7 +120,7 @@ TRun Checked(const std::vector<std::string>& argv, const std::string& want) {
   TRun run = RunProcess(argv, true);
   if (run.Code != 0 || run.Out.rfind("map: ", 0) != 0 ||
       (!want.empty() && WithoutSeconds(run.Out) != want)) {
-    std::fprintf(stderr, "%s: exit code %d; its map differs from the reference's:\n%s%s",
+    std::fprintf(stderr, "%s: exit code %d, summary and the reference's (want):\n%s%s",
                  argv[0].c_str(), run.Code, run.Out.c_str(), want.c_str());
     RemoveScratchMap();
     std::exit(1);

@@ -9,6 +9,8 @@
 // machine's sleeping allows. A last run pauses a fixed 50 ms at every step, whatever the step's own
 // work took, for comparison. (At 120 pixels per inch the chase takes 135 steps; at other
 // densities the scaled field changes that.)
+// With CORVANE_BENCH_QUICK set: one run whose pauses take no time, a floor of two pauses (see
+// QuickMode.h). A chase that never shows its outcome's box fails the benchmark (exit code 1).
 
 #include <sys/resource.h>
 
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "DisplayPolicy.h"
+#include "QuickMode.h"
 #include "ScreenDensity.h"
 #include "Services.h"
 #include "StepPacer.h"
@@ -39,7 +42,9 @@ struct TPauses {
   std::vector<Clock::time_point> Ends;
   Clock::duration Paused{};
   bool Fixed = false;  // sleep 50 ms whatever was asked
+  bool None = false;   // sleep not at all (quick mode)
   Clock::time_point BoxShown;
+  bool Shown = false;
 };
 
 struct TFigures {
@@ -92,12 +97,15 @@ int main(int argc, char** argv) {
   corvane::TServices services = corvane::DesktopServices();
   services.Sleep = [&pauses](Clock::duration asked) {
     const Clock::time_point t = Clock::now();
-    std::this_thread::sleep_for(pauses.Fixed ? std::chrono::milliseconds(50) : asked);
+    if (!pauses.None) {
+      std::this_thread::sleep_for(pauses.Fixed ? std::chrono::milliseconds(50) : asked);
+    }
     pauses.Ends.push_back(Clock::now());
     pauses.Paused += pauses.Ends.back() - t;
   };
   services.MessageBoxShown = [&pauses](QDialog& box) {
     pauses.BoxShown = Clock::now();
+    pauses.Shown = true;
     box.accept();
   };
   corvane::TApplication app(argc, argv, services);
@@ -109,18 +117,25 @@ int main(int argc, char** argv) {
               form.width(), form.height(), form.Image1->Width(), form.Image1->Height());
 
   const corvane::TServices bare = corvane::DesktopServices();
-  const TFigures floor = Floor(bare, 100);
+  const bool quick = corvane::bench::QuickMode();
+  const TFigures floor = Floor(bare, quick ? 2 : 100);
   std::printf("floor (the pauses alone, %d steps): pace %.4f, jitter %.3f ms\n", floor.Steps,
               floor.Pace, floor.JitterMs);
 
-  constexpr int kRuns = 4;  // the last with the fixed pause
+  const int kRuns = quick ? 1 : 4;  // the last with the fixed pause
   for (int run = 0; run < kRuns; ++run) {
     pauses = TPauses{};
-    pauses.Fixed = run == kRuns - 1;
+    pauses.Fixed = !quick && run == kRuns - 1;
+    pauses.None = quick;
     const double cpuBefore = CpuMs();
     const Clock::time_point start = Clock::now();
     form.MoveBtn->click();
     const double cpuMs = CpuMs() - cpuBefore;
+    if (!pauses.Shown || pauses.Ends.empty()) {
+      std::fprintf(stderr, "run %d: the chase paused %zu times and showed no outcome\n", run + 1,
+                   pauses.Ends.size());
+      return 1;
+    }
     const TFigures f = Measure(start, pauses.BoxShown, pauses.Ends);
     const double wallMs = Ms(pauses.BoxShown - start).count();
     const double pausedMs = Ms(pauses.Paused).count();

@@ -5,6 +5,7 @@
 // start (a fresh process, the window shown by the event loop) and reads the child's report:
 // the time from exec to the window's first paint, the peak resident memory then, and the CPU
 // the window uses sitting idle for 5 s. Run it under Xvfb.
+// With CORVANE_BENCH_QUICK set: one start, and idle for a tenth of a second (see QuickMode.h).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "DisplayPolicy.h"
+#include "QuickMode.h"
 #include "StartupProbe.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
@@ -32,6 +34,14 @@ using corvane::bench::NowNs;
 using corvane::bench::RunSelf;
 using FirstPaint = corvane::bench::TFirstPaint;
 
+// How long the idle child settles, then sits idle while its CPU is counted.
+int SettleMs() {
+  return corvane::bench::QuickMode() ? 100 : 1000;
+}
+int IdleMs() {
+  return corvane::bench::QuickMode() ? 100 : 5000;
+}
+
 int Child(long long execNs, bool idle, int argc, char** argv) {
   corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);
@@ -40,9 +50,9 @@ int Child(long long execNs, bool idle, int argc, char** argv) {
   FirstPaint watch(execNs, form);
   qApp->installEventFilter(&watch);
   double idleFrom = 0;
-  QTimer::singleShot(idle ? 1000 : 200, [&] { idleFrom = CpuSeconds(); });
-  QTimer::singleShot(idle ? 6000 : 300, [&] {
-    if (idle) std::printf("%.3f\n", (CpuSeconds() - idleFrom) / 5.0 * 100.0);
+  QTimer::singleShot(idle ? SettleMs() : 200, [&] { idleFrom = CpuSeconds(); });
+  QTimer::singleShot(idle ? SettleMs() + IdleMs() : 300, [&] {
+    if (idle) std::printf("%.3f\n", (CpuSeconds() - idleFrom) / (IdleMs() / 1e3) * 100.0);
     app.Terminate();
   });
   app.Run();
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
   if (argc >= 3 && (std::string(argv[1]) == "--child" || std::string(argv[1]) == "--idle")) {
     return Child(std::atoll(argv[2]), std::string(argv[1]) == "--idle", argc, argv);
   }
-  constexpr int kRuns = 10;
+  const int kRuns = corvane::bench::Repeats(10);
   std::vector<double> startMs;
   std::vector<double> rssMib;
   for (int i = 0; i < kRuns; ++i) {
@@ -82,8 +92,7 @@ int main(int argc, char** argv) {
   std::printf("peak resident memory at first paint: %.1f MiB (goal < 40)\n",
               *std::max_element(rssMib.begin(), rssMib.end()));
   const auto idle = RunChild(argv[0], true);
-  if (idle.size() >= 2) {
-    std::printf("idle for 5 s: %s%% of a core (goal < 1)\n", idle[1].c_str());
-  }
+  if (idle.size() < 2) return 1;
+  std::printf("idle for %.1f s: %s%% of a core (goal < 1)\n", IdleMs() / 1e3, idle[1].c_str());
   return 0;
 }
