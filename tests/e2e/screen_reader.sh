@@ -11,8 +11,9 @@ source "$(dirname "$0")/a11y_lib.sh" "$@"
 
 # The X screen, numbered by the server itself so that parallel runs never collide.
 if [ -z "${DISPLAY:-}" ]; then
-  source "$(dirname "$0")/xvfb_lib.sh"
-  start_xvfb
+  command -v Xvfb >/dev/null || skip "no Xvfb (Debian package xvfb)"
+  source "$(dirname "$0")/../common/xvfb.sh"
+  xvfb_start || fail "no virtual X screen"
   a11y_use_display
 fi
 source "$(dirname "$0")/lib.sh" "$@"

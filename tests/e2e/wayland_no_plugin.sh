@@ -15,8 +15,9 @@ unshare -m true 2>/dev/null || skip "no mount namespace here (unshare -m)"
 qt_lib=$(ldd "$CORVANE" | awk '$1 ~ /^libQt6Core/ { print $3 }')
 platforms="$(dirname "$qt_lib")/qt6/plugins/platforms"
 [ -d "$platforms" ] || skip "no Qt platform plugins at $platforms"
+command -v Xvfb >/dev/null || skip "no Xvfb (Debian package xvfb)"
 source "$(dirname "$0")/wayland_lib.sh"
-source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/../common/xvfb.sh"
 
 without="$WORK/platforms"
 mkdir "$without"
@@ -38,7 +39,7 @@ expected="corvane: cannot open a window: the Wayland display \"$WAYLAND_DISPLAY\
 [ "$(cat err)" = "$expected" ] || fail "said '$(cat err)', not '$expected'"
 if compgen -G "core*" >/dev/null; then fail "left a core file"; fi
 
-start_xvfb
+xvfb_start || fail "no virtual X screen"
 trap 'kill "$XVFB_PID" 2>/dev/null || true; wayland_cleanup || true' EXIT
 without_plugin "$CORVANE" >out 2>err &
 PID=$!
