@@ -27,6 +27,7 @@
 #include "OutcomeMap.h"
 #include "QuickMode.h"
 #include "RunProcess.h"
+#include "ThreadedPng.h"
 
 namespace corvane::bench {
 namespace {
@@ -180,6 +181,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zlib's deflate at libpng's settings is not the PNG's\n");
     return 1;
   }
+  // A writer of the same bytes that filters the lines on every thread and deflates them once.
+  std::string threaded;
+  const double threadedOne = MedianSeconds(repeats, [&] { threaded = ThreadedPng(image, 1); });
+  const bool sameOne = threaded == runnerPng;
+  const double threadedMany = MedianSeconds(repeats, [&] { threaded = ThreadedPng(image, cpus); });
+  if (!sameOne || threaded != runnerPng) {
+    std::fprintf(stderr, "the threaded PNG writer's bytes are not Qt's\n");
+    return 1;
+  }
   const double appEnd = Seconds([&] { app.reset(); });
   rmdir(folder);
 
@@ -206,6 +216,9 @@ int main(int argc, char** argv) {
               static_cast<long long>(written.size()), pngWriter);
   std::printf("    of which zlib's deflate of its %zu filtered bytes: %.4f s (%zu bytes)\n",
               data.Lines.size(), deflate, deflated.size());
+  std::printf("  the same bytes, lines filtered on 1 thread:          %.4f s\n", threadedOne);
+  std::printf("  the same bytes, lines filtered on %2d threads:        %.4f s\n", cpus,
+              threadedMany);
   std::printf("  QGuiApplication's end:                               %.4f s\n", appEnd);
   // Serial: process start and exit, the picture and the PNG; Qt's start and the font run beside
   // the computation and count only where they outlast it.
