@@ -12,7 +12,6 @@
 // usage: corvane_map_bench [CORVANE_CHASE]
 // With CORVANE_BENCH_QUICK set: one run of each, every 8th start only (see QuickMode.h).
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,6 +26,7 @@
 #include "OutcomeMap.h"
 #include "QuickMode.h"
 #include "RunProcess.h"
+#include "UsableCpus.h"
 
 namespace corvane::bench {
 namespace {
@@ -46,13 +46,6 @@ struct TTimes {
   double Cpu = 0;
   double Computation = 0;  // the seconds the program reports for its map
 };
-
-int Cpus() {
-  cpu_set_t mask;
-  CPU_ZERO(&mask);
-  if (sched_getaffinity(0, sizeof mask, &mask) != 0) return 1;
-  return CPU_COUNT(&mask);
-}
 
 // A summary line "map: ... in S s: ...": its seconds, and the line with them left out.
 double SecondsOf(const std::string& summary) {
@@ -197,7 +190,8 @@ double Computation(const TSettings& s, int threads, int step, int repeats) {
 int main(int argc, char** argv) {
   using namespace corvane::bench;
   const std::string chase = argc > 1 ? argv[1] : CORVANE_CHASE;
-  const int cpus = Cpus();
+  // As the runner counts them.
+  const int cpus = static_cast<int>(corvane::UsableCpus());
   const int repeats = Repeats(7);
   const int step = QuickMode() ? 8 : 1;
   std::vector<std::string> placements;

@@ -10,7 +10,6 @@
 // usage: corvane_map_phases_bench [CORVANE_CHASE]
 // With CORVANE_BENCH_QUICK set: one run of each, every 8th start only (see QuickMode.h).
 
-#include <sched.h>
 #include <zlib.h>
 
 #include <QBuffer>
@@ -28,18 +27,12 @@
 #include "QuickMode.h"
 #include "RunProcess.h"
 #include "ThreadedPng.h"
+#include "UsableCpus.h"
 
 namespace corvane::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int Cpus() {
-  cpu_set_t mask;
-  CPU_ZERO(&mask);
-  if (sched_getaffinity(0, sizeof mask, &mask) != 0) return 1;
-  return CPU_COUNT(&mask);
-}
 
 template <typename Work>
 double Seconds(Work&& work) {
@@ -112,7 +105,8 @@ int main(int argc, char** argv) {
   const bool quick = QuickMode();
   const int repeats = Repeats(7);
   const int step = quick ? 8 : 1;
-  const int cpus = Cpus();
+  // As the runner counts them.
+  const int cpus = static_cast<int>(corvane::UsableCpus());
   char folder[] = "/tmp/corvane_map_phases.XXXXXX";
   if (mkdtemp(folder) == nullptr) return 1;
   const std::string png = std::string(folder) + "/map.png";
