@@ -6,11 +6,11 @@
 // each run the pace (wall time over the steps' 50 ms each) and the jitter (the standard deviation
 // of a step's wall time, from the end of one pause to the end of the next), beside the floor
 // measured in the same run: the same pacing with no work between the pauses, which is what the
-// machine's sleeping allows. A last run pauses a fixed 50 ms at every step, whatever the step's own
-// work took, for comparison. (At 120 pixels per inch the chase takes 135 steps; at other
-// densities the scaled field changes that.)
-// With CORVANE_BENCH_QUICK set: one run whose pauses take no time, a floor of two pauses (see
-// QuickMode.h). A chase that never shows its outcome's box fails the benchmark (exit code 1).
+// machine's sleeping allows, measured just before each run. A last run pauses a fixed 50 ms at
+// every step, whatever the step's own work took, for comparison. (At 120 pixels per inch the chase
+// takes 135 steps; at other densities the scaled field changes that.) With CORVANE_BENCH_QUICK set:
+// one run whose pauses take no time, a floor of two pauses (see QuickMode.h). A chase that never
+// shows its outcome's box fails the benchmark (exit code 1).
 
 #include <sys/resource.h>
 
@@ -118,12 +118,13 @@ int main(int argc, char** argv) {
 
   const corvane::TServices bare = corvane::DesktopServices();
   const bool quick = corvane::bench::QuickMode();
-  const TFigures floor = Floor(bare, quick ? 2 : 100);
-  std::printf("floor (the pauses alone, %d steps): pace %.4f, jitter %.3f ms\n", floor.Steps,
-              floor.Pace, floor.JitterMs);
 
   const int kRuns = quick ? 1 : 4;  // the last with the fixed pause
   for (int run = 0; run < kRuns; ++run) {
+    // The floor just before each run, so that a load from elsewhere on the machine weighs on both.
+    const TFigures floor = Floor(bare, quick ? 2 : 50);
+    std::printf("floor %d (the pauses alone, %d steps): pace %.4f, jitter %.3f ms\n", run + 1,
+                floor.Steps, floor.Pace, floor.JitterMs);
     pauses = TPauses{};
     pauses.Fixed = !quick && run == kRuns - 1;
     pauses.None = quick;
