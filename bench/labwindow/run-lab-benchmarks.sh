@@ -10,19 +10,23 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 bench=./build/dev/bench
 
+probe=./build/dev/tests/e2e/corvane_x11_probe
+
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source tests/common/xvfb.sh
+XVFB_PID=
 openbox_pid=
-trap 'kill $openbox_pid $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
-read -r -t 20 display <&3
-export DISPLAY=":$display"
+trap 'kill $openbox_pid $XVFB_PID 2>/dev/null || true; rm -rf "$runtime"' EXIT
+xvfb_start 1920x1080x24
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
-sleep 1
+# The Lab is started once the window manager has taken over the screen.
+"$probe" wait-wm 20000 || {
+  echo "run-lab-benchmarks: the window manager did not start" >&2
+  exit 1
+}
 
 echo "== start-up on X, 120 pixels per inch"
 QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0 "$bench/corvane_lab_startup_bench"
