@@ -40,40 +40,61 @@ void RgbLine(const QImage& image, int y, uint8_t* out) {
   }
 }
 
+constexpr size_t kBpp = 3;  // bytes per pixel
+
+// Line `raw`'s byte i under filter F (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth), `up` the line
+// above it; Left when the byte has a pixel to its left (i >= kBpp).
+template <int F, bool Left>
+inline uint8_t Filtered(const uint8_t* raw, const uint8_t* up, size_t i) {
+  const int x = raw[i];
+  const int a = Left ? raw[i - kBpp] : 0;
+  const int b = up[i];
+  const int c = Left ? up[i - kBpp] : 0;
+  if constexpr (F == 0) return static_cast<uint8_t>(x);
+  if constexpr (F == 1) return static_cast<uint8_t>(x - a);
+  if constexpr (F == 2) return static_cast<uint8_t>(x - b);
+  if constexpr (F == 3) return static_cast<uint8_t>(x - (a + b) / 2);
+  return static_cast<uint8_t>(x - Paeth(a, b, c));
+}
+
+template <int F>
+uint64_t Sum(const uint8_t* raw, const uint8_t* up, size_t n) {
+  uint64_t sum = 0;
+  size_t i = 0;
+  for (; i < std::min(n, kBpp); ++i) sum += Weight(Filtered<F, false>(raw, up, i));
+  for (; i < n; ++i) sum += Weight(Filtered<F, true>(raw, up, i));
+  return sum;
+}
+
+template <int F>
+void Put(const uint8_t* raw, const uint8_t* up, size_t n, uint8_t* out) {
+  out[0] = F;
+  size_t i = 0;
+  for (; i < std::min(n, kBpp); ++i) out[1 + i] = Filtered<F, false>(raw, up, i);
+  for (; i < n; ++i) out[1 + i] = Filtered<F, true>(raw, up, i);
+}
+
 // Writes line `raw` (the line above it `up`) filtered as libpng would: its filter byte, then its
-// bytes, at out.
+// bytes, at out. (libpng stops a sum once it passes the least so far, which changes no choice.)
 void FilterLine(const uint8_t* raw, const uint8_t* up, size_t n, uint8_t* out) {
-  constexpr size_t kBpp = 3;
-  const auto filtered = [&](int filter, size_t i) -> uint8_t {
-    const int x = raw[i];
-    const int a = i >= kBpp ? raw[i - kBpp] : 0;
-    const int b = up[i];
-    const int c = i >= kBpp ? up[i - kBpp] : 0;
-    switch (filter) {
-      case 0:
-        return static_cast<uint8_t>(x);
-      case 1:
-        return static_cast<uint8_t>(x - a);
-      case 2:
-        return static_cast<uint8_t>(x - b);
-      case 3:
-        return static_cast<uint8_t>(x - (a + b) / 2);
-      default:
-        return static_cast<uint8_t>(x - Paeth(a, b, c));
-    }
-  };
+  const uint64_t sums[5] = {Sum<0>(raw, up, n), Sum<1>(raw, up, n), Sum<2>(raw, up, n),
+                            Sum<3>(raw, up, n), Sum<4>(raw, up, n)};
   int best = 0;
-  uint64_t least = UINT64_MAX;
-  for (int filter = 0; filter < 5; ++filter) {
-    uint64_t sum = 0;
-    for (size_t i = 0; i < n && sum < least; ++i) sum += Weight(filtered(filter, i));
-    if (sum < least) {
-      least = sum;
-      best = filter;
-    }
+  for (int filter = 1; filter < 5; ++filter) {
+    if (sums[filter] < sums[best]) best = filter;
   }
-  out[0] = static_cast<uint8_t>(best);
-  for (size_t i = 0; i < n; ++i) out[1 + i] = filtered(best, i);
+  switch (best) {
+    case 0:
+      return Put<0>(raw, up, n, out);
+    case 1:
+      return Put<1>(raw, up, n, out);
+    case 2:
+      return Put<2>(raw, up, n, out);
+    case 3:
+      return Put<3>(raw, up, n, out);
+    default:
+      return Put<4>(raw, up, n, out);
+  }
 }
 
 void PutBig(std::string& out, uint32_t v) {
