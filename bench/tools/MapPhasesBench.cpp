@@ -4,8 +4,9 @@
 // Where the runner's --map spends its time, phase by phase, and what that leaves for its scaling:
 // the runner started with --version (process start, dynamic linking and exit, no Qt), then in
 // this process each phase the runner goes through (QGuiApplication on the offscreen platform, the
-// map's font, the computation on one thread and on all, the picture, Qt's PNG writer, the PNG's
-// deflate alone at the same zlib settings). The phases that do not shrink with more threads give
+// map's font, the computation on one thread and on all, the picture, the PNG: Qt's writer, the
+// deflate alone at its zlib settings, and the runner's own writer of the same bytes on one thread
+// and on all). The phases that do not shrink with more threads give
 // Amdahl's bound on the whole runner's scaling, printed beside the runner's measured one.
 // usage: corvane_map_phases_bench [CORVANE_CHASE]
 // With CORVANE_BENCH_QUICK set: one run of each, every 8th start only (see QuickMode.h).
@@ -156,34 +157,37 @@ int main(int argc, char** argv) {
   QImage image;
   const double picture =
       MedianSeconds(repeats, [&] { image = corvane::OutcomeMapImage(map, settings); });
-  QByteArray written;
-  const double pngWriter = MedianSeconds(repeats, [&] {
-    written.clear();
-    QBuffer buffer(&written);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-  });
-  if (written.toStdString() != runnerPng) {
-    std::fprintf(stderr, "this process's PNG is not the runner's\n");
-    return 1;
-  }
+  // The PNG writers in turn: Qt's, zlib's deflate alone of what it deflated, and the runner's
+  // (ThreadedPng) on one thread and on all; each must give the runner's bytes.
   const TPixelData data = PixelData(runnerPng);
-  std::string deflated;
-  const double deflate = MedianSeconds(repeats, [&] { deflated = Deflated(data.Lines); });
-  // The same settings give the same bytes: the deflate timed is the one the writer ran.
-  if (deflated != data.Deflated) {
-    std::fprintf(stderr, "zlib's deflate at libpng's settings is not the PNG's\n");
-    return 1;
+  std::vector<double> qtTimes, deflateTimes, oneTimes, manyTimes;
+  for (int i = 0; i < 3 * repeats; ++i) {
+    QByteArray written;
+    qtTimes.push_back(Seconds([&] {
+      QBuffer buffer(&written);
+      buffer.open(QIODevice::WriteOnly);
+      image.save(&buffer, "PNG");
+    }));
+    std::string deflated;
+    deflateTimes.push_back(Seconds([&] { deflated = Deflated(data.Lines); }));
+    std::string one;
+    std::string many;
+    oneTimes.push_back(Seconds([&] { one = corvane::ThreadedPng(image, 1); }));
+    manyTimes.push_back(Seconds([&] { many = corvane::ThreadedPng(image, cpus); }));
+    if (written.toStdString() != runnerPng || one != runnerPng || many != runnerPng) {
+      std::fprintf(stderr, "a PNG writer's bytes in this process are not the runner's\n");
+      return 1;
+    }
+    // The same settings give the same bytes: the deflate timed is the one the writers run.
+    if (deflated != data.Deflated) {
+      std::fprintf(stderr, "zlib's deflate at libpng's settings is not the PNG's\n");
+      return 1;
+    }
   }
-  // A writer of the same bytes that filters the lines on every thread and deflates them once.
-  std::string threaded;
-  const double threadedOne = MedianSeconds(repeats, [&] { threaded = ThreadedPng(image, 1); });
-  const bool sameOne = threaded == runnerPng;
-  const double threadedMany = MedianSeconds(repeats, [&] { threaded = ThreadedPng(image, cpus); });
-  if (!sameOne || threaded != runnerPng) {
-    std::fprintf(stderr, "the threaded PNG writer's bytes are not Qt's\n");
-    return 1;
-  }
+  const double qtWriter = Median(qtTimes);
+  const double deflate = Median(deflateTimes);
+  const double writerOne = Median(oneTimes);
+  const double writerMany = Median(manyTimes);
   const double appEnd = Seconds([&] { app.reset(); });
   rmdir(folder);
 
@@ -206,23 +210,22 @@ int main(int argc, char** argv) {
               cpus, computeOne / computeMany);
   std::printf("  picture (%d threads):                                 %.4f s\n", map.Threads,
               picture);
-  std::printf("  Qt's PNG writer (%lld bytes):                       %.4f s\n",
-              static_cast<long long>(written.size()), pngWriter);
+  std::printf("  Qt's PNG writer (%zu bytes):                       %.4f s\n", runnerPng.size(),
+              qtWriter);
   std::printf("    of which zlib's deflate of its %zu filtered bytes: %.4f s (%zu bytes)\n",
-              data.Lines.size(), deflate, deflated.size());
-  std::printf("  the same bytes, lines filtered on 1 thread:          %.4f s\n", threadedOne);
-  std::printf("  the same bytes, lines filtered on %2d threads:        %.4f s\n", cpus,
-              threadedMany);
+              data.Lines.size(), deflate, data.Deflated.size());
+  std::printf("  the runner's PNG writer, the same bytes, 1 thread:   %.4f s\n", writerOne);
+  std::printf("  the runner's PNG writer, the same bytes, %2d threads: %.4f s\n", cpus, writerMany);
   std::printf("  QGuiApplication's end:                               %.4f s\n", appEnd);
   // Serial: process start and exit, the picture and the PNG; Qt's start and the font run beside
   // the computation and count only where they outlast it.
   const double besides = std::max(0.0, appStart + fonts - computeMany);
-  const double serial = start + besides + picture + pngWriter + appEnd;
+  const double serial = start + besides + picture + writerMany + appEnd;
   const double bound = (serial + computeOne) / (serial + computeOne / cpus);
   std::printf(
       "serial: %.4f s (start and exit %.4f, Qt beyond the computation %.4f, picture %.4f, PNG "
       "%.4f, Qt's end %.4f)\n",
-      serial, start, besides, picture, pngWriter, appEnd);
+      serial, start, besides, picture, writerMany, appEnd);
   std::printf(
       "Amdahl's bound on %d CPUs with that serial part and a perfectly shared computation: "
       "%.1fx; with the computation's own scaling (%.1fx): %.1fx; measured %.1fx\n",
