@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -61,36 +62,35 @@ TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t max
   return end;
 }
 
-// Where a CSV goes: standard output for "-", row by row, else a file written whole at the end.
+// Where a CSV goes, row by row as the rows come: standard output for "-", else the file, which
+// is put in place once the last row is written (a chase of many steps is never held whole).
 class TCsvSink {
  public:
-  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {}
+  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {
+    if (File.Given()) Writer.emplace(File, out);
+  }
   bool Wanted() const { return File.Given(); }
   bool OnStandardOutput() const { return File.ToStandardOutput(); }
   template <typename T>
   TCsvSink& operator<<(const T& v) {
-    if (File.ToStandardOutput()) {
-      Out << v;
-    } else {
-      Text << v;
-    }
+    Row << v;
     return *this;
   }
   // Ends a row; a standard output that fails stops the run.
   void EndRow() {
-    *this << '\n';
+    Row << '\n';
+    if (Writer) Writer->Write(Row.view());
+    Row.str({});
     if (File.ToStandardOutput() && !Out) throw TOutputLost{};
   }
-  // Writes the file; false, said on err, when it could not be.
-  bool Finish(std::ostream& err) {
-    if (!File.Given() || File.ToStandardOutput()) return true;
-    return WriteFileOption(File, Text.view(), Out, err);
-  }
+  // Puts the file in place; false, said on err, when it could not be written.
+  bool Finish(std::ostream& err) { return !Writer || Writer->Finish(err); }
 
  private:
   TFileOption File;
   std::ostream& Out;
-  std::ostringstream Text;
+  std::optional<TFileOptionWriter> Writer;  // empty when no CSV is asked for
+  std::ostringstream Row;
 };
 
 std::string Figure2(double v) {
