@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -355,32 +356,30 @@ std::string TrackName(lab::TScenario scenario, size_t k) {
   return k == 0 ? "dog" : "rabbit";
 }
 
+// The CSV is written as the scenario runs, a row a step, so that a run of any length holds none
+// of its steps.
 int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   lab::TScenarioOptions o = r.Lab.ScenarioOptions;
   o.MaxSteps = r.MaxSteps;
   const lab::TScenario scenario = *r.Lab.Scenario;
-  const lab::TScenarioResult result = lab::RunScenario(scenario, o);
   TCsvSink csv(r.Lab.CsvFile, out);
-  if (csv.Wanted()) {
-    csv << "step";
-    for (size_t k = 0; k < result.Tracks.size(); ++k) {
-      csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
-    }
-    csv.EndRow();
-    size_t steps = 0;
-    for (const auto& track : result.Tracks) steps = std::max(steps, track.size());
-    for (size_t step = 0; step < steps; ++step) {
-      csv << step;
-      for (const auto& track : result.Tracks) {
-        if (step < track.size()) {
-          csv << ',' << lab::CsvNumber(track[step].X) << ',' << lab::CsvNumber(track[step].Y);
-        } else {
-          csv << ",,";
-        }
+  const auto row = [&](int64_t step, std::span<const TPlanePoint> centres) {
+    if (step == 0) {
+      csv << "step";
+      for (size_t k = 0; k < centres.size(); ++k) {
+        csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
       }
       csv.EndRow();
     }
-  }
+    csv << step;
+    for (const TPlanePoint at : centres) {
+      csv << ',' << lab::CsvNumber(at.X) << ',' << lab::CsvNumber(at.Y);
+    }
+    csv.EndRow();
+  };
+  const lab::TScenarioResult result =
+      csv.Wanted() ? lab::RunScenario(scenario, o, row)
+                   : lab::RunScenario(scenario, o, [](int64_t, std::span<const TPlanePoint>) {});
   if (!csv.Finish(err)) return kExitWriteFailed;
   (csv.OnStandardOutput() ? err : out) << result.Line << '\n';
   return kExitDone;

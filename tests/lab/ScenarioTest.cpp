@@ -122,21 +122,23 @@ TEST_P(MicePaths, EachPathIsThePublishedLength) {
   EXPECT_NEAR(MicePathLength(row.N, 1), row.PublishedPathForUnitSide, 1e-12);
   EXPECT_NEAR(MiceCaptureTime(row.N, a, 2), a * row.PublishedPathForUnitSide / 2, 1e-9);
   TMiceChase chase(row.N, a, 1, TStepRounding::Exact, 100000);
-  chase.RunToEnd();
+  // The polygon stays regular all the way in.
+  for (;; chase.Step()) {
+    if (chase.Steps() % 25 == 0 || chase.Ended()) {
+      const std::span<const TPlanePoint> at = chase.Now();
+      const double side = std::hypot(at[1].X - at[0].X, at[1].Y - at[0].Y);
+      for (size_t i = 0; i < at.size(); ++i) {
+        const TPlanePoint p = at[i];
+        const TPlanePoint q = at[(i + 1) % at.size()];
+        ASSERT_NEAR(std::hypot(q.X - p.X, q.Y - p.Y), side, 1e-6 * a) << "step " << chase.Steps();
+      }
+    }
+    if (chase.Ended()) break;
+  }
   ASSERT_TRUE(chase.Met());
   const double published = a * row.PublishedPathForUnitSide;
   EXPECT_NEAR(chase.PathLength(), published, 0.01 * published);
   EXPECT_NEAR(static_cast<double>(chase.Steps()), published, 0.01 * published);
-  // The polygon stays regular all the way in.
-  for (int64_t k = 0; k <= chase.Steps(); k += 25) {
-    const std::vector<TPlanePoint>& at = chase.At(k);
-    const double side = std::hypot(at[1].X - at[0].X, at[1].Y - at[0].Y);
-    for (size_t i = 0; i < at.size(); ++i) {
-      const TPlanePoint p = at[i];
-      const TPlanePoint q = at[(i + 1) % at.size()];
-      ASSERT_NEAR(std::hypot(q.X - p.X, q.Y - p.Y), side, 1e-6 * a) << "step " << k;
-    }
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, MicePaths,
