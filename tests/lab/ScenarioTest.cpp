@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "NamedCase.h"
 #include "Scenarios.h"
@@ -164,6 +166,75 @@ TEST(Scenarios, DesignedScenarioIsTheDesignedChase) {
             "designed: discrete coTagged after 135 steps; continuous capture after "
             "114.29 steps");
 }
+
+struct TStreamRow : TNamedCase {
+  TScenario Scenario;
+  TScenarioOptions Options;
+  size_t Animals;
+};
+
+class ScenarioSteps : public ::testing::TestWithParam<TStreamRow> {};
+
+// A run that hands its steps out hands each one once, in order from the start to the step it
+// reports, with every animal's centre, and keeps no track of its own; the recorded run's tracks,
+// which the Lab window scrubs through, are those same steps.
+TEST_P(ScenarioSteps, HandsOutEveryStepOnceAndKeepsNone) {
+  const TStreamRow& row = GetParam();
+  std::vector<int64_t> numbers;
+  std::vector<std::vector<TPlanePoint>> seen;
+  const TScenarioResult streamed =
+      RunScenario(row.Scenario, row.Options, [&](int64_t step, std::span<const TPlanePoint> at) {
+        numbers.push_back(step);
+        seen.emplace_back(at.begin(), at.end());
+      });
+  EXPECT_TRUE(streamed.Tracks.empty());
+  const auto steps = static_cast<size_t>(Figure(streamed.Discrete, "steps"));
+  ASSERT_EQ(numbers.size(), steps + 1) << streamed.Line;
+  for (size_t k = 0; k < numbers.size(); ++k) {
+    ASSERT_EQ(numbers[k], static_cast<int64_t>(k));
+    ASSERT_EQ(seen[k].size(), row.Animals) << "step " << k;
+  }
+  const TScenarioResult recorded = RunScenario(row.Scenario, row.Options);
+  EXPECT_EQ(recorded.Line, streamed.Line);
+  ASSERT_EQ(recorded.Tracks.size(), row.Animals);
+  for (size_t i = 0; i < row.Animals; ++i) {
+    ASSERT_EQ(recorded.Tracks[i].size(), steps + 1);
+    for (size_t k = 0; k <= steps; ++k) {
+      ASSERT_EQ(recorded.Tracks[i][k].X, seen[k][i].X) << "animal " << i << " step " << k;
+      ASSERT_EQ(recorded.Tracks[i][k].Y, seen[k][i].Y) << "animal " << i << " step " << k;
+    }
+  }
+}
+
+TScenarioOptions FogCutOff() {
+  TScenarioOptions o;
+  o.Ratio = 1.0000001;
+  o.FogHeadingDeg = 180;
+  o.MaxSteps = 300;
+  return o;
+}
+
+TScenarioOptions RoundedMice(int32_t n, TStepRounding rounding) {
+  TScenarioOptions o;
+  o.Mice = n;
+  o.Rounding = rounding;
+  return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, ScenarioSteps,
+    ::testing::Values(
+        TStreamRow{{"the designed chase"}, TScenario::Designed, {}, 2},
+        TStreamRow{{"the pond s dog settling on its circle"}, TScenario::Pond, {}, 2},
+        TStreamRow{{"a fog whose pursuer meets the boat"}, TScenario::Fog, {}, 2},
+        TStreamRow{
+            {"a fog that never meets cut off at its step limit"}, TScenario::Fog, FogCutOff(), 2},
+        TStreamRow{{"five mice meeting"}, TScenario::Mice, RoundedMice(5, TStepRounding::Exact), 5},
+        TStreamRow{{"mice stalled by truncation"},
+                   TScenario::Mice,
+                   RoundedMice(4, TStepRounding::Truncate),
+                   4}),
+    ByName());
 
 struct TBadOptionRow : TNamedCase {
   TScenario Scenario;
