@@ -81,6 +81,7 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
   RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = scenario;
+  r.StepLimit = chase.EndReason() == TLabEnd::StepLimit && setup.LimitShortens;
   const std::optional<TChaseOutcome> outcome = chase.Outcome();
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
   if (scenario == TScenario::Designed) {
@@ -152,6 +153,7 @@ TScenarioResult RunFog(const TScenarioOptions& o, const TScenarioStepSink& onSte
   RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = TScenario::Fog;
+  r.StepLimit = !chase.Met();
   const double meet = FogMeetingTime(setup);
   const double worst = FogWorstTime(setup);
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
@@ -176,6 +178,7 @@ TScenarioResult RunMice(const TScenarioOptions& o, const TScenarioStepSink& onSt
   RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = TScenario::Mice;
+  r.StepLimit = !chase.Met() && !chase.Stalled();
   const double time = MiceCaptureTime(o.Mice, side, kMouseSpeed);
   const double path = MicePathLength(o.Mice, side);
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
@@ -260,6 +263,7 @@ TScenarioSetup SetUpScenario(TScenario scenario, const TScenarioOptions& o) {
   setup.Field.Hole.Top = -1000000;
   const auto lap = static_cast<int64_t>(std::ceil(2 * kPi * kPondRadius / kDuckSpeed));
   setup.MaxSteps = std::min(o.MaxSteps, kPondLaps * lap);
+  setup.LimitShortens = o.MaxSteps < kPondLaps * lap;
   return setup;
 }
 

@@ -68,6 +68,9 @@ struct TScenarioSetup {
   TChaseField Field;
   double Ratio = 0;      // the ratio the speeds give (pond: DogSpeed / RabbitSpeed)
   int64_t MaxSteps = 0;  // how long the scenario follows the chase
+  // MaxSteps is the caller's step limit, shorter than the scenario's own length (the pond's
+  // kPondLaps laps; the designed chase has none but its end).
+  bool LimitShortens = true;
 };
 // Designed and Pond only (the fog and the mice are chases of their own); the options must suit
 // the scenario.
@@ -84,6 +87,9 @@ struct TScenarioResult {
   std::vector<TNamedFigure> Discrete;    // e.g. steps, limit_radius, path_length
   std::vector<TNamedFigure> Continuous;  // the published figures for the same set-up
   std::string Line;                      // one line for the runner, no newline
+  // The caller's step limit stopped the discrete chase before it ended of its own: the fog's
+  // pursuer has not met its boat, the mice have neither met nor stalled.
+  bool StepLimit = false;
   // Every animal's centre at step 0, 1, 2, ...: dog then rabbit for a lab chase, pursuer then
   // boat for the fog, each mouse for the mice. Recorded only when asked for.
   std::vector<std::vector<TPlanePoint>> Tracks;

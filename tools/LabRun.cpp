@@ -357,7 +357,7 @@ std::string TrackName(lab::TScenario scenario, size_t k) {
 }
 
 // The CSV is written as the scenario runs, a row a step, so that a run of any length holds none
-// of its steps.
+// of its steps. A scenario still running at the step limit exits as a chase does.
 int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   lab::TScenarioOptions o = r.Lab.ScenarioOptions;
   o.MaxSteps = r.MaxSteps;
@@ -382,7 +382,7 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
                    : lab::RunScenario(scenario, o, [](int64_t, std::span<const TPlanePoint>) {});
   if (!csv.Finish(err)) return kExitWriteFailed;
   (csv.OnStandardOutput() ? err : out) << result.Line << '\n';
-  return kExitDone;
+  return result.StepLimit ? kExitStepLimit : kExitDone;
 }
 
 }  // namespace

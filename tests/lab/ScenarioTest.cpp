@@ -254,6 +254,47 @@ TScenarioOptions WithMice(int32_t n) {
   return o;
 }
 
+struct TLimitRow : TNamedCase {
+  TScenario Scenario;
+  TScenarioOptions Options;
+  bool StepLimit;
+};
+
+class ScenarioStepLimit : public ::testing::TestWithParam<TLimitRow> {};
+
+// The runner exits as for a chase still running at its step limit exactly when the limit, not
+// the scenario's own end, stopped the chase.
+TEST_P(ScenarioStepLimit, SaysWhetherTheLimitCutTheChaseShort) {
+  const TLimitRow& row = GetParam();
+  const TScenarioResult r = RunScenario(row.Scenario, row.Options);
+  EXPECT_EQ(r.StepLimit, row.StepLimit) << r.Line;
+}
+
+TScenarioOptions Limited(TScenarioOptions o, int64_t maxSteps) {
+  o.MaxSteps = maxSteps;
+  return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, ScenarioStepLimit,
+    ::testing::Values(
+        TLimitRow{{"the pond followed for all its laps"}, TScenario::Pond, {}, false},
+        TLimitRow{{"the pond cut short"}, TScenario::Pond, Limited({}, 100), true},
+        TLimitRow{
+            {"the pond s fast dog catching the duck"}, TScenario::Pond, WithRatio(1.5), false},
+        TLimitRow{{"a fog whose pursuer meets the boat"}, TScenario::Fog, {}, false},
+        TLimitRow{{"a fog that never meets"}, TScenario::Fog, FogCutOff(), true},
+        TLimitRow{{"mice meeting"}, TScenario::Mice, RoundedMice(5, TStepRounding::Exact), false},
+        TLimitRow{{"mice stalled by truncation"},
+                  TScenario::Mice,
+                  RoundedMice(4, TStepRounding::Truncate),
+                  false},
+        TLimitRow{{"mice cut short"},
+                  TScenario::Mice,
+                  Limited(RoundedMice(5, TStepRounding::Exact), 50),
+                  true}),
+    ByName());
+
 class ScenarioOptionCheck : public ::testing::TestWithParam<TBadOptionRow> {};
 
 TEST_P(ScenarioOptionCheck, NamesTheOptionAtFault) {

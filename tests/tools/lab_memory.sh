@@ -38,7 +38,7 @@ fog=(--scenario fog --ratio 1.0000001 --heading 180)
 (
   ulimit -v $limit_kb
   "$chase" "${fog[@]}" --max-steps 20000000 >"$work/out" 2>&1
-  expect "a fog that never meets" 0 "discrete no meeting after 20000000 steps" "$work/out" $?
+  expect "a fog that never meets" 3 "discrete no meeting after 20000000 steps" "$work/out" $?
   exit "$failures"
 )
 failures=$((failures + $?))
@@ -47,7 +47,7 @@ failures=$((failures + $?))
 (
   ulimit -v $limit_kb
   "$chase" "${fog[@]}" --max-steps 2000000 --csv - 2>"$work/err" | wc -l >"$work/rows"
-  expect "the fog's CSV row by row" 0 "no meeting after 2000000 steps" "$work/err" \
+  expect "the fog's CSV row by row" 3 "no meeting after 2000000 steps" "$work/err" \
     "${PIPESTATUS[0]}"
   [[ $(<"$work/rows") == 2000002 ]] || fail "the fog's CSV row count" "$(<"$work/rows") rows"
   exit "$failures"
