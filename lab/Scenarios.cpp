@@ -132,7 +132,8 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
   return r;
 }
 
-// Hands a chase of its own's steps, from the start, to onStep as they are computed.
+// Hands the steps of a chase of its own (the fog's, the mice's), from the start, to onStep as
+// they are computed.
 template <typename Chase>
 void RunHandingOut(Chase& chase, const TScenarioStepSink& onStep) {
   onStep(0, chase.Now());
