@@ -14,10 +14,10 @@
 # test:  the suite's tools, sanitizers' libraries, linters, validators and packaging tools.
 set -euo pipefail
 
-build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev zlib1g-dev)
+build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev)
 run=(fonts-liberation2 qt6-wayland)
 test=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xdotool libxfixes-dev openbox
   clang-tidy-14 cppcheck reuse
   desktop-file-utils appstream man-db file

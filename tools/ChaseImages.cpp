@@ -3,6 +3,7 @@
 
 #include "ChaseImages.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include "TColor.h"
-#include "ThreadedPng.h"
 
 namespace corvane {
 namespace {
@@ -194,9 +194,12 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
 
 std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
                           const TMapDecoration* decoration) {
-  // Qt's PNG writer's very bytes, but the lines are filtered on as many threads as computed the
-  // map: the PNG is the one part of the run that is not shared out, after the map's computation.
-  return ThreadedPng(OutcomeMapImage(map, settings, decoration), std::max(map.Threads, 1));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  // Qt's PNG writer is built into QtGui and writes into memory: it has no way to fail here.
+  OutcomeMapImage(map, settings, decoration).save(&buffer, "PNG");
+  return png.toStdString();
 }
 
 std::string PursuitSvg(const std::vector<TPoint>& trail, int64_t steps,

@@ -5,11 +5,11 @@
 // the runner started with --version (process start, dynamic linking and exit, no Qt), then in
 // this process each phase the runner goes through (QGuiApplication on the offscreen platform, the
 // map's font, the computation on one thread and on all, the picture, the PNG: Qt's writer, the
-// deflate alone at its zlib settings, and the runner's own writer of the same bytes on one thread
-// and on all). The phases that do not shrink with more threads give
-// Amdahl's bound on the whole runner's scaling, printed beside the runner's measured one.
-// usage: corvane_map_phases_bench [CORVANE_CHASE]
-// With CORVANE_BENCH_QUICK set: one run of each, every 8th start only (see QuickMode.h).
+// deflate alone at its zlib settings, and a writer of the same bytes that filters the lines on
+// several threads, ThreadedPng.h, on one thread, on four and on all). The phases that do not shrink
+// with more threads give Amdahl's bound on the whole runner's scaling, printed beside the runner's
+// measured one. usage: corvane_map_phases_bench [CORVANE_CHASE] With CORVANE_BENCH_QUICK set: one
+// run of each, every 8th start only (see QuickMode.h).
 
 #include <zlib.h>
 
@@ -157,10 +157,10 @@ int main(int argc, char** argv) {
   QImage image;
   const double picture =
       MedianSeconds(repeats, [&] { image = corvane::OutcomeMapImage(map, settings); });
-  // The PNG writers in turn: Qt's, zlib's deflate alone of what it deflated, and the runner's
-  // (ThreadedPng) on one thread and on all; each must give the runner's bytes.
+  // The PNG writers in turn: Qt's, zlib's deflate alone of what it deflated, and ThreadedPng on
+  // one thread, on four and on all; each must give the runner's bytes.
   const TPixelData data = PixelData(runnerPng);
-  std::vector<double> qtTimes, deflateTimes, oneTimes, manyTimes;
+  std::vector<double> qtTimes, deflateTimes, oneTimes, fourTimes, manyTimes;
   for (int i = 0; i < 3 * repeats; ++i) {
     QByteArray written;
     qtTimes.push_back(Seconds([&] {
@@ -171,10 +171,13 @@ int main(int argc, char** argv) {
     std::string deflated;
     deflateTimes.push_back(Seconds([&] { deflated = Deflated(data.Lines); }));
     std::string one;
+    std::string four;
     std::string many;
-    oneTimes.push_back(Seconds([&] { one = corvane::ThreadedPng(image, 1); }));
-    manyTimes.push_back(Seconds([&] { many = corvane::ThreadedPng(image, cpus); }));
-    if (written.toStdString() != runnerPng || one != runnerPng || many != runnerPng) {
+    oneTimes.push_back(Seconds([&] { one = ThreadedPng(image, 1); }));
+    fourTimes.push_back(Seconds([&] { four = ThreadedPng(image, 4); }));
+    manyTimes.push_back(Seconds([&] { many = ThreadedPng(image, cpus); }));
+    if (written.toStdString() != runnerPng || one != runnerPng || four != runnerPng ||
+        many != runnerPng) {
       std::fprintf(stderr, "a PNG writer's bytes in this process are not the runner's\n");
       return 1;
     }
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
   const double qtWriter = Median(qtTimes);
   const double deflate = Median(deflateTimes);
   const double writerOne = Median(oneTimes);
+  const double writerFour = Median(fourTimes);
   const double writerMany = Median(manyTimes);
   const double appEnd = Seconds([&] { app.reset(); });
   rmdir(folder);
@@ -214,22 +218,28 @@ int main(int argc, char** argv) {
               qtWriter);
   std::printf("    of which zlib's deflate of its %zu filtered bytes: %.4f s (%zu bytes)\n",
               data.Lines.size(), deflate, data.Deflated.size());
-  std::printf("  the runner's PNG writer, the same bytes, 1 thread:   %.4f s\n", writerOne);
-  std::printf("  the runner's PNG writer, the same bytes, %2d threads: %.4f s\n", cpus, writerMany);
+  std::printf("  ThreadedPng, the same bytes, on 1 / 4 / %d threads:  %.4f / %.4f / %.4f s\n", cpus,
+              writerOne, writerFour, writerMany);
   std::printf("  QGuiApplication's end:                               %.4f s\n", appEnd);
   // Serial: process start and exit, the picture and the PNG; Qt's start and the font run beside
   // the computation and count only where they outlast it.
   const double besides = std::max(0.0, appStart + fonts - computeMany);
-  const double serial = start + besides + picture + writerMany + appEnd;
+  const double serial = start + besides + picture + qtWriter + appEnd;
   const double bound = (serial + computeOne) / (serial + computeOne / cpus);
   std::printf(
       "serial: %.4f s (start and exit %.4f, Qt beyond the computation %.4f, picture %.4f, PNG "
       "%.4f, Qt's end %.4f)\n",
-      serial, start, besides, picture, writerMany, appEnd);
+      serial, start, besides, picture, qtWriter, appEnd);
   std::printf(
       "Amdahl's bound on %d CPUs with that serial part and a perfectly shared computation: "
       "%.1fx; with the computation's own scaling (%.1fx): %.1fx; measured %.1fx\n",
       cpus, bound, computeOne / computeMany, (serial + computeOne) / (serial + computeMany),
       wholeOne / wholeMany);
+  // What no writer of the same bytes can take off: the process's start and exit, and one deflate.
+  const double least = start + deflate;
+  std::printf(
+      "the least serial part that keeps the PNG's bytes (start and exit, one deflate): %.4f s: "
+      "bound %.1fx\n",
+      least, (least + computeOne) / (least + computeOne / cpus));
   return 0;
 }

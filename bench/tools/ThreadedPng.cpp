@@ -16,7 +16,7 @@
 
 #include "ThreadShare.h"
 
-namespace corvane {
+namespace corvane::bench {
 namespace {
 
 constexpr size_t kIdatBytes = 8192;  // libpng's output buffer: one IDAT each time it fills
@@ -223,4 +223,4 @@ std::string ThreadedPng(const QImage& image, int threads) {
   return png;
 }
 
-}  // namespace corvane
+}  // namespace corvane::bench
