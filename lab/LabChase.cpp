@@ -219,6 +219,7 @@ TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
   c.Settings = s;
   c.Designed = IsDesigned(s);
   c.Motion = RabbitMotion(s, start.RabbitOrigin);
+  if (s.Path == TRabbitPath::Circle) c.Circle = TCircleSteps(c.Motion);
   c.LeadTurn = LeadTurn(s);
   return c;
 }
@@ -262,7 +263,7 @@ void TurnProNav(TLabState& s, TPlanePoint toward, double n) {
 
 // The step itself, written straight into `out`: a report built on the stack and copied back
 // costs a stalled store of its optional outcome on every step.
-void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
+void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
   const TLabSettings& s = c.Settings;
   TChaseField& f = next.Field;
   const TPlanePoint dogBefore = next.Dog;
@@ -276,7 +277,11 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
     next.Rabbit = ToPlane(ShapeCentre(f.Rabbit));
     v = c.Motion.Velocity0;
   } else {
-    c.Motion.AtAndVelocity(static_cast<double>(next.Step), next.Rabbit, v);
+    if (s.Path == TRabbitPath::Circle) {
+      c.Circle.At(next.Step, next.Rabbit, v);
+    } else {
+      c.Motion.AtAndVelocity(static_cast<double>(next.Step), next.Rabbit, v);
+    }
     PlaceShape(f.Rabbit, NearestPixel(next.Rabbit));
   }
   out.RabbitCentre = ShapeCentre(f.Rabbit);
@@ -374,7 +379,7 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
 
 }  // namespace
 
-TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
+TLabStepReport AdvanceLab(TLabState& next, TLabContext& c) {
   if (c.Designed) return DesignedAdvance(next, c.Settings);
   TLabStepReport out;
   Advance(next, c, out);
@@ -384,7 +389,8 @@ TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
 TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
   TLabStep out;
   out.State = state;
-  const TLabStepReport r = AdvanceLab(out.State, MakeLabContext(s, state));
+  TLabContext context = MakeLabContext(s, state);
+  const TLabStepReport r = AdvanceLab(out.State, context);
   out.RabbitCentre = r.RabbitCentre;
   out.PreviousDogCentre = r.PreviousDogCentre;
   out.ExactDistance = r.ExactDistance;
