@@ -307,7 +307,12 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
     int64_t moveX = 0;
     int64_t moveY = -static_cast<int64_t>(s.DogSpeed);
     if (d.X != 0 || d.Y != 0) {
-      const double scale = s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
+      // ProNav's direction is a unit vector already: dividing by its length moves a component
+      // by a unit or two in the last place, far inside NearWhole's margin, so the cut is the same
+      // without it.
+      const double scale = s.Law == TPursuitLaw::ProNav
+                               ? static_cast<double>(s.DogSpeed)
+                               : s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
       const double stepX = d.X * scale;
       const double stepY = d.Y * scale;
       if (NearWhole(stepX) || NearWhole(stepY)) {
