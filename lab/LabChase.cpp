@@ -235,13 +235,21 @@ bool NearWhole(double v) {
   return fraction < margin || 1 - fraction < margin;
 }
 
-// atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57).
+// atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57). The
+// series in x^2 is summed in pairs of terms and powers of x^4 (Estrin's scheme) rather than by
+// Horner's rule: the same terms, six multiplications deep instead of nine, on the chain of
+// dependent arithmetic every step waits for.
 double SmallAtan(double x) {
   const double x2 = x * x;
-  constexpr double kOdd[] = {1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9, 1.0 / 7, 1.0 / 5, 1.0 / 3, 1.0};
-  double sum = 1.0 / 17;
-  for (double f : kOdd) sum = f - x2 * sum;
-  return x * sum;
+  const double x4 = x2 * x2;
+  const double x8 = x4 * x4;
+  const double p01 = 1.0 - x2 * (1.0 / 3);
+  const double p23 = 1.0 / 5 - x2 * (1.0 / 7);
+  const double p45 = 1.0 / 9 - x2 * (1.0 / 11);
+  const double p67 = 1.0 / 13 - x2 * (1.0 / 15);
+  const double low = p01 + x4 * p23;
+  const double high = p45 + x4 * (p67 + x4 * (1.0 / 17));
+  return x * (low + x8 * high);
 }
 
 // Proportional navigation's turn for one step: the line of sight has turned by the angle from
