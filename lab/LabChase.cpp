@@ -123,20 +123,18 @@ bool RabbitSafe(const TLabSettings& s, const TChaseField& f, TPlanePoint rabbit)
 }
 
 // The designed rules themselves, with the lab's exact centres kept beside them.
-TLabStepReport DesignedAdvance(TLabState& state, const TLabSettings& s) {
+void DesignedAdvance(TLabState& state, const TLabSettings& s, TLabStepReport& out) {
   TChaseField& f = state.Field;
   const TChaseStepResult r = ChaseStep(f, s.RabbitSpeed, s.DogSpeed);
   state.Dog = ToPlane(f.DogCentre);
   state.Rabbit = ToPlane(r.RabbitCentre);
   ++state.Step;
-  TLabStepReport out;
   out.RabbitCentre = r.RabbitCentre;
   out.PreviousDogCentre = r.PreviousDogCentre;
   out.Distance = r.Distance;
   out.ExactDistance = Length(state.Dog.X - state.Rabbit.X, state.Dog.Y - state.Rabbit.Y);
   out.Outcome =
       EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
-  return out;
 }
 
 }  // namespace
@@ -393,9 +391,14 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
 }  // namespace
 
 TLabStepReport AdvanceLab(TLabState& next, TLabContext& c) {
-  if (c.Designed) return DesignedAdvance(next, c.Settings);
+  // One report, built where it is returned: a second one returned on another path would be
+  // copied out through the stack, whose narrow store of the outcome stalls the wide load after.
   TLabStepReport out;
-  Advance(next, c, out);
+  if (c.Designed) {
+    DesignedAdvance(next, c.Settings, out);
+  } else {
+    Advance(next, c, out);
+  }
   return out;
 }
 
