@@ -11,6 +11,7 @@
 
 #include "PursuitLaws.h"
 #include "RabbitPath.h"
+#include "UnitHeading.h"
 #include "WrappingInt.h"
 
 namespace corvane::lab {
@@ -301,7 +302,7 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
   TPlanePoint d = toward;
   if (s.Law == TPursuitLaw::ProNav) {
     if (toward.X != 0 || toward.Y != 0) TurnProNav(next, toward, s.NavConstant);
-    d = {std::cos(next.Heading), std::sin(next.Heading)};
+    d = UnitHeading(next.Heading);
   } else if (s.Law != TPursuitLaw::Pure) {
     d = LawDirection(s, toward, v, c.LeadTurn);
   }
