@@ -227,11 +227,15 @@ namespace {
 
 // Whether v lies so near a whole number that its rounding in double might cut it to another
 // pixel than the extended-precision figure: the root, the division and the product leave at
-// most a few units in the last place, far under 1e-13 of |v|.
-bool NearWhole(double v) {
-  const double fraction = std::abs(v - static_cast<double>(CutTowardZero(v)));
-  const double margin = 1e-13 * std::max(1.0, std::abs(v));
-  return fraction < margin || 1 - fraction < margin;
+// most a few units in the last place, far under 1e-13 of |v|. The nearest whole number comes from
+// the sum that leaves it in a double's low bits, exact below 2^51; a v beyond that (no step is
+// so long) or NaN counts as near, so it takes the careful path.
+inline bool NearWhole(double v) {
+  const double size = std::abs(v);
+  if (!(size < 0x1p51)) return true;
+  constexpr double kRound = 0x1.8p52;
+  const double nearest = (size + kRound) - kRound;
+  return std::abs(size - nearest) < 1e-13 * std::max(1.0, size);
 }
 
 // atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57). The
