@@ -407,10 +407,9 @@ TLabStepReport AdvanceLab(TLabState& next, TLabContext& c) {
   return out;
 }
 
-TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
+TLabStep LabStep(const TLabState& state, TLabContext& context) {
   TLabStep out;
   out.State = state;
-  TLabContext context = MakeLabContext(s, state);
   const TLabStepReport r = AdvanceLab(out.State, context);
   out.RabbitCentre = r.RabbitCentre;
   out.PreviousDogCentre = r.PreviousDogCentre;
@@ -418,6 +417,11 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
   out.Distance = r.Distance;
   out.Outcome = r.Outcome;
   return out;
+}
+
+TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
+  TLabContext context = MakeLabContext(s, state);
+  return LabStep(state, context);
 }
 
 TLabChase::TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps)
@@ -444,15 +448,7 @@ const TLabStep& TLabChase::At(int64_t k) {
 
 const TLabStep& TLabChase::Step() {
   if (Ended()) return Steps_.back();
-  TLabStep next;
-  next.State = Steps_.back().State;
-  const TLabStepReport r = AdvanceLab(next.State, Context_);
-  next.RabbitCentre = r.RabbitCentre;
-  next.PreviousDogCentre = r.PreviousDogCentre;
-  next.ExactDistance = r.ExactDistance;
-  next.Distance = r.Distance;
-  next.Outcome = r.Outcome;
-  Steps_.push_back(next);
+  Steps_.push_back(LabStep(Steps_.back().State, Context_));
   const TLabStep& now = Steps_.back();
   const TPlanePoint from = Steps_[Steps_.size() - 2].State.Dog;
   const TPlanePoint to = now.State.Dog;

@@ -85,6 +85,9 @@ struct TLabStepReport {
   std::optional<TChaseOutcome> Outcome;
 };
 TLabStepReport AdvanceLab(TLabState& state, TLabContext& context);
+// LabStep with a context kept across the chase's steps, for a loop that runs a whole chase one
+// recorded step at a time: LabStep(state, settings) works its context out again every step.
+TLabStep LabStep(const TLabState& state, TLabContext& context);
 
 // Why a recorded chase stopped.
 enum class TLabEnd {
