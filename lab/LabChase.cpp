@@ -28,19 +28,20 @@ double Length(double dx, double dy) {
 }
 
 // The nearest whole pixel, halves away from zero, saturated to the 32-bit range (NaN to 0): a
-// real position far off the field must still give a defined pixel.
-int32_t NearestPixel(double v) {
-  if (!(v == v)) return 0;
+// real position far off the field must still give a defined pixel. Inside the range the cut and
+// the one pixel more or less stay inside it too.
+inline int32_t NearestPixel(double v) {
   constexpr double kLo = std::numeric_limits<int32_t>::min();
   constexpr double kHi = std::numeric_limits<int32_t>::max();
-  if (v <= kLo) return std::numeric_limits<int32_t>::min();
-  if (v >= kHi) return std::numeric_limits<int32_t>::max();
+  if (!(v > kLo && v < kHi)) {
+    if (v <= kLo) return std::numeric_limits<int32_t>::min();
+    if (v >= kHi) return std::numeric_limits<int32_t>::max();
+    return 0;
+  }
   // Cut, then one more away from zero from a half on: the fraction v - cut is exact.
-  const auto cut = static_cast<int64_t>(v);
+  const auto cut = static_cast<int32_t>(v);
   const double fraction = v - static_cast<double>(cut);
-  const int64_t nearest = fraction >= 0.5 ? cut + 1 : fraction <= -0.5 ? cut - 1 : cut;
-  return static_cast<int32_t>(std::clamp<int64_t>(nearest, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return cut + static_cast<int32_t>(fraction >= 0.5) - static_cast<int32_t>(fraction <= -0.5);
 }
 
 // RoundedDistance's figure, the root taken in double where that is sure to round alike: for
