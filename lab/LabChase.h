@@ -66,13 +66,13 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s);
 
 // The same step in place, for loops that run many: a chase's fixed parts worked out once
 // (MakeLabContext from its start), and the state advanced where it lies. A context serves one
-// chase at a time: AdvanceLab keeps in it the circling rabbit's angle for the block of steps it
-// is in (what it keeps never changes a step's result, only its cost).
+// chase at a time: AdvanceLab keeps in it the circling rabbit's place at the next step (what it
+// keeps never changes a step's result, only its cost).
 struct TLabContext {
   TLabSettings Settings;
   bool Designed = true;
   TRabbitMotion Motion;
-  TCircleSteps Circle;         // Circle: the rabbit at whole steps
+  TCircleSteps Circle;         // Circle: the rabbit at whole steps, a step ahead
   TPlanePoint LeadTurn{1, 0};  // Lead: the cosine and sine of the lead angle
 };
 TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start);

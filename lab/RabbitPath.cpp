@@ -3,7 +3,6 @@
 
 #include "RabbitPath.h"
 
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -70,47 +69,15 @@ void TRabbitMotion::AtAndVelocity(double t, TPlanePoint& at, TPlanePoint& veloci
   velocity = Velocity0;
 }
 
-TCircleSteps::TCircleSteps(const TRabbitMotion& m)
-    : Centre_(m.Centre),
-      Radius_(m.Radius),
-      Speed_(m.Speed),
-      Phase0_(m.Phase0),
-      Rate_(m.AngularRate) {
-  // The powers of two directly, every other entry as the product of its highest power of two
-  // and the rest: at most four products deep.
-  Turn_[0] = {1, 0};
-  for (int j = 1; j < kBlock; j *= 2) {
-    const double a = Rate_ * j;
-    Turn_[static_cast<size_t>(j)] = {std::cos(a), std::sin(a)};
-  }
-  for (int j = 3; j < kBlock; ++j) {
-    const int high = std::bit_floor(static_cast<unsigned>(j));
-    if (high == j) continue;
-    const TPlanePoint p = Turn_[static_cast<size_t>(high)];
-    const TPlanePoint q = Turn_[static_cast<size_t>(j - high)];
-    Turn_[static_cast<size_t>(j)] = {p.X * q.X - p.Y * q.Y, p.X * q.Y + p.Y * q.X};
-  }
-}
-
 void TCircleSteps::At(int64_t k, TPlanePoint& at, TPlanePoint& velocity) {
-  if (k < 0) {
-    const double a = Phase0_ + Rate_ * static_cast<double>(k);
-    at = {Centre_.X + Radius_ * std::cos(a), Centre_.Y + Radius_ * std::sin(a)};
-    velocity = {Speed_ * std::sin(a), -Speed_ * std::cos(a)};
-    return;
+  if (k == Ahead_) {
+    at = AheadAt_;
+    velocity = AheadVelocity_;
+  } else {
+    Motion_.AtAndVelocity(static_cast<double>(k), at, velocity);
   }
-  const int64_t block = k / kBlock;
-  if (block != Block_) {
-    const double a = Phase0_ + Rate_ * static_cast<double>(block * kBlock);
-    BlockAngle_ = {std::cos(a), std::sin(a)};
-    Block_ = block;
-  }
-  const TPlanePoint b = BlockAngle_;
-  const TPlanePoint t = Turn_[static_cast<size_t>(k - block * kBlock)];
-  const double c = b.X * t.X - b.Y * t.Y;
-  const double sn = b.Y * t.X + b.X * t.Y;
-  at = {Centre_.X + Radius_ * c, Centre_.Y + Radius_ * sn};
-  velocity = {Speed_ * sn, -Speed_ * c};
+  Motion_.AtAndVelocity(static_cast<double>(k + 1), AheadAt_, AheadVelocity_);
+  Ahead_ = k + 1;
 }
 
 TPlanePoint TRabbitMotion::At(double t) const {

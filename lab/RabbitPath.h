@@ -6,7 +6,6 @@
 // The rabbit's path in continuous time, shared by the discrete chase (at whole steps) and the
 // continuous one, so both chase the same rabbit.
 
-#include <array>
 #include <cstdint>
 
 #include "ChaseRules.h"
@@ -48,38 +47,23 @@ struct TRabbitMotion {
 
 TRabbitMotion RabbitMotion(const TLabSettings& s, TPlanePoint origin);
 
-// A circling rabbit at whole steps, for the discrete chase, without a cosine and sine of
-// its angle at every step: the angle at step k is the angle at the start of k's block of kBlock
-// steps (one sincos a block, kept for the block's steps) turned by k's place in the block, whose
-// cosine and sine come from a table built once. The place is a deterministic function of k
-// alone, whichever step was asked for before, so a chase replayed or scrubbed from any step
-// puts the rabbit where it was.
-//
-// Error: the table's entries are products of at most four direct sincos values (each within
-// half a unit in the last place), and the turn adds one product more, so the cosine and sine
-// lie within about 1e-15 of those of the rounded angle Phase0 + AngularRate * k: a billionth of
-// a pixel on a circle of a million pixels' radius. Far on, both this and the direct formula are
-// bounded by the rounding of the angle itself, a few units in the last place of its size.
+// A circling rabbit at whole steps, for the discrete chase: where TRabbitMotion puts it, bit for
+// bit, but each step's place worked out a step early, so the cosine and sine of its angle run
+// beside the step before instead of at the head of the step that needs them.
 class TCircleSteps {
  public:
-  static constexpr int kBlock = 32;
-
   TCircleSteps() = default;
-  explicit TCircleSteps(const TRabbitMotion& m);
+  explicit TCircleSteps(const TRabbitMotion& m) : Motion_(m) {}
 
-  // The centre and velocity at step k (a k below 0, which no chase asks for, by the direct
-  // formula); not const, as it keeps the block's angle.
+  // The centre and velocity at step k, as Motion.AtAndVelocity(k) gives them; not const, as it
+  // keeps step k + 1's.
   void At(int64_t k, TPlanePoint& at, TPlanePoint& velocity);
 
  private:
-  TPlanePoint Centre_;
-  double Radius_ = 1;
-  double Speed_ = 0;
-  double Phase0_ = 0;
-  double Rate_ = 0;
-  std::array<TPlanePoint, kBlock> Turn_{};  // cosine and sine of Rate_ * j
-  int64_t Block_ = -1;                      // the block whose start BlockAngle_ holds
-  TPlanePoint BlockAngle_{1, 0};            // cosine and sine of the angle at its start
+  TRabbitMotion Motion_;
+  int64_t Ahead_ = -1;  // the step AheadAt_ and AheadVelocity_ hold
+  TPlanePoint AheadAt_;
+  TPlanePoint AheadVelocity_;
 };
 
 // The rabbit's unit direction on a straight path (North or Line).
