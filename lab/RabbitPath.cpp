@@ -4,6 +4,7 @@
 #include "RabbitPath.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace corvane::lab {
@@ -76,6 +77,7 @@ void TCircleSteps::At(int64_t k, TPlanePoint& at, TPlanePoint& velocity) {
   } else {
     Motion_.AtAndVelocity(static_cast<double>(k), at, velocity);
   }
+  if (k == std::numeric_limits<int64_t>::max()) return;  // no step after it to work out
   Motion_.AtAndVelocity(static_cast<double>(k + 1), AheadAt_, AheadVelocity_);
   Ahead_ = k + 1;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "NamedCase.h"
@@ -41,9 +42,10 @@ class CircleSteps : public ::testing::TestWithParam<TCircleRow> {};
 TEST_P(CircleSteps, AreTheMotionsPlaceInAnyOrderOfAsking) {
   const TRabbitMotion m = MotionOf(GetParam());
   TCircleSteps steps(m);
-  for (int64_t k : {int64_t{0}, int64_t{1}, int64_t{2}, int64_t{2}, int64_t{1}, int64_t{3},
-                    int64_t{40}, int64_t{41}, int64_t{1000003}, int64_t{1000004}, int64_t{5},
-                    int64_t{6}, int64_t{123456789}}) {
+  for (int64_t k :
+       {int64_t{0}, int64_t{1}, int64_t{2}, int64_t{2}, int64_t{1}, int64_t{3}, int64_t{40},
+        int64_t{41}, int64_t{1000003}, int64_t{1000004}, int64_t{5}, int64_t{6}, int64_t{123456789},
+        std::numeric_limits<int64_t>::max(), int64_t{7}}) {
     TPlanePoint at;
     TPlanePoint v;
     steps.At(k, at, v);
