@@ -45,6 +45,7 @@ double Seconds(Work&& work) {
 template <typename Work>
 double MedianSeconds(int repeats, Work&& work) {
   std::vector<double> times;
+  times.reserve(static_cast<size_t>(repeats));
   for (int i = 0; i < repeats; ++i) times.push_back(Seconds(work));
   return Median(times);
 }
