@@ -236,6 +236,83 @@ struct TChainRule {
   }
 };
 
+// A dog that bounces past a rabbit running south (v < 0, v != -2^31, w = |v| >= 3), far faster
+// than it (amount = -S < 0), once it is north of the rabbit and nearer to the vertical than to
+// the horizontal: from then on it jumps over the rabbit to the far side and back at every step,
+// and its distance from the rabbit when north of it never shrinks, so while the rabbit's flight
+// keeps that distance small against S, no step comes near.
+//
+// Let e = (X, -y), y > 0, x = |X| <= y, a = |e| at the end of a step k (a "north" step). The step
+// after moves the dog along d = e - (0, w) by the cut of S d / r, r = |d|: each component of the
+// step is within [q - 1.001, q + 0.001] of q = S |d_i| / r, the long double quotient erring far
+// less than 0.001 for |q| <= 2^31, and points against d_i. Let rho1 = |d| and F1 = S / rho1 - 1.
+// Then rho1^2 = a^2 + 2 w y + w^2 >= (a + w / sqrt 2)^2 (y >= a / sqrt 2), rho1 <= a + w, and
+// with rho1 <= S / 4 (so F1 >= 3) the dog lands south of the rabbit: e' = -d F1 + err, each
+// |err_i| <= 1.001, e'.Y in [(y + w) F1 - 1.001, (y + w) F1 + 0.001] >= 3 y, |e'.X| <= x F1
+// + 1.001, and L = |e'| in [S - rho1 - 1.416, S - rho1 + 1.416]. The next step moves it along d' =
+// e' - (0, w), rho2 = |d'|, rho2^2 = L^2 - 2 w e'.Y + w^2 <= L^2, F2 = S / rho2 - 1; it lands at
+// e'' = -d' F2 + err' with a'' = |e''| in [S - rho2 - 1.416, S - rho2 + 1.416].
+// - a'' >= a: with U = S - rho1 and c = (y + w) / rho1 >= 1 / sqrt 2 (x <= y),
+//   rho2^2 <= (U + 1.416)^2 - 2 w (c U - 1.001) + w^2, and S - a - 1.416 >= U + D with
+//   D = w / sqrt 2 - 1.416 > 0; (U + D)^2 exceeds that bound when
+//   U (2.828 w - 5.664) >= w^2 + 2.002 w + 2.006, and then rho2 <= S - a - 1.416.
+// - a'' <= S - (L - w) + 1.416 <= a + 2 w + 3.
+// - The dog is north again and still nearer the vertical: x'' <= (x F1 + 1.001) F2 + 1.001 and
+//   y'' >= ((y + w) F1 - 1.001 - w) F2 - 1.001, so x'' <= y'' when F2 (w (F1 - 1) - 2.002)
+//   >= 2.002. F2 (F1 - 1) >= (rho1 - 1.416) / rho1 * (S - 2 rho1) / (S - rho1 + 1.416), the first
+//   factor rising with rho1 and the second falling, and F2 <= S / (S - rho1 - 1.416 - w) - 1.
+// - Neither step is near: a >= A >= M + 2 exceeds every near distance (below M + 1), and
+//   |e'| >= e'.Y >= 3 y >= 2 a.
+// So by induction every later north step has a in [A, B] with A = a (less a rounding margin) and
+// B = a + (steps left + 2)(w + 2), as long as every condition above holds over rho1 in
+// [A, B + w]: checked once, with those bounds, at step k. On the vertical (X = 0) the step is
+// (0, +-S), as the cut gives, provided the coordinates' comparison goes as dy's sign: north of the
+// rabbit dy >= -(B + w) > -S, south of it dy <= S, so ry(H) + S <= INT32_MAX suffices. No
+// component comes near 2^31, so e is the coordinates' own difference throughout. Then no step up
+// to H catches, and the rabbit's path ends the chase. Every vertical step has |dy| <= S <= P, so
+// such a chase's chain record (never near) holds as well.
+struct TOvershootRule {
+  bool On = false;
+  int64_t Last = 0;  // H
+  long double Speed = 0;
+  long double Flight = 0;
+  long double Most = 0;
+
+  TOvershootRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+    const int32_t amount = WrapNeg(s.DogSpeed);
+    const int32_t v = s.RabbitSpeed;
+    const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, v, 0, maxSteps);
+    Last = end.Outcome ? end.Steps : maxSteps;
+    On = v < 0 && v != kInt32Min && Abs64(v) >= 3 && amount < 0 && !reach.Always &&
+         reach.MostSquare >= 0 &&
+         int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight + Abs64(v) * Last + Abs64(amount) <=
+             kInt32Max;
+    Speed = static_cast<long double>(Abs64(amount));
+    Flight = static_cast<long double>(Abs64(v));
+    Most = reach.Most;
+  }
+
+  // Whether no step after `step` can come near, for a dog at e north of the rabbit, |e.X| <= -e.Y.
+  bool NeverNearAfter(TPoint e, int32_t step) const {
+    const long double w = Flight;
+    const long double S = Speed;
+    const long double grow = static_cast<long double>(Last - step + 2) * (w + 2);
+    if (grow + w + 2 > S / 4) return false;
+    const long double a =
+        std::sqrt(static_cast<long double>(e.X) * e.X + static_cast<long double>(e.Y) * e.Y);
+    const long double rhoMin = a - 1;
+    const long double rhoMax = a + 1 + grow + w;
+    if (rhoMin < Most + 2 || rhoMin < 100 || rhoMax > S / 4) return false;
+    // The margins (2.01 for 2.002, 1.001 on the right) cover the long double's own roundings.
+    const long double u = S - rhoMax;
+    if (u * (2.828L * w - 5.664L) < 1.001L * (w * w + 2.002L * w + 2.006L)) return false;
+    const long double rising = (rhoMin - 1.416L) / rhoMin;
+    const long double falling = (S - 2 * rhoMax) / (S - rhoMax + 1.416L);
+    const long double f2Most = S / (S - rhoMax - 1.416L - w) - 1;
+    return w * rising * falling - 2.002L * f2Most >= 2.01L;
+  }
+};
+
 // The dog's top-left corner at a start whose initial e is e, less e.
 constexpr int64_t kStartLeftFromE = int64_t{kRabbitCentreX} - kDesignedDog.Width / 2;
 constexpr int64_t kStartTopFromE =
@@ -264,6 +341,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
   // The chain's rule and this chase's record so far: its first near step, whether its vertical
   // steps were plain, and the record of the start it chained to.
   const TChainRule chain = link != nullptr ? TChainRule(s, reach, maxSteps) : TChainRule();
+  const TOvershootRule overshoot(s, reach, maxSteps);
   int32_t firstNear = 0;
   bool plain = true;
   const auto finish = [&](TChaseVerdict verdict, int64_t chainedNear = 0) {
@@ -385,6 +463,9 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
           int64_t{dog.Y} - amount * left >= kInt32Min && RunsClearAlong(e, v, amount)) {
         return finish(EndByTheRabbit(top, v, step, maxSteps));
       }
+    }
+    if (overshoot.On && e.Y < 0 && Abs64(e.X) <= Abs64(e.Y) && overshoot.NeverNearAfter(e, step)) {
+      return finish(EndByTheRabbit(top, v, step, maxSteps));
     }
     if (chain.On && step < maxSteps) {
       const int32_t found = link->Board->RecordAt(e.X + kStartLeftFromE, e.Y + kStartTopFromE);

@@ -84,7 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {-1000000, -500000, false},
                   2147},
         TFastCase{{"dog runs away south of a rabbit running at it"}, {-2, -7, false}, 3000},
-        TFastCase{{"hungry dog barely outruns a rabbit running at it"}, {-1, -3, true}, 3000}),
+        TFastCase{{"hungry dog barely outruns a rabbit running at it"}, {-1, -3, true}, 3000},
+        TFastCase{{"huge dog bounces past the slowest rabbit it leaves behind"},
+                  {-3, 1000000000, false},
+                  1500},
+        TFastCase{
+            {"huge dog bounces past a rabbit racing south"}, {-1000, 1000000000, false}, 1500},
+        TFastCase{
+            {"fast dog bounces past a rabbit it barely leaves behind"}, {-7, 1000000, false}, 1500},
+        TFastCase{
+            {"dog bounces so far that the rabbit turns it round"}, {-100, 100000, false}, 3000},
+        TFastCase{{"huge dog bounces past a rabbit the vertical compare could wrap"},
+                  {-50, 2147483000, false},
+                  1500},
+        TFastCase{{"hungry huge dog and a rabbit racing south"}, {-100, 1000000000, true}, 1500}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
