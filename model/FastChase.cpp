@@ -247,8 +247,8 @@ struct TChainRule {
 // step is within [q - 1.001, q + 0.001] of q = S |d_i| / r, the long double quotient erring far
 // less than 0.001 for |q| <= 2^31, and points against d_i. Let rho1 = |d| and F1 = S / rho1 - 1.
 // Then rho1^2 = a^2 + 2 w y + w^2 >= (a + w / sqrt 2)^2 (y >= a / sqrt 2), rho1 <= a + w, and
-// with rho1 <= S / 4 (so F1 >= 3) the dog lands south of the rabbit: e' = -d F1 + err, each
-// |err_i| <= 1.001, e'.Y in [(y + w) F1 - 1.001, (y + w) F1 + 0.001] >= 3 y, |e'.X| <= x F1
+// with rho1 <= 0.45 S (so F1 >= 1.22) the dog lands south of the rabbit: e' = -d F1 + err, each
+// |err_i| <= 1.001, e'.Y in [(y + w) F1 - 1.001, (y + w) F1 + 0.001] >= 1.2 y, |e'.X| <= x F1
 // + 1.001, and L = |e'| in [S - rho1 - 1.416, S - rho1 + 1.416]. The next step moves it along d' =
 // e' - (0, w), rho2 = |d'|, rho2^2 = L^2 - 2 w e'.Y + w^2 <= L^2, F2 = S / rho2 - 1; it lands at
 // e'' = -d' F2 + err' with a'' = |e''| in [S - rho2 - 1.416, S - rho2 + 1.416].
@@ -261,8 +261,8 @@ struct TChainRule {
 //   y'' >= ((y + w) F1 - 1.001 - w) F2 - 1.001, so x'' <= y'' when F2 (w (F1 - 1) - 2.002)
 //   >= 2.002. F2 (F1 - 1) >= (rho1 - 1.416) / rho1 * (S - 2 rho1) / (S - rho1 + 1.416), the first
 //   factor rising with rho1 and the second falling, and F2 <= S / (S - rho1 - 1.416 - w) - 1.
-// - Neither step is near: a >= A >= M + 2 exceeds every near distance (below M + 1), and
-//   |e'| >= e'.Y >= 3 y >= 2 a.
+// - Neither step is near: a >= A >= 1.2 (M + 2) exceeds every near distance (below M + 1), and
+//   so does |e'| >= e'.Y >= 1.2 y >= 0.84 a.
 // So by induction every later north step has a in [A, B] with A = a (less a rounding margin) and
 // B = a + (steps left + 2)(w + 2), as long as every condition above holds over rho1 in
 // [A, B + w]: checked once, with those bounds, at step k. On the vertical (X = 0) the step is
@@ -297,12 +297,12 @@ struct TOvershootRule {
     const long double w = Flight;
     const long double S = Speed;
     const long double grow = static_cast<long double>(Last - step + 2) * (w + 2);
-    if (grow + w + 2 > S / 4) return false;
+    if (grow + w + 2 > 0.45L * S) return false;
     const long double a =
         std::sqrt(static_cast<long double>(e.X) * e.X + static_cast<long double>(e.Y) * e.Y);
     const long double rhoMin = a - 1;
     const long double rhoMax = a + 1 + grow + w;
-    if (rhoMin < Most + 2 || rhoMin < 100 || rhoMax > S / 4) return false;
+    if (rhoMin < 1.2L * (Most + 2) || rhoMin < 100 || rhoMax > 0.45L * S) return false;
     // The margins (2.01 for 2.002, 1.001 on the right) cover the long double's own roundings.
     const long double u = S - rhoMax;
     if (u * (2.828L * w - 5.664L) < 1.001L * (w * w + 2.002L * w + 2.006L)) return false;
