@@ -366,6 +366,22 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
     // No distance catches: the rabbit's path alone decides, from the start.
     return finish(EndByTheRabbit(top, v, 0, maxSteps));
   }
+  // A dog that leaps away (amount = S > 0) off the vertical never lands near the rabbit. A catch
+  // needs the coordinates' own difference t after the step within M on each axis (a near
+  // distance is below M + 1). Off the vertical the step s = cut(S d / r) has each component of
+  // d_i's sign (or 0) and |s_i| in [S |d_i| / r - 1.001, S], so t_i = d_i + s_i modulo 2^32 with
+  // |d_i + s_i| = |d_i| + |s_i| < 2^31 + S. With S <= INT32_MAX - M, a t_i within M of that sum
+  // less 2^32 would need |s_i| >= 2^31 - M; so t_i is the sum itself, and both within M would
+  // need |s_X| + |s_Y| <= 2 M, while it is at least S (|d_X| + |d_Y|) / r - 2.002 >= S - 2.002.
+  // So with 2 M + 3 <= S no step off the vertical catches. And e.X = d.X never becomes 0: the sum
+  // above is no multiple of 2^32 unless d.X is 0. A dog that starts off the vertical therefore
+  // never catches, and with a rabbit that moves and does not come back every second step (so the
+  // repeat rule never fires) the rabbit's path ends the chase.
+  if (amount > 0 && v != 0 && v != kInt32Min && !reach.Always &&
+      amount >= 2 * int64_t{reach.Most} + 3 && amount <= int64_t{kInt32Max} - reach.Most &&
+      WrapSub(dog.X, kRabbitCentreX) != 0) {
+    return finish(EndByTheRabbit(top, v, 0, maxSteps));
+  }
   // A rabbit running south at least as fast as the dog can run, and a dog north of it: let B be
   // the dog's centre's Y minus the rabbit's, of the coordinates themselves. Each step adds
   // s.Y - |v| to B, with |s.Y| <= |amount| <= |v| (the cut step's component is at most the

@@ -97,7 +97,44 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{{"huge dog bounces past a rabbit the vertical compare could wrap"},
                   {-50, 2147483000, false},
                   1500},
-        TFastCase{{"hungry huge dog and a rabbit racing south"}, {-100, 1000000000, true}, 1500}),
+        TFastCase{{"hungry huge dog and a rabbit racing south"}, {-100, 1000000000, true}, 1500},
+        TFastCase{
+            {"huge dog leaps away from a rabbit creeping south"}, {-1, -1000000000, false}, 1500},
+        TFastCase{{"dog leaps away at the highest speed that cannot wrap onto the rabbit"},
+                  {-3, -2147483615, false},
+                  1500},
+        TFastCase{{"dog leaps away one pixel per step faster"}, {-3, -2147483616, false}, 1500},
+        TFastCase{
+            {"dog leaps away just too slowly to clear the catch reach"}, {-1, -66, false}, 1500},
+        TFastCase{{"dog leaps away from a standing rabbit"}, {0, -1000000000, false}, 1500},
+        TFastCase{{"dog leaps away from a rabbit running home"}, {5, -1000000000, false}, 1500}),
+    testing::ByName());
+
+// Single starts where an early stop's bound is tight: the fast chase against the whole run.
+struct TStartCase : testing::TNamedCase {
+  TChaseSettings Settings;
+  TPoint DogAt;
+  int32_t MaxSteps;
+};
+
+class FastChaseStartTest : public ::testing::TestWithParam<TStartCase> {};
+
+TEST_P(FastChaseStartTest, MatchesTheWholeRun) {
+  const TStartCase& c = GetParam();
+  const TChaseVerdict whole = ChaseFromStart(c.Settings, c.DogAt, c.MaxSteps);
+  const TChaseVerdict fast = FollowChase(c.Settings, c.DogAt, c.MaxSteps);
+  EXPECT_EQ(fast, whole) << Describe(fast) << ", whole run " << Describe(whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, FastChaseStartTest,
+    ::testing::Values(
+        // A leap of 2^31 - 28 from the rabbit's far side wraps round to within its reach.
+        TStartCase{{"dog leaps away fast enough to wrap round onto the rabbit"},
+                   {-1, -2147483620, false},
+                   {513, 489},
+                   100},
+        TStartCase{{"dog leaps away on the vertical"}, {-1, -1000000000, false}, {544, 300}, 3000}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
