@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
       {"huge dog, rabbit running south", {-5, 1000000000, false}},
       {"huge dog, rabbit racing south", {-1000, 1000000000, false}},
       {"fast dog, rabbit running south", {-7, 1000000, false}},
+      {"huge dog leaping away, rabbit creeping south", {-1, -1000000000, false}},
+      {"huge dog leaping away, rabbit running home", {2, -1000000000, false}},
   };
   if (argc >= 3) {
     cases = {{"given", {std::atoi(argv[1]), std::atoi(argv[2]),
