@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   }
   const unsigned threads = Cpus();
   std::printf("threads %u, full-resolution maps, median of %d\n", threads, kRepeats);
-  std::printf("%-40s %10s %10s %8s %9s\n", "settings", "map s", "floor s", "ratio", "chained");
+  std::printf("%-46s %10s %10s %8s %9s\n", "settings", "map s", "floor s", "ratio", "chained");
   for (const TCase& c : cases) {
     std::vector<double> maps;
     std::vector<double> floors;
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     }
     const double map = Median(maps);
     const double floor = Median(floors);
-    std::printf("%-40s %10.3f %10.3f %8.2f %9lld\n", c.Name, map, floor, map / floor,
+    std::printf("%-46s %10.3f %10.3f %8.2f %9lld\n", c.Name, map, floor, map / floor,
                 static_cast<long long>(chained));
   }
   return 0;
