@@ -62,17 +62,26 @@ double FogRatio(const TScenarioOptions& o) {
   return o.Ratio.value_or(kDefaultFogRatio);
 }
 
-TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o) {
+// Hands the lab chase's steps, from the start, to onStep as they are computed, dog then rabbit.
+void RunHandingOut(TLabChase& chase, const TScenarioStepSink& onStep) {
+  const auto handOut = [&](const TLabStep& at) {
+    const std::array<TPlanePoint, 2> centres{at.State.Dog, at.State.Rabbit};
+    onStep(at.State.Step, centres);
+  };
+  handOut(chase.At(0));
+  while (!chase.Ended()) handOut(chase.Step());
+}
+
+// The lab chase is recorded (the pond's figure reads its last lap back), which its set-up bounds:
+// the pond to kPondLaps laps whatever the step limit, the designed chase to its catch.
+TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
+                               const TScenarioStepSink& onStep) {
   const TScenarioSetup setup = SetUpScenario(scenario, o);
   TLabChase chase(setup.Settings, setup.Field, setup.MaxSteps);
-  chase.RunToEnd();
+  RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = scenario;
-  r.Tracks.resize(2);
-  for (int64_t k = 0; k <= chase.Steps(); ++k) {
-    r.Tracks[0].push_back(chase.At(k).State.Dog);
-    r.Tracks[1].push_back(chase.At(k).State.Rabbit);
-  }
+  r.StepLimit = chase.EndReason() == TLabEnd::StepLimit && setup.LimitShortens;
   const std::optional<TChaseOutcome> outcome = chase.Outcome();
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
   if (scenario == TScenario::Designed) {
@@ -123,22 +132,29 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o) {
   return r;
 }
 
+// Hands the steps of a chase of its own (the fog's, the mice's), from the start, to onStep as
+// they are computed.
+template <typename Chase>
+void RunHandingOut(Chase& chase, const TScenarioStepSink& onStep) {
+  onStep(0, chase.Now());
+  while (!chase.Ended()) {
+    chase.Step();
+    onStep(chase.Steps(), chase.Now());
+  }
+}
+
 // The cutter and the boat in fog: after the straight run the pursuer keeps its distance from the
 // sighting point equal to the boat's, dr/dt = v, while turning at r dtheta/dt = sqrt(k^2 - 1) v,
 // so r = r0 exp(theta / sqrt(k^2 - 1)) and it crosses every course within one turn (the exercise
 // of the coast guard cutter and the boat in fog in G. F. Simmons, "Differential Equations with
 // Applications and Historical Notes", McGraw-Hill, 1972).
-TScenarioResult RunFog(const TScenarioOptions& o) {
+TScenarioResult RunFog(const TScenarioOptions& o, const TScenarioStepSink& onStep) {
   const TFogSetup setup = SetUpFog(o);
   TFogChase chase(setup, o.Rounding, o.MaxSteps);
-  chase.RunToEnd();
+  RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = TScenario::Fog;
-  r.Tracks.resize(2);
-  for (int64_t k = 0; k <= chase.Steps(); ++k) {
-    r.Tracks[0].push_back(chase.At(k)[0]);
-    r.Tracks[1].push_back(chase.At(k)[1]);
-  }
+  r.StepLimit = !chase.Met();
   const double meet = FogMeetingTime(setup);
   const double worst = FogWorstTime(setup);
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
@@ -157,17 +173,13 @@ TScenarioResult RunFog(const TScenarioOptions& o) {
 // polygon stays regular and shrinks at v (1 - cos(2 pi / n)), so they meet at the centre after
 // a / (v (1 - cos(2 pi / n))) (the problem of the mice or bugs on a polygon; e.g.
 // P. J. Nahin, "Chases and Escapes", Princeton University Press, 2007).
-TScenarioResult RunMice(const TScenarioOptions& o) {
+TScenarioResult RunMice(const TScenarioOptions& o, const TScenarioStepSink& onStep) {
   const double side = o.Side.value_or(DefaultMiceSide(o.Mice));
   TMiceChase chase(o.Mice, side, kMouseSpeed, o.Rounding, o.MaxSteps);
-  chase.RunToEnd();
+  RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = TScenario::Mice;
-  r.Tracks.resize(static_cast<size_t>(o.Mice));
-  for (int64_t k = 0; k <= chase.Steps(); ++k) {
-    const std::vector<TPlanePoint>& at = chase.At(k);
-    for (size_t i = 0; i < at.size(); ++i) r.Tracks[i].push_back(at[i]);
-  }
+  r.StepLimit = !chase.Met() && !chase.Stalled();
   const double time = MiceCaptureTime(o.Mice, side, kMouseSpeed);
   const double path = MicePathLength(o.Mice, side);
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
@@ -252,20 +264,33 @@ TScenarioSetup SetUpScenario(TScenario scenario, const TScenarioOptions& o) {
   setup.Field.Hole.Top = -1000000;
   const auto lap = static_cast<int64_t>(std::ceil(2 * kPi * kPondRadius / kDuckSpeed));
   setup.MaxSteps = std::min(o.MaxSteps, kPondLaps * lap);
+  setup.LimitShortens = o.MaxSteps < kPondLaps * lap;
   return setup;
 }
 
-TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o) {
+TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o,
+                            const TScenarioStepSink& onStep) {
   switch (scenario) {
     case TScenario::Designed:
     case TScenario::Pond:
-      return RunLabScenario(scenario, o);
+      return RunLabScenario(scenario, o, onStep);
     case TScenario::Fog:
-      return RunFog(o);
+      return RunFog(o, onStep);
     case TScenario::Mice:
-      return RunMice(o);
+      return RunMice(o, onStep);
   }
   return {};
+}
+
+TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o) {
+  std::vector<std::vector<TPlanePoint>> tracks;
+  TScenarioResult r =
+      RunScenario(scenario, o, [&tracks](int64_t, std::span<const TPlanePoint> centres) {
+        tracks.resize(centres.size());
+        for (size_t i = 0; i < centres.size(); ++i) tracks[i].push_back(centres[i]);
+      });
+  r.Tracks = std::move(tracks);
+  return r;
 }
 
 double Figure(const std::vector<TNamedFigure>& figures, std::string_view name) {
@@ -352,12 +377,13 @@ TFogChase::TFogChase(const TFogSetup& setup, TStepRounding rounding, int64_t max
       Pursuer_(PlaceMover(setup.Pursuer, rounding)) {
   const double a = CourseAngle(setup);
   BoatVelocity_ = {setup.BoatSpeed * std::cos(a), setup.BoatSpeed * std::sin(a)};
-  Positions_.push_back({Pursuer_.At, setup.Sighting});
+  Now_ = {Pursuer_.At, setup.Sighting};
   Met_ = Distance(Pursuer_.At, setup.Sighting) < kTagDistance;
 }
 
-void TFogChase::StepOnce() {
-  const auto t = static_cast<double>(Steps() + 1);
+void TFogChase::Step() {
+  if (Ended()) return;
+  const auto t = static_cast<double>(Steps_ + 1);
   const TPlanePoint s = Setup_.Sighting;
   const TPlanePoint boat{s.X + BoatVelocity_.X * t, s.Y + BoatVelocity_.Y * t};
   const double stride = Setup_.Ratio * Setup_.BoatSpeed;
@@ -381,18 +407,14 @@ void TFogChase::StepOnce() {
   }
   MoveBy(Pursuer_, {target.X - p.X, target.Y - p.Y}, Rounding_);
   PathLength_ += Distance(Pursuer_.At, p);
-  Positions_.push_back({Pursuer_.At, boat});
+  Now_ = {Pursuer_.At, boat};
+  ++Steps_;
   Met_ = Distance(Pursuer_.At, boat) < kTagDistance;
 }
 
-const std::vector<TPlanePoint>& TFogChase::At(int64_t k) {
-  while (Steps() < k && !Ended()) StepOnce();
-  return Positions_[static_cast<size_t>(std::clamp<int64_t>(k, 0, Steps()))];
-}
-
-const std::vector<TPlanePoint>& TFogChase::RunToEnd() {
-  while (!Ended()) StepOnce();
-  return Positions_.back();
+std::span<const TPlanePoint> TFogChase::RunToEnd() {
+  while (!Ended()) Step();
+  return Now_;
 }
 
 double DefaultMiceSide(int32_t n) {
@@ -403,21 +425,21 @@ TMiceChase::TMiceChase(int32_t n, double side, double speed, TStepRounding round
                        int64_t maxSteps, TPlanePoint centre)
     : N_(n), Side0_(side), Speed_(speed), Rounding_(rounding), MaxSteps_(maxSteps) {
   const double rho = side / (2 * std::sin(kPi / n));
-  std::vector<TPlanePoint> start;
   for (int32_t i = 0; i < n; ++i) {
     // From the top, each next one counter-clockwise on the screen.
     const double a = -kPi / 2 - 2 * kPi * i / n;
     Movers_.push_back(
         PlaceMover({centre.X + rho * std::cos(a), centre.Y + rho * std::sin(a)}, rounding));
-    start.push_back(Movers_.back().At);
+    Now_.push_back(Movers_.back().At);
   }
-  Positions_.push_back(start);
-  Met_ = Distance(start[0], start[1 % n]) < kMeetingSides * speed;
+  Met_ = Distance(Now_[0], Now_[1 % n]) < kMeetingSides * speed;
 }
 
-void TMiceChase::StepOnce() {
-  const std::vector<TPlanePoint>& before = Positions_.back();
-  std::vector<TPlanePoint> after(before.size());
+void TMiceChase::Step() {
+  if (Ended()) return;
+  Before_ = Now_;
+  const std::vector<TPlanePoint>& before = Before_;
+  std::vector<TPlanePoint>& after = Now_;
   bool moved = false;
   for (size_t i = 0; i < before.size(); ++i) {
     const TPlanePoint me = before[i];
@@ -431,20 +453,14 @@ void TMiceChase::StepOnce() {
     if (after[i].X != me.X || after[i].Y != me.Y) moved = true;
   }
   PathLength_ += Distance(after[0], before[0]);
-  Positions_.push_back(std::move(after));
-  const std::vector<TPlanePoint>& now = Positions_.back();
-  Met_ = Distance(now[0], now[1 % now.size()]) < kMeetingSides * Speed_;
+  ++Steps_;
+  Met_ = Distance(after[0], after[1 % after.size()]) < kMeetingSides * Speed_;
   Stalled_ = !moved;
 }
 
-const std::vector<TPlanePoint>& TMiceChase::At(int64_t k) {
-  while (Steps() < k && !Ended()) StepOnce();
-  return Positions_[static_cast<size_t>(std::clamp<int64_t>(k, 0, Steps()))];
-}
-
-const std::vector<TPlanePoint>& TMiceChase::RunToEnd() {
-  while (!Ended()) StepOnce();
-  return Positions_.back();
+std::span<const TPlanePoint> TMiceChase::RunToEnd() {
+  while (!Ended()) Step();
+  return Now_;
 }
 
 double MiceCaptureTime(int32_t n, double side, double speed) {

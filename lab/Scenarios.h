@@ -6,7 +6,9 @@
 // The classic chase problems by name: each sets up its field, law and speeds, runs the discrete
 // chase and sets the published continuous result beside it.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +68,9 @@ struct TScenarioSetup {
   TChaseField Field;
   double Ratio = 0;      // the ratio the speeds give (pond: DogSpeed / RabbitSpeed)
   int64_t MaxSteps = 0;  // how long the scenario follows the chase
+  // MaxSteps is the caller's step limit, shorter than the scenario's own length (the pond's
+  // kPondLaps laps; the designed chase has none but its end).
+  bool LimitShortens = true;
 };
 // Designed and Pond only (the fog and the mice are chases of their own); the options must suit
 // the scenario.
@@ -82,12 +87,27 @@ struct TScenarioResult {
   std::vector<TNamedFigure> Discrete;    // e.g. steps, limit_radius, path_length
   std::vector<TNamedFigure> Continuous;  // the published figures for the same set-up
   std::string Line;                      // one line for the runner, no newline
+  // The caller's step limit stopped the discrete chase before it ended of its own: the fog's
+  // pursuer has not met its boat, the mice have neither met nor stalled.
+  bool StepLimit = false;
   // Every animal's centre at step 0, 1, 2, ...: dog then rabbit for a lab chase, pursuer then
-  // boat for the fog, each mouse for the mice.
+  // boat for the fog, each mouse for the mice. Recorded only when asked for.
   std::vector<std::vector<TPlanePoint>> Tracks;
 };
 
+// Every animal's centre after step `step` of a scenario (0 is the start), in the order of
+// TScenarioResult::Tracks; called for every step in order.
+using TScenarioStepSink = std::function<void(int64_t step, std::span<const TPlanePoint> centres)>;
+
+// Runs the scenario, handing each step's centres to onStep as it is computed and keeping none of
+// them (Tracks stays empty): the fog and the mice keep only their present step, so a run of any
+// length holds constant memory; the pond and the designed chase are recorded as lab chases, whose
+// length their set-ups bound (the pond to kPondLaps laps, the designed chase ends at its catch).
 // The options must suit the scenario (FirstBadOption).
+TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o,
+                            const TScenarioStepSink& onStep);
+// The same with every step recorded in Tracks, for a caller that scrubs through them: memory
+// grows with the steps, so bound MaxSteps.
 TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o);
 
 // The figure of a result by name; NaN when it has none of that name.
@@ -129,61 +149,67 @@ double FogWorstTime(const TFogSetup& f);
 // k v toward the sighting point while it is farther from it than the boat, and from then on
 // steps k v along the boat's circle (distance v t from the sighting point at step t), turning
 // counter-clockwise by the angle that makes the step k v long. It meets the boat on coming
-// within the designed tag distance.
+// within the designed tag distance. Only the present step is kept: for k near 1 the spiral may
+// not meet the boat for longer than any step limit, and that run holds constant memory.
 class TFogChase {
  public:
   TFogChase(const TFogSetup& setup, TStepRounding rounding, int64_t maxSteps);
-  // Pursuer then boat after k steps (k past the end gives the last).
-  const std::vector<TPlanePoint>& At(int64_t k);
-  const std::vector<TPlanePoint>& RunToEnd();
-  int64_t Steps() const { return static_cast<int64_t>(Positions_.size()) - 1; }
+  // Pursuer then boat after the steps run so far.
+  std::span<const TPlanePoint> Now() const { return Now_; }
+  // Runs the next step unless the chase has ended.
+  void Step();
+  std::span<const TPlanePoint> RunToEnd();
+  int64_t Steps() const { return Steps_; }
   bool Met() const { return Met_; }
-  bool Ended() const { return Met_ || Steps() >= MaxSteps_; }
+  bool Ended() const { return Met_ || Steps_ >= MaxSteps_; }
   double PathLength() const { return PathLength_; }
   const TFogSetup& Setup() const { return Setup_; }
 
  private:
-  void StepOnce();
   TFogSetup Setup_;
   TStepRounding Rounding_;
   int64_t MaxSteps_;
   TMover Pursuer_;
   TPlanePoint BoatVelocity_;
-  std::vector<std::vector<TPlanePoint>> Positions_;
+  std::array<TPlanePoint, 2> Now_;
+  int64_t Steps_ = 0;
   double PathLength_ = 0;
   bool Met_ = false;
 };
 
 // The mice: n animals at the corners of a regular n-gon of side a about `centre`, each running
 // at v straight for the next (counter-clockwise on screen), all moving at once each step, none
-// past the one it chases.
+// past the one it chases. Only the present step is kept, as for the fog.
 class TMiceChase {
  public:
   TMiceChase(int32_t n, double side, double speed, TStepRounding rounding, int64_t maxSteps,
              TPlanePoint centre = kSceneCentre);
-  // Every animal's centre after k steps (k past the end gives the last).
-  const std::vector<TPlanePoint>& At(int64_t k);
-  const std::vector<TPlanePoint>& RunToEnd();
-  int64_t Steps() const { return static_cast<int64_t>(Positions_.size()) - 1; }
+  // Every animal's centre after the steps run so far.
+  std::span<const TPlanePoint> Now() const { return Now_; }
+  // Runs the next step unless the chase has ended.
+  void Step();
+  std::span<const TPlanePoint> RunToEnd();
+  int64_t Steps() const { return Steps_; }
   // They meet once the side is under two steps (a side of one step only turns in place).
   bool Met() const { return Met_; }
   // No animal moved in the last step (a rounding swallowed every step): they never will.
   bool Stalled() const { return Stalled_; }
-  bool Ended() const { return Met_ || Stalled_ || Steps() >= MaxSteps_; }
+  bool Ended() const { return Met_ || Stalled_ || Steps_ >= MaxSteps_; }
   double PathLength() const { return PathLength_; }  // the first animal's, in pixels
   int32_t Count() const { return N_; }
   double Side() const { return Side0_; }
   double Speed() const { return Speed_; }
 
  private:
-  void StepOnce();
   int32_t N_;
   double Side0_;
   double Speed_;
   TStepRounding Rounding_;
   int64_t MaxSteps_;
   std::vector<TMover> Movers_;
-  std::vector<std::vector<TPlanePoint>> Positions_;
+  std::vector<TPlanePoint> Now_;
+  std::vector<TPlanePoint> Before_;  // the step before, reused from step to step
+  int64_t Steps_ = 0;
   double PathLength_ = 0;
   bool Met_ = false;
   bool Stalled_ = false;

@@ -10,17 +10,35 @@
 
 namespace corvane {
 
-bool WriteFileOption(const TFileOption& file, std::string_view bytes, std::ostream& out,
-                     std::ostream& err) {
-  if (file.ToStandardOutput()) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return true;
+TFileOptionWriter::TFileOptionWriter(const TFileOption& file, std::ostream& out)
+    : File_(file), Out_(out) {
+  if (!file.ToStandardOutput()) Whole_ = std::make_unique<TWholeFileWriter>(file.Name);
+}
+
+TFileOptionWriter::~TFileOptionWriter() = default;
+
+void TFileOptionWriter::Write(std::string_view bytes) {
+  if (Whole_) {
+    Whole_->Write(bytes);
+  } else {
+    Out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  const std::optional<std::string> failure = WriteWholeFile(file.Name, bytes);
+}
+
+bool TFileOptionWriter::Finish(std::ostream& err) {
+  if (!Whole_) return true;
+  const std::optional<std::string> failure = Whole_->Commit();
   if (!failure) return true;
-  err << "corvane-chase: " << file.Option << ": cannot write '" << file.Name << "': " << *failure
+  err << "corvane-chase: " << File_.Option << ": cannot write '" << File_.Name << "': " << *failure
       << "\n";
   return false;
+}
+
+bool WriteFileOption(const TFileOption& file, std::string_view bytes, std::ostream& out,
+                     std::ostream& err) {
+  TFileOptionWriter writer(file, out);
+  writer.Write(bytes);
+  return writer.Finish(err);
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,27 @@ struct TFileOption {
 // failure of out is left to the caller, who sees it on out as for the rest of the report.
 bool WriteFileOption(const TFileOption& file, std::string_view bytes, std::ostream& out,
                      std::ostream& err);
+
+class TWholeFileWriter;
+
+// The same written piece by piece, for output too long to hold (a CSV row per step): onto out for
+// "-" as the pieces come, else through a TWholeFileWriter. A file that cannot be written is said
+// by Finish, once, as WriteFileOption says it.
+class TFileOptionWriter {
+ public:
+  TFileOptionWriter(const TFileOption& file, std::ostream& out);
+  ~TFileOptionWriter();
+  TFileOptionWriter(const TFileOptionWriter&) = delete;
+  TFileOptionWriter& operator=(const TFileOptionWriter&) = delete;
+
+  void Write(std::string_view bytes);
+  // Puts the file in place; false, said on err, when it could not be written.
+  bool Finish(std::ostream& err);
+
+ private:
+  TFileOption File_;
+  std::ostream& Out_;
+  std::unique_ptr<TWholeFileWriter> Whole_;  // empty for "-"
+};
 
 }  // namespace corvane

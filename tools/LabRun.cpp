@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -61,36 +63,35 @@ TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t max
   return end;
 }
 
-// Where a CSV goes: standard output for "-", row by row, else a file written whole at the end.
+// Where a CSV goes, row by row as the rows come: standard output for "-", else the file, which
+// is put in place once the last row is written (a chase of many steps is never held whole).
 class TCsvSink {
  public:
-  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {}
+  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {
+    if (File.Given()) Writer.emplace(File, out);
+  }
   bool Wanted() const { return File.Given(); }
   bool OnStandardOutput() const { return File.ToStandardOutput(); }
   template <typename T>
   TCsvSink& operator<<(const T& v) {
-    if (File.ToStandardOutput()) {
-      Out << v;
-    } else {
-      Text << v;
-    }
+    Row << v;
     return *this;
   }
   // Ends a row; a standard output that fails stops the run.
   void EndRow() {
-    *this << '\n';
+    Row << '\n';
+    if (Writer) Writer->Write(Row.view());
+    Row.str({});
     if (File.ToStandardOutput() && !Out) throw TOutputLost{};
   }
-  // Writes the file; false, said on err, when it could not be.
-  bool Finish(std::ostream& err) {
-    if (!File.Given() || File.ToStandardOutput()) return true;
-    return WriteFileOption(File, Text.view(), Out, err);
-  }
+  // Puts the file in place; false, said on err, when it could not be written.
+  bool Finish(std::ostream& err) { return !Writer || Writer->Finish(err); }
 
  private:
   TFileOption File;
   std::ostream& Out;
-  std::ostringstream Text;
+  std::optional<TFileOptionWriter> Writer;  // empty when no CSV is asked for
+  std::ostringstream Row;
 };
 
 std::string Figure2(double v) {
@@ -355,35 +356,33 @@ std::string TrackName(lab::TScenario scenario, size_t k) {
   return k == 0 ? "dog" : "rabbit";
 }
 
+// The CSV is written as the scenario runs, a row a step, so that a run of any length holds none
+// of its steps. A scenario still running at the step limit exits as a chase does.
 int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   lab::TScenarioOptions o = r.Lab.ScenarioOptions;
   o.MaxSteps = r.MaxSteps;
   const lab::TScenario scenario = *r.Lab.Scenario;
-  const lab::TScenarioResult result = lab::RunScenario(scenario, o);
   TCsvSink csv(r.Lab.CsvFile, out);
-  if (csv.Wanted()) {
-    csv << "step";
-    for (size_t k = 0; k < result.Tracks.size(); ++k) {
-      csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
-    }
-    csv.EndRow();
-    size_t steps = 0;
-    for (const auto& track : result.Tracks) steps = std::max(steps, track.size());
-    for (size_t step = 0; step < steps; ++step) {
-      csv << step;
-      for (const auto& track : result.Tracks) {
-        if (step < track.size()) {
-          csv << ',' << lab::CsvNumber(track[step].X) << ',' << lab::CsvNumber(track[step].Y);
-        } else {
-          csv << ",,";
-        }
+  const auto row = [&](int64_t step, std::span<const TPlanePoint> centres) {
+    if (step == 0) {
+      csv << "step";
+      for (size_t k = 0; k < centres.size(); ++k) {
+        csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
       }
       csv.EndRow();
     }
-  }
+    csv << step;
+    for (const TPlanePoint at : centres) {
+      csv << ',' << lab::CsvNumber(at.X) << ',' << lab::CsvNumber(at.Y);
+    }
+    csv.EndRow();
+  };
+  const lab::TScenarioResult result =
+      csv.Wanted() ? lab::RunScenario(scenario, o, row)
+                   : lab::RunScenario(scenario, o, [](int64_t, std::span<const TPlanePoint>) {});
   if (!csv.Finish(err)) return kExitWriteFailed;
   (csv.OnStandardOutput() ? err : out) << result.Line << '\n';
-  return kExitDone;
+  return result.StepLimit ? kExitStepLimit : kExitDone;
 }
 
 }  // namespace

@@ -37,16 +37,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> WriteInPlace(const std::string& file, std::string_view bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return Reason(errno);
-  const bool written = WriteAll(fd, bytes);
-  const int error = errno;
-  ::close(fd);
-  if (!written) return Reason(error);
-  return std::nullopt;
-}
-
 // The file's mode for a new file: what the process's umask leaves of rw-rw-rw-. The runner reads
 // it with no other thread running.
 mode_t NewFileMode() {
@@ -55,25 +45,33 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// Pieces are held until there is a block of them, so that a table of short rows costs a write a
+// block, not one a row.
+constexpr size_t kBlockBytes = size_t{1} << 16;
+
 }  // namespace
 
-std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes) {
+TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
   struct stat st {};
-  const bool exists = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
+  Exists_ = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
   // Renaming a new file over a device would replace the device, not write to it; a folder cannot
   // be written at all. Opening follows a link, such as /dev/stdout to the process's own output.
-  if (exists && !S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
-    return WriteInPlace(file, bytes);
+  if (Exists_ && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) {
+      Fail(Reason(EISDIR));
+      return;
+    }
+    Fd_ = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (Fd_ < 0) Fail(Reason(errno));
+    return;
   }
   // A link to a regular file, or to none yet: the file it names is replaced, not the link.
-  std::string target = file;
   struct stat link {};
   if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path resolved;
-    if (exists) {
+    if (Exists_) {
       resolved = fs::canonical(file, ec);
     } else {
       // A dangling link: the file it names is made (weakly_canonical stops at the link itself).
@@ -81,31 +79,85 @@ std::optional<std::string> WriteWholeFile(const std::string& file, std::string_v
       if (!ec && named.is_relative()) named = fs::path(file).parent_path() / named;
       if (!ec) resolved = fs::weakly_canonical(named, ec);
     }
-    if (ec) return ec.message();
-    target = resolved.string();
+    if (ec) {
+      Fail(ec.message());
+      return;
+    }
+    Target_ = resolved.string();
   }
   // The part file lies beside the target, so that the rename replaces it in one step.
-  std::string part = target + ".XXXXXX";
-  const int fd = ::mkostemp(part.data(), O_CLOEXEC);
+  std::string part = Target_ + ".XXXXXX";
+  Fd_ = ::mkostemp(part.data(), O_CLOEXEC);
   // The reason names no part file: a missing or read-only folder is the target's own failure.
-  if (fd < 0) return Reason(errno);
-  const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
-  bool done = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  int error = done ? 0 : errno;
-  if (::close(fd) != 0 && done) {
+  if (Fd_ < 0) {
+    Fail(Reason(errno));
+    return;
+  }
+  Part_ = std::move(part);
+  Mode_ = Exists_ ? (st.st_mode & 07777) : NewFileMode();
+}
+
+TWholeFileWriter::~TWholeFileWriter() {
+  if (!Done_) Abandon();
+}
+
+void TWholeFileWriter::Write(std::string_view bytes) {
+  if (Failure_ || Done_) return;
+  Held_ += bytes;
+  if (Held_.size() >= kBlockBytes) Flush();
+}
+
+bool TWholeFileWriter::Flush() {
+  if (Failure_) return false;
+  if (!WriteAll(Fd_, Held_)) {
+    Fail(Reason(errno));
+    return false;
+  }
+  Held_.clear();
+  return true;
+}
+
+void TWholeFileWriter::Fail(std::string reason) {
+  if (!Failure_) Failure_ = std::move(reason);
+  Held_.clear();
+}
+
+void TWholeFileWriter::Abandon() {
+  if (Fd_ >= 0) ::close(Fd_);
+  Fd_ = -1;
+  if (!Part_.empty()) ::unlink(Part_.c_str());
+  Part_.clear();
+}
+
+std::optional<std::string> TWholeFileWriter::Commit() {
+  if (Done_) return Failure_;
+  Done_ = true;
+  bool done = Flush();
+  if (done && !Part_.empty()) {
+    done = ::fchmod(Fd_, static_cast<mode_t>(Mode_)) == 0 && ::fsync(Fd_) == 0;
+    if (!done) Fail(Reason(errno));
+  }
+  if (Fd_ >= 0) {
+    const int closed = ::close(Fd_);
+    Fd_ = -1;
+    if (closed != 0 && done) {
+      done = false;
+      Fail(Reason(errno));
+    }
+  }
+  if (done && !Part_.empty() && ::rename(Part_.c_str(), Target_.c_str()) != 0) {
     done = false;
-    error = errno;
+    Fail(Reason(errno));
   }
-  if (!done) {
-    ::unlink(part.c_str());
-    return Reason(error);
-  }
-  if (::rename(part.c_str(), target.c_str()) != 0) {
-    error = errno;
-    ::unlink(part.c_str());
-    return Reason(error);
-  }
-  return std::nullopt;
+  if (!done) Abandon();
+  Part_.clear();
+  return Failure_;
+}
+
+std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes) {
+  TWholeFileWriter writer(file);
+  writer.Write(bytes);
+  return writer.Commit();
 }
 
 }  // namespace corvane

@@ -9,11 +9,41 @@
 
 namespace corvane {
 
-// Writes bytes as the whole content of file. A regular file, or a new one, is replaced only once
-// every byte is on disk, so a failed write leaves whatever was there before and no part file; a
-// device or a pipe is written in place. A symbolic link is followed: the file it names is
-// replaced, not the link. Returns nothing once all of it is written, or the reason it could not
-// be, in the system's words ("No such file or directory").
+// A file's whole content written piece by piece, for output too long to hold in memory. A regular
+// file, or a new one, is replaced only once Commit has every byte on disk, so a failed write, or a
+// writer dropped before its Commit, leaves whatever was there before and no part file; a device or
+// a pipe is written in place as the pieces come. A symbolic link is followed: the file it names is
+// replaced, not the link. Reasons are the system's words ("No such file or directory").
+class TWholeFileWriter {
+ public:
+  explicit TWholeFileWriter(const std::string& file);
+  ~TWholeFileWriter();
+  TWholeFileWriter(const TWholeFileWriter&) = delete;
+  TWholeFileWriter& operator=(const TWholeFileWriter&) = delete;
+
+  // Appends bytes. After the first failure the rest is dropped: Commit gives its reason.
+  void Write(std::string_view bytes);
+  // Writes what is held and puts the file in place; the reason it could not be, else nothing.
+  // Nothing is written after it.
+  std::optional<std::string> Commit();
+
+ private:
+  bool Flush();
+  void Fail(std::string reason);
+  void Abandon();
+
+  int Fd_ = -1;
+  std::string Target_;  // the file that is replaced, through any link
+  std::string Part_;    // the part file beside it; empty when writing in place
+  bool Exists_ = false;
+  unsigned Mode_ = 0;  // the mode the replaced or new file gets
+  std::string Held_;   // written to the descriptor a block at a time
+  std::optional<std::string> Failure_;
+  bool Done_ = false;
+};
+
+// Writes bytes as the whole content of file, as a TWholeFileWriter does. Returns nothing once all
+// of it is written, or the reason it could not be.
 std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes);
 
 }  // namespace corvane

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "NamedCase.h"
 #include "Scenarios.h"
@@ -122,21 +124,23 @@ TEST_P(MicePaths, EachPathIsThePublishedLength) {
   EXPECT_NEAR(MicePathLength(row.N, 1), row.PublishedPathForUnitSide, 1e-12);
   EXPECT_NEAR(MiceCaptureTime(row.N, a, 2), a * row.PublishedPathForUnitSide / 2, 1e-9);
   TMiceChase chase(row.N, a, 1, TStepRounding::Exact, 100000);
-  chase.RunToEnd();
+  // The polygon stays regular all the way in.
+  for (;; chase.Step()) {
+    if (chase.Steps() % 25 == 0 || chase.Ended()) {
+      const std::span<const TPlanePoint> at = chase.Now();
+      const double side = std::hypot(at[1].X - at[0].X, at[1].Y - at[0].Y);
+      for (size_t i = 0; i < at.size(); ++i) {
+        const TPlanePoint p = at[i];
+        const TPlanePoint q = at[(i + 1) % at.size()];
+        ASSERT_NEAR(std::hypot(q.X - p.X, q.Y - p.Y), side, 1e-6 * a) << "step " << chase.Steps();
+      }
+    }
+    if (chase.Ended()) break;
+  }
   ASSERT_TRUE(chase.Met());
   const double published = a * row.PublishedPathForUnitSide;
   EXPECT_NEAR(chase.PathLength(), published, 0.01 * published);
   EXPECT_NEAR(static_cast<double>(chase.Steps()), published, 0.01 * published);
-  // The polygon stays regular all the way in.
-  for (int64_t k = 0; k <= chase.Steps(); k += 25) {
-    const std::vector<TPlanePoint>& at = chase.At(k);
-    const double side = std::hypot(at[1].X - at[0].X, at[1].Y - at[0].Y);
-    for (size_t i = 0; i < at.size(); ++i) {
-      const TPlanePoint p = at[i];
-      const TPlanePoint q = at[(i + 1) % at.size()];
-      ASSERT_NEAR(std::hypot(q.X - p.X, q.Y - p.Y), side, 1e-6 * a) << "step " << k;
-    }
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, MicePaths,
@@ -163,6 +167,75 @@ TEST(Scenarios, DesignedScenarioIsTheDesignedChase) {
             "114.29 steps");
 }
 
+struct TStreamRow : TNamedCase {
+  TScenario Scenario;
+  TScenarioOptions Options;
+  size_t Animals;
+};
+
+class ScenarioSteps : public ::testing::TestWithParam<TStreamRow> {};
+
+// A run that hands its steps out hands each one once, in order from the start to the step it
+// reports, with every animal's centre, and keeps no track of its own; the recorded run's tracks,
+// which the Lab window scrubs through, are those same steps.
+TEST_P(ScenarioSteps, HandsOutEveryStepOnceAndKeepsNone) {
+  const TStreamRow& row = GetParam();
+  std::vector<int64_t> numbers;
+  std::vector<std::vector<TPlanePoint>> seen;
+  const TScenarioResult streamed =
+      RunScenario(row.Scenario, row.Options, [&](int64_t step, std::span<const TPlanePoint> at) {
+        numbers.push_back(step);
+        seen.emplace_back(at.begin(), at.end());
+      });
+  EXPECT_TRUE(streamed.Tracks.empty());
+  const auto steps = static_cast<size_t>(Figure(streamed.Discrete, "steps"));
+  ASSERT_EQ(numbers.size(), steps + 1) << streamed.Line;
+  for (size_t k = 0; k < numbers.size(); ++k) {
+    ASSERT_EQ(numbers[k], static_cast<int64_t>(k));
+    ASSERT_EQ(seen[k].size(), row.Animals) << "step " << k;
+  }
+  const TScenarioResult recorded = RunScenario(row.Scenario, row.Options);
+  EXPECT_EQ(recorded.Line, streamed.Line);
+  ASSERT_EQ(recorded.Tracks.size(), row.Animals);
+  for (size_t i = 0; i < row.Animals; ++i) {
+    ASSERT_EQ(recorded.Tracks[i].size(), steps + 1);
+    for (size_t k = 0; k <= steps; ++k) {
+      ASSERT_EQ(recorded.Tracks[i][k].X, seen[k][i].X) << "animal " << i << " step " << k;
+      ASSERT_EQ(recorded.Tracks[i][k].Y, seen[k][i].Y) << "animal " << i << " step " << k;
+    }
+  }
+}
+
+TScenarioOptions FogCutOff() {
+  TScenarioOptions o;
+  o.Ratio = 1.0000001;
+  o.FogHeadingDeg = 180;
+  o.MaxSteps = 300;
+  return o;
+}
+
+TScenarioOptions RoundedMice(int32_t n, TStepRounding rounding) {
+  TScenarioOptions o;
+  o.Mice = n;
+  o.Rounding = rounding;
+  return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, ScenarioSteps,
+    ::testing::Values(
+        TStreamRow{{"the designed chase"}, TScenario::Designed, {}, 2},
+        TStreamRow{{"the pond s dog settling on its circle"}, TScenario::Pond, {}, 2},
+        TStreamRow{{"a fog whose pursuer meets the boat"}, TScenario::Fog, {}, 2},
+        TStreamRow{
+            {"a fog that never meets cut off at its step limit"}, TScenario::Fog, FogCutOff(), 2},
+        TStreamRow{{"five mice meeting"}, TScenario::Mice, RoundedMice(5, TStepRounding::Exact), 5},
+        TStreamRow{{"mice stalled by truncation"},
+                   TScenario::Mice,
+                   RoundedMice(4, TStepRounding::Truncate),
+                   4}),
+    ByName());
+
 struct TBadOptionRow : TNamedCase {
   TScenario Scenario;
   TScenarioOptions Options;
@@ -180,6 +253,47 @@ TScenarioOptions WithMice(int32_t n) {
   o.Mice = n;
   return o;
 }
+
+struct TLimitRow : TNamedCase {
+  TScenario Scenario;
+  TScenarioOptions Options;
+  bool StepLimit;
+};
+
+class ScenarioStepLimit : public ::testing::TestWithParam<TLimitRow> {};
+
+// The runner exits as for a chase still running at its step limit exactly when the limit, not
+// the scenario's own end, stopped the chase.
+TEST_P(ScenarioStepLimit, SaysWhetherTheLimitCutTheChaseShort) {
+  const TLimitRow& row = GetParam();
+  const TScenarioResult r = RunScenario(row.Scenario, row.Options);
+  EXPECT_EQ(r.StepLimit, row.StepLimit) << r.Line;
+}
+
+TScenarioOptions Limited(TScenarioOptions o, int64_t maxSteps) {
+  o.MaxSteps = maxSteps;
+  return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, ScenarioStepLimit,
+    ::testing::Values(
+        TLimitRow{{"the pond followed for all its laps"}, TScenario::Pond, {}, false},
+        TLimitRow{{"the pond cut short"}, TScenario::Pond, Limited({}, 100), true},
+        TLimitRow{
+            {"the pond s fast dog catching the duck"}, TScenario::Pond, WithRatio(1.5), false},
+        TLimitRow{{"a fog whose pursuer meets the boat"}, TScenario::Fog, {}, false},
+        TLimitRow{{"a fog that never meets"}, TScenario::Fog, FogCutOff(), true},
+        TLimitRow{{"mice meeting"}, TScenario::Mice, RoundedMice(5, TStepRounding::Exact), false},
+        TLimitRow{{"mice stalled by truncation"},
+                  TScenario::Mice,
+                  RoundedMice(4, TStepRounding::Truncate),
+                  false},
+        TLimitRow{{"mice cut short"},
+                  TScenario::Mice,
+                  Limited(RoundedMice(5, TStepRounding::Exact), 50),
+                  true}),
+    ByName());
 
 class ScenarioOptionCheck : public ::testing::TestWithParam<TBadOptionRow> {};
 

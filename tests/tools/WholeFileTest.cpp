@@ -124,6 +124,37 @@ TEST_F(WholeFileTest, FailedWriteLeavesTheOldFileAndNoPartFile) {
   EXPECT_TRUE(Others(file).empty()) << Others(file).front();
 }
 
+// Written row by row, more than the writer holds at once: the old file stands until the commit,
+// and then holds every row in order.
+TEST_F(WholeFileTest, PiecesReplaceTheFileOnlyAtTheCommit) {
+  const fs::path file = Folder / "steps.csv";
+  Write(file, "before");
+  std::string expected;
+  TWholeFileWriter writer(file.string());
+  for (int row = 0; row < 50000; ++row) {
+    const std::string line = std::to_string(row) + ",552,488\n";
+    writer.Write(line);
+    expected += line;
+  }
+  EXPECT_EQ(Read(file), "before") << "rows went into the file before the commit";
+  EXPECT_EQ(writer.Commit(), std::nullopt);
+  EXPECT_EQ(Read(file), expected);
+  EXPECT_TRUE(Others(file).empty()) << Others(file).front();
+}
+
+// A writer dropped before its commit (a run that stops part-way) leaves the old file as it was
+// and takes its part file with it.
+TEST_F(WholeFileTest, DroppedWriterLeavesTheOldFileAndNoPartFile) {
+  const fs::path file = Folder / "steps.csv";
+  Write(file, "before");
+  {
+    TWholeFileWriter writer(file.string());
+    writer.Write(std::string(200000, 'x'));
+  }
+  EXPECT_EQ(Read(file), "before");
+  EXPECT_TRUE(Others(file).empty()) << Others(file).front();
+}
+
 TEST_F(WholeFileTest, MissingFolderIsTheReason) {
   EXPECT_EQ(WriteWholeFile((Folder / "no" / "x.svg").string(), "x"), "No such file or directory");
   EXPECT_TRUE(Others({}).empty());
