@@ -278,6 +278,7 @@ struct TOvershootRule {
   long double Flight = 0;
   long double Most = 0;
 
+  TOvershootRule() = default;
   TOvershootRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
     const int32_t amount = WrapNeg(s.DogSpeed);
     const int32_t v = s.RabbitSpeed;
@@ -341,7 +342,10 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
   // The chain's rule and this chase's record so far: its first near step, whether its vertical
   // steps were plain, and the record of the start it chained to.
   const TChainRule chain = link != nullptr ? TChainRule(s, reach, maxSteps) : TChainRule();
-  const TOvershootRule overshoot(s, reach, maxSteps);
+  // Set up only where it may apply: the default chase pays nothing for it.
+  const TOvershootRule overshoot = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
+                                       ? TOvershootRule(s, reach, maxSteps)
+                                       : TOvershootRule();
   int32_t firstNear = 0;
   bool plain = true;
   const auto finish = [&](TChaseVerdict verdict, int64_t chainedNear = 0) {
