@@ -11,6 +11,7 @@
 
 #include "PursuitLaws.h"
 #include "RabbitPath.h"
+#include "UnitHeading.h"
 #include "WrappingInt.h"
 
 namespace corvane::lab {
@@ -27,19 +28,20 @@ double Length(double dx, double dy) {
 }
 
 // The nearest whole pixel, halves away from zero, saturated to the 32-bit range (NaN to 0): a
-// real position far off the field must still give a defined pixel.
-int32_t NearestPixel(double v) {
-  if (!(v == v)) return 0;
+// real position far off the field must still give a defined pixel. Inside the range the cut and
+// the one pixel more or less stay inside it too.
+inline int32_t NearestPixel(double v) {
   constexpr double kLo = std::numeric_limits<int32_t>::min();
   constexpr double kHi = std::numeric_limits<int32_t>::max();
-  if (v <= kLo) return std::numeric_limits<int32_t>::min();
-  if (v >= kHi) return std::numeric_limits<int32_t>::max();
+  if (!(v > kLo && v < kHi)) {
+    if (v <= kLo) return std::numeric_limits<int32_t>::min();
+    if (v >= kHi) return std::numeric_limits<int32_t>::max();
+    return 0;
+  }
   // Cut, then one more away from zero from a half on: the fraction v - cut is exact.
-  const auto cut = static_cast<int64_t>(v);
+  const auto cut = static_cast<int32_t>(v);
   const double fraction = v - static_cast<double>(cut);
-  const int64_t nearest = fraction >= 0.5 ? cut + 1 : fraction <= -0.5 ? cut - 1 : cut;
-  return static_cast<int32_t>(std::clamp<int64_t>(nearest, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return cut + static_cast<int32_t>(fraction >= 0.5) - static_cast<int32_t>(fraction <= -0.5);
 }
 
 // RoundedDistance's figure, the root taken in double where that is sure to round alike: for
@@ -123,20 +125,18 @@ bool RabbitSafe(const TLabSettings& s, const TChaseField& f, TPlanePoint rabbit)
 }
 
 // The designed rules themselves, with the lab's exact centres kept beside them.
-TLabStepReport DesignedAdvance(TLabState& state, const TLabSettings& s) {
+void DesignedAdvance(TLabState& state, const TLabSettings& s, TLabStepReport& out) {
   TChaseField& f = state.Field;
   const TChaseStepResult r = ChaseStep(f, s.RabbitSpeed, s.DogSpeed);
   state.Dog = ToPlane(f.DogCentre);
   state.Rabbit = ToPlane(r.RabbitCentre);
   ++state.Step;
-  TLabStepReport out;
   out.RabbitCentre = r.RabbitCentre;
   out.PreviousDogCentre = r.PreviousDogCentre;
   out.Distance = r.Distance;
   out.ExactDistance = Length(state.Dog.X - state.Rabbit.X, state.Dog.Y - state.Rabbit.Y);
   out.Outcome =
       EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
-  return out;
 }
 
 }  // namespace
@@ -219,6 +219,7 @@ TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
   c.Settings = s;
   c.Designed = IsDesigned(s);
   c.Motion = RabbitMotion(s, start.RabbitOrigin);
+  if (s.Path == TRabbitPath::Circle) c.Circle = TCircleSteps(c.Motion);
   c.LeadTurn = LeadTurn(s);
   return c;
 }
@@ -227,20 +228,32 @@ namespace {
 
 // Whether v lies so near a whole number that its rounding in double might cut it to another
 // pixel than the extended-precision figure: the root, the division and the product leave at
-// most a few units in the last place, far under 1e-13 of |v|.
-bool NearWhole(double v) {
-  const double fraction = std::abs(v - static_cast<double>(CutTowardZero(v)));
-  const double margin = 1e-13 * std::max(1.0, std::abs(v));
-  return fraction < margin || 1 - fraction < margin;
+// most a few units in the last place, far under 1e-13 of |v|. The nearest whole number comes from
+// the sum that leaves it in a double's low bits, exact below 2^51; a v beyond that (no step is
+// so long) or NaN counts as near, so it takes the careful path.
+inline bool NearWhole(double v) {
+  const double size = std::abs(v);
+  if (!(size < 0x1p51)) return true;
+  constexpr double kRound = 0x1.8p52;
+  const double nearest = (size + kRound) - kRound;
+  return std::abs(size - nearest) < 1e-13 * std::max(1.0, size);
 }
 
-// atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57).
+// atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57). The
+// series in x^2 is summed in pairs of terms and powers of x^4 (Estrin's scheme) rather than by
+// Horner's rule: the same terms, six multiplications deep instead of nine, on the chain of
+// dependent arithmetic every step waits for.
 double SmallAtan(double x) {
   const double x2 = x * x;
-  constexpr double kOdd[] = {1.0 / 15, 1.0 / 13, 1.0 / 11, 1.0 / 9, 1.0 / 7, 1.0 / 5, 1.0 / 3, 1.0};
-  double sum = 1.0 / 17;
-  for (double f : kOdd) sum = f - x2 * sum;
-  return x * sum;
+  const double x4 = x2 * x2;
+  const double x8 = x4 * x4;
+  const double p01 = 1.0 - x2 * (1.0 / 3);
+  const double p23 = 1.0 / 5 - x2 * (1.0 / 7);
+  const double p45 = 1.0 / 9 - x2 * (1.0 / 11);
+  const double p67 = 1.0 / 13 - x2 * (1.0 / 15);
+  const double low = p01 + x4 * p23;
+  const double high = p45 + x4 * (p67 + x4 * (1.0 / 17));
+  return x * (low + x8 * high);
 }
 
 // Proportional navigation's turn for one step: the line of sight has turned by the angle from
@@ -262,7 +275,7 @@ void TurnProNav(TLabState& s, TPlanePoint toward, double n) {
 
 // The step itself, written straight into `out`: a report built on the stack and copied back
 // costs a stalled store of its optional outcome on every step.
-void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
+void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
   const TLabSettings& s = c.Settings;
   TChaseField& f = next.Field;
   const TPlanePoint dogBefore = next.Dog;
@@ -276,7 +289,11 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
     next.Rabbit = ToPlane(ShapeCentre(f.Rabbit));
     v = c.Motion.Velocity0;
   } else {
-    c.Motion.AtAndVelocity(static_cast<double>(next.Step), next.Rabbit, v);
+    if (s.Path == TRabbitPath::Circle) {
+      c.Circle.At(next.Step, next.Rabbit, v);
+    } else {
+      c.Motion.AtAndVelocity(static_cast<double>(next.Step), next.Rabbit, v);
+    }
     PlaceShape(f.Rabbit, NearestPixel(next.Rabbit));
   }
   out.RabbitCentre = ShapeCentre(f.Rabbit);
@@ -290,7 +307,7 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
   TPlanePoint d = toward;
   if (s.Law == TPursuitLaw::ProNav) {
     if (toward.X != 0 || toward.Y != 0) TurnProNav(next, toward, s.NavConstant);
-    d = {std::cos(next.Heading), std::sin(next.Heading)};
+    d = UnitHeading(next.Heading);
   } else if (s.Law != TPursuitLaw::Pure) {
     d = LawDirection(s, toward, v, c.LeadTurn);
   }
@@ -302,7 +319,12 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
     int64_t moveX = 0;
     int64_t moveY = -static_cast<int64_t>(s.DogSpeed);
     if (d.X != 0 || d.Y != 0) {
-      const double scale = s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
+      // ProNav's direction is a unit vector already: dividing by its length moves a component
+      // by a unit or two in the last place, far inside NearWhole's margin, so the cut is the same
+      // without it.
+      const double scale = s.Law == TPursuitLaw::ProNav
+                               ? static_cast<double>(s.DogSpeed)
+                               : s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
       const double stepX = d.X * scale;
       const double stepY = d.Y * scale;
       if (NearWhole(stepX) || NearWhole(stepY)) {
@@ -374,23 +396,33 @@ void Advance(TLabState& next, const TLabContext& c, TLabStepReport& out) {
 
 }  // namespace
 
-TLabStepReport AdvanceLab(TLabState& next, const TLabContext& c) {
-  if (c.Designed) return DesignedAdvance(next, c.Settings);
+TLabStepReport AdvanceLab(TLabState& next, TLabContext& c) {
+  // One report, built where it is returned: a second one returned on another path would be
+  // copied out through the stack, whose narrow store of the outcome stalls the wide load after.
   TLabStepReport out;
-  Advance(next, c, out);
+  if (c.Designed) {
+    DesignedAdvance(next, c.Settings, out);
+  } else {
+    Advance(next, c, out);
+  }
   return out;
 }
 
-TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
+TLabStep LabStep(const TLabState& state, TLabContext& context) {
   TLabStep out;
   out.State = state;
-  const TLabStepReport r = AdvanceLab(out.State, MakeLabContext(s, state));
+  const TLabStepReport r = AdvanceLab(out.State, context);
   out.RabbitCentre = r.RabbitCentre;
   out.PreviousDogCentre = r.PreviousDogCentre;
   out.ExactDistance = r.ExactDistance;
   out.Distance = r.Distance;
   out.Outcome = r.Outcome;
   return out;
+}
+
+TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
+  TLabContext context = MakeLabContext(s, state);
+  return LabStep(state, context);
 }
 
 TLabChase::TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps)
@@ -417,15 +449,7 @@ const TLabStep& TLabChase::At(int64_t k) {
 
 const TLabStep& TLabChase::Step() {
   if (Ended()) return Steps_.back();
-  TLabStep next;
-  next.State = Steps_.back().State;
-  const TLabStepReport r = AdvanceLab(next.State, Context_);
-  next.RabbitCentre = r.RabbitCentre;
-  next.PreviousDogCentre = r.PreviousDogCentre;
-  next.ExactDistance = r.ExactDistance;
-  next.Distance = r.Distance;
-  next.Outcome = r.Outcome;
-  Steps_.push_back(next);
+  Steps_.push_back(LabStep(Steps_.back().State, Context_));
   const TLabStep& now = Steps_.back();
   const TPlanePoint from = Steps_[Steps_.size() - 2].State.Dog;
   const TPlanePoint to = now.State.Dog;

@@ -65,11 +65,14 @@ struct TLabStep {
 TLabStep LabStep(const TLabState& state, const TLabSettings& s);
 
 // The same step in place, for loops that run many: a chase's fixed parts worked out once
-// (MakeLabContext from its start), and the state advanced where it lies.
+// (MakeLabContext from its start), and the state advanced where it lies. A context serves one
+// chase at a time: AdvanceLab keeps in it the circling rabbit's place at the next step (what it
+// keeps never changes a step's result, only its cost).
 struct TLabContext {
   TLabSettings Settings;
   bool Designed = true;
   TRabbitMotion Motion;
+  TCircleSteps Circle;         // Circle: the rabbit at whole steps, a step ahead
   TPlanePoint LeadTurn{1, 0};  // Lead: the cosine and sine of the lead angle
 };
 TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start);
@@ -81,7 +84,10 @@ struct TLabStepReport {
   int32_t Distance = 0;
   std::optional<TChaseOutcome> Outcome;
 };
-TLabStepReport AdvanceLab(TLabState& state, const TLabContext& context);
+TLabStepReport AdvanceLab(TLabState& state, TLabContext& context);
+// LabStep with a context kept across the chase's steps, for a loop that runs a whole chase one
+// recorded step at a time: LabStep(state, settings) works its context out again every step.
+TLabStep LabStep(const TLabState& state, TLabContext& context);
 
 // Why a recorded chase stopped.
 enum class TLabEnd {

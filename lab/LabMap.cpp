@@ -67,7 +67,7 @@ TLabMapCell CellFromStart(const TLabSettings& s, const TChaseField& field, TPoin
     // Brent's cycle finding: the state is compared with one saved at growing powers of two, so
     // any cycle is seen within twice its start plus its length, at one comparison a step.
     TLabState state = BeginLabChase(s, start);
-    const TLabContext context = MakeLabContext(s, state);
+    TLabContext context = MakeLabContext(s, state);
     TLabState saved = state;
     int64_t power = 1;
     int64_t sinceSaved = 0;

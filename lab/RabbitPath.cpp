@@ -4,6 +4,7 @@
 #include "RabbitPath.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace corvane::lab {
@@ -67,6 +68,18 @@ void TRabbitMotion::AtAndVelocity(double t, TPlanePoint& at, TPlanePoint& veloci
   }
   at = {Origin.X + Velocity0.X * t, Origin.Y + Velocity0.Y * t};
   velocity = Velocity0;
+}
+
+void TCircleSteps::At(int64_t k, TPlanePoint& at, TPlanePoint& velocity) {
+  if (k == Ahead_) {
+    at = AheadAt_;
+    velocity = AheadVelocity_;
+  } else {
+    Motion_.AtAndVelocity(static_cast<double>(k), at, velocity);
+  }
+  if (k == std::numeric_limits<int64_t>::max()) return;  // no step after it to work out
+  Motion_.AtAndVelocity(static_cast<double>(k + 1), AheadAt_, AheadVelocity_);
+  Ahead_ = k + 1;
 }
 
 TPlanePoint TRabbitMotion::At(double t) const {

@@ -6,6 +6,8 @@
 // The rabbit's path in continuous time, shared by the discrete chase (at whole steps) and the
 // continuous one, so both chase the same rabbit.
 
+#include <cstdint>
+
 #include "ChaseRules.h"
 #include "LabSettings.h"
 #include "PursuitCurve.h"
@@ -44,6 +46,25 @@ struct TRabbitMotion {
 };
 
 TRabbitMotion RabbitMotion(const TLabSettings& s, TPlanePoint origin);
+
+// A circling rabbit at whole steps, for the discrete chase: where TRabbitMotion puts it, bit for
+// bit, but each step's place worked out a step early, so the cosine and sine of its angle run
+// beside the step before instead of at the head of the step that needs them.
+class TCircleSteps {
+ public:
+  TCircleSteps() = default;
+  explicit TCircleSteps(const TRabbitMotion& m) : Motion_(m) {}
+
+  // The centre and velocity at step k, as Motion.AtAndVelocity(k) gives them; not const, as it
+  // keeps step k + 1's.
+  void At(int64_t k, TPlanePoint& at, TPlanePoint& velocity);
+
+ private:
+  TRabbitMotion Motion_;
+  int64_t Ahead_ = -1;  // the step AheadAt_ and AheadVelocity_ hold
+  TPlanePoint AheadAt_;
+  TPlanePoint AheadVelocity_;
+};
 
 // The rabbit's unit direction on a straight path (North or Line).
 TPlanePoint StraightCourse(const TLabSettings& s);

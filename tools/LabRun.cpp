@@ -52,8 +52,9 @@ TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t max
   end.Last.State = lab::BeginLabChase(s, start);
   end.Last.Distance = RoundedDistance(ShapeCentre(start.Dog), ShapeCentre(start.Rabbit));
   TCycleWatch watch(end.Last.State, lab::SameMotion);
+  lab::TLabContext context = lab::MakeLabContext(s, end.Last.State);
   while (end.Steps < maxSteps) {
-    end.Last = lab::LabStep(end.Last.State, s);
+    end.Last = lab::LabStep(end.Last.State, context);
     ++end.Steps;
     onStep(end.Last);
     if (end.Last.Outcome) break;

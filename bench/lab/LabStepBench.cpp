@@ -56,7 +56,7 @@ double DesignedFloorRound() {
 double LabRound(const TLabSettings& s) {
   return NsPerStep([&s](TPoint at, int64_t& sink) -> int64_t {
     TLabState state = BeginLabChase(s, FieldAtStart(at));
-    const TLabContext context = MakeLabContext(s, state);
+    TLabContext context = MakeLabContext(s, state);
     int64_t steps = 0;
     while (steps < kMaxChaseSteps) {
       const TLabStepReport step = AdvanceLab(state, context);

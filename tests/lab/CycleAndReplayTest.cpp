@@ -27,9 +27,10 @@ struct TCycleRow : TNamedCase {
 };
 
 TLabSettings Cycling(TPursuitLaw law, TStepRounding rounding, int32_t dog, bool hungry,
-                     double nav = kDefaultNavConstant) {
+                     double nav = kDefaultNavConstant, TRabbitPath path = TRabbitPath::North) {
   TLabSettings s;
   s.Law = law;
+  s.Path = path;
   s.Rounding = rounding;
   s.RabbitSpeed = 0;
   s.DogSpeed = dog;
@@ -78,7 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         TCycleRow{{"pronav dog circles a standing rabbit"},
                   Cycling(TPursuitLaw::ProNav, TStepRounding::Round, 4, true, 8),
                   {476, 514},
-                  40}),
+                  40},
+        // A rabbit of no speed on a circle stands at its start, placed by the circle's steps.
+        TCycleRow{{"truncated one pixel dog beside a rabbit standing on its circle"},
+                  Cycling(TPursuitLaw::Pure, TStepRounding::Truncate, 1, false, kDefaultNavConstant,
+                          TRabbitPath::Circle),
+                  {64, 0},
+                  1},
+        TCycleRow{
+            {"pronav dog circles a rabbit standing on its circle"},
+            Cycling(TPursuitLaw::ProNav, TStepRounding::Round, 4, true, 8, TRabbitPath::Circle),
+            {476, 514},
+            40}),
     ByName());
 
 // Scrubbing: going back computes nothing, going forward computes only up to the step asked for,
