@@ -7,6 +7,7 @@
 // computed a few times in turn with the floor and the medians compared, so that a load from
 // elsewhere on the machine weighs on both alike.
 // usage: corvane_slow_map_bench [RABBIT_SPEED DOG_SPEED [hungry]]
+// With CORVANE_BENCH_QUICK set: once each, every 8th start only (see QuickMode.h).
 
 #include <sched.h>
 
@@ -18,11 +19,10 @@
 #include <vector>
 
 #include "OutcomeMap.h"
+#include "QuickMode.h"
 
 namespace corvane {
 namespace {
-
-constexpr int kRepeats = 3;
 
 struct TCase {
   const char* Name;
@@ -43,7 +43,8 @@ double Median(std::vector<double> v) {
 
 double Seconds(const TChaseSettings& s, unsigned threads, int64_t& chained) {
   const auto start = std::chrono::steady_clock::now();
-  const TOutcomeMap map = ComputeOutcomeMap(s, kFieldWidth, kFieldHeight, 1, 100000, threads);
+  const int32_t step = bench::QuickMode() ? 8 : 1;
+  const TOutcomeMap map = ComputeOutcomeMap(s, kFieldWidth, kFieldHeight, step, 100000, threads);
   chained = map.ChainedCells;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -64,17 +65,20 @@ int main(int argc, char** argv) {
       {"huge dog leaping away, rabbit running home", {2, -1000000000, false}},
   };
   if (argc >= 3) {
-    cases = {{"given", {std::atoi(argv[1]), std::atoi(argv[2]),
-                        argc >= 4 && std::strcmp(argv[3], "hungry") == 0}}};
+    cases = {{"given",
+              {std::atoi(argv[1]), std::atoi(argv[2]),
+               argc >= 4 && std::strcmp(argv[3], "hungry") == 0}}};
   }
   const unsigned threads = Cpus();
-  std::printf("threads %u, full-resolution maps, median of %d\n", threads, kRepeats);
+  const int repeats = bench::Repeats(3);
+  std::printf("threads %u, %s maps, median of %d\n", threads,
+              bench::QuickMode() ? "every 8th start's" : "full-resolution", repeats);
   std::printf("%-46s %10s %10s %8s %9s\n", "settings", "map s", "floor s", "ratio", "chained");
   for (const TCase& c : cases) {
     std::vector<double> maps;
     std::vector<double> floors;
     int64_t chained = 0;
-    for (int i = 0; i < kRepeats; ++i) {
+    for (int i = 0; i < repeats; ++i) {
       int64_t none = 0;
       floors.push_back(Seconds({2, 5, false}, threads, none));
       maps.push_back(Seconds(c.Settings, threads, chained));
