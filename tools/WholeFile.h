@@ -46,4 +46,10 @@ class TWholeFileWriter {
 // of it is written, or the reason it could not be.
 std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes);
 
+// A run stopped by a signal whose default ends the process (Ctrl-C, a hang-up, kill, a closed
+// pipe) never reaches a writer's destructor: from this call on, such a signal first removes the
+// part file of every writer not yet committed, then ends the process as it would have. A signal
+// the process was started ignoring stays ignored. Called once, before any writer is made.
+void RemovePartFilesOnSignal();
+
 }  // namespace corvane
