@@ -23,6 +23,9 @@ class TWholeFileWriter {
 
   // Appends bytes. After the first failure the rest is dropped: Commit gives its reason.
   void Write(std::string_view bytes);
+  // A write has failed, or the file could not be opened: nothing more will reach it, so a caller
+  // with more to write may stop and Commit for the reason.
+  bool Failed() const { return Failure_.has_value(); }
   // Writes what is held and puts the file in place; the reason it could not be, else nothing.
   // Nothing is written after it.
   std::optional<std::string> Commit();

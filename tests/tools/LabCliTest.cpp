@@ -417,6 +417,38 @@ TEST(LabCsv, OnStandardOutputIsTheFileAndTheReportMovesToStandardError) {
   EXPECT_EQ(toOut.Err, toFile.Out);
 }
 
+// A CSV file that stops taking rows stops the chase there, in one line and exit 4, instead of
+// running the rest of its steps (up to two billion) to say so at the end. The chase never ends:
+// its trace on standard output shows how far it ran.
+struct TCsvLostCase : testing::TNamedCase {
+  std::string File;
+  std::string Reason;
+};
+
+class LabCsvLostTest : public ::testing::TestWithParam<TCsvLostCase> {};
+
+TEST_P(LabCsvLostTest, StopsTheChaseWithOneLine) {
+  constexpr int kMaxSteps = 100000;
+  const std::string maxSteps = std::to_string(kMaxSteps);
+  const TCliRun run =
+      RunCli({"--path", "line", "--heading", "180", "--rabbit-speed", "5", "--dog-speed", "3",
+              "--rounding", "exact", "--trace", "--max-steps", maxSteps, "--csv", GetParam().File});
+  EXPECT_EQ(run.Code, 4);
+  EXPECT_EQ(run.Err, "corvane-chase: --csv: cannot write '" + GetParam().File +
+                         "': " + GetParam().Reason + "\n");
+  // A block of CSV rows is at most a few hundred steps.
+  EXPECT_LT(Lines(run.Out).size(), static_cast<size_t>(kMaxSteps / 10)) << "trace rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LabCsvLostTest,
+    ::testing::Values(TCsvLostCase{{"folder that does not exist"},
+                                   ::testing::TempDir() + "corvane-no-such-folder/run.csv",
+                                   "No such file or directory"},
+                      TCsvLostCase{
+                          {"device that is full"}, "/dev/full", "No space left on device"}),
+    testing::ByName());
+
 // The steps and outcome of a single chase, and the continuous capture time --compare gives, or
 // "-" when it says there is none.
 struct TSingle {
