@@ -225,12 +225,14 @@ std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenar
       break;
     case TScenario::Pond:
       // A dog of at least one pixel a step, and at most fifty times the duck's speed.
-      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio * kDuckSpeed >= 0.5 && *o.Ratio <= 50)) {
+      if (o.Ratio &&
+          !(Finite(*o.Ratio) && *o.Ratio * kDuckSpeed >= 0.5 && *o.Ratio <= kMaxPondRatio)) {
         return "ratio";
       }
       break;
     case TScenario::Fog:
-      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > 1 && *o.Ratio <= 100)) return "ratio";
+      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > 1 && *o.Ratio <= kMaxFogRatio))
+        return "ratio";
       if (o.FogHeadingDeg && !Finite(*o.FogHeadingDeg)) return "heading";
       break;
     case TScenario::Mice:

@@ -319,9 +319,11 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
     if (const auto bad = lab::FirstBadOption(scenario, lab.ScenarioOptions)) {
       // Only the ratio can be out of its scenario's range here: the rest were checked as read.
-      return complaint("--" + std::string(*bad), scenario == TScenario::Fog
-                                                     ? "the fog needs a ratio above 1"
-                                                     : "the pond needs a ratio above 0");
+      return complaint("--" + std::string(*bad),
+                       scenario == TScenario::Fog
+                           ? "the fog needs a ratio above 1, at most " + Figure(lab::kMaxFogRatio)
+                           : "the pond needs a ratio from " + Figure(lab::kMinPondRatio) + " to " +
+                                 Figure(lab::kMaxPondRatio));
     }
     return std::nullopt;
   }
