@@ -97,10 +97,10 @@ void RemovePartFilesOnSignal() {
 
 TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
   struct stat st {};
-  Exists_ = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
+  const bool exists = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
   // Renaming a new file over a device would replace the device, not write to it; a folder cannot
   // be written at all. Opening follows a link, such as /dev/stdout to the process's own output.
-  if (Exists_ && !S_ISREG(st.st_mode)) {
+  if (exists && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) {
       Fail(Reason(EISDIR));
       return;
@@ -115,7 +115,7 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path resolved;
-    if (Exists_) {
+    if (exists) {
       resolved = fs::canonical(file, ec);
     } else {
       // A dangling link: the file it names is made (weakly_canonical stops at the link itself).
@@ -139,7 +139,7 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
   }
   Part_ = std::move(part);
   KeepPart(Part_.c_str());
-  Mode_ = Exists_ ? (st.st_mode & 07777) : NewFileMode();
+  Mode_ = exists ? (st.st_mode & 07777) : NewFileMode();
 }
 
 TWholeFileWriter::~TWholeFileWriter() {

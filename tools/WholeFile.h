@@ -12,8 +12,9 @@ namespace corvane {
 // A file's whole content written piece by piece, for output too long to hold in memory. A regular
 // file, or a new one, is replaced only once Commit has every byte on disk, so a failed write, or a
 // writer dropped before its Commit, leaves whatever was there before and no part file; a device or
-// a pipe is written in place as the pieces come. A symbolic link is followed: the file it names is
-// replaced, not the link. Reasons are the system's words ("No such file or directory").
+// a pipe is written in place, a block of pieces at a time as they come. A symbolic link is
+// followed: the file it names is replaced, not the link. Reasons are the system's words ("No such
+// file or directory").
 class TWholeFileWriter {
  public:
   explicit TWholeFileWriter(const std::string& file);
@@ -38,9 +39,8 @@ class TWholeFileWriter {
   int Fd_ = -1;
   std::string Target_;  // the file that is replaced, through any link
   std::string Part_;    // the part file beside it; empty when writing in place
-  bool Exists_ = false;
-  unsigned Mode_ = 0;  // the mode the replaced or new file gets
-  std::string Held_;   // written to the descriptor a block at a time
+  unsigned Mode_ = 0;   // the mode the replaced or new file gets
+  std::string Held_;    // written to the descriptor a block at a time
   std::optional<std::string> Failure_;
   bool Done_ = false;
 };
