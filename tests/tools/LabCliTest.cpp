@@ -230,6 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormsCase{{"negative centre after an equals sign"},
                                  {"--path=circle", "--centre=-10,20.5", "--radius=+80"},
                                  {"--path", "circle", "--centre", "-10,20.5", "--radius", "80"}},
+                      // 10^20 = 277777777777777777 turns and 280 degrees.
+                      TFormsCase{{"heading of many turns is its course"},
+                                 {"--path", "line", "--heading", "1e20", "--compare", "--trace"},
+                                 {"--path", "line", "--heading", "280", "--compare", "--trace"}},
+                      TFormsCase{{"fog boat heading of many turns is its course"},
+                                 {"--scenario", "fog", "--heading", "1e20"},
+                                 {"--scenario", "fog", "--heading", "280"}},
                       TFormsCase{{"last of a repeated law counts"},
                                  {"--law", "lead", "--law", "pronav", "--trace"},
                                  {"--law", "pronav", "--trace"}},
