@@ -44,6 +44,7 @@ int64_t Abs64(int32_t x) {
 struct TCatchReach {
   bool Always = false;      // every distance catches: the chase ends at its first step
   int64_t MostSquare = -1;  // the largest s that catches; -1 when none does
+  int32_t Most = -1;        // the largest distance that catches: M above
 };
 
 TCatchReach CatchReach(const TChaseSettings& s) {
@@ -51,15 +52,15 @@ TCatchReach CatchReach(const TChaseSettings& s) {
     return CatchTest(distance, s.Hungry, s.RabbitSpeed, s.DogSpeed, kDesignedDog.Width,
                      kDesignedRabbit.Width);
   };
-  if (catches(kInt32Max)) return {true, -1};
-  if (!catches(0)) return {false, -1};
+  if (catches(kInt32Max)) return {true, -1, kInt32Max};
+  if (!catches(0)) return {false, -1, -1};
   int32_t most = 0;  // catches(most) and !catches(kInt32Max): the bound lies between
   int32_t least = kInt32Max;
   while (least - most > 1) {
     const int32_t middle = most + (least - most) / 2;
     (catches(middle) ? most : least) = middle;
   }
-  return {false, int64_t{most} * most + most};
+  return {false, int64_t{most} * most + most, most};
 }
 
 // The end of a chase at step `now` that provably no catch ends: the rabbit's top alone decides.
@@ -167,6 +168,157 @@ bool RunsClearAlong(TPoint e, int32_t v, int32_t amount) {
   return static_cast<Wide>(amount) * static_cast<Wide>(amount) * along >= slower * (across + along);
 }
 
+// Chaining through the map's own starts (TChainBoard), for a rabbit running south (v < 0,
+// v != -2^31) from a dog running at it faster than it runs (amount < 0, |amount| > |v|), when
+// some distance catches and not every one. Then neither the repeat rule nor the escape and flight
+// stops apply, so a chase ends only by its end tests, the e-cycle rule or a chain. Let H be the
+// last step that matters, the same for every start: the rabbit's safe step or maxSteps, whichever
+// comes first.
+//
+// (1) Plain steps. While the rabbit's centre has not wrapped, its Y at step t is
+// ry(t) = ry(0) + |v| t, rising. If ry(H) is still within the 32-bit range, a vertical step with
+// |dy| <= P = INT32_MAX - ry(H) compares dog.Y < ry as dy < 0 does, at every step t <= H:
+// dog.Y = ry + dy does not wrap, as ry(0) - P > INT32_MIN too. Otherwise P = -1 and no vertical
+// step is plain. Off the vertical e's next value is a function of e; so is it after a plain
+// vertical step. So as long as its vertical steps are plain, a chase's e_1, e_2, ... follow from
+// e_0 alone, whatever step the sequence starts at.
+//
+// (2) A start's record, once its chase is done: its first step c at which e_c is near, or "never
+// near" when none of e_1 .. e_H is, valid when all its vertical steps up to there were plain
+// (unusable otherwise). Its chase goes on until an end test holds, so it reaches H or a catch
+// (near at or before it); or the e-cycle rule stops it, which proves no later e near; or it
+// chains, and the start it chains to tells the rest, shifted by the step it chained at.
+//
+// (3) A chase A whose e_k, k >= 1, is the initial e of a start B with a usable record: by (1)
+// e_{k+j}(A) = e_j(B) for every j up to B's first near step, or up to H - k, since A's vertical
+// steps are then B's, plain at every step up to H. A far e never catches. So when B is never
+// near, or its first near step c puts k + c past the rabbit's end (safe first, or past maxSteps),
+// no step of A catches before the rabbit's path ends it (EndByTheRabbit). Otherwise A's first
+// near e is at f = k + c, and it catches if the coordinates' own difference is e, which holds
+// when the rabbit's centre at f lies M or more from either end of the 32-bit range: a near e
+// has |e.X|, |e.Y| <= M (M^2 + M < (M + 1)^2). Where that cannot be told, A is followed on.
+//
+// (4) A's own record: its own first near step if it had one (a near e that did not catch), else
+// f, or never near when B is or f > maxSteps >= H; usable when A's own vertical steps were plain.
+//
+// Every record states a fact of its start's whole run, so a chase that chains gets its whole
+// run's verdict whichever records happen to be published when it looks: the map does not depend
+// on the threads' timing.
+struct TChainRule {
+  bool On = false;
+  int64_t PlainDy = -1;  // P in (2): the largest |dy| of a plain vertical step
+  int32_t Most = -1;     // M in (3)
+  int32_t StartTop = 0;  // the rabbit's top at the start
+  int32_t Speed = 0;     // v
+
+  TChainRule() = default;
+  TChainRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+    const int32_t amount = WrapNeg(s.DogSpeed);
+    const int32_t v = s.RabbitSpeed;
+    On = v < 0 && v != kInt32Min && amount < 0 && Abs64(amount) > Abs64(v) && !reach.Always &&
+         reach.MostSquare >= 0;
+    Most = reach.Most;
+    StartTop = kDesignedRabbit.Top;
+    Speed = v;
+    const TChaseVerdict end = EndByTheRabbit(StartTop, v, 0, maxSteps);
+    const int64_t last = end.Outcome ? end.Steps : maxSteps;
+    const int64_t highest = int64_t{StartTop} + kRabbitHalfHeight + Abs64(v) * last;
+    if (highest <= kInt32Max) PlainDy = kInt32Max - highest;
+  }
+
+  // Whether a near e at step f is the coordinates' own difference, f >= 1.
+  bool CatchesPlainly(int64_t f) const {
+    const auto moved =
+        static_cast<uint32_t>(static_cast<uint64_t>(int64_t{Speed}) * static_cast<uint64_t>(f));
+    const int32_t ry = WrapAdd(WrapSub(StartTop, static_cast<int32_t>(moved)), kRabbitHalfHeight);
+    return int64_t{ry} + Most <= kInt32Max && int64_t{ry} - Most >= kInt32Min &&
+           int64_t{kRabbitCentreX} + Most <= kInt32Max;
+  }
+};
+
+// A dog that bounces past a rabbit running south (v < 0, v != -2^31, w = |v| >= 3), far faster
+// than it (amount = -S < 0), once it is north of the rabbit and nearer to the vertical than to
+// the horizontal: from then on it jumps over the rabbit to the far side and back at every step,
+// and its distance from the rabbit when north of it never shrinks, so while the rabbit's flight
+// keeps that distance small against S, no step comes near.
+//
+// Let e = (X, -y), y > 0, x = |X| <= y, a = |e| at the end of a step k (a "north" step). The step
+// after moves the dog along d = e - (0, w) by the cut of S d / r, r = |d|: each component of the
+// step is within [q - 1.001, q + 0.001] of q = S |d_i| / r, the long double quotient erring far
+// less than 0.001 for |q| <= 2^31, and points against d_i. Let rho1 = |d| and F1 = S / rho1 - 1.
+// Then rho1^2 = a^2 + 2 w y + w^2 >= (a + w / sqrt 2)^2 (y >= a / sqrt 2), rho1 <= a + w, and
+// with rho1 <= 0.45 S (so F1 >= 1.22) the dog lands south of the rabbit: e' = -d F1 + err, each
+// |err_i| <= 1.001, e'.Y in [(y + w) F1 - 1.001, (y + w) F1 + 0.001] >= 1.2 y, |e'.X| <= x F1
+// + 1.001, and L = |e'| in [S - rho1 - 1.416, S - rho1 + 1.416]. The next step moves it along d' =
+// e' - (0, w), rho2 = |d'|, rho2^2 = L^2 - 2 w e'.Y + w^2 <= L^2, F2 = S / rho2 - 1; it lands at
+// e'' = -d' F2 + err' with a'' = |e''| in [S - rho2 - 1.416, S - rho2 + 1.416].
+// - a'' >= a: with U = S - rho1 and c = (y + w) / rho1 >= 1 / sqrt 2 (x <= y),
+//   rho2^2 <= (U + 1.416)^2 - 2 w (c U - 1.001) + w^2, and S - a - 1.416 >= U + D with
+//   D = w / sqrt 2 - 1.416 > 0; (U + D)^2 exceeds that bound when
+//   U (2.828 w - 5.664) >= w^2 + 2.002 w + 2.006, and then rho2 <= S - a - 1.416.
+// - a'' <= S - (L - w) + 1.416 <= a + 2 w + 3.
+// - The dog is north again and still nearer the vertical: x'' <= (x F1 + 1.001) F2 + 1.001 and
+//   y'' >= ((y + w) F1 - 1.001 - w) F2 - 1.001, so x'' <= y'' when F2 (w (F1 - 1) - 2.002)
+//   >= 2.002. F2 (F1 - 1) >= (rho1 - 1.416) / rho1 * (S - 2 rho1) / (S - rho1 + 1.416), the first
+//   factor rising with rho1 and the second falling, and F2 <= S / (S - rho1 - 1.416 - w) - 1.
+// - Neither step is near: a >= A >= 1.2 (M + 2) exceeds every near distance (below M + 1), and
+//   so does |e'| >= e'.Y >= 1.2 y >= 0.84 a.
+// So by induction every later north step has a in [A, B] with A = a (less a rounding margin) and
+// B = a + (steps left + 2)(w + 2), as long as every condition above holds over rho1 in
+// [A, B + w]: checked once, with those bounds, at step k. On the vertical (X = 0) the step is
+// (0, +-S), as the cut gives, provided the coordinates' comparison goes as dy's sign: north of the
+// rabbit dy >= -(B + w) > -S, south of it dy <= S, so ry(H) + S <= INT32_MAX suffices. No
+// component comes near 2^31, so e is the coordinates' own difference throughout. Then no step up
+// to H catches, and the rabbit's path ends the chase. Every vertical step has |dy| <= S <= P, so
+// such a chase's chain record (never near) holds as well.
+struct TOvershootRule {
+  bool On = false;
+  int64_t Last = 0;  // H
+  long double Speed = 0;
+  long double Flight = 0;
+  long double Most = 0;
+
+  TOvershootRule() = default;
+  TOvershootRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+    const int32_t amount = WrapNeg(s.DogSpeed);
+    const int32_t v = s.RabbitSpeed;
+    const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, v, 0, maxSteps);
+    Last = end.Outcome ? end.Steps : maxSteps;
+    On = v < 0 && v != kInt32Min && Abs64(v) >= 3 && amount < 0 && !reach.Always &&
+         reach.MostSquare >= 0 &&
+         int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight + Abs64(v) * Last + Abs64(amount) <=
+             kInt32Max;
+    Speed = static_cast<long double>(Abs64(amount));
+    Flight = static_cast<long double>(Abs64(v));
+    Most = reach.Most;
+  }
+
+  // Whether no step after `step` can come near, for a dog at e north of the rabbit, |e.X| <= -e.Y.
+  bool NeverNearAfter(TPoint e, int32_t step) const {
+    const long double w = Flight;
+    const long double S = Speed;
+    const long double grow = static_cast<long double>(Last - step + 2) * (w + 2);
+    if (grow + w + 2 > 0.45L * S) return false;
+    const long double a =
+        std::sqrt(static_cast<long double>(e.X) * e.X + static_cast<long double>(e.Y) * e.Y);
+    const long double rhoMin = a - 1;
+    const long double rhoMax = a + 1 + grow + w;
+    if (rhoMin < 1.2L * (Most + 2) || rhoMin < 100 || rhoMax > 0.45L * S) return false;
+    // The margins (2.01 for 2.002, 1.001 on the right) cover the long double's own roundings.
+    const long double u = S - rhoMax;
+    if (u * (2.828L * w - 5.664L) < 1.001L * (w * w + 2.002L * w + 2.006L)) return false;
+    const long double rising = (rhoMin - 1.416L) / rhoMin;
+    const long double falling = (S - 2 * rhoMax) / (S - rhoMax + 1.416L);
+    const long double f2Most = S / (S - rhoMax - 1.416L - w) - 1;
+    return w * rising * falling - 2.002L * f2Most >= 2.01L;
+  }
+};
+
+// The dog's top-left corner at a start whose initial e is e, less e.
+constexpr int64_t kStartLeftFromE = int64_t{kRabbitCentreX} - kDesignedDog.Width / 2;
+constexpr int64_t kStartTopFromE =
+    int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight - kDesignedDog.Height / 2;
+
 // One chase, step for step as ChaseStep and EndOfStep take it, inlined into two callers built
 // for different instruction sets (see Cut).
 //
@@ -182,20 +334,57 @@ bool RunsClearAlong(TPoint e, int32_t v, int32_t amount) {
 // two steps, that is v = 0 or v = -2^31; for every other speed the whole run follows a chase to
 // its end or to maxSteps.
 template <bool kSse3>
-__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
-    const TChaseSettings& s, bool always, int64_t mostSquare, TPoint dogAt, int32_t maxSteps) {
+__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TChaseSettings& s,
+                                                                      const TCatchReach& reach,
+                                                                      TPoint dogAt,
+                                                                      int32_t maxSteps,
+                                                                      TChainLink* link) {
+  // The chain's rule and this chase's record so far: its first near step, whether its vertical
+  // steps were plain, and the record of the start it chained to.
+  const TChainRule chain = link != nullptr ? TChainRule(s, reach, maxSteps) : TChainRule();
+  // Set up only where it may apply: the default chase pays nothing for it.
+  const TOvershootRule overshoot = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
+                                       ? TOvershootRule(s, reach, maxSteps)
+                                       : TOvershootRule();
+  int32_t firstNear = 0;
+  bool plain = true;
+  const auto finish = [&](TChaseVerdict verdict, int64_t chainedNear = 0) {
+    if (link != nullptr) {
+      link->Chained = chainedNear != 0;
+      const int64_t near = firstNear != 0 ? firstNear : chainedNear;
+      link->Record = !plain                         ? TChainBoard::kUnusable
+                     : near > 0 && near <= maxSteps ? static_cast<int32_t>(near)
+                                                    : TChainBoard::kNeverNear;
+    }
+    return verdict;
+  };
   const TChaseField start = FieldAtStart(dogAt);
   TPoint dog = ShapeCentre(start.Dog);
   int32_t top = start.Rabbit.Top;
   const int32_t v = s.RabbitSpeed;
   const int32_t amount = WrapNeg(s.DogSpeed);
-  const TCatchReach reach{always, mostSquare};
   // v = 0: the state itself (the rabbit stands) may repeat; v = -2^31: the top comes back every
   // second step, and the first step already takes the rabbit to safety.
   const bool mayRepeat = v == 0 || v == kInt32Min;
   if (!mayRepeat && !reach.Always && reach.MostSquare < 0) {
     // No distance catches: the rabbit's path alone decides, from the start.
-    return EndByTheRabbit(top, v, 0, maxSteps);
+    return finish(EndByTheRabbit(top, v, 0, maxSteps));
+  }
+  // A dog that leaps away (amount = S > 0) off the vertical never lands near the rabbit. A catch
+  // needs the coordinates' own difference t after the step within M on each axis (a near
+  // distance is below M + 1). Off the vertical the step s = cut(S d / r) has each component of
+  // d_i's sign (or 0) and |s_i| in [S |d_i| / r - 1.001, S], so t_i = d_i + s_i modulo 2^32 with
+  // |d_i + s_i| = |d_i| + |s_i| < 2^31 + S. With S <= INT32_MAX - M, a t_i within M of that sum
+  // less 2^32 would need |s_i| >= 2^31 - M; so t_i is the sum itself, and both within M would
+  // need |s_X| + |s_Y| <= 2 M, while it is at least S (|d_X| + |d_Y|) / r - 2.002 >= S - 2.002.
+  // So with 2 M + 3 <= S no step off the vertical catches. And e.X = d.X never becomes 0: the sum
+  // above is no multiple of 2^32 unless d.X is 0. A dog that starts off the vertical therefore
+  // never catches, and with a rabbit that moves and does not come back every second step (so the
+  // repeat rule never fires) the rabbit's path ends the chase.
+  if (amount > 0 && v != 0 && v != kInt32Min && !reach.Always &&
+      amount >= 2 * int64_t{reach.Most} + 3 && amount <= int64_t{kInt32Max} - reach.Most &&
+      WrapSub(dog.X, kRabbitCentreX) != 0) {
+    return finish(EndByTheRabbit(top, v, 0, maxSteps));
   }
   // A rabbit running south at least as fast as the dog can run, and a dog north of it: let B be
   // the dog's centre's Y minus the rabbit's, of the coordinates themselves. Each step adds
@@ -252,16 +441,18 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
         static_cast<uint64_t>(int64_t{e.X} * e.X) + static_cast<uint64_t>(int64_t{e.Y} * e.Y);
     const bool near = reach.MostSquare >= 0 && square <= static_cast<uint64_t>(reach.MostSquare);
     const bool unwrapped = int64_t{dog.X} - kRabbitCentreX == e.X && int64_t{dog.Y} - ry == e.Y;
+    if (near && firstNear == 0) firstNear = step;
+    if (dx == 0 && Abs64(dy) > chain.PlainDy) plain = false;
     if (reach.Always || (near && unwrapped)) {
-      return {ChaseOutcome(true, s.Hungry, false), step};
+      return finish({ChaseOutcome(true, s.Hungry, false), step});
     }
-    if (RabbitSafe(top)) return {ChaseOutcome(false, s.Hungry, false), step};
+    if (RabbitSafe(top)) return finish({ChaseOutcome(false, s.Hungry, false), step});
     if (mayRepeat) {
       const TState state{dog, top};
       const bool repeats = state == last || (step >= 2 && state == oneBefore);
       oneBefore = last;
       last = state;
-      if (repeats) return {std::nullopt, step};
+      if (repeats) return finish({std::nullopt, step});
     }
     const int64_t left = maxSteps - step;
     if (mayEscape) {
@@ -269,7 +460,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       if (below < 0 && (below <= kInt32Min || below * below > reach.MostSquare)) {
         const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
         const int64_t last = end.Outcome ? end.Steps : maxSteps;
-        if (Abs64(dog.Y) + Abs64(amount) * (last - step) <= int64_t{1} << 30) return end;
+        if (Abs64(dog.Y) + Abs64(amount) * (last - step) <= int64_t{1} << 30) return finish(end);
       }
     }
     if (flees) {
@@ -284,13 +475,28 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       // With a standing rabbit neither component may wrap, so that |e.X| + |e.Y| grows at every
       // step and no state comes back.
       if ((apartAcross || apartAlong) && (v != 0 || (roomAcross && roomAlong))) {
-        return EndByTheRabbit(top, v, step, maxSteps);
+        return finish(EndByTheRabbit(top, v, step, maxSteps));
       }
       if (v < 0 && int64_t{e.Y} * e.Y > reach.MostSquare &&
           int64_t{ry} + Abs64(v) * left <= kInt32Max &&
           int64_t{dog.Y} + amount * left <= kInt32Max &&
           int64_t{dog.Y} - amount * left >= kInt32Min && RunsClearAlong(e, v, amount)) {
-        return EndByTheRabbit(top, v, step, maxSteps);
+        return finish(EndByTheRabbit(top, v, step, maxSteps));
+      }
+    }
+    if (overshoot.On && e.Y < 0 && Abs64(e.X) <= Abs64(e.Y) && overshoot.NeverNearAfter(e, step)) {
+      return finish(EndByTheRabbit(top, v, step, maxSteps));
+    }
+    if (chain.On && step < maxSteps) {
+      const int32_t found = link->Board->RecordAt(e.X + kStartLeftFromE, e.Y + kStartTopFromE);
+      if (found != TChainBoard::kPending && found != TChainBoard::kUnusable) {
+        const TChaseVerdict rabbitEnd = EndByTheRabbit(top, v, step, maxSteps);
+        const int64_t last = rabbitEnd.Outcome ? rabbitEnd.Steps : maxSteps;
+        const int64_t f = found == TChainBoard::kNeverNear ? -1 : int64_t{step} + found;
+        if (f < 0 || f > last) return finish(rabbitEnd, f);
+        if (chain.CatchesPlainly(f)) {
+          return finish({ChaseOutcome(true, s.Hungry, false), static_cast<int32_t>(f)}, f);
+        }
       }
     }
     ++sinceMark;
@@ -300,9 +506,9 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       // A standing rabbit: the whole state repeats with a cycle of three or more steps, whose end
       // tests have all failed, and the repeat rule never sees it. A moving one: off the vertical
       // and never near, the cycle goes on for ever with no catch.
-      if (v == 0 && sinceMark >= 3) return {std::nullopt, maxSteps};
+      if (v == 0 && sinceMark >= 3) return finish({std::nullopt, maxSteps});
       if (v != 0 && !nearSinceMark && !verticalSinceMark) {
-        return EndByTheRabbit(top, v, step, maxSteps);
+        return finish(EndByTheRabbit(top, v, step, maxSteps));
       }
     }
     if (sinceMark == power) {
@@ -313,18 +519,19 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       verticalSinceMark = false;
     }
   }
-  return {std::nullopt, maxSteps};
+  return finish({std::nullopt, maxSteps});
 }
 
-__attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s, bool always,
-                                                              int64_t mostSquare, TPoint dogAt,
-                                                              int32_t maxSteps) {
-  return FollowChaseInline<true>(s, always, mostSquare, dogAt, maxSteps);
+__attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s,
+                                                              const TCatchReach& reach,
+                                                              TPoint dogAt, int32_t maxSteps,
+                                                              TChainLink* link) {
+  return FollowChaseInline<true>(s, reach, dogAt, maxSteps, link);
 }
 
-TChaseVerdict FollowChaseX87(const TChaseSettings& s, bool always, int64_t mostSquare, TPoint dogAt,
-                             int32_t maxSteps) {
-  return FollowChaseInline<false>(s, always, mostSquare, dogAt, maxSteps);
+TChaseVerdict FollowChaseX87(const TChaseSettings& s, const TCatchReach& reach, TPoint dogAt,
+                             int32_t maxSteps, TChainLink* link) {
+  return FollowChaseInline<false>(s, reach, dogAt, maxSteps, link);
 }
 
 }  // namespace
@@ -339,12 +546,16 @@ TFastChase::TFastChase(const TChaseSettings& settings) : Settings(settings) {
   const TCatchReach reach = CatchReach(settings);
   CatchesAlways = reach.Always;
   MostSquare = reach.MostSquare;
+  Most = reach.Most;
+  Chains = TChainRule(settings, reach, 0).On;
 }
 
-TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps) const {
+TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link) const {
   static const bool sse3 = __builtin_cpu_supports("sse3");
-  return sse3 ? FollowChaseSse3(Settings, CatchesAlways, MostSquare, dogAt, maxSteps)
-              : FollowChaseX87(Settings, CatchesAlways, MostSquare, dogAt, maxSteps);
+  const TCatchReach reach{CatchesAlways, MostSquare, Most};
+  if (!Chains) link = nullptr;
+  return sse3 ? FollowChaseSse3(Settings, reach, dogAt, maxSteps, link)
+              : FollowChaseX87(Settings, reach, dogAt, maxSteps, link);
 }
 
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "ChainBoard.h"
 #include "HeadlessChase.h"
 
 namespace corvane {
@@ -34,17 +35,30 @@ struct TDogStep {
 };
 TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount);
 
+// A chase of a map's grid of starts and the map's board: the chase may take its end from the
+// record of a start it comes to, and leaves its own record for the board.
+struct TChainLink {
+  const TChainBoard* Board = nullptr;
+  int32_t Record = TChainBoard::kPending;  // this start's record, to publish
+  bool Chained = false;                    // whether the verdict came from another start's record
+};
+
 // FollowChase for many starts with the same settings: what depends on the settings alone (the
 // catch test's reach) is found once.
 class TFastChase {
  public:
   explicit TFastChase(const TChaseSettings& settings);
-  TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps) const;
+  // With a link, every start of the board's map must be followed with the same maxSteps.
+  TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link = nullptr) const;
+  // Whether these settings chain at all; without it a link is left untouched.
+  bool UsesChain() const { return Chains; }
 
  private:
   TChaseSettings Settings;
   bool CatchesAlways = false;
   int64_t MostSquare = -1;
+  int32_t Most = -1;
+  bool Chains = false;
 };
 
 }  // namespace corvane

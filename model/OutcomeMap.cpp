@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "ThreadShare.h"
 
@@ -39,28 +40,54 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   TOutcomeMap map;
   LayOutStarts(map, width, height, step);
   const int64_t total = static_cast<int64_t>(map.Cells.size());
-  // Rows are handed out one at a time, so threads that draw quick rows take more of them.
-  std::atomic<int32_t> nextRow{0};
+  const TFastChase chase(settings);
+  std::optional<TChainBoard> board;
+  if (chase.UsesChain() && total > 0) {
+    board.emplace(map.Width, map.Height, map.Step, map.Columns, map.Rows);
+  }
+  // Work is handed out in runs of a row's cells, row by row and west to east, so that threads
+  // that draw quick runs take more of them. A chase that chains (TChainBoard) mostly comes to
+  // starts north of its own, so those are done first; and there a row holds enough runs to keep
+  // every thread busy on the first rows, whose chases find nothing done to chain to. Otherwise a
+  // run is a whole row.
+  const int32_t runCells = board ? 32 : std::max(map.Columns, 1);
+  const int32_t runsPerRow = (map.Columns + runCells - 1) / runCells;
+  const int64_t runs = int64_t{runsPerRow} * map.Rows;
+  std::atomic<int64_t> nextRun{0};
   std::atomic<int64_t> done{0};
   std::atomic<int64_t> steps{0};
-  const TFastChase chase(settings);
+  std::atomic<int64_t> chained{0};
   const auto work = [&](bool reports) {
     int64_t mine = 0;
-    for (int32_t row; (row = nextRow.fetch_add(1)) < map.Rows;) {
-      for (int32_t column = 0; column < map.Columns; ++column) {
+    int64_t mineChained = 0;
+    for (int64_t run; (run = nextRun.fetch_add(1)) < runs;) {
+      const auto row = static_cast<int32_t>(run / runsPerRow);
+      const int32_t first = static_cast<int32_t>(run % runsPerRow) * runCells;
+      const int32_t end = std::min(first + runCells, map.Columns);
+      for (int32_t column = first; column < end; ++column) {
         TMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
-        cell = chase.Follow({column * map.Step, row * map.Step}, maxSteps);
+        const TPoint start{column * map.Step, row * map.Step};
+        if (board) {
+          TChainLink link{&*board};
+          cell = chase.Follow(start, maxSteps, &link);
+          board->Publish(column, row, link.Record);
+          mineChained += link.Chained ? 1 : 0;
+        } else {
+          cell = chase.Follow(start, maxSteps);
+        }
         mine += cell.Steps;
       }
-      const int64_t now = done.fetch_add(map.Columns) + map.Columns;
+      const int64_t now = done.fetch_add(end - first) + (end - first);
       if (reports && progress) progress(now, total);
     }
     steps.fetch_add(mine);
+    chained.fetch_add(mineChained);
   };
-  // More threads than rows would find nothing to do.
-  map.Threads =
-      ShareAmongThreads(std::max(std::min(threads, static_cast<unsigned>(map.Rows)), 1u), work);
+  // More threads than runs would find nothing to do.
+  map.Threads = ShareAmongThreads(
+      static_cast<unsigned>(std::max<int64_t>(std::min<int64_t>(threads, runs), 1)), work);
   map.ChaseSteps = steps.load();
+  map.ChainedCells = chained.load();
   return map;
 }
 

@@ -19,8 +19,9 @@ namespace corvane {
 using TMapCell = TChaseVerdict;
 
 struct TOutcomeMap : TStartGrid<TMapCell> {
-  int64_t ChaseSteps = 0;  // the cells' steps in all
-  int32_t Threads = 0;     // the threads that computed it, the calling one included
+  int64_t ChaseSteps = 0;    // the cells' steps in all
+  int32_t Threads = 0;       // the threads that computed it, the calling one included
+  int64_t ChainedCells = 0;  // the cells whose end was taken from another start's record
 };
 
 // The end of one chase from the dog start (left, top) on the designed field, run whole: a chase

@@ -5,7 +5,9 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "ChainBoard.h"
 #include "FastChase.h"
 #include "NamedCase.h"
 #include "OutcomeMap.h"
@@ -82,8 +84,163 @@ INSTANTIATE_TEST_SUITE_P(
                   {-1000000, -500000, false},
                   2147},
         TFastCase{{"dog runs away south of a rabbit running at it"}, {-2, -7, false}, 3000},
-        TFastCase{{"hungry dog barely outruns a rabbit running at it"}, {-1, -3, true}, 3000}),
+        TFastCase{{"hungry dog barely outruns a rabbit running at it"}, {-1, -3, true}, 3000},
+        TFastCase{{"huge dog bounces past the slowest rabbit it leaves behind"},
+                  {-3, 1000000000, false},
+                  1500},
+        TFastCase{
+            {"huge dog bounces past a rabbit racing south"}, {-1000, 1000000000, false}, 1500},
+        TFastCase{
+            {"fast dog bounces past a rabbit it barely leaves behind"}, {-7, 1000000, false}, 1500},
+        TFastCase{
+            {"dog bounces so far that the rabbit turns it round"}, {-100, 100000, false}, 3000},
+        TFastCase{{"huge dog bounces past a rabbit the vertical compare could wrap"},
+                  {-50, 2147483000, false},
+                  1500},
+        TFastCase{{"hungry huge dog and a rabbit racing south"}, {-100, 1000000000, true}, 1500},
+        TFastCase{
+            {"huge dog leaps away from a rabbit creeping south"}, {-1, -1000000000, false}, 1500},
+        TFastCase{{"dog leaps away at the highest speed that cannot wrap onto the rabbit"},
+                  {-3, -2147483615, false},
+                  1500},
+        TFastCase{{"dog leaps away one pixel per step faster"}, {-3, -2147483616, false}, 1500},
+        TFastCase{
+            {"dog leaps away just too slowly to clear the catch reach"}, {-1, -66, false}, 1500},
+        TFastCase{{"dog leaps away from a standing rabbit"}, {0, -1000000000, false}, 1500},
+        TFastCase{{"dog leaps away from a rabbit running home"}, {5, -1000000000, false}, 1500}),
     testing::ByName());
+
+// Single starts where an early stop's bound is tight: the fast chase against the whole run.
+struct TStartCase : testing::TNamedCase {
+  TChaseSettings Settings;
+  TPoint DogAt;
+  int32_t MaxSteps;
+};
+
+class FastChaseStartTest : public ::testing::TestWithParam<TStartCase> {};
+
+TEST_P(FastChaseStartTest, MatchesTheWholeRun) {
+  const TStartCase& c = GetParam();
+  const TChaseVerdict whole = ChaseFromStart(c.Settings, c.DogAt, c.MaxSteps);
+  const TChaseVerdict fast = FollowChase(c.Settings, c.DogAt, c.MaxSteps);
+  EXPECT_EQ(fast, whole) << Describe(fast) << ", whole run " << Describe(whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, FastChaseStartTest,
+    ::testing::Values(
+        // A leap of 2^31 - 28 from the rabbit's far side wraps round to within its reach.
+        TStartCase{{"dog leaps away fast enough to wrap round onto the rabbit"},
+                   {-1, -2147483620, false},
+                   {513, 489},
+                   100},
+        TStartCase{{"dog leaps away on the vertical"}, {-1, -1000000000, false}, {544, 300}, 3000}),
+    testing::ByName());
+
+// The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
+// chase's relative place comes to other starts' first ones: every eighth start of the map on
+// each axis against the chase run whole, the chain's rows checked to have chained at all.
+struct TChainCase : testing::TNamedCase {
+  TChaseSettings Settings;
+  int32_t MaxSteps;
+  bool Chains;  // whether some cells take their end from another start's record
+};
+
+class ChainedMapTest : public ::testing::TestWithParam<TChainCase> {};
+
+TEST_P(ChainedMapTest, MatchesTheWholeRunFromEveryEighthStart) {
+  const TChainCase& c = GetParam();
+  const TOutcomeMap map =
+      ComputeOutcomeMap(c.Settings, kFieldWidth, kFieldHeight, 1, c.MaxSteps, 6);
+  EXPECT_EQ(map.ChainedCells > 0, c.Chains) << map.ChainedCells << " cells chained";
+  int mismatches = 0;
+  for (int32_t top = 0; top < kFieldHeight; top += 8) {
+    for (int32_t left = 0; left < kFieldWidth; left += 8) {
+      const TChaseVerdict whole = ChaseFromStart(c.Settings, {left, top}, c.MaxSteps);
+      const TChaseVerdict& cell = map.At(left, top);
+      if (cell == whole) continue;
+      ADD_FAILURE() << "start " << left << "," << top << ": " << Describe(cell) << ", whole run "
+                    << Describe(whole);
+      if (++mismatches == 5) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ChainedMapTest,
+    ::testing::Values(
+        TChainCase{
+            {"huge dog bounces past a rabbit creeping south"}, {-1, 1000000000, false}, 1500, true},
+        TChainCase{
+            {"huge dog bounces past a rabbit walking south"}, {-3, 1000000000, false}, 1500, true},
+        TChainCase{
+            {"hungry huge dog and a rabbit creeping south"}, {-1, 1000000000, true}, 1500, false},
+        TChainCase{{"dog at the highest speed wraps past the rabbit"},
+                   {-1, 2147483647, false},
+                   1500,
+                   true},
+        TChainCase{
+            {"dog at the lowest speed wraps past the rabbit"}, {-2, kInt32Min, false}, 1500, true},
+        TChainCase{{"rabbit fast enough to wrap within the step limit"},
+                   {-10000000, 1000000000, false},
+                   300,
+                   true},
+        TChainCase{{"dog barely faster than a rabbit running south"}, {-3, 4, false}, 1500, true},
+        TChainCase{
+            {"hungry dog barely faster than a rabbit running south"}, {-3, 5, true}, 1500, true},
+        TChainCase{{"dog running away does not chain"}, {-1, -1000000000, false}, 300, false}),
+    testing::ByName());
+
+// The chain driven start by start on one thread, so that each cell's own way to its end is seen:
+// a catch taken from another start's record lands on the step of the whole run's catch, and a
+// step limit one short of it leaves that chase to the rabbit's path.
+class ChainedCatchTest : public ::testing::Test {
+ protected:
+  struct TCell {
+    TChaseVerdict Verdict;
+    bool Chained = false;
+  };
+
+  // Every start of the field's grid at the given step, row by row, each publishing its record.
+  static std::vector<TCell> FollowAll(const TChaseSettings& s, int32_t step, int32_t maxSteps) {
+    TOutcomeMap layout;
+    LayOutStarts(layout, kFieldWidth, kFieldHeight, step);
+    TChainBoard board(layout.Width, layout.Height, layout.Step, layout.Columns, layout.Rows);
+    const TFastChase chase(s);
+    std::vector<TCell> cells;
+    for (int32_t row = 0; row < layout.Rows; ++row) {
+      for (int32_t column = 0; column < layout.Columns; ++column) {
+        TChainLink link{&board};
+        const TChaseVerdict verdict = chase.Follow({column * step, row * step}, maxSteps, &link);
+        board.Publish(column, row, link.Record);
+        cells.push_back({verdict, link.Chained});
+      }
+    }
+    return cells;
+  }
+};
+
+TEST_F(ChainedCatchTest, ChainedCatchesLandOnTheWholeRunsStepAndNoLater) {
+  const TChaseSettings s{-1, 1000000000, false};
+  constexpr int32_t kStep = 3;
+  const int32_t columns = (kFieldWidth + kStep - 1) / kStep;
+  const std::vector<TCell> cells = FollowAll(s, kStep, 400);
+  int checked = 0;
+  for (size_t i = 0; i < cells.size() && checked < 3; ++i) {
+    const TCell& cell = cells[i];
+    if (!cell.Chained || !cell.Verdict.Outcome || *cell.Verdict.Outcome != coTagged) continue;
+    const TPoint start{static_cast<int32_t>(i % columns) * kStep,
+                       static_cast<int32_t>(i / columns) * kStep};
+    SCOPED_TRACE("start " + std::to_string(start.X) + "," + std::to_string(start.Y));
+    EXPECT_EQ(cell.Verdict, ChaseFromStart(s, start, 400));
+    for (const int32_t limit : {cell.Verdict.Steps, cell.Verdict.Steps - 1}) {
+      const TChaseVerdict whole = ChaseFromStart(s, start, limit);
+      EXPECT_EQ(FollowAll(s, kStep, limit)[i].Verdict, whole) << "limit " << limit;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3) << "too few chained catches to check";
+}
 
 struct TDogStepCase : testing::TNamedCase {
   int32_t Dx;
@@ -125,6 +282,17 @@ TEST(FastChaseMap, SameCellsOnOneThreadAndOnMany) {
   const TOutcomeMap many = ComputeOutcomeMap(s, kFieldWidth, kFieldHeight, 23, 20000, 7);
   EXPECT_EQ(one.Threads, 1);
   EXPECT_EQ(many.Threads, 7);
+  EXPECT_EQ(one.Cells, many.Cells);
+  EXPECT_EQ(one.ChaseSteps, many.ChaseSteps);
+}
+
+// Nor when most cells take their end from records other threads publish, at whatever moment.
+TEST(FastChaseMap, SameChainedCellsOnOneThreadAndOnMany) {
+  const TChaseSettings s{-1, 1000000000, false};
+  const TOutcomeMap one = ComputeOutcomeMap(s, kFieldWidth, kFieldHeight, 1, 1500, 1);
+  const TOutcomeMap many = ComputeOutcomeMap(s, kFieldWidth, kFieldHeight, 1, 1500, 15);
+  EXPECT_GT(one.ChainedCells, one.Cells.size() / 2);
+  EXPECT_GT(many.ChainedCells, 0);
   EXPECT_EQ(one.Cells, many.Cells);
   EXPECT_EQ(one.ChaseSteps, many.ChaseSteps);
 }

@@ -52,7 +52,7 @@ fi
 # A map of some seconds (a dog far faster than the rabbit, which it bounces past): its progress
 # line is for a terminal. Into a file, stderr stays empty; the summary's seconds show the map was
 # long enough for a line to be due.
-slow=(--map "$work/slow.png" --step 16 --threads 1 --rabbit-speed -1 --dog-speed 1000000000)
+slow=(--map "$work/slow.png" --step 16 --threads 1 --rabbit-speed -30000 --dog-speed 1000000000)
 "$chase" "${slow[@]}" >"$work/out" 2>"$work/err"
 seconds=$(sed -nE 's/.* in ([0-9]+)\.[0-9]+ s:.*/\1/p' "$work/out")
 if [[ -z $seconds ]]; then

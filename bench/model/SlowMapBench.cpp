@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The full-resolution map (639 x 575 starts, the default step limit) of the settings whose
+// chases once all ran to the step limit, each beside the default chase's map measured in the
+// same run, on the CPUs this process may use: the figure, its floor and their ratio. Each map is
+// computed a few times in turn with the floor and the medians compared, so that a load from
+// elsewhere on the machine weighs on both alike.
+// usage: corvane_slow_map_bench [RABBIT_SPEED DOG_SPEED [hungry]]
+
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "OutcomeMap.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kRepeats = 3;
+
+struct TCase {
+  const char* Name;
+  TChaseSettings Settings;
+};
+
+unsigned Cpus() {
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  if (sched_getaffinity(0, sizeof mask, &mask) != 0) return 1;
+  return static_cast<unsigned>(CPU_COUNT(&mask));
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double Seconds(const TChaseSettings& s, unsigned threads, int64_t& chained) {
+  const auto start = std::chrono::steady_clock::now();
+  const TOutcomeMap map = ComputeOutcomeMap(s, kFieldWidth, kFieldHeight, 1, 100000, threads);
+  chained = map.ChainedCells;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+  using namespace corvane;
+  std::vector<TCase> cases{
+      {"huge dog, rabbit creeping south", {-1, 1000000000, false}},
+      {"huge hungry dog, rabbit creeping south", {-1, 1000000000, true}},
+      {"fastest dog, rabbit walking south", {-2, 2147483647, false}},
+      {"huge dog, rabbit running south", {-5, 1000000000, false}},
+      {"huge dog, rabbit racing south", {-1000, 1000000000, false}},
+      {"fast dog, rabbit running south", {-7, 1000000, false}},
+      {"huge dog leaping away, rabbit creeping south", {-1, -1000000000, false}},
+      {"huge dog leaping away, rabbit running home", {2, -1000000000, false}},
+  };
+  if (argc >= 3) {
+    cases = {{"given", {std::atoi(argv[1]), std::atoi(argv[2]),
+                        argc >= 4 && std::strcmp(argv[3], "hungry") == 0}}};
+  }
+  const unsigned threads = Cpus();
+  std::printf("threads %u, full-resolution maps, median of %d\n", threads, kRepeats);
+  std::printf("%-46s %10s %10s %8s %9s\n", "settings", "map s", "floor s", "ratio", "chained");
+  for (const TCase& c : cases) {
+    std::vector<double> maps;
+    std::vector<double> floors;
+    int64_t chained = 0;
+    for (int i = 0; i < kRepeats; ++i) {
+      int64_t none = 0;
+      floors.push_back(Seconds({2, 5, false}, threads, none));
+      maps.push_back(Seconds(c.Settings, threads, chained));
+    }
+    const double map = Median(maps);
+    const double floor = Median(floors);
+    std::printf("%-46s %10.3f %10.3f %8.2f %9lld\n", c.Name, map, floor, map / floor,
+                static_cast<long long>(chained));
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace corvane {
+
+// What the chases of one map, all with the same settings and step limit, tell each other: for
+// every dog start of the map's grid, once its chase is done, what its e-sequence (see
+// FollowChase) holds from the start on. A chase whose e comes to another start's initial e
+// follows that start's sequence from there on, so it can take its end from that start's record
+// (FastChase.cpp proves when). The records are published with release and read with acquire, so
+// a record once seen is complete; a start not done yet is simply not used, and no verdict ever
+// depends on which records happened to be done.
+class TChainBoard {
+ public:
+  // A start's record: a chase not done yet, one whose sequence may not be reused (a vertical step
+  // compared coordinates that another time could wrap), one with no near e before the chase's
+  // end, or the first step at which e is near (1 or more).
+  static constexpr int32_t kPending = 0;
+  static constexpr int32_t kUnusable = -1;
+  static constexpr int32_t kNeverNear = -2;
+
+  // The grid of LayOutStarts: columns x rows starts, every step-th pixel of a width x height field.
+  TChainBoard(int32_t width, int32_t height, int32_t step, int32_t columns, int32_t rows)
+      : Width(width),
+        Height(height),
+        Step(step),
+        Columns(columns),
+        Records(new std::atomic<int32_t>[static_cast<size_t>(columns) * rows]) {
+    for (size_t i = 0, n = static_cast<size_t>(columns) * rows; i != n; ++i) {
+      Records[i].store(kPending, std::memory_order_relaxed);
+    }
+  }
+
+  // The record of the start whose dog's top-left corner is (left, top), kPending when there is
+  // no such start.
+  int32_t RecordAt(int64_t left, int64_t top) const {
+    if (left < 0 || top < 0 || left >= Width || top >= Height) return kPending;
+    if (left % Step != 0 || top % Step != 0) return kPending;
+    return Records[Index(left / Step, top / Step)].load(std::memory_order_acquire);
+  }
+
+  void Publish(int32_t column, int32_t row, int32_t record) {
+    Records[Index(column, row)].store(record, std::memory_order_release);
+  }
+
+ private:
+  size_t Index(int64_t column, int64_t row) const {
+    return static_cast<size_t>(row * Columns + column);
+  }
+
+  int32_t Width;
+  int32_t Height;
+  int32_t Step;
+  int32_t Columns;
+  std::unique_ptr<std::atomic<int32_t>[]> Records;
+};
+
+}  // namespace corvane
