@@ -55,6 +55,13 @@ std::string Format(const char* format, auto... values) {
   return buffer;
 }
 
+// A continuous time in steps, to two decimals; past 1e15 steps, far beyond any run, to six figures
+// with an exponent: the fog's spiral for k just above 1 takes e^400 steps and more, whose two
+// hundred digits would cut its line short.
+std::string StepsFigure(double t) {
+  return std::abs(t) < 1e15 ? Format("%.2f", t) : Format("%.6g", t);
+}
+
 double PondRatio(const TScenarioOptions& o) {
   return o.Ratio.value_or(kDefaultPondRatio);
 }
@@ -163,9 +170,10 @@ TScenarioResult RunFog(const TScenarioOptions& o, const TScenarioStepSink& onSte
   r.Continuous.push_back({"worst_time", worst});
   r.Line = Format(
       "fog: k=%.2f D=%.0f heading=%.1f: discrete %s after %lld steps (path %.1f); continuous "
-      "meets after %.2f steps; spiral's worst case %.2f steps",
+      "meets after %s steps; spiral's worst case %s steps",
       setup.Ratio, setup.Distance, setup.HeadingDeg, chase.Met() ? "meets" : "no meeting",
-      static_cast<long long>(chase.Steps()), chase.PathLength(), meet, worst);
+      static_cast<long long>(chase.Steps()), chase.PathLength(), StepsFigure(meet).c_str(),
+      StepsFigure(worst).c_str());
   return r;
 }
 
@@ -225,12 +233,14 @@ std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenar
       break;
     case TScenario::Pond:
       // A dog of at least one pixel a step, and at most fifty times the duck's speed.
-      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio * kDuckSpeed >= 0.5 && *o.Ratio <= 50)) {
+      if (o.Ratio &&
+          !(Finite(*o.Ratio) && *o.Ratio * kDuckSpeed >= 0.5 && *o.Ratio <= kMaxPondRatio)) {
         return "ratio";
       }
       break;
     case TScenario::Fog:
-      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > 1 && *o.Ratio <= 100)) return "ratio";
+      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > 1 && *o.Ratio <= kMaxFogRatio))
+        return "ratio";
       if (o.FogHeadingDeg && !Finite(*o.FogHeadingDeg)) return "heading";
       break;
     case TScenario::Mice:

@@ -42,6 +42,11 @@ inline constexpr TPlanePoint kSceneCentre{kFieldWidth / 2, kFieldHeight / 2};
 inline constexpr double kPondRadius = 250;
 inline constexpr int32_t kDuckSpeed = 20;  // the dog's speed is the nearest whole k times it
 inline constexpr int64_t kPondLaps = 12;   // the duck's laps before the limit radius is read
+// The ratios a scenario takes: a pond dog of at least a pixel a step (its speed is rounded) and
+// at most fifty times the duck; a fog pursuer faster than its boat, at most a hundred times.
+inline constexpr double kMinPondRatio = 0.5 / kDuckSpeed;
+inline constexpr double kMaxPondRatio = 50;
+inline constexpr double kMaxFogRatio = 100;
 inline constexpr double kFogDistance = 200;
 inline constexpr double kBoatSpeed = 2;
 inline constexpr double kMiceCircumradius = 250;  // the default n-gon's, about the centre

@@ -25,6 +25,10 @@ void TFileOptionWriter::Write(std::string_view bytes) {
   }
 }
 
+bool TFileOptionWriter::Failed() const {
+  return Whole_ && Whole_->Failed();
+}
+
 bool TFileOptionWriter::Finish(std::ostream& err) {
   if (!Whole_) return true;
   const std::optional<std::string> failure = Whole_->Commit();

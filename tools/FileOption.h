@@ -40,6 +40,8 @@ class TFileOptionWriter {
   TFileOptionWriter& operator=(const TFileOptionWriter&) = delete;
 
   void Write(std::string_view bytes);
+  // The file can no longer be written (see TWholeFileWriter::Failed); never for "-".
+  bool Failed() const;
   // Puts the file in place; false, said on err, when it could not be written.
   bool Finish(std::ostream& err);
 

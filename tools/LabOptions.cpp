@@ -4,6 +4,7 @@
 #include "LabOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -148,8 +149,11 @@ bool TakeValue(std::string_view name, std::string_view value, TLabOptions& lab, 
     return true;
   }
   if (name == "--heading") {
-    s.HeadingDeg = *number;
-    lab.ScenarioOptions.FogHeadingDeg = *number;
+    // A compass heading past a turn is the same course: the remainder is exact, where degrees
+    // of 1e20 turned into radians would keep no trace of the course they name.
+    const double heading = std::fmod(*number, 360);
+    s.HeadingDeg = heading;
+    lab.ScenarioOptions.FogHeadingDeg = heading;
     return true;
   }
   // The lab's own check of its constants, on settings that read the one given.
@@ -319,9 +323,11 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
     if (const auto bad = lab::FirstBadOption(scenario, lab.ScenarioOptions)) {
       // Only the ratio can be out of its scenario's range here: the rest were checked as read.
-      return complaint("--" + std::string(*bad), scenario == TScenario::Fog
-                                                     ? "the fog needs a ratio above 1"
-                                                     : "the pond needs a ratio above 0");
+      return complaint("--" + std::string(*bad),
+                       scenario == TScenario::Fog
+                           ? "the fog needs a ratio above 1, at most " + Figure(lab::kMaxFogRatio)
+                           : "the pond needs a ratio from " + Figure(lab::kMinPondRatio) + " to " +
+                                 Figure(lab::kMaxPondRatio));
     }
     return std::nullopt;
   }

@@ -64,6 +64,12 @@ TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t max
   return end;
 }
 
+// A CSV file stopped taking rows (a missing folder, a full disk): the run stops at once rather
+// than compute the rest of a chase that may have billions of steps; Line says why, as Finish would.
+struct TCsvLost {
+  std::string Line;
+};
+
 // Where a CSV goes, row by row as the rows come: standard output for "-", else the file, which
 // is put in place once the last row is written (a chase of many steps is never held whole).
 class TCsvSink {
@@ -78,12 +84,17 @@ class TCsvSink {
     Row << v;
     return *this;
   }
-  // Ends a row; a standard output that fails stops the run.
+  // Ends a row; a standard output or a file that fails stops the run.
   void EndRow() {
     Row << '\n';
     if (Writer) Writer->Write(Row.view());
     Row.str({});
     if (File.ToStandardOutput() && !Out) throw TOutputLost{};
+    if (Writer && Writer->Failed()) {
+      std::ostringstream why;
+      Writer->Finish(why);
+      throw TCsvLost{why.str()};
+    }
   }
   // Puts the file in place; false, said on err, when it could not be written.
   bool Finish(std::ostream& err) { return !Writer || Writer->Finish(err); }
@@ -410,13 +421,19 @@ std::string LabTags(const TLabSettings& s) {
 
 int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   const TLabSettings s = LabSettingsFor(r.Lab, r.Settings);
-  if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
-  if (r.Map.Given()) {
-    return RunLabMap(s, r.Lab.Overlay, {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures},
-                     r.Map, out, err);
+  try {
+    if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
+    if (r.Map.Given()) {
+      return RunLabMap(s, r.Lab.Overlay,
+                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures}, r.Map, out,
+                       err);
+    }
+    if (r.Lab.Table) return RunTable(r, s, out, err);
+    return RunOneLabChase(r, s, out, err);
+  } catch (const TCsvLost& lost) {
+    err << lost.Line;
+    return kExitWriteFailed;
   }
-  if (r.Lab.Table) return RunTable(r, s, out, err);
-  return RunOneLabChase(r, s, out, err);
 }
 
 }  // namespace corvane

@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>  // mkostemp
 #include <cstring>
 #include <filesystem>
@@ -49,14 +52,55 @@ mode_t NewFileMode() {
 // block, not one a row.
 constexpr size_t kBlockBytes = size_t{1} << 16;
 
+// The part files a signal must remove: a slot per writer alive at once (the runner has one or
+// two), read by the handler, so lock-free atomics only.
+std::array<std::atomic<const char*>, 8> gParts{};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+void KeepPart(const char* name) {
+  for (std::atomic<const char*>& slot : gParts) {
+    const char* empty = nullptr;
+    if (slot.compare_exchange_strong(empty, name)) return;
+  }
+  // More writers than slots: this one's part file is left to its destructor alone.
+}
+
+void ForgetPart(const char* name) {
+  for (std::atomic<const char*>& slot : gParts) {
+    const char* kept = name;
+    if (slot.compare_exchange_strong(kept, nullptr)) return;
+  }
+}
+
+extern "C" void RemovePartsAndDie(int signal) {
+  for (const std::atomic<const char*>& slot : gParts) {
+    if (const char* name = slot.load()) ::unlink(name);
+  }
+  // SA_RESETHAND has put the default back: the signal, held until the handler returns, then
+  // ends the process with the status a parent expects of it.
+  ::raise(signal);
+}
+
 }  // namespace
+
+void RemovePartFilesOnSignal() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    struct sigaction now {};
+    if (::sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+    struct sigaction remove {};
+    remove.sa_handler = RemovePartsAndDie;
+    remove.sa_flags = SA_RESETHAND;
+    sigemptyset(&remove.sa_mask);
+    ::sigaction(signal, &remove, nullptr);
+  }
+}
 
 TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
   struct stat st {};
-  Exists_ = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
+  const bool exists = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
   // Renaming a new file over a device would replace the device, not write to it; a folder cannot
   // be written at all. Opening follows a link, such as /dev/stdout to the process's own output.
-  if (Exists_ && !S_ISREG(st.st_mode)) {
+  if (exists && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) {
       Fail(Reason(EISDIR));
       return;
@@ -71,7 +115,7 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path resolved;
-    if (Exists_) {
+    if (exists) {
       resolved = fs::canonical(file, ec);
     } else {
       // A dangling link: the file it names is made (weakly_canonical stops at the link itself).
@@ -94,7 +138,8 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
     return;
   }
   Part_ = std::move(part);
-  Mode_ = Exists_ ? (st.st_mode & 07777) : NewFileMode();
+  KeepPart(Part_.c_str());
+  Mode_ = exists ? (st.st_mode & 07777) : NewFileMode();
 }
 
 TWholeFileWriter::~TWholeFileWriter() {
@@ -125,7 +170,10 @@ void TWholeFileWriter::Fail(std::string reason) {
 void TWholeFileWriter::Abandon() {
   if (Fd_ >= 0) ::close(Fd_);
   Fd_ = -1;
-  if (!Part_.empty()) ::unlink(Part_.c_str());
+  if (!Part_.empty()) {
+    ::unlink(Part_.c_str());
+    ForgetPart(Part_.c_str());
+  }
   Part_.clear();
 }
 
@@ -150,6 +198,9 @@ std::optional<std::string> TWholeFileWriter::Commit() {
     Fail(Reason(errno));
   }
   if (!done) Abandon();
+  // Forgotten only once renamed: a signal before that removes the part, one after finds no file
+  // of that name to remove.
+  if (!Part_.empty()) ForgetPart(Part_.c_str());
   Part_.clear();
   return Failure_;
 }

@@ -12,8 +12,9 @@ namespace corvane {
 // A file's whole content written piece by piece, for output too long to hold in memory. A regular
 // file, or a new one, is replaced only once Commit has every byte on disk, so a failed write, or a
 // writer dropped before its Commit, leaves whatever was there before and no part file; a device or
-// a pipe is written in place as the pieces come. A symbolic link is followed: the file it names is
-// replaced, not the link. Reasons are the system's words ("No such file or directory").
+// a pipe is written in place, a block of pieces at a time as they come. A symbolic link is
+// followed: the file it names is replaced, not the link. Reasons are the system's words ("No such
+// file or directory").
 class TWholeFileWriter {
  public:
   explicit TWholeFileWriter(const std::string& file);
@@ -23,6 +24,9 @@ class TWholeFileWriter {
 
   // Appends bytes. After the first failure the rest is dropped: Commit gives its reason.
   void Write(std::string_view bytes);
+  // A write has failed, or the file could not be opened: nothing more will reach it, so a caller
+  // with more to write may stop and Commit for the reason.
+  bool Failed() const { return Failure_.has_value(); }
   // Writes what is held and puts the file in place; the reason it could not be, else nothing.
   // Nothing is written after it.
   std::optional<std::string> Commit();
@@ -35,9 +39,8 @@ class TWholeFileWriter {
   int Fd_ = -1;
   std::string Target_;  // the file that is replaced, through any link
   std::string Part_;    // the part file beside it; empty when writing in place
-  bool Exists_ = false;
-  unsigned Mode_ = 0;  // the mode the replaced or new file gets
-  std::string Held_;   // written to the descriptor a block at a time
+  unsigned Mode_ = 0;   // the mode the replaced or new file gets
+  std::string Held_;    // written to the descriptor a block at a time
   std::optional<std::string> Failure_;
   bool Done_ = false;
 };
@@ -45,5 +48,11 @@ class TWholeFileWriter {
 // Writes bytes as the whole content of file, as a TWholeFileWriter does. Returns nothing once all
 // of it is written, or the reason it could not be.
 std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes);
+
+// A run stopped by a signal whose default ends the process (Ctrl-C, a hang-up, kill, a closed
+// pipe) never reaches a writer's destructor: from this call on, such a signal first removes the
+// part file of every writer not yet committed, then ends the process as it would have. A signal
+// the process was started ignoring stays ignored. Called once, before any writer is made.
+void RemovePartFilesOnSignal();
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 
 #include "ChaseCli.h"
 #include "UsableCpus.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(KeepQtQuiet);
+  // A long --csv run stopped by Ctrl-C leaves no part file beside the CSV it was writing.
+  corvane::RemovePartFilesOnSignal();
   // The runner draws into images only: the offscreen platform needs no display, whatever platform
   // the environment would choose for a window.
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "NamedCase.h"
@@ -106,6 +108,25 @@ TEST(Fog, EveryCourseIsMetWithinTheWorstCase) {
     EXPECT_LE(static_cast<double>(chase.Steps()), FogWorstTime(chase.Setup()) + 1) << heading;
     EXPECT_LE(FogMeetingTime(chase.Setup()), FogWorstTime(chase.Setup())) << heading;
   }
+}
+
+// For k just above 1 the spiral's worst case is some e^444 steps: the line still says it whole,
+// to its end, with the figure the result holds.
+TEST(Fog, LineOfANearlyEvenChaseEndsWhole) {
+  TScenarioOptions o;
+  o.Ratio = 1.0001;
+  o.MaxSteps = 10;
+  const TScenarioResult r = RunScenario(TScenario::Fog, o);
+  const double worst = Figure(r.Continuous, "worst_time");
+  ASSERT_GT(worst, 1e150);
+  ASSERT_TRUE(std::isfinite(worst));
+  const std::string lead = "spiral's worst case ";
+  const size_t at = r.Line.find(lead);
+  ASSERT_NE(at, std::string::npos) << r.Line;
+  char* end = nullptr;
+  const double printed = std::strtod(r.Line.c_str() + at + lead.size(), &end);
+  EXPECT_NEAR(printed / worst, 1, 1e-5) << r.Line;
+  EXPECT_STREQ(end, " steps") << r.Line;
 }
 
 struct TMiceRow : TNamedCase {

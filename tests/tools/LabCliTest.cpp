@@ -140,10 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "--ratio: only goes with --scenario pond or fog"},
         TBadArgsCase{{"fog pursuer no faster than the boat"},
                      {"--scenario", "fog", "--ratio", "1"},
-                     "--ratio: the fog needs a ratio above 1"},
+                     "--ratio: the fog needs a ratio above 1, at most 100"},
+        TBadArgsCase{{"fog pursuer past a hundred times the boat"},
+                     {"--scenario", "fog", "--ratio", "101"},
+                     "--ratio: the fog needs a ratio above 1, at most 100"},
         TBadArgsCase{{"pond dog that does not swim"},
                      {"--scenario", "pond", "--ratio", "0"},
-                     "--ratio: the pond needs a ratio above 0"},
+                     "--ratio: the pond needs a ratio from 0.025 to 50"},
+        TBadArgsCase{{"pond dog too slow to swim a pixel a step"},
+                     {"--scenario", "pond", "--ratio", "0.02"},
+                     "--ratio: the pond needs a ratio from 0.025 to 50"},
+        TBadArgsCase{{"pond dog past fifty times the duck"},
+                     {"--scenario", "pond", "--ratio", "51"},
+                     "--ratio: the pond needs a ratio from 0.025 to 50"},
         TBadArgsCase{{"too few mice"},
                      {"--scenario", "mice", "--mice", "2"},
                      "--mice: '2' is outside 3 to 12"},
@@ -221,6 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormsCase{{"negative centre after an equals sign"},
                                  {"--path=circle", "--centre=-10,20.5", "--radius=+80"},
                                  {"--path", "circle", "--centre", "-10,20.5", "--radius", "80"}},
+                      // 10^20 = 277777777777777777 turns and 280 degrees.
+                      TFormsCase{{"heading of many turns is its course"},
+                                 {"--path", "line", "--heading", "1e20", "--compare", "--trace"},
+                                 {"--path", "line", "--heading", "280", "--compare", "--trace"}},
+                      TFormsCase{{"fog boat heading of many turns is its course"},
+                                 {"--scenario", "fog", "--heading", "1e20"},
+                                 {"--scenario", "fog", "--heading", "280"}},
                       TFormsCase{{"last of a repeated law counts"},
                                  {"--law", "lead", "--law", "pronav", "--trace"},
                                  {"--law", "pronav", "--trace"}},
@@ -416,6 +432,38 @@ TEST(LabCsv, OnStandardOutputIsTheFileAndTheReportMovesToStandardError) {
   EXPECT_EQ(toOut.Out, ReadFile(file));
   EXPECT_EQ(toOut.Err, toFile.Out);
 }
+
+// A CSV file that stops taking rows stops the chase there, in one line and exit 4, instead of
+// running the rest of its steps (up to two billion) to say so at the end. The chase never ends:
+// its trace on standard output shows how far it ran.
+struct TCsvLostCase : testing::TNamedCase {
+  std::string File;
+  std::string Reason;
+};
+
+class LabCsvLostTest : public ::testing::TestWithParam<TCsvLostCase> {};
+
+TEST_P(LabCsvLostTest, StopsTheChaseWithOneLine) {
+  constexpr int kMaxSteps = 100000;
+  const std::string maxSteps = std::to_string(kMaxSteps);
+  const TCliRun run =
+      RunCli({"--path", "line", "--heading", "180", "--rabbit-speed", "5", "--dog-speed", "3",
+              "--rounding", "exact", "--trace", "--max-steps", maxSteps, "--csv", GetParam().File});
+  EXPECT_EQ(run.Code, 4);
+  EXPECT_EQ(run.Err, "corvane-chase: --csv: cannot write '" + GetParam().File +
+                         "': " + GetParam().Reason + "\n");
+  // A block of CSV rows is at most a few hundred steps.
+  EXPECT_LT(Lines(run.Out).size(), static_cast<size_t>(kMaxSteps / 10)) << "trace rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LabCsvLostTest,
+    ::testing::Values(TCsvLostCase{{"folder that does not exist"},
+                                   ::testing::TempDir() + "corvane-no-such-folder/run.csv",
+                                   "No such file or directory"},
+                      TCsvLostCase{
+                          {"device that is full"}, "/dev/full", "No space left on device"}),
+    testing::ByName());
 
 // The steps and outcome of a single chase, and the continuous capture time --compare gives, or
 // "-" when it says there is none.

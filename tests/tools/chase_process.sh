@@ -98,6 +98,31 @@ check "svg through /dev/stdout into a pipe" 0 "" $? "$work/err"
   fail "svg through /dev/stdout" "the pipe got [$(head -c 20 "$work/piped")]"
 [[ -z $(ls -A "$work/here") ]] || fail "svg through /dev/stdout" "left $(ls -A "$work/here")"
 
+# A long --csv run stopped by a signal: its part file goes with it, and the runner dies of the
+# signal as a parent expects (128 + its number); the folder holds nothing it did not hold. The
+# chase never ends (a rabbit running south of a slower dog, its exact state never repeating);
+# the signal is sent once the part file is there. Job control keeps SIGINT at its default in
+# the background run.
+set -m
+for signal in INT TERM HUP; do
+  mkdir "$work/stopped_$signal"
+  "$chase" --path line --heading 180 --rabbit-speed 5 --dog-speed 3 --rounding exact \
+    --max-steps 2000000000 --csv "$work/stopped_$signal/run.csv" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 1000); do
+    [[ -n $(ls -A "$work/stopped_$signal") ]] && break
+    sleep 0.01
+  done
+  kill -"$signal" "$pid"
+  wait "$pid"
+  code=$?
+  wanted=$((128 + $(kill -l "$signal")))
+  check "--csv run stopped by SIG$signal" "$wanted" "" "$code" "$work/err"
+  [[ -z $(ls -A "$work/stopped_$signal") ]] ||
+    fail "--csv run stopped by SIG$signal" "left $(ls -A "$work/stopped_$signal")"
+done
+set +m
+
 # The version is the project's.
 out=$("$chase" --version 2>"$work/err")
 check "version" 0 "" $? "$work/err"
