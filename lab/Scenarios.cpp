@@ -88,7 +88,7 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
   RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = scenario;
-  r.StepLimit = chase.EndReason() == TLabEnd::StepLimit && setup.LimitShortens;
+  r.Unended = chase.EndReason() == TLabEnd::StepLimit && setup.LimitShortens;
   const std::optional<TChaseOutcome> outcome = chase.Outcome();
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
   if (scenario == TScenario::Designed) {
@@ -161,7 +161,7 @@ TScenarioResult RunFog(const TScenarioOptions& o, const TScenarioStepSink& onSte
   RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = TScenario::Fog;
-  r.StepLimit = !chase.Met();
+  r.Unended = !chase.Met();
   const double meet = FogMeetingTime(setup);
   const double worst = FogWorstTime(setup);
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
@@ -187,7 +187,7 @@ TScenarioResult RunMice(const TScenarioOptions& o, const TScenarioStepSink& onSt
   RunHandingOut(chase, onStep);
   TScenarioResult r;
   r.Scenario = TScenario::Mice;
-  r.StepLimit = !chase.Met() && !chase.Stalled();
+  r.Unended = !chase.Met();
   const double time = MiceCaptureTime(o.Mice, side, kMouseSpeed);
   const double path = MicePathLength(o.Mice, side);
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});

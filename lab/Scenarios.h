@@ -92,9 +92,11 @@ struct TScenarioResult {
   std::vector<TNamedFigure> Discrete;    // e.g. steps, limit_radius, path_length
   std::vector<TNamedFigure> Continuous;  // the published figures for the same set-up
   std::string Line;                      // one line for the runner, no newline
-  // The caller's step limit stopped the discrete chase before it ended of its own: the fog's
-  // pursuer has not met its boat, the mice have neither met nor stalled.
-  bool StepLimit = false;
+  // The discrete chase did not come to its end, so the runner exits as for a chase still running
+  // or locked in a cycle: the caller's step limit stopped it (the fog's pursuer has not met its
+  // boat, the pond was cut short of its laps), or the mice stalled, every step rounded away, and
+  // will never meet.
+  bool Unended = false;
   // Every animal's centre at step 0, 1, 2, ...: dog then rabbit for a lab chase, pursuer then
   // boat for the fog, each mouse for the mice. Recorded only when asked for.
   std::vector<std::vector<TPlanePoint>> Tracks;

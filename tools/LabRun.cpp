@@ -369,7 +369,8 @@ std::string TrackName(lab::TScenario scenario, size_t k) {
 }
 
 // The CSV is written as the scenario runs, a row a step, so that a run of any length holds none
-// of its steps. A scenario still running at the step limit exits as a chase does.
+// of its steps. A scenario that did not come to its end (cut short, or stalled) exits as a chase
+// still running or locked in a cycle does.
 int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   lab::TScenarioOptions o = r.Lab.ScenarioOptions;
   o.MaxSteps = r.MaxSteps;
@@ -394,7 +395,7 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
                    : lab::RunScenario(scenario, o, [](int64_t, std::span<const TPlanePoint>) {});
   if (!csv.Finish(err)) return kExitWriteFailed;
   (csv.OnStandardOutput() ? err : out) << result.Line << '\n';
-  return result.StepLimit ? kExitStepLimit : kExitDone;
+  return result.Unended ? kExitStepLimit : kExitDone;
 }
 
 }  // namespace

@@ -278,17 +278,17 @@ TScenarioOptions WithMice(int32_t n) {
 struct TLimitRow : TNamedCase {
   TScenario Scenario;
   TScenarioOptions Options;
-  bool StepLimit;
+  bool Unended;
 };
 
 class ScenarioStepLimit : public ::testing::TestWithParam<TLimitRow> {};
 
-// The runner exits as for a chase still running at its step limit exactly when the limit, not
-// the scenario's own end, stopped the chase.
-TEST_P(ScenarioStepLimit, SaysWhetherTheLimitCutTheChaseShort) {
+// The runner exits as for a chase still running or locked in a cycle exactly when the scenario did
+// not come to its own end: the step limit cut it short, or its animals stalled.
+TEST_P(ScenarioStepLimit, SaysWhetherTheChaseWentUnended) {
   const TLimitRow& row = GetParam();
   const TScenarioResult r = RunScenario(row.Scenario, row.Options);
-  EXPECT_EQ(r.StepLimit, row.StepLimit) << r.Line;
+  EXPECT_EQ(r.Unended, row.Unended) << r.Line;
 }
 
 TScenarioOptions Limited(TScenarioOptions o, int64_t maxSteps) {
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitRow{{"mice stalled by truncation"},
                   TScenario::Mice,
                   RoundedMice(4, TStepRounding::Truncate),
-                  false},
+                  true},
         TLimitRow{{"mice cut short"},
                   TScenario::Mice,
                   Limited(RoundedMice(5, TStepRounding::Exact), 50),
