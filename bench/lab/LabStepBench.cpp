@@ -14,6 +14,7 @@
 
 #include "HeadlessChase.h"
 #include "LabChase.h"
+#include "QuickMode.h"
 
 namespace corvane::lab {
 namespace {
@@ -22,8 +23,8 @@ using TClock = std::chrono::steady_clock;
 
 // Starts spread over the field, so a configuration is timed over many headings, not one.
 constexpr TPoint kStarts[] = {{64, 488}, {0, 0}, {300, 100}, {600, 560}, {20, 300}, {450, 20}};
-constexpr int64_t kStepsPerRound = 500000;
-constexpr int kRounds = 7;
+const int64_t kStepsPerRound = corvane::bench::QuickMode() ? 2000 : 500000;
+const int kRounds = corvane::bench::Repeats(7);
 
 int64_t gSink = 0;  // what the chases leave, read once so they are not optimised away
 
