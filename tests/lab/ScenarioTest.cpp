@@ -291,6 +291,12 @@ TEST_P(ScenarioStepLimit, SaysWhetherTheChaseWentUnended) {
   EXPECT_EQ(r.Unended, row.Unended) << r.Line;
 }
 
+// The steps of the pond's laps: the duck's whole steps round the rim, kPondLaps times.
+int64_t PondLapsSteps() {
+  return kPondLaps *
+         static_cast<int64_t>(std::ceil(2 * std::numbers::pi * kPondRadius / kDuckSpeed));
+}
+
 TScenarioOptions Limited(TScenarioOptions o, int64_t maxSteps) {
   o.MaxSteps = maxSteps;
   return o;
@@ -301,6 +307,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TLimitRow{{"the pond followed for all its laps"}, TScenario::Pond, {}, false},
         TLimitRow{{"the pond cut short"}, TScenario::Pond, Limited({}, 100), true},
+        TLimitRow{{"the pond given exactly its laps"},
+                  TScenario::Pond,
+                  Limited({}, PondLapsSteps()),
+                  false},
+        TLimitRow{{"the pond one step short of its laps"},
+                  TScenario::Pond,
+                  Limited({}, PondLapsSteps() - 1),
+                  true},
         TLimitRow{
             {"the pond s fast dog catching the duck"}, TScenario::Pond, WithRatio(1.5), false},
         TLimitRow{{"a fog whose pursuer meets the boat"}, TScenario::Fog, {}, false},
