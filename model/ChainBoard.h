@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "StartGrid.h"
+
 namespace corvane {
 
 // What the chases of one map, all with the same settings and step limit, tell each other: for
@@ -25,14 +27,15 @@ class TChainBoard {
   static constexpr int32_t kUnusable = -1;
   static constexpr int32_t kNeverNear = -2;
 
-  // The grid of LayOutStarts: columns x rows starts, every step-th pixel of a width x height field.
-  TChainBoard(int32_t width, int32_t height, int32_t step, int32_t columns, int32_t rows)
-      : Width(width),
-        Height(height),
-        Step(step),
-        Columns(columns),
-        Records(new std::atomic<int32_t>[static_cast<size_t>(columns) * rows]) {
-    for (size_t i = 0, n = static_cast<size_t>(columns) * rows; i != n; ++i) {
+  // A record for each start of a grid laid out by LayOutStarts, every one pending.
+  template <typename TCell>
+  explicit TChainBoard(const TStartGrid<TCell>& grid)
+      : Width(grid.Width),
+        Height(grid.Height),
+        Step(grid.Step),
+        Columns(grid.Columns),
+        Records(new std::atomic<int32_t>[grid.Cells.size()]) {
+    for (size_t i = 0; i != grid.Cells.size(); ++i) {
       Records[i].store(kPending, std::memory_order_relaxed);
     }
   }

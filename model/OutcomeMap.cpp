@@ -43,7 +43,7 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   const TFastChase chase(settings);
   std::optional<TChainBoard> board;
   if (chase.UsesChain() && total > 0) {
-    board.emplace(map.Width, map.Height, map.Step, map.Columns, map.Rows);
+    board.emplace(map);
   }
   // Work is handed out in runs of a row's cells, row by row and west to east, so that threads
   // that draw quick runs take more of them. A chase that chains (TChainBoard) mostly comes to

@@ -205,7 +205,7 @@ class ChainedCatchTest : public ::testing::Test {
   static std::vector<TCell> FollowAll(const TChaseSettings& s, int32_t step, int32_t maxSteps) {
     TOutcomeMap layout;
     LayOutStarts(layout, kFieldWidth, kFieldHeight, step);
-    TChainBoard board(layout.Width, layout.Height, layout.Step, layout.Columns, layout.Rows);
+    TChainBoard board(layout);
     const TFastChase chase(s);
     std::vector<TCell> cells;
     for (int32_t row = 0; row < layout.Rows; ++row) {
