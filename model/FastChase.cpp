@@ -41,12 +41,6 @@ int64_t Abs64(int32_t x) {
 // round(sqrt(s)) <= M exactly when sqrt(s) < M + 1/2 (a root of a whole number is never a half),
 // that is s < M^2 + M + 1/4, that is s <= M^2 + M: the test needs no root at all. A distance that
 // RoundedDistance saturates at 2^31 - 1 catches only when every distance does.
-struct TCatchReach {
-  bool Always = false;      // every distance catches: the chase ends at its first step
-  int64_t MostSquare = -1;  // the largest s that catches; -1 when none does
-  int32_t Most = -1;        // the largest distance that catches: M above
-};
-
 TCatchReach CatchReach(const TChaseSettings& s) {
   const auto catches = [&s](int32_t distance) {
     return CatchTest(distance, s.Hungry, s.RabbitSpeed, s.DogSpeed, kDesignedDog.Width,
@@ -543,19 +537,15 @@ TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount) {
 }
 
 TFastChase::TFastChase(const TChaseSettings& settings) : Settings(settings) {
-  const TCatchReach reach = CatchReach(settings);
-  CatchesAlways = reach.Always;
-  MostSquare = reach.MostSquare;
-  Most = reach.Most;
-  Chains = TChainRule(settings, reach, 0).On;
+  Reach = CatchReach(settings);
+  Chains = TChainRule(settings, Reach, 0).On;
 }
 
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link) const {
   static const bool sse3 = __builtin_cpu_supports("sse3");
-  const TCatchReach reach{CatchesAlways, MostSquare, Most};
   if (!Chains) link = nullptr;
-  return sse3 ? FollowChaseSse3(Settings, reach, dogAt, maxSteps, link)
-              : FollowChaseX87(Settings, reach, dogAt, maxSteps, link);
+  return sse3 ? FollowChaseSse3(Settings, Reach, dogAt, maxSteps, link)
+              : FollowChaseX87(Settings, Reach, dogAt, maxSteps, link);
 }
 
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {

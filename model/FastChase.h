@@ -43,6 +43,14 @@ struct TChainLink {
   bool Chained = false;                    // whether the verdict came from another start's record
 };
 
+// The catch test's reach, which the settings alone fix: the catch test holds for every distance up
+// to a largest M and none above, so on squared distances s it is s <= M^2 + M (FastChase.cpp).
+struct TCatchReach {
+  bool Always = false;      // every distance catches: the chase ends at its first step
+  int64_t MostSquare = -1;  // the largest s that catches; -1 when none does
+  int32_t Most = -1;        // the largest distance that catches, M
+};
+
 // FollowChase for many starts with the same settings: what depends on the settings alone (the
 // catch test's reach) is found once.
 class TFastChase {
@@ -55,9 +63,7 @@ class TFastChase {
 
  private:
   TChaseSettings Settings;
-  bool CatchesAlways = false;
-  int64_t MostSquare = -1;
-  int32_t Most = -1;
+  TCatchReach Reach;
   bool Chains = false;
 };
 
