@@ -536,10 +536,8 @@ TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount) {
   return step;
 }
 
-TFastChase::TFastChase(const TChaseSettings& settings) : Settings(settings) {
-  Reach = CatchReach(settings);
-  Chains = TChainRule(settings, Reach, 0).On;
-}
+TFastChase::TFastChase(const TChaseSettings& settings)
+    : Settings(settings), Reach(CatchReach(settings)), Chains(TChainRule(settings, Reach, 0).On) {}
 
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link) const {
   static const bool sse3 = __builtin_cpu_supports("sse3");
