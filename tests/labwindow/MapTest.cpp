@@ -115,6 +115,8 @@ TEST_F(HeldMapTest, ASettingChangeCancelsTheRunningMapAndStartsAnother) {
   QSignalSpy finished(W().MapJob, &TMapJob::Finished);
   W().MapAction->setChecked(true);
   ASSERT_TRUE(W().MapJob->Running());
+  // The job's thread may not have begun the map yet: the change must find it under way.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held->Seen().size() == 1; }, 20000));
   Panel().DogSpeedBox->setValue(7);
   EXPECT_EQ(cancelled.size(), 1);
   EXPECT_TRUE(W().MapJob->Running());
