@@ -31,10 +31,15 @@ def fail(message):
 
 
 def wait_for(what, condition):
-    """Polls the condition until it gives something true; fails loudly after TIMEOUT_S."""
+    """Polls the condition until it gives something true; fails loudly after TIMEOUT_S. A node
+    that leaves the bus while the condition reads the tree (a box closing) makes that poll give
+    nothing, and the next one reads the tree as it is then."""
     deadline = time.monotonic() + TIMEOUT_S
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except GLib.GError:
+            value = None
         if value:
             return value
         if time.monotonic() > deadline:
