@@ -98,43 +98,42 @@ __attribute__((always_inline)) inline int64_t Cut(long double x) {
 // cut(d * amount / r) in long double, r the rounded root of dx^2 + dy^2.
 //
 // Most steps are found in double instead, which is several times quicker than the x87 root and
-// divisions, and exactly the same. While dx * amount, dy * amount and dx^2 + dy^2 are at most 2^53
-// they are exact in both formats, so each quotient differs from the exact Q = d * amount /
-// sqrt(dx^2 + dy^2) by two roundings only: by less than |Q| 2^-62.9 in long double and |Q| 2^-51.9
-// in double. If the double quotient q lies farther than |q| 2^-49 from every whole number, Q and
-// the long double quotient lie with it strictly between the same two whole numbers (0 among them),
-// so all three cut to the same one. Otherwise (a quotient that is whole or nearly, as in 3-4-5
-// headings) the step is taken in long double. A zero dy gives a zero step in both formats.
+// divisions, and exactly the same. In long double every input is exact (|d| * amount < 2^62 and
+// dx^2 + dy^2 < 2^63 need at most 64 bits), so its quotient differs from the exact
+// Q = d * amount / sqrt(dx^2 + dy^2) by two roundings only, less than |Q| 2^-62.9. In double the
+// product and the sum of squares are rounded once each as they are converted, then the root and
+// the division once each: the quotient is within |Q| (2^-53 + 2^-54 + 2^-53 + 2^-53) < |Q| 2^-51.1
+// of Q (the sum's error is halved by the root). If the double quotient q lies farther than
+// |q| 2^-49 from every whole number, Q and the long double quotient lie with it strictly between
+// the same two whole numbers (0 among them), so all three cut to the same one. Otherwise (a
+// quotient that is whole or nearly, as in 3-4-5 headings) the step is taken in long double. A
+// zero dy gives a zero step in both formats.
 template <bool kSse3>
 __attribute__((always_inline)) inline void DogStep(int32_t dx, int32_t dy, int32_t amount,
                                                    int64_t& stepX, int64_t& stepY) {
-  constexpr int64_t kExact = int64_t{1} << 53;
-  const int64_t ax = int64_t{dx} * amount;
-  const int64_t ay = int64_t{dy} * amount;
+  const double ax = static_cast<double>(int64_t{dx} * amount);
+  const double ay = static_cast<double>(int64_t{dy} * amount);
   const uint64_t square =
       static_cast<uint64_t>(int64_t{dx} * dx) + static_cast<uint64_t>(int64_t{dy} * dy);
-  if (square <= static_cast<uint64_t>(kExact) && ax <= kExact && -ax <= kExact && ay <= kExact &&
-      -ay <= kExact) {
-    const double r = std::sqrt(static_cast<double>(square));
-    const double qx = static_cast<double>(ax) / r;
-    const double qy = static_cast<double>(ay) / r;
-    // Whole numbers are found by adding and taking away 1.5 * 2^52, exact for |q| <= 2^31.
-    const auto clear = [](double q) {
-      const double whole = (q + 0x1.8p52) - 0x1.8p52;
-      return std::fabs(q - whole) > std::fabs(q) * 0x1p-49;
-    };
-    if (clear(qx) && (dy == 0 || clear(qy))) {
-      stepX = static_cast<int64_t>(qx);
-      stepY = dy == 0 ? 0 : static_cast<int64_t>(qy);
-      return;
-    }
+  const double r = std::sqrt(static_cast<double>(square));
+  const double qx = ax / r;
+  const double qy = ay / r;
+  // Whole numbers are found by adding and taking away 1.5 * 2^52, exact for |q| <= 2^31.
+  const auto clear = [](double q) {
+    const double whole = (q + 0x1.8p52) - 0x1.8p52;
+    return std::fabs(q - whole) > std::fabs(q) * 0x1p-49;
+  };
+  if (clear(qx) && (dy == 0 || clear(qy))) {
+    stepX = static_cast<int64_t>(qx);
+    stepY = dy == 0 ? 0 : static_cast<int64_t>(qy);
+    return;
   }
   const long double ldx = dx;
   const long double ldy = dy;
   const long double amountL = amount;
-  const long double r = std::sqrt(ldx * ldx + ldy * ldy);
-  stepX = Cut<kSse3>(ldx * amountL / r);
-  stepY = Cut<kSse3>(ldy * amountL / r);
+  const long double root = std::sqrt(ldx * ldx + ldy * ldy);
+  stepX = Cut<kSse3>(ldx * amountL / root);
+  stepY = Cut<kSse3>(ldy * amountL / root);
 }
 
 // For a dog running away (amount > 0) from a rabbit running south (v < 0), while neither's

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace corvane {
 namespace {
 
 constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 struct TFastCase : testing::TNamedCase {
   TChaseSettings Settings;
@@ -274,6 +276,54 @@ INSTANTIATE_TEST_SUITE_P(
         TDogStepCase{{"past the double's exact range"}, 2147483647, kInt32Min, kInt32Min},
         TDogStepCase{{"dog running away"}, -300, 41, 7}),
     testing::ByName());
+
+// Far from the field, where neither the products nor the sum of squares are exact in double: for
+// headings across the plane, the amounts whose quotient dx * amount / r comes nearest a whole
+// number (the convergents of dx / r), the quick step still lands where the model's does. These
+// quotients lie nearer a whole number than the double's own error, so a quick step that trusted
+// its double quotient there would cut some of them to the wrong pixel.
+TEST(DogStepTest, LandsWhereTheModelsStepLandsAtQuotientsAHairFromWhole) {
+  uint64_t seed = 0x9e3779b97f4a7c15u;
+  const auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  int hairs = 0;  // the amounts whose quotient lies within 2^-20 of a whole number
+  for (int heading = 0; heading != 300; ++heading) {
+    const auto across = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
+    const auto along = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
+    const int32_t dx = heading % 2 == 0 ? across + 1 : -across - 1;
+    const int32_t dy = heading % 3 == 0 ? along : -along;
+    const long double r = std::sqrt(static_cast<long double>(dx) * dx +
+                                    static_cast<long double>(dy) * dy);
+    // The continued fraction of |dx| / r: each convergent p / q has q |dx| / r within 1 / q of p.
+    long double x = std::fabs(static_cast<long double>(dx)) / r;
+    int64_t qBefore = 1;
+    int64_t q = 0;
+    for (int term = 0; term != 40 && x > 0; ++term) {
+      const long double whole = std::floor(x);
+      const int64_t qNext = static_cast<int64_t>(whole) * q + qBefore;
+      if (qNext > kInt32Max) break;
+      qBefore = q;
+      q = qNext;
+      if (q > (1 << 20)) {
+        for (const int32_t amount : {static_cast<int32_t>(-q), static_cast<int32_t>(q)}) {
+          const long double quotient = static_cast<long double>(dx) * amount / r;
+          if (std::fabs(quotient - std::nearbyint(quotient)) < 0x1p-20L) ++hairs;
+          TSegment model{{0, 0}, {dx, dy}};
+          AdvanceSegmentEnd(model, amount);
+          const TDogStep fast = DogStepOffVertical(dx, dy, amount);
+          EXPECT_EQ(WrapAdd64(dx, fast.X), model.P2.X) << dx << "," << dy << " by " << amount;
+          EXPECT_EQ(WrapAdd64(dy, fast.Y), model.P2.Y) << dx << "," << dy << " by " << amount;
+        }
+      }
+      x = 1 / (x - whole);
+    }
+  }
+  EXPECT_GT(hairs, 1000) << "too few quotients near a whole number to test the quick step";
+}
 
 // The whole map does not depend on how many threads share it.
 TEST(FastChaseMap, SameCellsOnOneThreadAndOnMany) {
