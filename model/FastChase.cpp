@@ -3,6 +3,7 @@
 
 #include "FastChase.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -307,6 +308,12 @@ struct TOvershootRule {
   }
 };
 
+// A standing rabbit's centre, on the designed field, lies within this of 0 on both axes.
+constexpr int64_t kStandingReach = 1024;
+static_assert(kRabbitCentreX >= 0 && kRabbitCentreX <= kStandingReach &&
+              kDesignedRabbit.Top + kRabbitHalfHeight >= 0 &&
+              kDesignedRabbit.Top + kRabbitHalfHeight <= kStandingReach);
+
 // The dog's top-left corner at a start whose initial e is e, less e.
 constexpr int64_t kStartLeftFromE = int64_t{kRabbitCentreX} - kDesignedDog.Width / 2;
 constexpr int64_t kStartTopFromE =
@@ -398,6 +405,14 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
   // an amount of 2 or more always moves the dog (one component of its cut step is at least
   // amount / sqrt(2) >= 1), away, so no state comes back.
   const bool flees = amount > 0 && v != kInt32Min && (v != 0 || amount >= 2);
+  // A dog that creeps away from a standing rabbit (amount 1): off both of the rabbit's axes each
+  // component of its step is cut(d_i / r) with |d_i| < r, that is 0, and the repeat rule ends the
+  // chase at once. On an axis (one component of e zero, the other not) it steps one pixel straight
+  // away: off the vertical the step is (cut(d.X / |d.X|), 0) = (+-1, 0), the root of a square being
+  // exact; on the vertical the direction compares the coordinates, whose difference is e.Y while
+  // it cannot wrap. So e stays on the axis and |e| grows by 1 at every step: no state comes back,
+  // and once |e|^2 is beyond the catch reach no step catches.
+  const bool creeps = v == 0 && amount == 1;
   // The repeat rule's two states before.
   struct TState {
     TPoint Dog;
@@ -414,6 +429,11 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
   int64_t sinceMark = 0;
   bool nearSinceMark = false;
   bool verticalSinceMark = false;
+  // A standing rabbit: the dog's centres of the last kRecent steps, the one of step t at
+  // t mod kRecent (step 0 the start).
+  constexpr int32_t kRecent = 16;
+  std::array<TPoint, kRecent> recent{};
+  recent[0] = dog;
   for (int32_t step = 1; step <= maxSteps; ++step) {
     top = WrapSub(top, v);
     const int32_t ry = WrapAdd(top, kRabbitHalfHeight);
@@ -447,6 +467,20 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
       last = state;
       if (repeats) return finish({std::nullopt, step});
     }
+    if (v == 0) {
+      // The rabbit stands, so the state is the dog's centre alone. A centre that comes back after
+      // k >= 3 steps closes a cycle of states whose end tests have all failed; its period is not 1
+      // or 2, or the repeat rule would have fired at this very step. So the chase runs round it
+      // for ever. Brent's search below finds every cycle, but only up to twice its start and
+      // length on; this finds the short ones at the step they close, which matters for dogs that
+      // settle into a few-step bounce round the far side of the 32-bit range after thousands of
+      // steps.
+      const int32_t slot = step % kRecent;
+      for (int32_t k = 3; k <= kRecent && k <= step; ++k) {
+        if (recent[(slot - k + kRecent) % kRecent] == dog) return finish({std::nullopt, maxSteps});
+      }
+      recent[slot] = dog;
+    }
     const int64_t left = maxSteps - step;
     if (mayEscape) {
       const int64_t below = int64_t{dog.Y} - ry;
@@ -457,11 +491,10 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
       }
     }
     if (flees) {
-      // A standing rabbit's centre lies within kFieldReach of 0, so while |e.Y| stays below
-      // kInt32Max - kFieldReach it is the coordinates' own difference.
-      constexpr int64_t kFieldReach = 1024;
+      // A standing rabbit's centre lies within kStandingReach of 0, so while |e.Y| stays below
+      // kInt32Max - kStandingReach it is the coordinates' own difference.
       const bool roomAcross = Abs64(e.X) + amount * left <= kInt32Max;
-      const bool roomAlong = Abs64(e.Y) + amount * left <= kInt32Max - kFieldReach;
+      const bool roomAlong = Abs64(e.Y) + amount * left <= kInt32Max - kStandingReach;
       const bool apartAcross = e.X != 0 && int64_t{e.X} * e.X > reach.MostSquare && roomAcross;
       const bool apartAlong =
           v == 0 && e.Y != 0 && int64_t{e.Y} * e.Y > reach.MostSquare && roomAlong;
@@ -474,6 +507,13 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
           int64_t{ry} + Abs64(v) * left <= kInt32Max &&
           int64_t{dog.Y} + amount * left <= kInt32Max &&
           int64_t{dog.Y} - amount * left >= kInt32Min && RunsClearAlong(e, v, amount)) {
+        return finish(EndByTheRabbit(top, v, step, maxSteps));
+      }
+    }
+    if (creeps && (e.X == 0) != (e.Y == 0)) {
+      // |e| is the non-zero component's size; the rabbit's centre lies within kStandingReach of 0.
+      const int64_t apart = Abs64(e.X) + Abs64(e.Y);
+      if (apart * apart > reach.MostSquare && apart + left <= kInt32Max - kStandingReach) {
         return finish(EndByTheRabbit(top, v, step, maxSteps));
       }
     }

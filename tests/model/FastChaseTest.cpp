@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{{"dog running away"}, {2, -3, false}, 100000},
         TFastCase{{"dog running away from a standing rabbit"}, {0, -2, false}, 3000},
         TFastCase{{"slow dog stuck beside a standing rabbit"}, {0, -1, true}, 3000},
+        TFastCase{{"slow dog creeps along the standing rabbit's axes, tagged within reach"},
+                  {0, -1, false},
+                  3000},
+        TFastCase{{"dog settles into a short bounce round the far side of the range"},
+                  {0, -10000000, true},
+                  5000},
         TFastCase{{"dog running away from a rabbit running south"}, {-7, -1000, true}, 3000},
         TFastCase{{"dog running away too fast to stay unwrapped"}, {-1, -30000000, false}, 3000},
         TFastCase{{"rabbit wraps into safety ahead of a dog nearly as fast"},
@@ -136,7 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {-1, -2147483620, false},
                    {513, 489},
                    100},
-        TStartCase{{"dog leaps away on the vertical"}, {-1, -1000000000, false}, {544, 300}, 3000}),
+        TStartCase{{"dog leaps away on the vertical"}, {-1, -1000000000, false}, {544, 300}, 3000},
+        // Creeping one pixel a step along an axis: along the row the dog's offset from the
+        // rabbit passes the 32-bit range at step 1999 and steps back, so the repeat rule ends the
+        // chase at step 2000; down the column the direction compares the coordinates themselves,
+        // and the dog's passes the range 6 steps before the limit.
+        TStartCase{{"dog creeps along the rabbit's row until its offset wraps"},
+                   {0, -1, false},
+                   {kInt32Max - 1454, 488},
+                   2010},
+        TStartCase{{"dog creeps along the rabbit's column until its coordinate wraps"},
+                   {0, -1, true},
+                   {544, kInt32Max - 2012},
+                   2000}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
@@ -296,8 +314,8 @@ TEST(DogStepTest, LandsWhereTheModelsStepLandsAtQuotientsAHairFromWhole) {
     const auto along = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
     const int32_t dx = heading % 2 == 0 ? across + 1 : -across - 1;
     const int32_t dy = heading % 3 == 0 ? along : -along;
-    const long double r = std::sqrt(static_cast<long double>(dx) * dx +
-                                    static_cast<long double>(dy) * dy);
+    const long double r =
+        std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
     // The continued fraction of |dx| / r: each convergent p / q has q |dx| / r within 1 / q of p.
     long double x = std::fabs(static_cast<long double>(dx)) / r;
     int64_t qBefore = 1;
