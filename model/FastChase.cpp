@@ -3,6 +3,7 @@
 
 #include "FastChase.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -34,6 +35,11 @@ bool RabbitSafe(int32_t top) {
 
 int64_t Abs64(int32_t x) {
   return x < 0 ? -int64_t{x} : int64_t{x};
+}
+
+// |x| for the sums of a few steps, each within 2^31 of 0.
+int64_t Abs64Wide(int64_t x) {
+  return x < 0 ? -x : x;
 }
 
 // The catch test on the squared distance s = dx^2 + dy^2 of the dog's and the rabbit's centres.
@@ -108,10 +114,10 @@ __attribute__((always_inline)) inline int64_t Cut(long double x) {
 // |q| 2^-49 from every whole number, Q and the long double quotient lie with it strictly between
 // the same two whole numbers (0 among them), so all three cut to the same one. Otherwise (a
 // quotient that is whole or nearly, as in 3-4-5 headings) the step is taken in long double. A
-// zero dy gives a zero step in both formats.
-template <bool kSse3>
-__attribute__((always_inline)) inline void DogStep(int32_t dx, int32_t dy, int32_t amount,
-                                                   int64_t& stepX, int64_t& stepY) {
+// zero dy gives a zero step in both formats. QuickDogStep is the step in double, and whether its
+// quotients were that clear of whole numbers.
+__attribute__((always_inline)) inline bool QuickDogStep(int32_t dx, int32_t dy, int32_t amount,
+                                                        int64_t& stepX, int64_t& stepY) {
   const double ax = static_cast<double>(int64_t{dx} * amount);
   const double ay = static_cast<double>(int64_t{dy} * amount);
   const uint64_t square =
@@ -127,8 +133,15 @@ __attribute__((always_inline)) inline void DogStep(int32_t dx, int32_t dy, int32
   if (clear(qx) && (dy == 0 || clear(qy))) {
     stepX = static_cast<int64_t>(qx);
     stepY = dy == 0 ? 0 : static_cast<int64_t>(qy);
-    return;
+    return true;
   }
+  return false;
+}
+
+template <bool kSse3>
+__attribute__((always_inline)) inline void DogStep(int32_t dx, int32_t dy, int32_t amount,
+                                                   int64_t& stepX, int64_t& stepY) {
+  if (QuickDogStep(dx, dy, amount, stepX, stepY)) return;
   const long double ldx = dx;
   const long double ldy = dy;
   const long double amountL = amount;
@@ -308,6 +321,84 @@ struct TOvershootRule {
   }
 };
 
+// A dog that goes round a standing rabbit with the same few steps again and again, shifted a
+// little each time, as one does across the far side of the 32-bit range (where the components of
+// e pass the range and the steps nearly cancel), or straight away from it: how many rounds of p
+// steps more it provably takes the same way, 0 when fewer than kLeastRounds.
+//
+// With v = 0 the step from e is a function of e alone (off the vertical). Let e_0 .. e_{p-1} be
+// the e after steps t - p .. t - 1 and s_0 .. s_{p-1} the steps taken from them, delta their sum,
+// so that e after step t is e_0 + delta (modulo 2^32). Say for some n the points e_i + j delta,
+// j from 0 to n, all lie within the 32-bit range in one open quadrant for each i (e_i's) and
+// step(e_i + j delta) = s_i. Then by induction e after step t - p + i + j p is e_i + j delta for
+// j up to n: it is congruent to that sum, which lies in the range, so it is the wrapped value.
+//
+// The steps need checking at the two ends only. Along a segment that misses 0 the polar angle is
+// monotonic (the cross product of the point with the segment's direction is fixed), and within
+// one open quadrant so are cos and sin, so each exact quotient Q = d_i * amount / r is. If at both
+// ends the double quotients are clear of whole numbers (QuickDogStep) and cut to the same step,
+// both exact ends lie strictly between the same two whole numbers, so every Q between does, no
+// nearer to them than the nearer end, and far beyond the long double's two roundings: every step
+// between is the same, whichever way DogStep takes it.
+//
+// The end tests of those states all fail. None is near: near needs |e_X| and |e_Y| <= M (M^2 + M <
+// (M + 1)^2), and one of them exceeds M at both ends, on one side of 0, so all along. The rabbit
+// stands where it was unsafe. And the repeat rule reads the last two steps alone: a state equals
+// the one before when the step is 0 modulo 2^32, and the one two before when the last two steps
+// sum to 0. Every two steps in a row of these rounds are two in a row of the steps already taken
+// at steps t - p + 1 .. t, the last with the first as at steps t - p and t - p + 1 when the
+// caller has seen the steps repeat (s_{p-1} was also the step at t - p), where the rule did not
+// fire (or, at steps skipped by rounds before, could not).
+constexpr int64_t kLeastRounds = 4;
+constexpr int32_t kLongestRound = 4;
+
+int64_t SameRounds(const TPoint* e, const TDogStep* taken, int32_t p, int32_t amount, int32_t most,
+                   int64_t limit) {
+  int64_t deltaX = 0;
+  int64_t deltaY = 0;
+  for (int32_t i = 0; i != p; ++i) {
+    deltaX += taken[i].X;
+    deltaY += taken[i].Y;
+  }
+  // Whether every segment holds from j = 0 to j = n (at n = 0 only the quotients' clearness).
+  // No segment of more than 2^32 / |delta| rounds stays in the range; so n delta never overflows.
+  const int64_t widest = std::max({Abs64Wide(deltaX), Abs64Wide(deltaY), int64_t{1}});
+  const auto holds = [&](int64_t n) {
+    if (n > (int64_t{1} << 32) / widest) return false;
+    for (int32_t i = 0; i != p; ++i) {
+      const int64_t x = e[i].X + n * deltaX;
+      const int64_t y = e[i].Y + n * deltaY;
+      if (x < kInt32Min || x > kInt32Max || y < kInt32Min || y > kInt32Max) return false;
+      if (x == 0 || y == 0 || (x < 0) != (e[i].X < 0) || (y < 0) != (e[i].Y < 0)) return false;
+      const bool apart = std::min(Abs64(e[i].X), std::abs(x)) > most ||
+                         std::min(Abs64(e[i].Y), std::abs(y)) > most;
+      if (!apart) return false;
+      TDogStep step;
+      if (!QuickDogStep(static_cast<int32_t>(x), static_cast<int32_t>(y), amount, step.X, step.Y) ||
+          step.X != taken[i].X || step.Y != taken[i].Y) {
+        return false;
+      }
+    }
+    return true;
+  };
+  if (limit < kLeastRounds || !holds(kLeastRounds) || !holds(0)) return 0;
+  // Gallop, then halve the gap: any n that holds will do, the largest found is the quickest.
+  int64_t good = kLeastRounds;
+  int64_t bad = limit + 1;
+  while (good * 2 <= limit) {
+    if (!holds(good * 2)) {
+      bad = good * 2;
+      break;
+    }
+    good *= 2;
+  }
+  while (bad - good > 1) {
+    const int64_t middle = good + (bad - good) / 2;
+    (holds(middle) ? good : bad) = middle;
+  }
+  return good;
+}
+
 // A standing rabbit's centre, on the designed field, lies within this of 0 on both axes.
 constexpr int64_t kStandingReach = 1024;
 static_assert(kRabbitCentreX >= 0 && kRabbitCentreX <= kStandingReach &&
@@ -434,6 +525,16 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
   constexpr int32_t kRecent = 16;
   std::array<TPoint, kRecent> recent{};
   recent[0] = dog;
+  // A standing rabbit: the e after each of the last kHistory steps and the step taken at each, at
+  // step mod kHistory, known from step historyFrom on (the steps from the one after), for
+  // SameRounds, which is tried from step nextRounds on; each try that finds nothing waits longer.
+  constexpr int32_t kHistory = 2 * kLongestRound;
+  std::array<TPoint, kHistory> eAt{};
+  std::array<TDogStep, kHistory> stepAt{};
+  eAt[0] = tortoise;
+  int32_t historyFrom = 0;
+  int32_t nextRounds = 2;
+  int32_t roundsWait = 1;
   for (int32_t step = 1; step <= maxSteps; ++step) {
     top = WrapSub(top, v);
     const int32_t ry = WrapAdd(top, kRabbitHalfHeight);
@@ -550,6 +651,78 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
       sinceMark = 0;
       nearSinceMark = false;
       verticalSinceMark = false;
+    }
+    if (v == 0) {
+      eAt[step % kHistory] = e;
+      stepAt[step % kHistory] = {stepX, stepY};
+    }
+    // The shortest p of 1, 2 and 4 whose last two rounds took the same steps.
+    int32_t round = 0;
+    if (v == 0 && step >= nextRounds && !reach.Always) {
+      const auto same = [&](const TDogStep& a, const TDogStep& b) {
+        return a.X == b.X && a.Y == b.Y;
+      };
+      for (int32_t p = 1; p <= kLongestRound && round == 0 && step - 2 * p >= historyFrom; p *= 2) {
+        int32_t i = 0;
+        while (i != p && same(stepAt[(step - i) % kHistory], stepAt[(step - p - i) % kHistory]))
+          ++i;
+        if (i == p) round = p;
+      }
+    }
+    if (round != 0) {
+      // The states SameRounds vouches for are skipped: the chase lands on the last one it
+      // reaches within maxSteps, step + p (n - 1), with the rounds' last p states as its history.
+      // The searches for cycles go on from there: any state the ring still holds from before is
+      // an earlier state all the same, and one that comes back at a step the repeat rule passes
+      // closes a cycle of period 3 or more.
+      std::array<TPoint, kLongestRound> from{};
+      std::array<TDogStep, kLongestRound> taken{};
+      for (int32_t i = 0; i != round; ++i) {
+        from[i] = eAt[(step - round + i) % kHistory];
+        taken[i] = stepAt[(step - round + i + 1) % kHistory];
+      }
+      const int64_t rounds = SameRounds(from.data(), taken.data(), round, amount, reach.Most,
+                                        (int64_t{maxSteps} - step) / round + 1);
+      if (rounds != 0) {
+        int64_t deltaX = 0;
+        int64_t deltaY = 0;
+        for (int32_t i = 0; i != round; ++i) {
+          deltaX += taken[i].X;
+          deltaY += taken[i].Y;
+        }
+        const auto at = [&](int32_t i, int64_t j) {
+          return TPoint{static_cast<int32_t>(from[i].X + j * deltaX),
+                        static_cast<int32_t>(from[i].Y + j * deltaY)};
+        };
+        const auto dogAtE = [&](TPoint offset) {
+          return TPoint{WrapAdd(offset.X, kRabbitCentreX), WrapAdd(offset.Y, ry)};
+        };
+        const int32_t landing = static_cast<int32_t>(step + round * (rounds - 1));
+        // The e after steps landing - round .. landing and the steps taken at each.
+        for (int32_t i = 0; i <= round; ++i) {
+          const int32_t atStep = landing - round + i;
+          eAt[atStep % kHistory] = i == round ? at(0, rounds) : at(i, rounds - 1);
+          if (i != 0) stepAt[atStep % kHistory] = taken[i - 1];
+        }
+        historyFrom = landing - round;
+        const TPoint before = eAt[(landing - 1) % kHistory];
+        dog = dogAtE(eAt[landing % kHistory]);
+        oneBefore = {dogAtE(before), top};
+        last = {dog, top};
+        tortoise = eAt[landing % kHistory];
+        power = 1;
+        sinceMark = 0;
+        nearSinceMark = false;
+        verticalSinceMark = false;
+        step = landing;
+        roundsWait = 1;
+        nextRounds = step + 1;
+        continue;
+      }
+    }
+    if (v == 0 && step >= nextRounds) {
+      roundsWait = std::min(roundsWait * 2, 64);
+      nextRounds = step + roundsWait;
     }
   }
   return finish({std::nullopt, maxSteps});

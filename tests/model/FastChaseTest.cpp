@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{{"dog settles into a short bounce round the far side of the range"},
                   {0, -10000000, true},
                   5000},
+        TFastCase{{"dog flies straight away from a standing rabbit to the far side of the range"},
+                  {0, -1000000, false},
+                  3500},
         TFastCase{{"dog running away from a rabbit running south"}, {-7, -1000, true}, 3000},
         TFastCase{{"dog running away too fast to stay unwrapped"}, {-1, -30000000, false}, 3000},
         TFastCase{{"rabbit wraps into safety ahead of a dog nearly as fast"},
@@ -154,7 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
         TStartCase{{"dog creeps along the rabbit's column until its coordinate wraps"},
                    {0, -1, true},
                    {544, kInt32Max - 2012},
-                   2000}),
+                   2000},
+        // Past the far side of the range the dog bounces across it with the same two or four
+        // steps, shifted a little each round, for dozens of steps at a time.
+        TStartCase{{"dog bounces across the far side of the range in shifting rounds"},
+                   {0, -1000000, true},
+                   {100, 100},
+                   9000},
+        TStartCase{{"dog bounces across the far side until it settles into a cycle"},
+                   {0, -1000000, false},
+                   {100, 100},
+                   30000},
+        // The straight flight away ends at the step limit, a round or part of one after the last
+        // state it lands on.
+        TStartCase{{"dog flies straight away up to the step limit"},
+                   {0, -1000000, true},
+                   {100, 100},
+                   2000},
+        TStartCase{{"dog flies straight away one step short of the step limit"},
+                   {0, -1000000, true},
+                   {100, 100},
+                   1999}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
