@@ -101,6 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                   1500},
         TFastCase{{"hungry huge dog and a rabbit racing south"}, {-100, 1000000000, true}, 1500},
         TFastCase{
+            {"bouncing dog's distance folds past half its leap"}, {-1000, 5000000, false}, 3000},
+        TFastCase{{"folded dog comes back onto the rabbit just before the limit"},
+                  {-1000, 2990000, false},
+                  3000},
+        TFastCase{{"folded dog comes back onto the rabbit just after the limit"},
+                  {-1000, 3000000, false},
+                  3000},
+        TFastCase{
             {"huge dog leaps away from a rabbit creeping south"}, {-1, -1000000000, false}, 1500},
         TFastCase{{"dog leaps away at the highest speed that cannot wrap onto the rabbit"},
                   {-3, -2147483615, false},
