@@ -230,6 +230,71 @@ struct TChainRule {
   }
 };
 
+// A dog on the rabbit's column, running at a rabbit that runs south more slowly (amount = -S < 0,
+// v = -u < 0, u < S): once e.X = 0 every later step is vertical (d.X = e.X), so e.X stays 0, and
+// while the coordinates do not wrap the step goes straight at the rabbit: with p = e.Y and
+// dy = p - u, p' = dy + S if dy < 0 (the dog above the rabbit), else dy - S. For p in [-S, S)
+// that is p' = p + (S - u) brought into [-S, S) modulo 2S: a rotation of the circle of 2S pixels,
+// so the p of each later step is known without taking the steps. Over two steps p falls by 2u
+// modulo 2S, so the odd and the even steps each run down through the near window
+// (|p| <= M, as p^2 <= M^2 + M exactly then) once a lap, and the first step of each that lands in
+// it is found a lap at a time. The coordinates do not wrap while the rabbit's centre, at most
+// ry(H) up to the last step that matters, stays S + u clear of INT32_MAX (and so of INT32_MIN
+// below its start): the dog lies within S of it, and each dy within S + u, within the chain's
+// plain vertical steps too. A near p is then a catch, and none before the rabbit's end leaves it
+// to the rabbit's path.
+struct TColumnRule {
+  bool On = false;
+  int64_t Leap = 0;    // S
+  int64_t Flight = 0;  // u
+  int64_t Most = 0;    // M
+
+  TColumnRule() = default;
+  TColumnRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+    const int32_t amount = WrapNeg(s.DogSpeed);
+    const int32_t v = s.RabbitSpeed;
+    const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, v, 0, maxSteps);
+    const int64_t last = end.Outcome ? end.Steps : maxSteps;
+    Leap = Abs64(amount);
+    Flight = Abs64(v);
+    Most = reach.Most;
+    On = v < 0 && v != kInt32Min && amount < 0 && amount != kInt32Min && Leap > Flight &&
+         !reach.Always && reach.MostSquare >= 0 &&
+         int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight + Flight * last + Leap + Flight <=
+             kInt32Max;
+  }
+
+  // The first n in [1, steps] at which p_n is near, for p_0 = p in [-S, S); 0 when there is none.
+  int64_t FirstNear(int64_t p, int64_t steps) const {
+    const int64_t m = 2 * Leap;
+    const int64_t low = std::max<int64_t>(0, Leap - Most);  // the window, shifted by S
+    const int64_t high = std::min<int64_t>(m - 1, Leap + Most);
+    const int64_t x0 = p + Leap;
+    const int64_t x1 = (x0 + Leap - Flight) % m;
+    const int64_t x2 = ((x0 - 2 * Flight) % m + m) % m;
+    int64_t first = 0;
+    const int64_t odd = FirstInWindow(x1, 2 * Flight, m, low, high, (steps - 1) / 2);
+    if (steps >= 1 && odd >= 0) first = 1 + 2 * odd;
+    const int64_t even =
+        steps >= 2 ? FirstInWindow(x2, 2 * Flight, m, low, high, (steps - 2) / 2) : -1;
+    if (even >= 0 && (first == 0 || 2 + 2 * even < first)) first = 2 + 2 * even;
+    return first;
+  }
+
+  // The first k in [0, most] with (x - fall k) modulo m in [low, high], or -1; x - fall k runs down
+  // through the window's copies [low + j m, high + j m], j = 0, -1, ..., one lap each. With
+  // fall < 2^32, m <= 2^32 and most < 2^30 every figure stays below 2^63.
+  static int64_t FirstInWindow(int64_t x, int64_t fall, int64_t m, int64_t low, int64_t high,
+                               int64_t most) {
+    for (int64_t lap = x >= low ? 0 : -1;; --lap) {
+      const int64_t above = x - (high + lap * m);  // fall k must reach this
+      const int64_t k = above <= 0 ? 0 : (above + fall - 1) / fall;
+      if (k > most) return -1;
+      if (x - fall * k >= low + lap * m) return k;
+    }
+  }
+};
+
 // A dog that bounces past a rabbit running south (v < 0, v != -2^31, w = |v| >= 3), far faster
 // than it (amount = -S < 0), once it is north of the rabbit and nearer to the vertical than to
 // the horizontal: from then on it jumps over the rabbit to the far side and back at every step,
@@ -410,6 +475,9 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   const TOvershootRule overshoot = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
                                        ? TOvershootRule(s, reach, maxSteps, bounceCap)
                                        : TOvershootRule();
+  const TColumnRule column = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
+                                 ? TColumnRule(s, reach, maxSteps)
+                                 : TColumnRule();
   int32_t firstNear = 0;
   bool plain = true;
   int32_t nextBounceCheck = 0;
@@ -520,6 +588,15 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       if (repeats) return finish({std::nullopt, step});
     }
     const int64_t left = maxSteps - step;
+    if (column.On && e.X == 0 && int64_t{dog.Y} - ry == e.Y && e.Y >= -column.Leap &&
+        e.Y < column.Leap) {
+      const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
+      const int64_t last = end.Outcome ? end.Steps : maxSteps;
+      const int64_t n = column.FirstNear(e.Y, last - step);
+      if (n == 0) return finish(end);
+      if (firstNear == 0) firstNear = static_cast<int32_t>(step + n);
+      return finish({ChaseOutcome(true, s.Hungry, false), static_cast<int32_t>(step + n)});
+    }
     if (mayEscape) {
       const int64_t below = int64_t{dog.Y} - ry;
       if (below < 0 && (below <= kInt32Min || below * below > reach.MostSquare)) {
