@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
       {"dog onto the column of a rabbit racing south", {-1000, 100000, false}},
       {"huge dog leaping away, rabbit creeping south", {-1, -1000000000, false}},
       {"huge dog leaping away, rabbit running home", {2, -1000000000, false}},
+      {"dog creeping away from a standing rabbit", {0, -1, false}},
+      {"fast dog fleeing a standing rabbit", {0, -1000000, false}},
+      {"fast hungry dog fleeing a standing rabbit", {0, -1000000, true}},
   };
   if (argc >= 3) {
     cases = {{"given",
