@@ -542,6 +542,23 @@ static_assert(kRabbitCentreX >= 0 && kRabbitCentreX <= kStandingReach &&
               kDesignedRabbit.Top + kRabbitHalfHeight >= 0 &&
               kDesignedRabbit.Top + kRabbitHalfHeight <= kStandingReach);
 
+// A standing rabbit (v = 0) and a dog running away (amount = -DogSpeed in [1, 2^31 - 1]): the
+// chase of a dog start off both of the rabbit's axes is, step for step, the chase of the start
+// whose e has its components swapped, with them swapped. The state is the dog's centre, so e
+// alone (the rabbit's top never changes, nor does the safe test's verdict). A dog off both axes
+// stays off them: each component of its cut step has the sign of e's or is 0, and is below
+// amount < 2^31 in size (the other component is not 0), so e_i + s_i is neither 0 nor +-2^32 and
+// the wrapped e_i is not 0; so the vertical rule, the one part that reads the coordinates, never
+// applies. The step off the vertical swaps with e (the quotients are d_i * amount / r in both
+// formats, the sum of squares the same either way round), and so does wrapping. The catch test
+// reads the squared length of e, and whether the coordinates' own difference is e, which for a
+// near e (|e_i| <= M <= kStandingReach) it is either way round. The repeat rule and the end of a
+// chase left unended compare states, that is e's. So both chases end alike at the same step.
+bool MirrorsAcrossTheDiagonal(const TChaseSettings& s, const TCatchReach& reach) {
+  const int32_t amount = WrapNeg(s.DogSpeed);
+  return s.RabbitSpeed == 0 && amount > 0 && !reach.Always && reach.Most <= kStandingReach;
+}
+
 // The dog's top-left corner at a start whose initial e is e, less e.
 constexpr int64_t kStartLeftFromE = int64_t{kRabbitCentreX} - kDesignedDog.Width / 2;
 constexpr int64_t kStartTopFromE =
@@ -635,9 +652,10 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   // an amount of 2 or more always moves the dog (one component of its cut step is at least
   // amount / sqrt(2) >= 1), away, so no state comes back.
   const bool flees = amount > 0 && v != kInt32Min && (v != 0 || amount >= 2);
-  // A dog that creeps away from a standing rabbit (amount 1): off both of the rabbit's axes each
-  // component of its step is cut(d_i / r) with |d_i| < r, that is 0, and the repeat rule ends the
-  // chase at once. On an axis (one component of e zero, the other not) it steps one pixel straight
+  // A dog that creeps away from a standing rabbit (amount 1): off both of the rabbit's axes, and
+  // within 2^30 of it (where the quotient's roundings stay below 1 - |d_i| / r), each component
+  // of its step is cut(d_i / r) with |d_i| < r, that is 0, and the repeat rule ends the chase at
+  // once. On an axis (one component of e zero, the other not) it steps one pixel straight
   // away: off the vertical the step is (cut(d.X / |d.X|), 0) = (+-1, 0), the root of a square being
   // exact; on the vertical the direction compares the coordinates, whose difference is e.Y while
   // it cannot wrap. So e stays on the axis and |e| grows by 1 at every step: no state comes back,
@@ -904,7 +922,18 @@ TFastChase::TFastChase(const TChaseSettings& settings)
     : Settings(settings),
       Reach(CatchReach(settings)),
       BounceCap(TOvershootRule::FindCap(settings, Reach)),
-      Chains(TChainRule(settings, Reach, 0).On) {}
+      Chains(TChainRule(settings, Reach, 0).On),
+      Mirrors(MirrorsAcrossTheDiagonal(settings, Reach)) {}
+
+std::optional<TPoint> TFastChase::MirroredStart(TPoint dogAt) const {
+  if (!Mirrors) return std::nullopt;
+  constexpr int32_t kRabbitCentreY = WrapAdd(kDesignedRabbit.Top, kRabbitHalfHeight);
+  const TPoint centre = ShapeCentre(FieldAtStart(dogAt).Dog);
+  const TPoint e{WrapSub(centre.X, kRabbitCentreX), WrapSub(centre.Y, kRabbitCentreY)};
+  if (e.X == 0 || e.Y == 0) return std::nullopt;
+  return TPoint{WrapSub(WrapAdd(e.Y, kRabbitCentreX), kDesignedDog.Width / 2),
+                WrapSub(WrapAdd(e.X, kRabbitCentreY), kDesignedDog.Height / 2)};
+}
 
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link) const {
   static const bool sse3 = __builtin_cpu_supports("sse3");

@@ -60,6 +60,10 @@ class TFastChase {
   TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link = nullptr) const;
   // Whether these settings chain at all; without it a link is left untouched.
   bool UsesChain() const { return Chains; }
+  // The dog start whose chase has this one's verdict, step for step, by a symmetry of these
+  // settings (a standing rabbit and a dog running away: the start mirrored across the rabbit's
+  // diagonal, see FastChase.cpp); empty where none is known.
+  std::optional<TPoint> MirroredStart(TPoint dogAt) const;
 
  private:
   TChaseSettings Settings;
@@ -68,6 +72,7 @@ class TFastChase {
   // bouncing rule); -1 where that rule does not apply.
   long double BounceCap = -1;
   bool Chains = false;
+  bool Mirrors = false;  // whether MirroredStart finds any
 };
 
 }  // namespace corvane

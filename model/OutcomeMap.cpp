@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ThreadShare.h"
 
@@ -50,6 +52,29 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   // starts north of its own, so those are done first; and there a row holds enough runs to keep
   // every thread busy on the first rows, whose chases find nothing done to chain to. Otherwise a
   // run is a whole row.
+  // A cell whose mirrored start (TFastChase::MirroredStart) is a cell before it takes that cell's
+  // verdict once all the others are done.
+  std::vector<std::pair<size_t, size_t>> mirrored;  // (cell, the cell it takes its verdict from)
+  const auto mirrorOf = [&](int32_t column, int32_t row) -> std::optional<size_t> {
+    const std::optional<TPoint> other = chase.MirroredStart({column * map.Step, row * map.Step});
+    if (!other || other->X < 0 || other->Y < 0 || other->X >= map.Width || other->Y >= map.Height ||
+        other->X % map.Step != 0 || other->Y % map.Step != 0) {
+      return std::nullopt;
+    }
+    const size_t at = static_cast<size_t>(other->Y / map.Step) * map.Columns + other->X / map.Step;
+    if (at >= static_cast<size_t>(row) * map.Columns + column) return std::nullopt;
+    return at;
+  };
+  std::vector<bool> copies(map.Cells.size(), false);
+  for (int32_t row = 0; row < map.Rows; ++row) {
+    for (int32_t column = 0; column < map.Columns; ++column) {
+      if (const std::optional<size_t> from = mirrorOf(column, row)) {
+        const size_t cell = static_cast<size_t>(row) * map.Columns + column;
+        mirrored.emplace_back(cell, *from);
+        copies[cell] = true;
+      }
+    }
+  }
   const int32_t runCells = board ? 32 : std::max(map.Columns, 1);
   const int32_t runsPerRow = (map.Columns + runCells - 1) / runCells;
   const int64_t runs = int64_t{runsPerRow} * map.Rows;
@@ -65,6 +90,7 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
       const int32_t first = static_cast<int32_t>(run % runsPerRow) * runCells;
       const int32_t end = std::min(first + runCells, map.Columns);
       for (int32_t column = first; column < end; ++column) {
+        if (copies[static_cast<size_t>(row) * map.Columns + column]) continue;
         TMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
         const TPoint start{column * map.Step, row * map.Step};
         if (board) {
@@ -86,7 +112,12 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   // More threads than runs would find nothing to do.
   map.Threads = ShareAmongThreads(
       static_cast<unsigned>(std::max<int64_t>(std::min<int64_t>(threads, runs), 1)), work);
-  map.ChaseSteps = steps.load();
+  int64_t copiedSteps = 0;
+  for (const auto& [cell, from] : mirrored) {
+    map.Cells[cell] = map.Cells[from];
+    copiedSteps += map.Cells[cell].Steps;
+  }
+  map.ChaseSteps = steps.load() + copiedSteps;
   map.ChainedCells = chained.load();
   return map;
 }

@@ -267,6 +267,63 @@ INSTANTIATE_TEST_SUITE_P(
         TChainCase{{"dog running away does not chain"}, {-1, -1000000000, false}, 300, false}),
     testing::ByName());
 
+// A standing rabbit and a dog running away: the map takes a start's verdict from the start
+// mirrored across the rabbit's diagonal where there is one. Every eighth start at full resolution
+// against the chase run whole (the mirror of such a start is one too), and where the mirror is
+// known at all.
+struct TMirrorCase : testing::TNamedCase {
+  TChaseSettings Settings;
+  int32_t MaxSteps;
+  bool Mirrors;  // whether the settings have the symmetry
+};
+
+class MirroredMapTest : public ::testing::TestWithParam<TMirrorCase> {};
+
+TEST_P(MirroredMapTest, MatchesTheWholeRunFromEveryEighthStart) {
+  const TMirrorCase& c = GetParam();
+  const TFastChase chase(c.Settings);
+  // The start at (100, 20) has e = (-444, -468); its mirror has e = (-468, -444).
+  EXPECT_EQ(chase.MirroredStart({100, 20}).has_value(), c.Mirrors);
+  if (c.Mirrors) {
+    EXPECT_EQ(chase.MirroredStart({100, 20}), (TPoint{76, 44}));
+  }
+  const TOutcomeMap map =
+      ComputeOutcomeMap(c.Settings, kFieldWidth, kFieldHeight, 1, c.MaxSteps, 6);
+  int64_t steps = 0;
+  for (const TChaseVerdict& cell : map.Cells) steps += cell.Steps;
+  EXPECT_EQ(map.ChaseSteps, steps);
+  int mismatches = 0;
+  for (int32_t top = 0; top < kFieldHeight; top += 8) {
+    for (int32_t left = 0; left < kFieldWidth; left += 8) {
+      const TChaseVerdict whole = ChaseFromStart(c.Settings, {left, top}, c.MaxSteps);
+      const TChaseVerdict& cell = map.At(left, top);
+      if (cell == whole) continue;
+      ADD_FAILURE() << "start " << left << "," << top << ": " << Describe(cell) << ", whole run "
+                    << Describe(whole);
+      if (++mismatches == 5) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MirroredMapTest,
+    ::testing::Values(
+        TMirrorCase{{"dog flies away from a standing rabbit round the far side"},
+                    {0, -1000000, false},
+                    3500,
+                    true},
+        TMirrorCase{
+            {"hungry dog leaps away from a standing rabbit"}, {0, -1000000000, true}, 300, true},
+        TMirrorCase{{"dog creeping away from a standing rabbit"}, {0, -1, false}, 300, true},
+        TMirrorCase{
+            {"dog running at a standing rabbit is not mirrored"}, {0, 1000, false}, 300, false},
+        TMirrorCase{{"dog at the lowest speed is not mirrored"}, {0, kInt32Min, false}, 300, false},
+        TMirrorCase{{"dog running away from a moving rabbit is not mirrored"},
+                    {1, -1000000, false},
+                    300,
+                    false}),
+    testing::ByName());
+
 // The chain driven start by start on one thread, so that each cell's own way to its end is seen:
 // a catch taken from another start's record lands on the step of the whole run's catch, and a
 // step limit one short of it leaves that chase to the rabbit's path.
