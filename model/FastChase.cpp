@@ -546,14 +546,14 @@ static_assert(kRabbitCentreX >= 0 && kRabbitCentreX <= kStandingReach &&
 // chase of a dog start off both of the rabbit's axes is, step for step, the chase of the start
 // whose e has its components swapped, with them swapped. The state is the dog's centre, so e
 // alone (the rabbit's top never changes, nor does the safe test's verdict). A dog off both axes
-// stays off them: each component of its cut step has the sign of e's or is 0, and is below
-// amount < 2^31 in size (the other component is not 0), so e_i + s_i is neither 0 nor +-2^32 and
-// the wrapped e_i is not 0; so the vertical rule, the one part that reads the coordinates, never
-// applies. The step off the vertical swaps with e (the quotients are d_i * amount / r in both
-// formats, the sum of squares the same either way round), and so does wrapping. The catch test
-// reads the squared length of e, and whether the coordinates' own difference is e, which for a
-// near e (|e_i| <= M <= kStandingReach) it is either way round. The repeat rule and the end of a
-// chase left unended compare states, that is e's. So both chases end alike at the same step.
+// stays off them: each component of its cut step has the sign of e's or is 0, and is at most
+// amount <= 2^31 - 1 in size, so e_i + s_i is neither 0 nor +-2^32 and the wrapped e_i is not 0; so
+// the vertical rule, the one part that reads the coordinates, never applies. The step off the
+// vertical swaps with e (the quotients are d_i * amount / r in both formats, the sum of squares the
+// same either way round), and so does wrapping. The catch test reads the squared length of e, and
+// whether the coordinates' own difference is e, which for a near e (|e_i| <= M <= kStandingReach)
+// it is either way round. The repeat rule and the end of a chase left unended compare states, that
+// is e's. So both chases end alike at the same step.
 bool MirrorsAcrossTheDiagonal(const TChaseSettings& s, const TCatchReach& reach) {
   const int32_t amount = WrapNeg(s.DogSpeed);
   return s.RabbitSpeed == 0 && amount > 0 && !reach.Always && reach.Most <= kStandingReach;
