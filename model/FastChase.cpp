@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ExtendedCut.h"
+#include "HalfCircleDog.h"
 #include "WrappingInt.h"
 
 namespace corvane {
@@ -307,6 +308,15 @@ struct TOvershootRule {
   }
 };
 
+// The rule for a dog at about the top speed (HalfCircleDog.h), set up only where it may apply.
+THalfCircleRule HalfCircleRule(const TChaseSettings& s, const TCatchReach& reach,
+                               int32_t maxSteps) {
+  const int32_t amount = WrapNeg(s.DogSpeed);
+  if (s.RabbitSpeed >= 0 || amount > -kInt32Max) return {};
+  const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, s.RabbitSpeed, 0, maxSteps);
+  return {amount, s.RabbitSpeed, reach, end.Outcome ? end.Steps : maxSteps};
+}
+
 // The dog's top-left corner at a start whose initial e is e, less e.
 constexpr int64_t kStartLeftFromE = int64_t{kRabbitCentreX} - kDesignedDog.Width / 2;
 constexpr int64_t kStartTopFromE =
@@ -339,6 +349,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
   const TOvershootRule overshoot = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
                                        ? TOvershootRule(s, reach, maxSteps)
                                        : TOvershootRule();
+  const THalfCircleRule halfCircle = HalfCircleRule(s, reach, maxSteps);
   int32_t firstNear = 0;
   bool plain = true;
   const auto finish = [&](TChaseVerdict verdict, int64_t chainedNear = 0) {
@@ -478,6 +489,9 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
       }
     }
     if (overshoot.On && e.Y < 0 && Abs64(e.X) <= Abs64(e.Y) && overshoot.NeverNearAfter(e, step)) {
+      return finish(EndByTheRabbit(top, v, step, maxSteps));
+    }
+    if (halfCircle.On() && e.Y < 0 && halfCircle.NeverNearAfter(e, step)) {
       return finish(EndByTheRabbit(top, v, step, maxSteps));
     }
     if (chain.On && step < maxSteps) {

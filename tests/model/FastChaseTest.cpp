@@ -109,7 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{
             {"dog leaps away just too slowly to clear the catch reach"}, {-1, -66, false}, 1500},
         TFastCase{{"dog leaps away from a standing rabbit"}, {0, -1000000000, false}, 1500},
-        TFastCase{{"dog leaps away from a rabbit running home"}, {5, -1000000000, false}, 1500}),
+        TFastCase{{"dog leaps away from a rabbit running home"}, {5, -1000000000, false}, 1500},
+        TFastCase{{"dog at the top speed leaves a rabbit creeping south behind"},
+                  {-1, 2147483647, false},
+                  3000},
+        TFastCase{{"dog at the lowest speed leaves a rabbit walking south behind"},
+                  {-2, kInt32Min, false},
+                  3000},
+        TFastCase{
+            {"dog at the lowest speed and a rabbit running south"}, {-20, kInt32Min, false}, 3000},
+        TFastCase{
+            {"dog at the top speed and a rabbit racing south"}, {-1000, 2147483647, false}, 2000},
+        TFastCase{{"hungry dog at the top speed and a rabbit running south"},
+                  {-5, 2147483647, true},
+                  2000},
+        TFastCase{{"rabbit wraps into safety as a top-speed dog's far side comes round to it"},
+                  {-1000000, 2147483647, false},
+                  2148},
+        TFastCase{{"rabbit wraps into safety as a lowest-speed dog's far side comes round to it"},
+                  {-1000000, kInt32Min, false},
+                  2148}),
     testing::ByName());
 
 // Single starts where an early stop's bound is tight: the fast chase against the whole run.
@@ -136,7 +155,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {-1, -2147483620, false},
                    {513, 489},
                    100},
-        TStartCase{{"dog leaps away on the vertical"}, {-1, -1000000000, false}, {544, 300}, 3000}),
+        TStartCase{{"dog leaps away on the vertical"}, {-1, -1000000000, false}, {544, 300}, 3000},
+        // Each step of a dog at the top speed carries it about half the 32-bit circle; on the
+        // rabbit's column the compare of wrapped coordinates sends every other step the long way.
+        TStartCase{{"top-speed dog on the rabbit's column, the long way round every other step"},
+                   {-3, 2147483647, false},
+                   {544, 0},
+                   3000},
+        // The dog's far side comes round onto the rabbit just as its centre wraps, at the step the
+        // rabbit would be safe.
+        TStartCase{{"top-speed dog's far side lands on the rabbit as it wraps into safety"},
+                   {-100000, 2147483647, false},
+                   {288, 200},
+                   21475},
+        TStartCase{{"top-speed dog's far side lands on the rabbit one step past the limit"},
+                   {-100000, 2147483647, false},
+                   {288, 200},
+                   21474}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
@@ -296,8 +331,8 @@ TEST(DogStepTest, LandsWhereTheModelsStepLandsAtQuotientsAHairFromWhole) {
     const auto along = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
     const int32_t dx = heading % 2 == 0 ? across + 1 : -across - 1;
     const int32_t dy = heading % 3 == 0 ? along : -along;
-    const long double r = std::sqrt(static_cast<long double>(dx) * dx +
-                                    static_cast<long double>(dy) * dy);
+    const long double r =
+        std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
     // The continued fraction of |dx| / r: each convergent p / q has q |dx| / r within 1 / q of p.
     long double x = std::fabs(static_cast<long double>(dx)) / r;
     int64_t qBefore = 1;
