@@ -30,10 +30,10 @@ namespace corvane {
 // the right one, and e stays on the vertical (a = 0) for good.
 //
 // The check's assumptions at step t: c >= 3, c >= M + 1 (M the largest distance that catches),
-// |a| <= 10 c, and with n = Last - t, rhoMax = |a| + c + w + (n / 2 + 1)(2w + 3) <= S / 2.01 and
-// S - rhoMax - w >= 6w. Each round below keeps every one of them but the first-step bound
-// rho1 <= rhoMax, which the growth bound (4) keeps up to Last; so they hold at every round, and
-// k1 >= K = S / rhoMax - 1 >= 1.01 throughout.
+// |a| <= 10 c, w + 2 <= S / 1000, and with n = Last - t, rhoMax = |a| + c + w + (n / 2 + 1)(2w + 3)
+// <= S / 2.01 and S - rhoMax - w >= 6w. Each round below keeps every one of them but the first-step
+// bound rho1 <= rhoMax, which the growth bound (4) keeps up to Last; so they hold at every round,
+// and k1 >= K = S / rhoMax - 1 >= 1.01 throughout.
 //
 // (1) The far side. Off the vertical (a != 0), e' = (-sgn(a) p, q) with p in
 // (|a| k1 - 1 - eta, |a| k1 + eta] and q in (b k1 - 1 - eta, b k1 + eta], no component wrapping
@@ -43,12 +43,14 @@ namespace corvane {
 // Q = q - w > 0 (b k1 >= 1.01 b > w + 1 + eta, as b >= w + 3), so d' points south.
 //
 // (2) Back north. The second step gives e'' = (+-a'', -c'') with c'' in (Q k2 - 1 - eta, Q k2 + 2]
-// and |a''| <= p k2 + eta (on the vertical c'' = S - Q or 2^32 - S - Q and a'' = 0). Off the
-// vertical: with alpha1 the angle of d from the vertical (tan alpha1 = |a| / b <= 10), |(p, Q)| is
-// at most |(|a| k1, b k1 - w)| + 1.5 eta, whose square is (S - rho1 - w cos alpha1)^2 +
-// (w sin alpha1)^2, so rho2 <= S - rho1 - x with x = w cos alpha1 - w^2 / (2 (S - rhoMax - w)) -
-// 1.5 eta. As S - rhoMax - w >= 6w and cos alpha1 >= 1 / sqrt(101), x >= 0, so rho2 < S and
-// k2 >= rho1 / (S - rho1) = 1 / k1: k1 k2 >= 1. Then
+// and |a''| <= p k2 + eta (on the vertical c'' = S - Q or 2^32 - S - Q and a'' = 0); the step's X
+// is at least p, as p k2 > eta (k2 < 0.995 by the bounds on rho1 and w), so a'' keeps a's sign or
+// is 0. Off the vertical: with alpha1 the angle of d from the vertical (tan alpha1 = |a| / b <=
+// 10),
+// |(p, Q)| is at most |(|a| k1, b k1 - w)| + 1.5 eta, whose square is
+// (S - rho1 - w cos alpha1)^2 + (w sin alpha1)^2, so rho2 <= S - rho1 - x with
+// x = w cos alpha1 - w^2 / (2 (S - rhoMax - w)) - 1.5 eta. As S - rhoMax - w >= 6w and cos alpha1
+// >= 1 / sqrt(101), x >= 0, so rho2 < S and k2 >= rho1 / (S - rho1) = 1 / k1: k1 k2 >= 1. Then
 //   c'' > (b k1 - w - 1 - eta) k2 - 1 - eta >= k1 k2 (b - (w + 1 + eta) / K) - (1 + eta)
 //       >= c + D,  D = w (1 - 1 / K) - (1 + eta)(1 + 1 / K),
 //   |a''| / c'' <= (|a| + 2 eta) / (c + D).
@@ -87,7 +89,7 @@ class THalfCircleRule {
     const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
     const int64_t w = Flight;
     const int64_t s = Speed;
-    if (c < 3 || c <= Most || a > 10 * c) return false;
+    if (c < 3 || c <= Most || a > 10 * c || 1000 * (w + 2) > s) return false;
     const int64_t left = Last - step;
     // left < 2^31 and 2w + 3 <= 2^32 + 1: no overflow.
     const int64_t rhoMax = a + c + w + (left / 2 + 1) * (2 * w + 3);
