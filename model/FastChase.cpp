@@ -3,6 +3,7 @@
 
 #include "FastChase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -230,6 +231,71 @@ struct TChainRule {
   }
 };
 
+// A dog on the rabbit's column, running at a rabbit that runs south more slowly (amount = -S < 0,
+// v = -u < 0, u < S): once e.X = 0 every later step is vertical (d.X = e.X), so e.X stays 0, and
+// while the coordinates do not wrap the step goes straight at the rabbit: with p = e.Y and
+// dy = p - u, p' = dy + S if dy < 0 (the dog above the rabbit), else dy - S. For p in [-S, S)
+// that is p' = p + (S - u) brought into [-S, S) modulo 2S: a rotation of the circle of 2S pixels,
+// so the p of each later step is known without taking the steps. Over two steps p falls by 2u
+// modulo 2S, so the odd and the even steps each run down through the near window
+// (|p| <= M, as p^2 <= M^2 + M exactly then) once a lap, and the first step of each that lands in
+// it is found a lap at a time. The coordinates do not wrap while the rabbit's centre, at most
+// ry(H) up to the last step that matters, stays S + u clear of INT32_MAX (and so of INT32_MIN
+// below its start): the dog lies within S of it, and each dy within S + u, within the chain's
+// plain vertical steps too. A near p is then a catch, and none before the rabbit's end leaves it
+// to the rabbit's path.
+struct TColumnRule {
+  bool On = false;
+  int64_t Leap = 0;    // S
+  int64_t Flight = 0;  // u
+  int64_t Most = 0;    // M
+
+  TColumnRule() = default;
+  TColumnRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+    const int32_t amount = WrapNeg(s.DogSpeed);
+    const int32_t v = s.RabbitSpeed;
+    const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, v, 0, maxSteps);
+    const int64_t last = end.Outcome ? end.Steps : maxSteps;
+    Leap = Abs64(amount);
+    Flight = Abs64(v);
+    Most = reach.Most;
+    On = v < 0 && v != kInt32Min && amount < 0 && amount != kInt32Min && Leap > Flight &&
+         !reach.Always && reach.MostSquare >= 0 &&
+         int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight + Flight * last + Leap + Flight <=
+             kInt32Max;
+  }
+
+  // The first n in [1, steps] at which p_n is near, for p_0 = p in [-S, S); 0 when there is none.
+  int64_t FirstNear(int64_t p, int64_t steps) const {
+    const int64_t m = 2 * Leap;
+    const int64_t low = std::max<int64_t>(0, Leap - Most);  // the window, shifted by S
+    const int64_t high = std::min<int64_t>(m - 1, Leap + Most);
+    const int64_t x0 = p + Leap;
+    const int64_t x1 = (x0 + Leap - Flight) % m;
+    const int64_t x2 = ((x0 - 2 * Flight) % m + m) % m;
+    int64_t first = 0;
+    const int64_t odd = FirstInWindow(x1, 2 * Flight, m, low, high, (steps - 1) / 2);
+    if (steps >= 1 && odd >= 0) first = 1 + 2 * odd;
+    const int64_t even =
+        steps >= 2 ? FirstInWindow(x2, 2 * Flight, m, low, high, (steps - 2) / 2) : -1;
+    if (even >= 0 && (first == 0 || 2 + 2 * even < first)) first = 2 + 2 * even;
+    return first;
+  }
+
+  // The first k in [0, most] with (x - fall k) modulo m in [low, high], or -1; x - fall k runs down
+  // through the window's copies [low + j m, high + j m], j = 0, -1, ..., one lap each. With
+  // fall < 2^32, m <= 2^32 and most < 2^30 every figure stays below 2^63.
+  static int64_t FirstInWindow(int64_t x, int64_t fall, int64_t m, int64_t low, int64_t high,
+                               int64_t most) {
+    for (int64_t lap = x >= low ? 0 : -1;; --lap) {
+      const int64_t above = x - (high + lap * m);  // fall k must reach this
+      const int64_t k = above <= 0 ? 0 : (above + fall - 1) / fall;
+      if (k > most) return -1;
+      if (x - fall * k >= low + lap * m) return k;
+    }
+  }
+};
+
 // A dog that bounces past a rabbit running south (v < 0, v != -2^31, w = |v| >= 3), far faster
 // than it (amount = -S < 0), once it is north of the rabbit and nearer to the vertical than to
 // the horizontal: from then on it jumps over the rabbit to the far side and back at every step,
@@ -265,15 +331,41 @@ struct TChainRule {
 // component comes near 2^31, so e is the coordinates' own difference throughout. Then no step up
 // to H catches, and the rabbit's path ends the chase. Every vertical step has |dy| <= S <= P, so
 // such a chase's chain record (never near) holds as well.
+//
+// Past 0.45 S the bouncing goes on, but the margins above give out; there the fold takes over.
+// Let r = |e| at the end of any step with M + 1 + w <= r <= S - w (M + 1 is never near). The
+// next step moves the rabbit by w, so |d| is within w of r, and moves the dog by S toward it,
+// landing on the far side: on the vertical exactly, e' = d (1 - S / |d|); off it the cut step
+// falls short of S d / |d| by less than 1.001 on each axis, so |e'| is within 1.416 of S - |d|.
+// So r' lies within c = w + 1.416 of S - r: the distance folds about S / 2, and after j steps it
+// lies within j c of r (j even) or of S - r (j odd). If min(r, S - r) >= K c + w + M + 1, none
+// of the next K steps comes near, and every |d| stays within (0, S) as the fold needs.
+// Joined to the bouncing: the bouncing holds while the north distance a is at most T (the
+// largest for which the conditions hold from the least allowed rho1 up to T + w, found once for
+// the settings; T + w < 0.45 S keeps T <= (S - 2 w - 3) / 2). As a grows by at most 2 w + 3 a
+// pair of steps, the first north step past T comes at least 2 (T - a) / (2 w + 3) steps on,
+// with a in (T, T + 2 w + 3], so min(a, S - a) >= T there, and the fold from it suffices when
+// T >= K c + w + M + 1 for the K steps then left.
 struct TOvershootRule {
   bool On = false;
   int64_t Last = 0;  // H
   long double Speed = 0;
   long double Flight = 0;
   long double Most = 0;
+  long double Cap = -1;  // T, or -1 when the bouncing holds nowhere
+  // The fold's figures in double: S, w, c = w + 1.416, w + M + 1, Floor(), T, and the most steps
+  // the fold can cover from T.
+  double SpeedD = 0;
+  double FlightD = 0;
+  double Fold = 0;
+  double Beyond = 0;
+  double FloorD = 0;
+  double CapD = -1;
+  double FoldSteps = 0;
 
   TOvershootRule() = default;
-  TOvershootRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+  TOvershootRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps,
+                 long double cap) {
     const int32_t amount = WrapNeg(s.DogSpeed);
     const int32_t v = s.RabbitSpeed;
     const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, v, 0, maxSteps);
@@ -285,19 +377,24 @@ struct TOvershootRule {
     Speed = static_cast<long double>(Abs64(amount));
     Flight = static_cast<long double>(Abs64(v));
     Most = reach.Most;
+    Cap = cap;
+    SpeedD = static_cast<double>(Speed);
+    FlightD = static_cast<double>(Flight);
+    Fold = FlightD + 1.416;
+    Beyond = FlightD + reach.Most + 1;
+    FloorD = static_cast<double>(Floor());
+    CapD = static_cast<double>(Cap);
+    FoldSteps = std::max(0.0, (CapD - Beyond) / Fold);
   }
 
-  // Whether no step after `step` can come near, for a dog at e north of the rabbit, |e.X| <= -e.Y.
-  bool NeverNearAfter(TPoint e, int32_t step) const {
+  // The least rho1 the bouncing allows.
+  long double Floor() const { return std::max(1.2L * (Most + 2), 100.0L); }
+
+  // Whether the conditions of the bouncing hold for every rho1 in [rhoMin, rhoMax].
+  bool Bounces(long double rhoMin, long double rhoMax) const {
     const long double w = Flight;
     const long double S = Speed;
-    const long double grow = static_cast<long double>(Last - step + 2) * (w + 2);
-    if (grow + w + 2 > 0.45L * S) return false;
-    const long double a =
-        std::sqrt(static_cast<long double>(e.X) * e.X + static_cast<long double>(e.Y) * e.Y);
-    const long double rhoMin = a - 1;
-    const long double rhoMax = a + 1 + grow + w;
-    if (rhoMin < 1.2L * (Most + 2) || rhoMin < 100 || rhoMax > 0.45L * S) return false;
+    if (rhoMin < Floor() || rhoMax > 0.45L * S) return false;
     // The margins (2.01 for 2.002, 1.001 on the right) cover the long double's own roundings.
     const long double u = S - rhoMax;
     if (u * (2.828L * w - 5.664L) < 1.001L * (w * w + 2.002L * w + 2.006L)) return false;
@@ -305,6 +402,47 @@ struct TOvershootRule {
     const long double falling = (S - 2 * rhoMax) / (S - rhoMax + 1.416L);
     const long double f2Most = S / (S - rhoMax - 1.416L - w) - 1;
     return w * rising * falling - 2.002L * f2Most >= 2.01L;
+  }
+
+  // Whether no step after `step` can come near, for a dog at e north of the rabbit, |e.X| <= -e.Y.
+  // The fold's bounds are on a = |e|, compared as squares in double (their margins of 1 in a far
+  // exceed its roundings), so that most steps need no root.
+  bool NeverNearAfter(TPoint e, int32_t step) const {
+    const double left = static_cast<double>(Last - step);
+    const double square =
+        static_cast<double>(int64_t{e.X} * e.X) + static_cast<double>(int64_t{e.Y} * e.Y);
+    const auto within = [square](double low, double high) {
+      return low <= high && low * low <= square && square <= high * high;
+    };
+    // The fold from now: a - 1 and S - a - 1 at least K c + w + M + 1 with K the steps left.
+    const double foldNow = left * Fold + Beyond + 1;
+    if (within(foldNow, SpeedD - foldNow)) return true;
+    // The bouncing up to T, then the fold: with a + 1 <= T and a - 1 >= Floor(), the fold needs
+    // K = left - 2 (T - a - 1) / (2 w + 3) <= (T - w - M - 1) / c, or K <= 0.
+    if (Cap >= 0 &&
+        within(FloorD + 1, CapD - 1 - std::max(0.0, left - FoldSteps) * (FlightD + 1.5))) {
+      return true;
+    }
+    const long double grow = (static_cast<long double>(left) + 2) * (Flight + 2);
+    if (grow + Flight + 2 > 0.45L * Speed) return false;
+    const long double a =
+        std::sqrt(static_cast<long double>(e.X) * e.X + static_cast<long double>(e.Y) * e.Y);
+    return Bounces(a - 1, a + 1 + grow + Flight);
+  }
+
+  // T for these settings: the largest north distance up to which Bounces holds from Floor().
+  static long double FindCap(const TChaseSettings& s, const TCatchReach& reach) {
+    const TOvershootRule rule(s, reach, 0, -1);
+    if (!rule.On) return -1;
+    const long double w = rule.Flight;
+    long double low = rule.Floor();
+    long double high = 0.45L * rule.Speed - w - 1;
+    if (high < low || !rule.Bounces(rule.Floor(), low + w + 1)) return -1;
+    for (int i = 0; i != 64 && high - low > 1; ++i) {
+      const long double middle = (low + high) / 2;
+      (rule.Bounces(rule.Floor(), middle + w + 1) ? low : high) = middle;
+    }
+    return low;
   }
 };
 
@@ -337,21 +475,23 @@ constexpr int64_t kStartTopFromE =
 // two steps, that is v = 0 or v = -2^31; for every other speed the whole run follows a chase to
 // its end or to maxSteps.
 template <bool kSse3>
-__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TChaseSettings& s,
-                                                                      const TCatchReach& reach,
-                                                                      TPoint dogAt,
-                                                                      int32_t maxSteps,
-                                                                      TChainLink* link) {
+__attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
+    const TChaseSettings& s, const TCatchReach& reach, long double bounceCap, TPoint dogAt,
+    int32_t maxSteps, TChainLink* link) {
   // The chain's rule and this chase's record so far: its first near step, whether its vertical
   // steps were plain, and the record of the start it chained to.
   const TChainRule chain = link != nullptr ? TChainRule(s, reach, maxSteps) : TChainRule();
   // Set up only where it may apply: the default chase pays nothing for it.
   const TOvershootRule overshoot = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
-                                       ? TOvershootRule(s, reach, maxSteps)
+                                       ? TOvershootRule(s, reach, maxSteps, bounceCap)
                                        : TOvershootRule();
   const THalfCircleRule halfCircle = HalfCircleRule(s, reach, maxSteps);
+  const TColumnRule column = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
+                                 ? TColumnRule(s, reach, maxSteps)
+                                 : TColumnRule();
   int32_t firstNear = 0;
   bool plain = true;
+  int32_t nextBounceCheck = 0;
   const auto finish = [&](TChaseVerdict verdict, int64_t chainedNear = 0) {
     if (link != nullptr) {
       link->Chained = chainedNear != 0;
@@ -459,6 +599,15 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
       if (repeats) return finish({std::nullopt, step});
     }
     const int64_t left = maxSteps - step;
+    if (column.On && e.X == 0 && int64_t{dog.Y} - ry == e.Y && e.Y >= -column.Leap &&
+        e.Y < column.Leap) {
+      const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
+      const int64_t last = end.Outcome ? end.Steps : maxSteps;
+      const int64_t n = column.FirstNear(e.Y, last - step);
+      if (n == 0) return finish(end);
+      if (firstNear == 0) firstNear = static_cast<int32_t>(step + n);
+      return finish({ChaseOutcome(true, s.Hungry, false), static_cast<int32_t>(step + n)});
+    }
     if (mayEscape) {
       const int64_t below = int64_t{dog.Y} - ry;
       if (below < 0 && (below <= kInt32Min || below * below > reach.MostSquare)) {
@@ -488,8 +637,11 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
         return finish(EndByTheRabbit(top, v, step, maxSteps));
       }
     }
-    if (overshoot.On && e.Y < 0 && Abs64(e.X) <= Abs64(e.Y) && overshoot.NeverNearAfter(e, step)) {
-      return finish(EndByTheRabbit(top, v, step, maxSteps));
+    // The rule's verdict is the rabbit's end whichever step it is found at, so a failed check
+    // waits a few steps before the next.
+    if (overshoot.On && step >= nextBounceCheck && e.Y < 0 && Abs64(e.X) <= Abs64(e.Y)) {
+      if (overshoot.NeverNearAfter(e, step)) return finish(EndByTheRabbit(top, v, step, maxSteps));
+      nextBounceCheck = step + 15;
     }
     if (halfCircle.On() && e.Y < 0 && halfCircle.NeverNearAfter(e, step)) {
       return finish(EndByTheRabbit(top, v, step, maxSteps));
@@ -531,14 +683,15 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(const TCha
 
 __attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s,
                                                               const TCatchReach& reach,
-                                                              TPoint dogAt, int32_t maxSteps,
-                                                              TChainLink* link) {
-  return FollowChaseInline<true>(s, reach, dogAt, maxSteps, link);
+                                                              long double bounceCap, TPoint dogAt,
+                                                              int32_t maxSteps, TChainLink* link) {
+  return FollowChaseInline<true>(s, reach, bounceCap, dogAt, maxSteps, link);
 }
 
-TChaseVerdict FollowChaseX87(const TChaseSettings& s, const TCatchReach& reach, TPoint dogAt,
-                             int32_t maxSteps, TChainLink* link) {
-  return FollowChaseInline<false>(s, reach, dogAt, maxSteps, link);
+TChaseVerdict FollowChaseX87(const TChaseSettings& s, const TCatchReach& reach,
+                             long double bounceCap, TPoint dogAt, int32_t maxSteps,
+                             TChainLink* link) {
+  return FollowChaseInline<false>(s, reach, bounceCap, dogAt, maxSteps, link);
 }
 
 }  // namespace
@@ -550,13 +703,16 @@ TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount) {
 }
 
 TFastChase::TFastChase(const TChaseSettings& settings)
-    : Settings(settings), Reach(CatchReach(settings)), Chains(TChainRule(settings, Reach, 0).On) {}
+    : Settings(settings),
+      Reach(CatchReach(settings)),
+      BounceCap(TOvershootRule::FindCap(settings, Reach)),
+      Chains(TChainRule(settings, Reach, 0).On) {}
 
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link) const {
   static const bool sse3 = __builtin_cpu_supports("sse3");
   if (!Chains) link = nullptr;
-  return sse3 ? FollowChaseSse3(Settings, Reach, dogAt, maxSteps, link)
-              : FollowChaseX87(Settings, Reach, dogAt, maxSteps, link);
+  return sse3 ? FollowChaseSse3(Settings, Reach, BounceCap, dogAt, maxSteps, link)
+              : FollowChaseX87(Settings, Reach, BounceCap, dogAt, maxSteps, link);
 }
 
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {

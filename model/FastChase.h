@@ -64,6 +64,9 @@ class TFastChase {
  private:
   TChaseSettings Settings;
   TCatchReach Reach;
+  // How far a dog bouncing past a rabbit running south is known to keep bouncing (FastChase.cpp's
+  // bouncing rule); -1 where that rule does not apply.
+  long double BounceCap = -1;
   bool Chains = false;
 };
 

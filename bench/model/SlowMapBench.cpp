@@ -61,6 +61,10 @@ int main(int argc, char** argv) {
       {"huge dog, rabbit running south", {-5, 1000000000, false}},
       {"huge dog, rabbit racing south", {-1000, 1000000000, false}},
       {"fast dog, rabbit running south", {-7, 1000000, false}},
+      {"huge dog, rabbit running far south", {-5000, 1000000000, false}},
+      {"huge dog, rabbit running south as far as the dog leaps", {-10000, 1000000000, false}},
+      {"fast dog, rabbit running south as far as it leaps", {-100, 10000000, false}},
+      {"dog onto the column of a rabbit racing south", {-1000, 100000, false}},
       {"huge dog leaping away, rabbit creeping south", {-1, -1000000000, false}},
       {"huge dog leaping away, rabbit running home", {2, -1000000000, false}},
   };

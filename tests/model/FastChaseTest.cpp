@@ -101,6 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
                   1500},
         TFastCase{{"hungry huge dog and a rabbit racing south"}, {-100, 1000000000, true}, 1500},
         TFastCase{
+            {"bouncing dog's distance folds past half its leap"}, {-1000, 5000000, false}, 3000},
+        TFastCase{{"bouncing dogs fall onto the rabbit's column and lap round the rabbit"},
+                  {-1000, 100000, false},
+                  3000},
+        TFastCase{{"bouncing dogs fall onto the column of a rabbit creeping south"},
+                  {-5, 100000, false},
+                  20000},
+        TFastCase{{"folded dog comes back onto the rabbit just before the limit"},
+                  {-1000, 2990000, false},
+                  3000},
+        TFastCase{{"folded dog comes back onto the rabbit just after the limit"},
+                  {-1000, 3000000, false},
+                  3000},
+        TFastCase{
             {"huge dog leaps away from a rabbit creeping south"}, {-1, -1000000000, false}, 1500},
         TFastCase{{"dog leaps away at the highest speed that cannot wrap onto the rabbit"},
                   {-3, -2147483615, false},
@@ -171,7 +185,26 @@ INSTANTIATE_TEST_SUITE_P(
         TStartCase{{"top-speed dog's far side lands on the rabbit one step past the limit"},
                    {-100000, 2147483647, false},
                    {288, 200},
-                   21474}),
+                   21474},
+        // A dog starting on the rabbit's column stays on it, laps round the rabbit and tags it
+        // after 19917 steps, or at its first landing near it.
+        TStartCase{{"dog on the rabbit's column tags it on the last step"},
+                   {-5, 100000, false},
+                   {544, 100},
+                   19917},
+        TStartCase{{"dog on the rabbit's column tags it one step too late"},
+                   {-5, 100000, false},
+                   {544, 100},
+                   19916},
+        // Its odd steps come near after 19897 steps, its even ones only after 39896.
+        TStartCase{{"dog on the rabbit's column would come near it again a lap later"},
+                   {-5, 100000, false},
+                   {544, 0},
+                   40000},
+        TStartCase{{"dog on the rabbit's column lands near it within the first lap"},
+                   {-1000, 100000, false},
+                   {544, 500},
+                   3000}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
