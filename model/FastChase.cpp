@@ -643,7 +643,8 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       if (overshoot.NeverNearAfter(e, step)) return finish(EndByTheRabbit(top, v, step, maxSteps));
       nextBounceCheck = step + 15;
     }
-    if (halfCircle.On() && e.Y < 0 && halfCircle.NeverNearAfter(e, step)) {
+    if (halfCircle.On() && e.Y < 0 &&
+        (halfCircle.NeverNearAfter(e, step) || halfCircle.NeverNearAtSmallAngles(e, step))) {
       return finish(EndByTheRabbit(top, v, step, maxSteps));
     }
     if (chain.On && step < maxSteps) {

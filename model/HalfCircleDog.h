@@ -68,6 +68,28 @@ namespace corvane {
 // So every first step up to Last has rho1 <= rhoMax.
 //
 // No e up to Last is near, so no step catches, and the rabbit's path decides the end.
+//
+// (5) A faster rabbit, whose rho1 comes past S / 2 so that the far side is the shorter: then K < 1
+// and D above fails, but at small angles tighter bounds hold. Take the same (1), (4) and c >= 3,
+// c >= M + 1, with rhoMax < S, Y = S - rho1 >= S - rhoMax and a bound tan alpha <= tau for every
+// round, checked below. Then with x as in (2) (x >= 0 needs w / sqrt(1 + tau^2) >= E1 =
+// w^2 tau^2 / (2 (1 + tau^2)(S - rhoMax - w)) + 1.5 eta), k2 >= (rho1 + x) / (Y - x), and as
+// b k1 = Y cos alpha1,
+//   c'' > (Y cos alpha1 - w - 1 - eta) k2 - 1 - eta
+//       >= c + w + x cos alpha1 - g (w sin^2 alpha1 + E1 cos alpha1 + 1 + eta) - 1 - eta
+//       >= c + D2,  D2 = w + w / (1 + tau^2) - E1 - 1 - eta - g (w tau^2 / (1 + tau^2) + E1 + 1 +
+//       eta)
+// with g = (rho1 + x) / (Y - x) <= gMax = (rhoMax + w) / (S - rhoMax - w). (Q > 0 needs
+// (S - rhoMax) / sqrt(1 + tau^2) > w + 1 + eta.) A first step on the vertical, or a far side on it
+// (p = 0, where c'' >= S - Q >= b + w - eta), puts the dog on the vertical for good, with c'' >= c.
+// For the angle, |V - E| >= |V| - E . V / |V| gives rho2 >= Y - xUp, xUp = (1 + eta) sin alpha1 +
+// (w + 1 + eta) cos alpha1 <= XUp = w + 1.4143, so k1 k2 <= (1 + XUp / rho1) Y / (Y - XUp); and as
+// c < rho1, with D2 >= XUp,
+//   tan'' <= tan (rho1 + XUp) / (rho1 + D2) Y / (Y - XUp) + H <= tan Y / (Y - XUp) + H,
+// H = eta (gMax + 2) / c_t. Round r has Y_r >= A0 - r (2w + 3), A0 = S - (|a| + c) - w - XUp
+// (with XUp taken off), so over R rounds the product of Y / (Y - XUp) is at most
+// exp(XUp / (2w + 3) ln(A0 / (A0 - R (2w + 3)))), the sum of an increasing function bounded by its
+// integral; tan_R <= (tan_t + R H) times that, which the check takes for tau.
 class THalfCircleRule {
  public:
   THalfCircleRule() = default;
@@ -108,6 +130,44 @@ class THalfCircleRule {
     const long double h = 2 * kEta / (cl + shrink);
     const long double tangent = static_cast<long double>(a) / cl;
     return (tangent + rounds * h) * std::exp(growth) * (1 + 1e-6L) <= 10;
+  }
+
+  // The same by (5), for e at the end of `step` with e.Y < 0.
+  bool NeverNearAtSmallAngles(TPoint e, int64_t step) const {
+    const int64_t c = -int64_t{e.Y};
+    const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
+    const int64_t w = Flight;
+    const int64_t s = Speed;
+    if (c < 3 || c <= Most) return false;
+    const int64_t rounds = (Last - step) / 2 + 1;
+    const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
+    if (rhoMax >= s || s - rhoMax - 2 <= int64_t{Most} + 1 || s - rhoMax <= 2 * w + 4) {
+      return false;
+    }
+    // The margins below (1e-6 on tau, 1e-9 of w on D2) cover the long double's own roundings.
+    constexpr long double kEta = 0x1p-31L;
+    const long double wl = static_cast<long double>(w);
+    const long double sl = static_cast<long double>(s);
+    const long double upX = wl + 1.4143L;
+    const long double a0 = sl - static_cast<long double>(a + c) - wl - upX;
+    const long double aR = sl - static_cast<long double>(rhoMax) - upX;
+    const long double room = sl - static_cast<long double>(rhoMax) - wl;
+    const long double gMax = (static_cast<long double>(rhoMax) + wl) / room;
+    const long double cl = static_cast<long double>(c);
+    const long double h = kEta * (gMax + 2) / cl;
+    const long double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
+    const long double tau =
+        (static_cast<long double>(a) / cl + static_cast<long double>(rounds) * h) * std::exp(turn) *
+        (1 + 1e-6L);
+    if (tau > 0.5L) return false;
+    const long double tau2 = tau * tau;
+    const long double cosMin = 1 / std::sqrt(1 + tau2);
+    const long double e1 = wl * wl * tau2 / (2 * (1 + tau2) * room) + 1.5L * kEta;
+    if (wl * cosMin < e1 * (1 + 1e-9L)) return false;
+    if ((sl - static_cast<long double>(rhoMax)) * cosMin <= wl + 2) return false;
+    const long double d2 = wl + wl / (1 + tau2) - e1 - 1 - kEta -
+                           gMax * (wl * tau2 / (1 + tau2) + e1 + 1 + kEta) - 1e-9L * wl;
+    return d2 >= upX;
   }
 
  private:
