@@ -30,7 +30,7 @@ namespace corvane {
 // the right one, and e stays on the vertical (a = 0) for good.
 //
 // The check's assumptions at step t: c >= 3, c >= M + 1 (M the largest distance that catches),
-// |a| <= 10 c, w + 2 <= S / 1000, and with n = Last - t, rhoMax = |a| + c + w + (n / 2 + 1)(2w + 3)
+// |a| <= 10 c, and with n = Last - t, rhoMax = |a| + c + w + (n / 2 + 1)(2w + 3)
 // <= S / 2.01 and S - rhoMax - w >= 6w. Each round below keeps every one of them but the first-step
 // bound rho1 <= rhoMax, which the growth bound (4) keeps up to Last; so they hold at every round,
 // and k1 >= K = S / rhoMax - 1 >= 1.01 throughout.
@@ -44,9 +44,9 @@ namespace corvane {
 //
 // (2) Back north. The second step gives e'' = (+-a'', -c'') with c'' in (Q k2 - 1 - eta, Q k2 + 2]
 // and |a''| <= p k2 + eta (on the vertical c'' = S - Q or 2^32 - S - Q and a'' = 0); the step's X
-// is at least p, as p k2 > eta (k2 < 0.995 by the bounds on rho1 and w), so a'' keeps a's sign or
-// is 0. Off the vertical: with alpha1 the angle of d from the vertical (tan alpha1 = |a| / b <=
-// 10),
+// is at least p, as p k2 > eta (p >= 1 and k2 >= 1 / k1 > rho1 / S >= 2^-29, below), so a''
+// keeps a's sign or is 0. Off the vertical: with alpha1 the angle of d from the vertical (tan
+// alpha1 = |a| / b <= 10),
 // |(p, Q)| is at most |(|a| k1, b k1 - w)| + 1.5 eta, whose square is
 // (S - rho1 - w cos alpha1)^2 + (w sin alpha1)^2, so rho2 <= S - rho1 - x with
 // x = w cos alpha1 - w^2 / (2 (S - rhoMax - w)) - 1.5 eta. As S - rhoMax - w >= 6w and cos alpha1
@@ -86,10 +86,11 @@ namespace corvane {
 // (w + 1 + eta) cos alpha1 <= XUp = w + 1.4143, so k1 k2 <= (1 + XUp / rho1) Y / (Y - XUp); and as
 // c < rho1, with D2 >= XUp,
 //   tan'' <= tan (rho1 + XUp) / (rho1 + D2) Y / (Y - XUp) + H <= tan Y / (Y - XUp) + H,
-// H = eta (gMax + 2) / c_t. Round r has Y_r >= A0 - r (2w + 3), A0 = S - (|a| + c) - w - XUp
-// (with XUp taken off), so over R rounds the product of Y / (Y - XUp) is at most
-// exp(XUp / (2w + 3) ln(A0 / (A0 - R (2w + 3)))), the sum of an increasing function bounded by its
-// integral; tan_R <= (tan_t + R H) times that, which the check takes for tau.
+// H = eta (k2 + 1) / c_t with k2 <= (rhoMax + w + 2) / (S - rhoMax - w - 2). Round r has Y_r >= A0
+// - r (2w + 3), A0 = S - (|a| + c) - w - XUp (with XUp taken off), so over R rounds the product of
+// Y / (Y - XUp) is at most exp(XUp / (2w + 3) ln(A0 / (A0 - R (2w + 3)))), the sum of an increasing
+// function bounded by its integral; tan_R <= (tan_t + R H) times that, which the check takes for
+// tau.
 class THalfCircleRule {
  public:
   THalfCircleRule() = default;
@@ -111,7 +112,7 @@ class THalfCircleRule {
     const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
     const int64_t w = Flight;
     const int64_t s = Speed;
-    if (c < 3 || c <= Most || a > 10 * c || 1000 * (w + 2) > s) return false;
+    if (c < 3 || c <= Most || a > 10 * c) return false;
     const int64_t left = Last - step;
     // left < 2^31 and 2w + 3 <= 2^32 + 1: no overflow.
     const int64_t rhoMax = a + c + w + (left / 2 + 1) * (2 * w + 3);
@@ -154,7 +155,8 @@ class THalfCircleRule {
     const long double room = sl - static_cast<long double>(rhoMax) - wl;
     const long double gMax = (static_cast<long double>(rhoMax) + wl) / room;
     const long double cl = static_cast<long double>(c);
-    const long double h = kEta * (gMax + 2) / cl;
+    const long double h =
+        kEta * ((static_cast<long double>(rhoMax) + wl + 2) / (room - 2) + 1) / cl;
     const long double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
     const long double tau =
         (static_cast<long double>(a) / cl + static_cast<long double>(rounds) * h) * std::exp(turn) *
