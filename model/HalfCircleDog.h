@@ -115,7 +115,8 @@ class THalfCircleRule {
     if (c < 3 || c <= Most || a > 10 * c) return false;
     const int64_t left = Last - step;
     // left < 2^31 and 2w + 3 <= 2^32 + 1: no overflow.
-    const int64_t rhoMax = a + c + w + (left / 2 + 1) * (2 * w + 3);
+    const int64_t rounds = left / 2 + 1;
+    const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
     if (rhoMax > s || 201 * rhoMax > 100 * s || s - rhoMax - w < 6 * w) return false;
     if (s - rhoMax - 2 <= int64_t{Most} + 1) return false;
     // The margins below (1e-9 on D, 1e-6 on the bound) cover the long double's own roundings.
@@ -125,12 +126,12 @@ class THalfCircleRule {
     const long double d = wl * (1 - 1 / k) - (1 + kEta) * (1 + 1 / k) - 1e-9L;
     if (d <= -0.99L) return false;
     const long double cl = static_cast<long double>(c);
-    const long double rounds = static_cast<long double>(left / 2 + 1);
+    const auto roundsL = static_cast<long double>(rounds);
     const long double shrink = d < 0 ? d : 0;
-    const long double growth = d < 0 ? rounds * std::log1p(-d / (cl + d)) : 0;
+    const long double growth = d < 0 ? roundsL * std::log1p(-d / (cl + d)) : 0;
     const long double h = 2 * kEta / (cl + shrink);
     const long double tangent = static_cast<long double>(a) / cl;
-    return (tangent + rounds * h) * std::exp(growth) * (1 + 1e-6L) <= 10;
+    return (tangent + roundsL * h) * std::exp(growth) * (1 + 1e-6L) <= 10;
   }
 
   // The same by (5), for e at the end of `step` with e.Y < 0.
