@@ -70,15 +70,15 @@ namespace corvane {
 // No e up to Last is near, so no step catches, and the rabbit's path decides the end.
 //
 // (5) A faster rabbit, whose rho1 comes past S / 2 so that the far side is the shorter: then K < 1
-// and D above fails, but at small angles tighter bounds hold. Take the same (1), (4) and c >= 3,
-// c >= M + 1, with rhoMax < S, Y = S - rho1 >= S - rhoMax and a bound tan alpha <= tau for every
-// round, checked below. Then with x as in (2) (x >= 0 needs w / sqrt(1 + tau^2) >= E1 =
-// w^2 tau^2 / (2 (1 + tau^2)(S - rhoMax - w)) + 1.5 eta), k2 >= (rho1 + x) / (Y - x), and as
-// b k1 = Y cos alpha1,
+// and D above fails, but at small angles tighter bounds hold. Take (1) and (4) (all but p >= 1,
+// which needs K >= 1.01), c >= 3, c >= M + 1, rhoMax < S, Y = S - rho1 >= S - rhoMax and a bound
+// tan alpha <= tau for every round, checked below. Then with x as in (2) (x >= 0 needs
+// w / sqrt(1 + tau^2) >= E1 = w^2 tau^2 / (2 (1 + tau^2)(S - rhoMax - w)) + 1.5 eta),
+// k2 >= (rho1 + x) / (Y - x), and as b k1 = Y cos alpha1,
 //   c'' > (Y cos alpha1 - w - 1 - eta) k2 - 1 - eta
 //       >= c + w + x cos alpha1 - g (w sin^2 alpha1 + E1 cos alpha1 + 1 + eta) - 1 - eta
-//       >= c + D2,  D2 = w + w / (1 + tau^2) - E1 - 1 - eta - g (w tau^2 / (1 + tau^2) + E1 + 1 +
-//       eta)
+//       >= c + D2,
+//   D2 = w + w / (1 + tau^2) - E1 - 1 - eta - gMax (w tau^2 / (1 + tau^2) + E1 + 1 + eta),
 // with g = (rho1 + x) / (Y - x) <= gMax = (rhoMax + w) / (S - rhoMax - w). (Q > 0 needs
 // (S - rhoMax) / sqrt(1 + tau^2) > w + 1 + eta.) A first step on the vertical, or a far side on it
 // (p = 0, where c'' >= S - Q >= b + w - eta), puts the dog on the vertical for good, with c'' >= c.
@@ -86,11 +86,11 @@ namespace corvane {
 // (w + 1 + eta) cos alpha1 <= XUp = w + 1.4143, so k1 k2 <= (1 + XUp / rho1) Y / (Y - XUp); and as
 // c < rho1, with D2 >= XUp,
 //   tan'' <= tan (rho1 + XUp) / (rho1 + D2) Y / (Y - XUp) + H <= tan Y / (Y - XUp) + H,
-// H = eta (k2 + 1) / c_t with k2 <= (rhoMax + w + 2) / (S - rhoMax - w - 2). Round r has Y_r >= A0
-// - r (2w + 3), A0 = S - (|a| + c) - w - XUp (with XUp taken off), so over R rounds the product of
-// Y / (Y - XUp) is at most exp(XUp / (2w + 3) ln(A0 / (A0 - R (2w + 3)))), the sum of an increasing
-// function bounded by its integral; tan_R <= (tan_t + R H) times that, which the check takes for
-// tau.
+// H = eta (k2 + 1) / c_t with k2 <= (rhoMax + w + 3) / (S - rhoMax - w - 3) by (4)'s bound on
+// rho2. Round r has Y_r - XUp >= A0 - r (2w + 3) with A0 = S - (|a| + c) - w - XUp, so over R
+// rounds the product of Y / (Y - XUp) is at most exp(XUp / (2w + 3) ln(A0 / (A0 - R (2w + 3)))),
+// the sum of an increasing function bounded by its integral; tan_R <= (tan_t + R H) times that,
+// which the check takes for tau.
 class THalfCircleRule {
  public:
   THalfCircleRule() = default;
@@ -157,7 +157,7 @@ class THalfCircleRule {
     const long double gMax = (static_cast<long double>(rhoMax) + wl) / room;
     const long double cl = static_cast<long double>(c);
     const long double h =
-        kEta * ((static_cast<long double>(rhoMax) + wl + 2) / (room - 2) + 1) / cl;
+        kEta * ((static_cast<long double>(rhoMax) + wl + 3) / (room - 3) + 1) / cl;
     const long double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
     const long double tau =
         (static_cast<long double>(a) / cl + static_cast<long double>(rounds) * h) * std::exp(turn) *
