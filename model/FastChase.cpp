@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "ExtendedCut.h"
+#include "HalfCircleDog.h"
 #include "WrappingInt.h"
 
 namespace corvane {
@@ -559,6 +560,15 @@ bool MirrorsAcrossTheDiagonal(const TChaseSettings& s, const TCatchReach& reach)
   return s.RabbitSpeed == 0 && amount > 0 && !reach.Always && reach.Most <= kStandingReach;
 }
 
+// The rule for a dog at about the top speed (HalfCircleDog.h), set up only where it may apply.
+THalfCircleRule HalfCircleRule(const TChaseSettings& s, const TCatchReach& reach,
+                               int32_t maxSteps) {
+  const int32_t amount = WrapNeg(s.DogSpeed);
+  if (s.RabbitSpeed >= 0 || amount > -kInt32Max) return {};
+  const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, s.RabbitSpeed, 0, maxSteps);
+  return {amount, s.RabbitSpeed, reach, end.Outcome ? end.Steps : maxSteps};
+}
+
 // The dog's top-left corner at a start whose initial e is e, less e.
 constexpr int64_t kStartLeftFromE = int64_t{kRabbitCentreX} - kDesignedDog.Width / 2;
 constexpr int64_t kStartTopFromE =
@@ -589,6 +599,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   const TOvershootRule overshoot = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
                                        ? TOvershootRule(s, reach, maxSteps, bounceCap)
                                        : TOvershootRule();
+  const THalfCircleRule halfCircle = HalfCircleRule(s, reach, maxSteps);
   const TColumnRule column = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
                                  ? TColumnRule(s, reach, maxSteps)
                                  : TColumnRule();
@@ -789,6 +800,10 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     if (overshoot.On && step >= nextBounceCheck && e.Y < 0 && Abs64(e.X) <= Abs64(e.Y)) {
       if (overshoot.NeverNearAfter(e, step)) return finish(EndByTheRabbit(top, v, step, maxSteps));
       nextBounceCheck = step + 15;
+    }
+    if (halfCircle.On() && e.Y < 0 &&
+        (halfCircle.NeverNearAfter(e, step) || halfCircle.NeverNearAtSmallAngles(e, step))) {
+      return finish(EndByTheRabbit(top, v, step, maxSteps));
     }
     if (chain.On && step < maxSteps) {
       const int32_t found = link->Board->RecordAt(e.X + kStartLeftFromE, e.Y + kStartTopFromE);

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
       {"huge dog, rabbit creeping south", {-1, 1000000000, false}},
       {"huge hungry dog, rabbit creeping south", {-1, 1000000000, true}},
       {"fastest dog, rabbit walking south", {-2, 2147483647, false}},
+      {"fastest dog, rabbit racing south", {-1000, 2147483647, false}},
+      {"lowest-speed dog, rabbit running far south", {-10000, -2147483647 - 1, false}},
       {"huge dog, rabbit running south", {-5, 1000000000, false}},
       {"huge dog, rabbit racing south", {-1000, 1000000000, false}},
       {"fast dog, rabbit running south", {-7, 1000000, false}},

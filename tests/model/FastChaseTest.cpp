@@ -132,7 +132,32 @@ INSTANTIATE_TEST_SUITE_P(
         TFastCase{
             {"dog leaps away just too slowly to clear the catch reach"}, {-1, -66, false}, 1500},
         TFastCase{{"dog leaps away from a standing rabbit"}, {0, -1000000000, false}, 1500},
-        TFastCase{{"dog leaps away from a rabbit running home"}, {5, -1000000000, false}, 1500}),
+        TFastCase{{"dog leaps away from a rabbit running home"}, {5, -1000000000, false}, 1500},
+        TFastCase{{"dog at the top speed leaves a rabbit creeping south behind"},
+                  {-1, 2147483647, false},
+                  3000},
+        TFastCase{{"dog at the lowest speed leaves a rabbit walking south behind"},
+                  {-2, kInt32Min, false},
+                  3000},
+        TFastCase{
+            {"dog at the lowest speed and a rabbit running south"}, {-20, kInt32Min, false}, 3000},
+        TFastCase{
+            {"dog at the top speed and a rabbit racing south"}, {-1000, 2147483647, false}, 2000},
+        TFastCase{{"hungry dog at the top speed and a rabbit running south"},
+                  {-5, 2147483647, true},
+                  2000},
+        TFastCase{{"rabbit runs the top-speed dog's near side past half the circle"},
+                  {-600000, 2147483647, false},
+                  3000},
+        TFastCase{{"rabbit runs the lowest-speed dog's near side nearly round the circle"},
+                  {-710000, kInt32Min, false},
+                  3000},
+        TFastCase{{"rabbit wraps into safety as a top-speed dog's far side comes round to it"},
+                  {-1000000, 2147483647, false},
+                  2148},
+        TFastCase{{"rabbit wraps into safety as a lowest-speed dog's far side comes round to it"},
+                  {-1000000, kInt32Min, false},
+                  2148}),
     testing::ByName());
 
 // Single starts where an early stop's bound is tight: the fast chase against the whole run.
@@ -192,6 +217,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, -1000000, true},
                    {100, 100},
                    1999},
+        // Each step of a dog at the top speed carries it about half the 32-bit circle; on the
+        // rabbit's column the compare of wrapped coordinates sends every other step the long way.
+        TStartCase{{"top-speed dog on the rabbit's column, the long way round every other step"},
+                   {-3, 2147483647, false},
+                   {544, 0},
+                   3000},
+        // The dog's far side comes round onto the rabbit just as its centre wraps, at the step the
+        // rabbit would be safe.
+        TStartCase{{"top-speed dog's far side lands on the rabbit as it wraps into safety"},
+                   {-100000, 2147483647, false},
+                   {288, 200},
+                   21475},
+        TStartCase{{"top-speed dog's far side lands on the rabbit one step past the limit"},
+                   {-100000, 2147483647, false},
+                   {288, 200},
+                   21474},
         // A dog starting on the rabbit's column stays on it, laps round the rabbit and tags it
         // after 19917 steps, or at its first landing near it.
         TStartCase{{"dog on the rabbit's column tags it on the last step"},
