@@ -47,11 +47,6 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
   if (chase.UsesChain() && total > 0) {
     board.emplace(map);
   }
-  // Work is handed out in runs of a row's cells, row by row and west to east, so that threads
-  // that draw quick runs take more of them. A chase that chains (TChainBoard) mostly comes to
-  // starts north of its own, so those are done first; and there a row holds enough runs to keep
-  // every thread busy on the first rows, whose chases find nothing done to chain to. Otherwise a
-  // run is a whole row.
   // A cell whose mirrored start (TFastChase::MirroredStart) is a cell before it takes that cell's
   // verdict once all the others are done.
   std::vector<std::pair<size_t, size_t>> mirrored;  // (cell, the cell it takes its verdict from)
@@ -75,6 +70,11 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
       }
     }
   }
+  // Work is handed out in runs of a row's cells, row by row and west to east, so that threads
+  // that draw quick runs take more of them. A chase that chains (TChainBoard) mostly comes to
+  // starts north of its own, so those are done first; and there a row holds enough runs to keep
+  // every thread busy on the first rows, whose chases find nothing done to chain to. Otherwise a
+  // run is a whole row.
   const int32_t runCells = board ? 32 : std::max(map.Columns, 1);
   const int32_t runsPerRow = (map.Columns + runCells - 1) / runCells;
   const int64_t runs = int64_t{runsPerRow} * map.Rows;
