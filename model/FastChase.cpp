@@ -649,10 +649,13 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   // s.Y - |v| to B, with |s.Y| <= |amount| <= |v| (the cut step's component is at most the
   // amount: the root is at least |d.Y| and rounding is monotonic; on the vertical it is the
   // amount), so B never grows while neither coordinate wraps, and the distance is at least |B|.
-  // The rabbit's centre wraps once, just before its top does and it is safe at the step
-  // EndByTheRabbit finds; from then to that step B is 2^31 or so, as long as the dog's own Y stays
-  // within 2^30 of 0, which the amount bounds. So once B^2 is beyond the catch reach no step
-  // catches before the rabbit's path ends the chase.
+  // The rabbit's centre wraps at most once before it is safe at the step EndByTheRabbit finds (or
+  // the chase reaches maxSteps), the dog's own Y staying within 2^30 of 0, which the amount
+  // bounds. From the wrap on, the centre's Y rises from INT32_MIN and is at most its unwrapped
+  // value at that last step less 2^32, while the dog's Y is at least its own now less |amount| a
+  // step: B is at least the difference of those two bounds, which can be small for a rabbit that
+  // leaps most of the range at a step, so it must be beyond the catch reach too. Then once B^2 is
+  // beyond the catch reach no step catches before the rabbit's path ends the chase.
   const bool mayEscape = v < 0 && v != kInt32Min && Abs64(amount) <= Abs64(v);
   // A dog running away (a negative speed, so a positive amount): off the vertical, each component
   // of its step has the sign of that component of d (or is 0), so |e.X| never shrinks (d.X = e.X)
@@ -765,7 +768,13 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       if (below < 0 && (below <= kInt32Min || below * below > reach.MostSquare)) {
         const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
         const int64_t last = end.Outcome ? end.Steps : maxSteps;
-        if (Abs64(dog.Y) + Abs64(amount) * (last - step) <= int64_t{1} << 30) return finish(end);
+        const int64_t highest = int64_t{ry} + Abs64(v) * (last - step);
+        const int64_t lowest = int64_t{dog.Y} - Abs64(amount) * (last - step);
+        const bool clearOfTheWrap =
+            highest <= kInt32Max || lowest - (highest - (int64_t{1} << 32)) > reach.Most;
+        if (Abs64(dog.Y) + Abs64(amount) * (last - step) <= int64_t{1} << 30 && clearOfTheWrap) {
+          return finish(end);
+        }
       }
     }
     if (flees) {

@@ -251,7 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
         TStartCase{{"dog on the rabbit's column lands near it within the first lap"},
                    {-1000, 100000, false},
                    {544, 500},
-                   3000}),
+                   3000},
+        // A rabbit leaping most of the range south wraps its centre round to within a hungry
+        // dog's reach at its second step, the step it is safe: the dog north of it escapes no
+        // catch.
+        TStartCase{{"rabbit leaping south wraps round into a hungry dog's reach"},
+                   {-1777724996, -46342, true},
+                   {176, 259},
+                   15}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
