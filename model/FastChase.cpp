@@ -91,6 +91,18 @@ TChaseVerdict EndByTheRabbit(int32_t top, int32_t v, int32_t now, int32_t maxSte
   return {std::nullopt, maxSteps};
 }
 
+// The last step that matters for a chase whose rabbit's path alone would end it at rabbitEnd:
+// the rabbit's safe step, or maxSteps.
+int64_t LastStep(const TChaseVerdict& rabbitEnd, int32_t maxSteps) {
+  return rabbitEnd.Outcome ? rabbitEnd.Steps : maxSteps;
+}
+
+// The Y of the rabbit's centre at step `step` as it runs south at |v| from its start, unwrapped:
+// the highest it reaches up to then.
+int64_t RabbitCentreYAt(int32_t v, int64_t step) {
+  return int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight + Abs64(v) * step;
+}
+
 // The cut toward zero of a quotient, |x| <= 2^31: one instruction with SSE3, and otherwise the
 // rounding-mode-free cut, which beats the cast's two switches of the x87 rounding mode.
 template <bool kSse3>
@@ -220,7 +232,8 @@ struct TChainRule {
   int32_t Speed = 0;     // v
 
   TChainRule() = default;
-  TChainRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+  // last: H, the last step that matters.
+  TChainRule(const TChaseSettings& s, const TCatchReach& reach, int64_t last) {
     const int32_t amount = WrapNeg(s.DogSpeed);
     const int32_t v = s.RabbitSpeed;
     On = v < 0 && v != kInt32Min && amount < 0 && Abs64(amount) > Abs64(v) && !reach.Always &&
@@ -228,9 +241,7 @@ struct TChainRule {
     Most = reach.Most;
     StartTop = kDesignedRabbit.Top;
     Speed = v;
-    const TChaseVerdict end = EndByTheRabbit(StartTop, v, 0, maxSteps);
-    const int64_t last = end.Outcome ? end.Steps : maxSteps;
-    const int64_t highest = int64_t{StartTop} + kRabbitHalfHeight + Abs64(v) * last;
+    const int64_t highest = RabbitCentreYAt(v, last);
     if (highest <= kInt32Max) PlainDy = kInt32Max - highest;
   }
 
@@ -264,18 +275,16 @@ struct TColumnRule {
   int64_t Most = 0;    // M
 
   TColumnRule() = default;
-  TColumnRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps) {
+  // last: H, the last step that matters.
+  TColumnRule(const TChaseSettings& s, const TCatchReach& reach, int64_t last) {
     const int32_t amount = WrapNeg(s.DogSpeed);
     const int32_t v = s.RabbitSpeed;
-    const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, v, 0, maxSteps);
-    const int64_t last = end.Outcome ? end.Steps : maxSteps;
     Leap = Abs64(amount);
     Flight = Abs64(v);
     Most = reach.Most;
     On = v < 0 && v != kInt32Min && amount < 0 && amount != kInt32Min && Leap > Flight &&
          !reach.Always && reach.MostSquare >= 0 &&
-         int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight + Flight * last + Leap + Flight <=
-             kInt32Max;
+         RabbitCentreYAt(v, last) + Leap + Flight <= kInt32Max;
   }
 
   // The first n in [1, steps] at which p_n is near, for p_0 = p in [-S, S); 0 when there is none.
@@ -377,16 +386,13 @@ struct TOvershootRule {
   double FoldSteps = 0;
 
   TOvershootRule() = default;
-  TOvershootRule(const TChaseSettings& s, const TCatchReach& reach, int32_t maxSteps,
-                 long double cap) {
+  // last: H, the last step that matters.
+  TOvershootRule(const TChaseSettings& s, const TCatchReach& reach, int64_t last, long double cap) {
     const int32_t amount = WrapNeg(s.DogSpeed);
     const int32_t v = s.RabbitSpeed;
-    const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, v, 0, maxSteps);
-    Last = end.Outcome ? end.Steps : maxSteps;
+    Last = last;
     On = v < 0 && v != kInt32Min && Abs64(v) >= 3 && amount < 0 && !reach.Always &&
-         reach.MostSquare >= 0 &&
-         int64_t{kDesignedRabbit.Top} + kRabbitHalfHeight + Abs64(v) * Last + Abs64(amount) <=
-             kInt32Max;
+         reach.MostSquare >= 0 && RabbitCentreYAt(v, Last) + Abs64(amount) <= kInt32Max;
     Speed = static_cast<long double>(Abs64(amount));
     Flight = static_cast<long double>(Abs64(v));
     Most = reach.Most;
@@ -561,12 +567,10 @@ bool MirrorsAcrossTheDiagonal(const TChaseSettings& s, const TCatchReach& reach)
 }
 
 // The rule for a dog at about the top speed (HalfCircleDog.h), set up only where it may apply.
-THalfCircleRule HalfCircleRule(const TChaseSettings& s, const TCatchReach& reach,
-                               int32_t maxSteps) {
+THalfCircleRule HalfCircleRule(const TChaseSettings& s, const TCatchReach& reach, int64_t last) {
   const int32_t amount = WrapNeg(s.DogSpeed);
   if (s.RabbitSpeed >= 0 || amount > -kInt32Max) return {};
-  const TChaseVerdict end = EndByTheRabbit(kDesignedRabbit.Top, s.RabbitSpeed, 0, maxSteps);
-  return {amount, s.RabbitSpeed, reach, end.Outcome ? end.Steps : maxSteps};
+  return {amount, s.RabbitSpeed, reach, last};
 }
 
 // The dog's top-left corner at a start whose initial e is e, less e.
@@ -592,17 +596,21 @@ template <bool kSse3>
 __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     const TChaseSettings& s, const TCatchReach& reach, long double bounceCap, TPoint dogAt,
     int32_t maxSteps, TChainLink* link) {
+  // The end the rabbit's path alone gives the chase, and H, the last step that matters. Found
+  // from the start, they are the same from any later step the chase reaches: the rabbit's top
+  // is then still on its way, unsafe, and EndByTheRabbit counts the same steps from it (a rabbit
+  // at -2^31 is safe at its first step, before any later one).
+  const TChaseVerdict rabbitEnd = EndByTheRabbit(kDesignedRabbit.Top, s.RabbitSpeed, 0, maxSteps);
+  const int64_t lastStep = LastStep(rabbitEnd, maxSteps);
   // The chain's rule and this chase's record so far: its first near step, whether its vertical
   // steps were plain, and the record of the start it chained to.
-  const TChainRule chain = link != nullptr ? TChainRule(s, reach, maxSteps) : TChainRule();
-  // Set up only where it may apply: the default chase pays nothing for it.
-  const TOvershootRule overshoot = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
-                                       ? TOvershootRule(s, reach, maxSteps, bounceCap)
-                                       : TOvershootRule();
-  const THalfCircleRule halfCircle = HalfCircleRule(s, reach, maxSteps);
-  const TColumnRule column = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0
-                                 ? TColumnRule(s, reach, maxSteps)
-                                 : TColumnRule();
+  const TChainRule chain = link != nullptr ? TChainRule(s, reach, lastStep) : TChainRule();
+  // Set up only where they may apply: the default chase pays nothing for them.
+  const bool runsAtTheRabbitSouth = s.RabbitSpeed < 0 && WrapNeg(s.DogSpeed) < 0;
+  const TOvershootRule overshoot =
+      runsAtTheRabbitSouth ? TOvershootRule(s, reach, lastStep, bounceCap) : TOvershootRule();
+  const THalfCircleRule halfCircle = HalfCircleRule(s, reach, lastStep);
+  const TColumnRule column = runsAtTheRabbitSouth ? TColumnRule(s, reach, lastStep) : TColumnRule();
   int32_t firstNear = 0;
   bool plain = true;
   int32_t nextBounceCheck = 0;
@@ -626,7 +634,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   const bool mayRepeat = v == 0 || v == kInt32Min;
   if (!mayRepeat && !reach.Always && reach.MostSquare < 0) {
     // No distance catches: the rabbit's path alone decides, from the start.
-    return finish(EndByTheRabbit(top, v, 0, maxSteps));
+    return finish(rabbitEnd);
   }
   // A dog that leaps away (amount = S > 0) off the vertical never lands near the rabbit. A catch
   // needs the coordinates' own difference t after the step within M on each axis (a near
@@ -642,7 +650,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   if (amount > 0 && v != 0 && v != kInt32Min && !reach.Always &&
       amount >= 2 * int64_t{reach.Most} + 3 && amount <= int64_t{kInt32Max} - reach.Most &&
       WrapSub(dog.X, kRabbitCentreX) != 0) {
-    return finish(EndByTheRabbit(top, v, 0, maxSteps));
+    return finish(rabbitEnd);
   }
   // A rabbit running south at least as fast as the dog can run, and a dog north of it: let B be
   // the dog's centre's Y minus the rabbit's, of the coordinates themselves. Each step adds
@@ -756,24 +764,21 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     const int64_t left = maxSteps - step;
     if (column.On && e.X == 0 && int64_t{dog.Y} - ry == e.Y && e.Y >= -column.Leap &&
         e.Y < column.Leap) {
-      const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
-      const int64_t last = end.Outcome ? end.Steps : maxSteps;
-      const int64_t n = column.FirstNear(e.Y, last - step);
-      if (n == 0) return finish(end);
+      const int64_t n = column.FirstNear(e.Y, lastStep - step);
+      if (n == 0) return finish(rabbitEnd);
       if (firstNear == 0) firstNear = static_cast<int32_t>(step + n);
       return finish({ChaseOutcome(true, s.Hungry, false), static_cast<int32_t>(step + n)});
     }
     if (mayEscape) {
       const int64_t below = int64_t{dog.Y} - ry;
       if (below < 0 && (below <= kInt32Min || below * below > reach.MostSquare)) {
-        const TChaseVerdict end = EndByTheRabbit(top, v, step, maxSteps);
-        const int64_t last = end.Outcome ? end.Steps : maxSteps;
-        const int64_t highest = int64_t{ry} + Abs64(v) * (last - step);
-        const int64_t lowest = int64_t{dog.Y} - Abs64(amount) * (last - step);
+        const int64_t highest = int64_t{ry} + Abs64(v) * (lastStep - step);
+        const int64_t lowest = int64_t{dog.Y} - Abs64(amount) * (lastStep - step);
         const bool clearOfTheWrap =
             highest <= kInt32Max || lowest - (highest - (int64_t{1} << 32)) > reach.Most;
-        if (Abs64(dog.Y) + Abs64(amount) * (last - step) <= int64_t{1} << 30 && clearOfTheWrap) {
-          return finish(end);
+        if (Abs64(dog.Y) + Abs64(amount) * (lastStep - step) <= int64_t{1} << 30 &&
+            clearOfTheWrap) {
+          return finish(rabbitEnd);
         }
       }
     }
@@ -788,39 +793,37 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       // With a standing rabbit neither component may wrap, so that |e.X| + |e.Y| grows at every
       // step and no state comes back.
       if ((apartAcross || apartAlong) && (v != 0 || (roomAcross && roomAlong))) {
-        return finish(EndByTheRabbit(top, v, step, maxSteps));
+        return finish(rabbitEnd);
       }
       if (v < 0 && int64_t{e.Y} * e.Y > reach.MostSquare &&
           int64_t{ry} + Abs64(v) * left <= kInt32Max &&
           int64_t{dog.Y} + amount * left <= kInt32Max &&
           int64_t{dog.Y} - amount * left >= kInt32Min && RunsClearAlong(e, v, amount)) {
-        return finish(EndByTheRabbit(top, v, step, maxSteps));
+        return finish(rabbitEnd);
       }
     }
     if (creeps && (e.X == 0) != (e.Y == 0)) {
       // |e| is the non-zero component's size; the rabbit's centre lies within kStandingReach of 0.
       const int64_t apart = Abs64(e.X) + Abs64(e.Y);
       if (apart * apart > reach.MostSquare && apart + left <= kInt32Max - kStandingReach) {
-        return finish(EndByTheRabbit(top, v, step, maxSteps));
+        return finish(rabbitEnd);
       }
     }
     // The rule's verdict is the rabbit's end whichever step it is found at, so a failed check
     // waits a few steps before the next.
     if (overshoot.On && step >= nextBounceCheck && e.Y < 0 && Abs64(e.X) <= Abs64(e.Y)) {
-      if (overshoot.NeverNearAfter(e, step)) return finish(EndByTheRabbit(top, v, step, maxSteps));
+      if (overshoot.NeverNearAfter(e, step)) return finish(rabbitEnd);
       nextBounceCheck = step + 15;
     }
     if (halfCircle.On() && e.Y < 0 &&
         (halfCircle.NeverNearAfter(e, step) || halfCircle.NeverNearAtSmallAngles(e, step))) {
-      return finish(EndByTheRabbit(top, v, step, maxSteps));
+      return finish(rabbitEnd);
     }
     if (chain.On && step < maxSteps) {
       const int32_t found = link->Board->RecordAt(e.X + kStartLeftFromE, e.Y + kStartTopFromE);
       if (found != TChainBoard::kPending && found != TChainBoard::kUnusable) {
-        const TChaseVerdict rabbitEnd = EndByTheRabbit(top, v, step, maxSteps);
-        const int64_t last = rabbitEnd.Outcome ? rabbitEnd.Steps : maxSteps;
         const int64_t f = found == TChainBoard::kNeverNear ? -1 : int64_t{step} + found;
-        if (f < 0 || f > last) return finish(rabbitEnd, f);
+        if (f < 0 || f > lastStep) return finish(rabbitEnd, f);
         if (chain.CatchesPlainly(f)) {
           return finish({ChaseOutcome(true, s.Hungry, false), static_cast<int32_t>(f)}, f);
         }
@@ -835,7 +838,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       // and never near, the cycle goes on for ever with no catch.
       if (v == 0 && sinceMark >= 3) return finish({std::nullopt, maxSteps});
       if (v != 0 && !nearSinceMark && !verticalSinceMark) {
-        return finish(EndByTheRabbit(top, v, step, maxSteps));
+        return finish(rabbitEnd);
       }
     }
     if (sinceMark == power) {
