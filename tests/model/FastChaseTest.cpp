@@ -32,21 +32,31 @@ std::string Describe(const TChaseVerdict& v) {
          std::to_string(v.Steps);
 }
 
-// Every eighth start on each axis: the fast chase, early stops and all, gives the verdict of the
-// chase run whole, so the map drawn from it is the same to the byte.
-TEST_P(FastChaseTest, MatchesTheWholeRunFromEveryEighthStart) {
-  const TFastCase& c = GetParam();
+// Every eighth start on each axis of the field: verdictAt(start) against the chase run whole,
+// the first five that differ reported.
+template <typename VerdictAt>
+void ExpectEveryEighthStartAsTheWholeRun(const TChaseSettings& settings, int32_t maxSteps,
+                                         VerdictAt&& verdictAt) {
   int mismatches = 0;
   for (int32_t top = 0; top < kFieldHeight; top += 8) {
     for (int32_t left = 0; left < kFieldWidth; left += 8) {
-      const TChaseVerdict whole = ChaseFromStart(c.Settings, {left, top}, c.MaxSteps);
-      const TChaseVerdict fast = FollowChase(c.Settings, {left, top}, c.MaxSteps);
+      const TChaseVerdict whole = ChaseFromStart(settings, {left, top}, maxSteps);
+      const TChaseVerdict fast = verdictAt(TPoint{left, top});
       if (fast == whole) continue;
       ADD_FAILURE() << "start " << left << "," << top << ": " << Describe(fast) << ", whole run "
                     << Describe(whole);
       if (++mismatches == 5) return;
     }
   }
+}
+
+// The fast chase, early stops and all, gives the verdict of the chase run whole, so the map drawn
+// from it is the same to the byte.
+TEST_P(FastChaseTest, MatchesTheWholeRunFromEveryEighthStart) {
+  const TFastCase& c = GetParam();
+  ExpectEveryEighthStartAsTheWholeRun(c.Settings, c.MaxSteps, [&](TPoint start) {
+    return FollowChase(c.Settings, start, c.MaxSteps);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,17 +287,8 @@ TEST_P(ChainedMapTest, MatchesTheWholeRunFromEveryEighthStart) {
   const TOutcomeMap map =
       ComputeOutcomeMap(c.Settings, kFieldWidth, kFieldHeight, 1, c.MaxSteps, 6);
   EXPECT_EQ(map.ChainedCells > 0, c.Chains) << map.ChainedCells << " cells chained";
-  int mismatches = 0;
-  for (int32_t top = 0; top < kFieldHeight; top += 8) {
-    for (int32_t left = 0; left < kFieldWidth; left += 8) {
-      const TChaseVerdict whole = ChaseFromStart(c.Settings, {left, top}, c.MaxSteps);
-      const TChaseVerdict& cell = map.At(left, top);
-      if (cell == whole) continue;
-      ADD_FAILURE() << "start " << left << "," << top << ": " << Describe(cell) << ", whole run "
-                    << Describe(whole);
-      if (++mismatches == 5) return;
-    }
-  }
+  ExpectEveryEighthStartAsTheWholeRun(c.Settings, c.MaxSteps,
+                                      [&](TPoint start) { return map.At(start.X, start.Y); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,17 +341,8 @@ TEST_P(MirroredMapTest, MatchesTheWholeRunFromEveryEighthStart) {
   int64_t steps = 0;
   for (const TChaseVerdict& cell : map.Cells) steps += cell.Steps;
   EXPECT_EQ(map.ChaseSteps, steps);
-  int mismatches = 0;
-  for (int32_t top = 0; top < kFieldHeight; top += 8) {
-    for (int32_t left = 0; left < kFieldWidth; left += 8) {
-      const TChaseVerdict whole = ChaseFromStart(c.Settings, {left, top}, c.MaxSteps);
-      const TChaseVerdict& cell = map.At(left, top);
-      if (cell == whole) continue;
-      ADD_FAILURE() << "start " << left << "," << top << ": " << Describe(cell) << ", whole run "
-                    << Describe(whole);
-      if (++mismatches == 5) return;
-    }
-  }
+  ExpectEveryEighthStartAsTheWholeRun(c.Settings, c.MaxSteps,
+                                      [&](TPoint start) { return map.At(start.X, start.Y); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
