@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabWindow.h"
+#include "Median.h"
 #include "QuickMode.h"
 #include "StartupProbe.h"
 
@@ -98,11 +98,6 @@ TRun Spawn(const char* self, const char* mode, int idleMs) {
   return run;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 void Report(const char* what, double lab, double floor, const char* unit, double goal) {
   std::printf("%-28s %8.3f %s   floor %8.3f %s   ratio %6.2f   goal < %g %s: %s\n", what, lab, unit,
               floor, unit, floor > 0 ? lab / floor : 0.0, goal, unit,
@@ -131,8 +126,10 @@ int main(int argc, char** argv) {
   const TRun labIdle = Spawn(argv[0], "lab", idleMs);
   std::printf("Corvane Lab start-up, median of %d runs, beside a bare Qt window of the field:\n",
               kRuns);
-  Report("exec to first paint", Median(labMs), Median(bareMs), "ms", 200);
-  Report("resident memory at paint", Median(labRss), Median(bareRss), "MiB", 60);
+  Report("exec to first paint", corvane::bench::Median(labMs), corvane::bench::Median(bareMs), "ms",
+         200);
+  Report("resident memory at paint", corvane::bench::Median(labRss),
+         corvane::bench::Median(bareRss), "MiB", 60);
   char idle[64];
   std::snprintf(idle, sizeof idle, "idle CPU, paused, %.1f s", idleMs / 1e3);
   Report(idle, labIdle.IdleCpuPercent, bareIdle.IdleCpuPercent, "%", 1);

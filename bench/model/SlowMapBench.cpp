@@ -11,13 +11,13 @@
 
 #include <sched.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "Median.h"
 #include "OutcomeMap.h"
 #include "QuickMode.h"
 
@@ -34,11 +34,6 @@ unsigned Cpus() {
   CPU_ZERO(&mask);
   if (sched_getaffinity(0, sizeof mask, &mask) != 0) return 1;
   return static_cast<unsigned>(CPU_COUNT(&mask));
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 double Seconds(const TChaseSettings& s, unsigned threads, int64_t& chained) {
@@ -92,8 +87,8 @@ int main(int argc, char** argv) {
       floors.push_back(Seconds({2, 5, false}, threads, none));
       maps.push_back(Seconds(c.Settings, threads, chained));
     }
-    const double map = Median(maps);
-    const double floor = Median(floors);
+    const double map = bench::Median(maps);
+    const double floor = bench::Median(floors);
     std::printf("%-46s %10.3f %10.3f %8.2f %9lld\n", c.Name, map, floor, map / floor,
                 static_cast<long long>(chained));
   }

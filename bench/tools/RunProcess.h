@@ -12,13 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Median.h"
 extern char** environ;
 
 namespace corvane::bench {
@@ -72,11 +72,6 @@ inline TRun RunProcess(const std::vector<std::string>& argv, bool keepOut) {
   run.Cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
-}
-
-inline double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // CPU seconds of this process so far, all its threads.
