@@ -64,6 +64,8 @@ class TFastChase {
   // settings (a standing rabbit and a dog running away: the start mirrored across the rabbit's
   // diagonal, see FastChase.cpp); empty where none is known.
   std::optional<TPoint> MirroredStart(TPoint dogAt) const;
+  // Whether MirroredStart finds any start at all for these settings.
+  bool UsesMirror() const { return Mirrors; }
 
  private:
   TChaseSettings Settings;

@@ -48,7 +48,8 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
     board.emplace(map);
   }
   // A cell whose mirrored start (TFastChase::MirroredStart) is a cell before it takes that cell's
-  // verdict once all the others are done.
+  // verdict once all the others are done. Settings with no mirror leave the table empty, so that
+  // their maps pay nothing for it before the threads start.
   std::vector<std::pair<size_t, size_t>> mirrored;  // (cell, the cell it takes its verdict from)
   const auto mirrorOf = [&](int32_t column, int32_t row) -> std::optional<size_t> {
     const std::optional<TPoint> other = chase.MirroredStart({column * map.Step, row * map.Step});
@@ -60,8 +61,8 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
     if (at >= static_cast<size_t>(row) * map.Columns + column) return std::nullopt;
     return at;
   };
-  std::vector<bool> copies(map.Cells.size(), false);
-  for (int32_t row = 0; row < map.Rows; ++row) {
+  std::vector<bool> copies(chase.UsesMirror() ? map.Cells.size() : 0, false);
+  for (int32_t row = 0; row < map.Rows && chase.UsesMirror(); ++row) {
     for (int32_t column = 0; column < map.Columns; ++column) {
       if (const std::optional<size_t> from = mirrorOf(column, row)) {
         const size_t cell = static_cast<size_t>(row) * map.Columns + column;
@@ -90,7 +91,7 @@ TOutcomeMap ComputeOutcomeMap(const TChaseSettings& settings, int32_t width, int
       const int32_t first = static_cast<int32_t>(run % runsPerRow) * runCells;
       const int32_t end = std::min(first + runCells, map.Columns);
       for (int32_t column = first; column < end; ++column) {
-        if (copies[static_cast<size_t>(row) * map.Columns + column]) continue;
+        if (!copies.empty() && copies[static_cast<size_t>(row) * map.Columns + column]) continue;
         TMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
         const TPoint start{column * map.Step, row * map.Step};
         if (board) {
