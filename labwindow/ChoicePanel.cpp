@@ -3,6 +3,7 @@
 
 #include "ChoicePanel.h"
 
+#include <QAbstractItemView>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +87,8 @@ void Name(QWidget* w, const QString& name, const QString& description) {
   w->setAccessibleName(name);
   w->setAccessibleDescription(description);
   w->setToolTip(description);
+  // A list's popup is a node of its own to a screen reader: named as the list is.
+  if (auto* box = qobject_cast<QComboBox*>(w)) box->view()->setAccessibleName(name);
 }
 
 }  // namespace
