@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "Export.h"
+#include "FieldPainter.h"
 #include "LabAccessibility.h"
 #include "ProgramFacts.h"
 
@@ -261,6 +262,12 @@ void TLabWindow::BuildCentre() {
   time->addWidget(Timeline, 1);
   time->addWidget(StepLabel);
   left->addLayout(time);
+  // Under the timeline, in the room the panel leaves below the field: shown, it moves nothing.
+  OutcomeNote = new TLiveText(TLiveText::TKind::Alert, tr("Outcome"), services_.Tell, centre);
+  OutcomeNote->setStyleSheet(QStringLiteral("font-weight: bold"));
+  OutcomeNote->setWordWrap(true);
+  OutcomeNote->setMaximumWidth(FieldSize().width());
+  left->addWidget(OutcomeNote);
   left->addStretch(1);
   row->addLayout(left);
 
@@ -273,9 +280,6 @@ void TLabWindow::BuildCentre() {
   if (auto* grip = statusBar()->findChild<QSizeGrip*>()) {
     grip->setAccessibleName(tr("Resize the window"));
   }
-  OutcomeNote = new TLiveText(TLiveText::TKind::Alert, tr("Outcome"), services_.Tell, this);
-  OutcomeNote->setStyleSheet(QStringLiteral("font-weight: bold"));
-  statusBar()->addPermanentWidget(OutcomeNote);
   Readout = new TLiveText(TLiveText::TKind::Reading, tr("Readout"), services_.Tell, this);
   Readout->setWordWrap(true);
   // Room for the readout's usual two lines, so the status bar keeps its height while time runs.

@@ -75,7 +75,8 @@ class TLabWindow : public QMainWindow {
   TLiveText* StepLabel;
   // What the chase is doing at the step shown, in the Tab chain after the timeline.
   TLiveText* Readout;
-  // The chase's outcome, shown and announced while the step shown is the chase's end.
+  // The chase's outcome under the timeline, shown and announced while the step shown is the
+  // chase's end.
   TLiveText* OutcomeNote;
   QProgressBar* MapProgress;
   TMapJob* MapJob;

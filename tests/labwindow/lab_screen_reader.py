@@ -108,7 +108,7 @@ def check_tree(app, report):
     counter = words(find_one(app, "label", "Step", "the timeline"))
     if (k, counter) != (0, "0/%d" % last):
         fail("at the start the readout is at step %d and the counter says %r" % (k, counter))
-    if has_state(find_one(app, "alert", "Outcome", "the status bar"), pyatspi.STATE_SHOWING):
+    if has_state(find_one(app, "alert", "Outcome", "the Lab"), pyatspi.STATE_SHOWING):
         fail("the outcome is shown before the chase has ended")
     report.append("readout: %r" % words(readout)[:60])
 
@@ -195,7 +195,7 @@ def check_chase(app, report):
     wait_for("the readout one step back",
              lambda: step_of(words(readout), "a step back")[0] == last - 1)
     wait_for("the outcome taken away", lambda: not has_state(
-        find_one(app, "alert", "Outcome", "the status bar"), pyatspi.STATE_SHOWING))
+        find_one(app, "alert", "Outcome", "the Lab"), pyatspi.STATE_SHOWING))
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
 
