@@ -10,7 +10,8 @@ Usage: lab_screen_reader.py tree | chase
          keyboard reaches, with its words, and the step counter has its text
   chase  a scenario picked and played by keys alone: while it plays the readout's words are told
          at its steps and are those of the step shown; the outcome is announced as an alert as
-         the chase ends, and saying what the readout says; a step back takes it away
+         the chase ends, and saying what the readout says; a step back takes it away; Tab goes
+         on from the timeline to the readout
 Exits 1 with one line per fault on standard error.
 """
 
@@ -197,6 +198,17 @@ def check_chase(app, report):
     wait_for("the outcome taken away", lambda: not has_state(
         find_one(app, "alert", "Outcome", "the Lab"), pyatspi.STATE_SHOWING))
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+
+    # Tab goes on from the timeline to the readout, whose words are then the step shown.
+    find_one(app, "slider", "Timeline", "the Lab").queryComponent().grabFocus()
+    wait_for("the timeline focused", lambda: has_state(
+        find_one(app, "slider", "Timeline", "the Lab"), pyatspi.STATE_FOCUSED))
+    keys("Tab")
+    wait_for("Tab from the timeline to the readout",
+             lambda: has_state(readout, pyatspi.STATE_FOCUSED))
+    if step_of(words(readout), "focused")[0] != last - 1:
+        fail("the focused readout says %r, not step %d" % (words(readout)[:40], last - 1))
+    report.append("Tab from the timeline reaches the readout")
 
 
 def main():
