@@ -353,4 +353,8 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
 }
 
+QString OutcomeOf(const TChaseRecord& record) {
+  return record.ReadoutAt(record.LastStep()).value(1);
+}
+
 }  // namespace corvane::labwindow

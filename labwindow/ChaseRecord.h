@@ -31,7 +31,8 @@ class TChaseRecord {
   virtual int64_t LastStep() const = 0;
   // What the field shows at step k, 0 <= k <= LastStep().
   virtual TFieldScene SceneAt(int64_t k) const = 0;
-  // The readout at step k, one line per fact.
+  // The readout at step k, one line per fact: the step first, then the outcome (or that the chase
+  // is under way), then the rest.
   virtual QStringList ReadoutAt(int64_t k) const = 0;
   // Every step as comma-separated rows under the runner's header.
   virtual QByteArray Csv() const = 0;
@@ -40,6 +41,9 @@ class TChaseRecord {
   // The lab chase behind the record, for a lab chase; null for the scenarios of their own.
   virtual lab::TLabChase* LabChase() { return nullptr; }
 };
+
+// What the chase came to, as its readout at the end says it.
+QString OutcomeOf(const TChaseRecord& record);
 
 // The field the choices put the pieces on: the designed shapes at the chosen corners.
 TChaseField FieldOf(const TChoices& choices);

@@ -3,6 +3,7 @@
 
 #include "ChoicePanel.h"
 
+#include <QAbstractItemView>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +87,8 @@ void Name(QWidget* w, const QString& name, const QString& description) {
   w->setAccessibleName(name);
   w->setAccessibleDescription(description);
   w->setToolTip(description);
+  // A list's popup is a node of its own to a screen reader: named as the list is.
+  if (auto* box = qobject_cast<QComboBox*>(w)) box->view()->setAccessibleName(name);
 }
 
 }  // namespace
@@ -132,7 +135,7 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   RoundingBox = EnumBox(this, kRoundings, RoundingTitle, lab::RoundingName);
   RabbitSpeedBox = new TSpeedBox(this);
   DogSpeedBox = new TSpeedBox(this);
-  HungryBox = new QCheckBox(tr("&Hungry dog"), this);
+  HungryBox = new QCheckBox(tr("H&ungry dog"), this);
   PaceBox = new QComboBox(this);
   for (int ms : kPaces) {
     PaceBox->addItem(
@@ -167,7 +170,7 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
     return form;
   };
   QFormLayout* f = group(tr("Scenario"));
-  f->addRow(tr("&Scenario:"), ScenarioBox);
+  f->addRow(tr("S&cenario:"), ScenarioBox);
   f->addRow(tr("&Mice:"), MiceBox);
   f->addRow(tr("Speed &ratio k:"), RatioBox);
   f = group(tr("Dog"));
@@ -178,12 +181,12 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   f->addRow(QString(), HungryBox);
   f = group(tr("Rabbit"));
   f->addRow(tr("&Path:"), PathBox);
-  f->addRow(tr("H&eading:"), HeadingBox);
-  f->addRow(tr("Ra&dius:"), RadiusBox);
-  f->addRow(tr("Rabbit s&peed:"), RabbitSpeedBox);
+  f->addRow(tr("Headin&g:"), HeadingBox);
+  f->addRow(tr("Rad&ius:"), RadiusBox);
+  f->addRow(tr("Ra&bbit speed:"), RabbitSpeedBox);
   f = group(tr("Steps"));
   f->addRow(tr("R&ounding:"), RoundingBox);
-  f->addRow(tr("Pa&ce:"), PaceBox);
+  f->addRow(tr("Pac&e:"), PaceBox);
   layout->addStretch(1);
 
   QWidget* previous = nullptr;

@@ -12,13 +12,17 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSizeGrip>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Export.h"
+#include "FieldPainter.h"
+#include "LabAccessibility.h"
 #include "ProgramFacts.h"
 
 namespace corvane::labwindow {
@@ -43,11 +47,13 @@ TLabServices DesktopServices() {
                  const std::atomic<bool>* cancel) {
     return ComputeMap(choices, 0, progress, cancel);
   };
+  s.Tell = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };
   return s;
 }
 
 TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* parent)
     : QMainWindow(parent), settings_(settings), services_(std::move(services)) {
+  UseLabAccessibility();
   setWindowTitle(tr("Corvane Lab"));
   choices_ = LoadChoices(settings_);
   MapJob = new TMapJob(this);
@@ -199,6 +205,7 @@ void TLabWindow::BuildActions() {
 }
 
 void TLabWindow::BuildMenus() {
+  menuBar()->setAccessibleName(tr("Menu bar"));
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addActions({ExportPngAction, ExportSvgAction, ExportCsvAction, ExportMapAction});
   file->addSeparator();
@@ -213,6 +220,10 @@ void TLabWindow::BuildMenus() {
   help->addAction(HelpAction);
   help->addSeparator();
   help->addAction(AboutAction);
+  // A menu's own node is named by its title, as its item in the menu bar is.
+  for (QMenu* menu : {file, view, scenarios, help}) {
+    menu->setAccessibleName(menu->menuAction()->iconText());
+  }
 }
 
 void TLabWindow::BuildToolBar() {
@@ -224,10 +235,16 @@ void TLabWindow::BuildToolBar() {
   bar->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
   bar->addSeparator();
   bar->addAction(ExportPngAction);
+  // The button that offers the tools a narrow window has no room for: hidden until then, but
+  // listed to a screen reader all along.
+  if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(tr("More tools"));
+  }
 }
 
 void TLabWindow::BuildCentre() {
   auto* centre = new QWidget(this);
+  centre->setAccessibleName(tr("Chase"));
   auto* row = new QHBoxLayout(centre);
   auto* left = new QVBoxLayout;
   View = new TFieldView(centre);
@@ -239,36 +256,44 @@ void TLabWindow::BuildCentre() {
       tr("The chase's steps: drag or use the arrow keys to go back and forth through time."));
   Timeline->setPageStep(10);
   Timeline->setFocusPolicy(Qt::StrongFocus);
-  StepLabel = new QLabel(centre);
+  StepLabel = new TLiveText(TLiveText::TKind::Label, tr("Step"), services_.Tell, centre);
   StepLabel->setMinimumWidth(
       StepLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000/00000")));
-  StepLabel->setAccessibleName(tr("Step"));
   time->addWidget(Timeline, 1);
   time->addWidget(StepLabel);
   left->addLayout(time);
+  // Under the timeline, in the room the panel leaves below the field: shown, it moves nothing.
+  OutcomeNote = new TLiveText(TLiveText::TKind::Alert, tr("Outcome"), services_.Tell, centre);
+  OutcomeNote->setStyleSheet(QStringLiteral("font-weight: bold"));
+  OutcomeNote->setWordWrap(true);
+  OutcomeNote->setMaximumWidth(FieldSize().width());
+  left->addWidget(OutcomeNote);
   left->addStretch(1);
   row->addLayout(left);
 
   Panel = new TChoicePanel(centre);
+  Panel->setAccessibleName(tr("Choices"));
   row->addWidget(Panel, 0, Qt::AlignTop);
   setCentralWidget(centre);
 
-  // Tab goes through the choices in the panel's order, then the field's pieces, then the
-  // timeline.
-  QWidget* previous = nullptr;
-  for (QWidget* w : Panel->Controls() + QList<QWidget*>{View, Timeline}) {
-    if (previous) setTabOrder(previous, w);
-    previous = w;
+  statusBar()->setAccessibleName(tr("Status"));
+  if (auto* grip = statusBar()->findChild<QSizeGrip*>()) {
+    grip->setAccessibleName(tr("Resize the window"));
   }
-
-  Readout = new QLabel(this);
-  Readout->setAccessibleName(tr("Readout"));
-  Readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Readout = new TLiveText(TLiveText::TKind::Reading, tr("Readout"), services_.Tell, this);
   Readout->setWordWrap(true);
   // Room for the readout's usual two lines, so the status bar keeps its height while time runs.
   Readout->setMinimumHeight(2 * Readout->fontMetrics().lineSpacing() + 4);
   // Permanent, so that no passing message hides it.
   statusBar()->addPermanentWidget(Readout, 1);
+
+  // Tab goes through the choices in the panel's order, then the field's pieces, the timeline and
+  // the readout.
+  QWidget* previous = nullptr;
+  for (QWidget* w : Panel->Controls() + QList<QWidget*>{View, Timeline, Readout}) {
+    if (previous) setTabOrder(previous, w);
+    previous = w;
+  }
   MapProgress = new QProgressBar(this);
   MapProgress->setRange(0, 100);
   MapProgress->setMaximumWidth(160);
@@ -346,8 +371,15 @@ void TLabWindow::ShowStep(int64_t step) {
     const QSignalBlocker quiet(Timeline);
     Timeline->setValue(int(step));
   }
-  StepLabel->setText(QStringLiteral("%1/%2").arg(step).arg(record_->LastStep()));
+  StepLabel->SetText(QStringLiteral("%1/%2").arg(step).arg(record_->LastStep()));
   ShowReadout();
+  // The outcome is told as the chase comes to it, however it comes there: played, stepped,
+  // jumped or scrubbed to.
+  if (step == record_->LastStep()) {
+    OutcomeNote->Raise(OutcomeOf(*record_));
+  } else {
+    OutcomeNote->hide();
+  }
 }
 
 void TLabWindow::ShowReadout() {
@@ -357,19 +389,8 @@ void TLabWindow::ShowReadout() {
                  .arg(map_->Map.DifferingCells)
                  .arg(qlonglong(map_->Map.Cells.size()));
   }
-  Readout->setText(lines.join(QStringLiteral(" \u00b7 ")));
+  Readout->SetText(lines.join(QStringLiteral(" \u00b7 ")));
   Readout->setToolTip(lines.join(QLatin1Char('\n')));
-  if (!Playing() || step_ == record_->LastStep()) Announce();
-}
-
-// Tells a screen reader what the readout now says: at every step taken by hand and at the end of
-// playback, not at every frame of it.
-void TLabWindow::Announce() {
-  const QString text = Readout->toolTip();
-  Readout->setAccessibleDescription(text);
-  QAccessibleEvent event(Readout, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
-  emit Announced(text);
 }
 
 void TLabWindow::SetPlaying(bool playing) {

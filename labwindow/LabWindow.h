@@ -22,6 +22,7 @@
 #include "Choices.h"
 #include "Export.h"
 #include "FieldView.h"
+#include "LiveText.h"
 #include "MapJob.h"
 #include "MapRecord.h"
 
@@ -39,9 +40,11 @@ struct TLabServices {
   std::function<TMapRecord(const TChoices&, const std::function<void(int64_t, int64_t)>& progress,
                            const std::atomic<bool>* cancel)>
       MakeMap;
+  // Tells assistive technology of an event (a live text's change, an alert).
+  TLiveText::TTell Tell;
 };
 
-// The desktop's own file dialog and message box.
+// The desktop's own file dialog, message box and accessibility bridge.
 TLabServices DesktopServices();
 
 class TLabWindow : public QMainWindow {
@@ -68,8 +71,13 @@ class TLabWindow : public QMainWindow {
   TFieldView* View;
   TChoicePanel* Panel;
   QSlider* Timeline;
-  QLabel* StepLabel;
-  QLabel* Readout;
+  // The step shown, as "step/last".
+  TLiveText* StepLabel;
+  // What the chase is doing at the step shown, in the Tab chain after the timeline.
+  TLiveText* Readout;
+  // The chase's outcome under the timeline, shown and announced while the step shown is the
+  // chase's end.
+  TLiveText* OutcomeNote;
   QProgressBar* MapProgress;
   TMapJob* MapJob;
 
@@ -91,10 +99,6 @@ class TLabWindow : public QMainWindow {
   QAction* AboutAction;
   QActionGroup* ScenarioActions;
 
- signals:
-  // The readout changed while it is worth telling: not at every frame of playback.
-  void Announced(const QString& text);
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -111,7 +115,6 @@ class TLabWindow : public QMainWindow {
   void PickScenario(lab::TScenario scenario, bool keepOptions = false);
   void ShowStep(int64_t step);
   void ShowReadout();
-  void Announce();
   void SetPlaying(bool playing);
   void Tick();
   void MovePiece(TPiece piece, QPoint topLeft);

@@ -4,18 +4,28 @@
 #pragma once
 
 // A Lab window with its settings in a temporary file and the desktop's dialogs answered by the
-// test: the file to save to is whatever saveAs_ says, and error messages are collected.
+// test: the file to save to is whatever saveAs_ says, and error messages and what a screen reader
+// is told are collected.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "LabWindow.h"
 
 namespace corvane::labwindow::testing {
+
+// What the window told assistive technology, with the words the node had then.
+struct TTold {
+  QObject* Object;
+  QAccessible::Event Type;
+  QString Words;
+};
 
 class LabWindowFixture : public ::testing::Test {
  protected:
@@ -50,7 +60,24 @@ class LabWindowFixture : public ::testing::Test {
       return makeMap_ ? makeMap_(c, progress, cancel)
                       : DesktopServices().MakeMap(c, progress, cancel);
     };
+    s.Tell = [this](QAccessibleEvent& event) {
+      QAccessibleInterface* node = event.accessibleInterface();
+      const QString words = node == nullptr ? QString()
+                            : node->textInterface() != nullptr
+                                ? node->textInterface()->text(0, -1)
+                                : node->text(QAccessible::Description);
+      told_.push_back({event.object(), event.type(), words});
+    };
     return s;
+  }
+
+  // What the window told of `object` by events of `type`, oldest first.
+  std::vector<TTold> ToldOf(const QObject* object, QAccessible::Event type) const {
+    std::vector<TTold> out;
+    for (const TTold& t : told_) {
+      if (t.Object == object && t.Type == type) out.push_back(t);
+    }
+    return out;
   }
 
   TLabWindow& W() { return *window_; }
@@ -69,6 +96,7 @@ class LabWindowFixture : public ::testing::Test {
   QString saveAs_;
   QString suggested_;
   QStringList errors_;
+  std::vector<TTold> told_;
   // Stands in for the lab's map when set (before Open, or before the map is asked for).
   decltype(TLabServices::MakeMap) makeMap_;
 };
