@@ -42,14 +42,15 @@ constexpr int32_t kColumnLeft =
 constexpr int32_t kRabbitTop = kDesignedRabbit.Top;
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers a step costs some twenty times as much.
-constexpr int kCases = 4000;
+// Under the sanitizers (and unoptimised) a case costs some five times as much.
+constexpr int kCases = 12000;
 #else
-constexpr int kCases = 60000;
+constexpr int kCases = 80000;
 #endif
 // Far beyond what the count takes here; only a much slower machine reaches it.
 constexpr auto kBudget = std::chrono::seconds(30);
 constexpr uint64_t kSeed = 20270104;
+constexpr int32_t kLongestLimit = 20000;
 
 struct TRandomCase {
   TChaseSettings Settings;
@@ -135,11 +136,21 @@ class TCaseDraw {
             static_cast<int32_t>(Between(kInt32Min, kInt32Max))};
   }
 
-  int32_t Limit() {
+  int32_t Limit(const TChaseSettings& s) {
     const int64_t kind = Between(0, 99);
+    if (kind < 20 && s.RabbitSpeed < 0) {
+      // The last step at which a rabbit running south still lies a few of both speeds short of
+      // the 32-bit end, where the stops' room for the coordinates runs out.
+      const int64_t flight = -int64_t{s.RabbitSpeed};
+      const int64_t leap = s.DogSpeed < 0 ? -int64_t{s.DogSpeed} : int64_t{s.DogSpeed};
+      const int64_t room = int64_t{kInt32Max} - (kRabbitTop + kDesignedRabbit.Height / 2) -
+                           Between(0, 3 * (leap + flight));
+      const int64_t last = room / flight;
+      if (last >= 1 && last <= kLongestLimit) return static_cast<int32_t>(last);
+    }
     if (kind < 45) return static_cast<int32_t>(Between(1, 300));
     if (kind < 90) return static_cast<int32_t>(Between(300, 3000));
-    return static_cast<int32_t>(Between(3000, 20000));
+    return static_cast<int32_t>(Between(3000, kLongestLimit));
   }
 
  private:
@@ -162,7 +173,7 @@ int CheckCase(uint64_t seed, int64_t index) {
   c.Settings.DogSpeed = draw.DogSpeed(c.Settings.RabbitSpeed);
   c.Settings.Hungry = draw.Chance(40);
   c.DogAt = draw.DogAt();
-  c.MaxSteps = draw.Limit();
+  c.MaxSteps = draw.Limit(c.Settings);
   int differed = 0;
   const auto compare = [&](int32_t maxSteps) {
     TRandomCase at = c;
