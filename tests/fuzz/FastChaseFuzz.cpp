@@ -4,10 +4,13 @@
 // The fast chase against the chase run whole: any 32-bit rabbit and dog speeds, hunger, a dog start
 // on the field or anywhere in the 32-bit plane, and a step limit from 0 to 2^14 - 1: FollowChase
 // gives the verdict of ChaseFromStart, and where the map would take a start's verdict from its
-// mirror (TFastChase::MirroredStart) the mirror's verdict is that one too. A limit below 0 is left
-// out: no caller passes one, and there the whole run reports 0 steps where FollowChase reports
-// the limit. A disagreement aborts,
+// mirror (TFastChase::MirroredStart) the mirror's verdict is that one too. A disagreement aborts,
 // naming the inputs, so that the crash file and its message replay the case.
+//
+// A limit below 0 is left out: no caller passes one, and there the whole run reports 0 steps where
+// FollowChase reports the limit. Limits stop at 2^14 because the whole run takes every step: with
+// limits up to 2^17 the fuzzer settled on the long chases and ran more than ten times slower for
+// one more edge; the fast chase's table tests hold the runner's default limit of 100,000.
 
 #include <cinttypes>
 #include <cstdint>
