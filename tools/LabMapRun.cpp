@@ -82,12 +82,7 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
         seconds = progress.Finish();
       },
       job.StartPictures);
-  TTimedMap run{{labMap.Width,
-                 labMap.Height,
-                 labMap.Step,
-                 labMap.Columns,
-                 labMap.Rows,
-                 {},
+  TTimedMap run{{{labMap.Width, labMap.Height, labMap.Step, labMap.Columns, labMap.Rows, {}},
                  labMap.ChaseSteps},
                 seconds};
   run.Map.Cells.reserve(labMap.Cells.size());

@@ -5,8 +5,14 @@
 // checks of what goes with what answer every line with a run or with one complaint and exit
 // code 2, and (under the sanitizers) stay free of undefined behaviour. The first byte chooses how
 // far it goes: odd inputs are only read (after -h, which still checks the rest), even ones are
-// also run, with a short step limit, unless they would write a file or draw a map.
+// also run, with a short step limit, unless they would write a file or draw a map. The runner is
+// handed the host the real program hands it (corvane_chase_main.cpp), so that whatever a line
+// runs finds what it would find there: a fault is the runner's, never the harness's.
 
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +35,30 @@ namespace {
   } while (false)
 
 // Whether running the line could write a file, draw a map or run long: such a line is only read.
+// A map runs hundreds of thousands of chases and draws a picture wherever it goes, standard
+// output ("--map=-") included; an SVG or a CSV is heavy only as a file.
 bool Heavy(const std::vector<std::string>& words) {
   for (const std::string& w : words) {
-    for (const std::string_view option : {"--map", "--svg", "--csv"}) {
+    if (w.starts_with("--map")) return true;
+    for (const std::string_view option : {"--svg", "--csv"}) {
       if (w.starts_with(option) && w != std::string(option) + "=-") return true;
     }
   }
   return false;
+}
+
+// The application object a picture needs, made as the real program makes it: offscreen, once,
+// on the first call, with the report's numbers written the one way. It lives to the end of the
+// process, as the program's does.
+void StartPictures() {
+  static QGuiApplication* app = nullptr;
+  if (app != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "corvane-chase";
+  static char* argv[] = {name, nullptr};
+  app = new QGuiApplication(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace
@@ -65,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::ostringstream out;
   std::ostringstream err;
-  const int code = corvane::RunChaseCli(args, out, err);
+  const corvane::TRunnerHost host{1, false, StartPictures};
+  const int code = corvane::RunChaseCli(args, out, err, host);
   CHECK(code == corvane::kExitDone || code == corvane::kExitBadArgs ||
         code == corvane::kExitStepLimit || code == corvane::kExitWriteFailed);
   if (code == corvane::kExitBadArgs) {
