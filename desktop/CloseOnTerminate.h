@@ -4,22 +4,24 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QSocketNotifier;
 
 namespace corvane {
 
-class TApplication;
-
-// While it lives, SIGTERM asks the application's windows to close: an open modal box is closed
-// as Esc closes it and the main window as the desktop's close button does, so the program ends as
-// it would for the user (a chase ends as Reset ends it, then the program exits with 0). A session
+// While it lives, SIGTERM asks the program's windows to close: an open modal box is closed as Esc
+// closes it and the main window as the desktop's close button does, so the program ends as it
+// would for the user (the designed window ends a chase as Reset ends it, the Lab keeps its
+// choices, then the program exits with 0). A session
 // that ends sends SIGTERM, and it is the one close request that can reach a window on a Wayland
 // compositor from outside. The signal only wakes the event loop; the windows are closed there.
 // One at a time; the signal's disposition before it is restored when it goes.
 class TCloseOnTerminate : public QObject {
  public:
-  explicit TCloseOnTerminate(TApplication& application);
+  // The main window is the program's; one that is gone by the time the signal comes is left.
+  explicit TCloseOnTerminate(QWidget& mainWindow);
   ~TCloseOnTerminate() override;
   TCloseOnTerminate(const TCloseOnTerminate&) = delete;
   TCloseOnTerminate& operator=(const TCloseOnTerminate&) = delete;
@@ -27,7 +29,7 @@ class TCloseOnTerminate : public QObject {
  private:
   void CloseWindows();
 
-  TApplication& application_;
+  QPointer<QWidget> mainWindow_;
   QSocketNotifier* notifier_ = nullptr;
 };
 
