@@ -18,7 +18,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "AppIcon.h"
 #include "Export.h"
+#include "FieldDesign.h"
 #include "ProgramFacts.h"
 
 namespace corvane::labwindow {
@@ -49,6 +51,7 @@ TLabServices DesktopServices() {
 TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* parent)
     : QMainWindow(parent), settings_(settings), services_(std::move(services)) {
   setWindowTitle(tr("Corvane Lab"));
+  setWindowIcon(AppIcon({kFieldColor, kHoleColor, kRabbitColor, kDogColor}));
   choices_ = LoadChoices(settings_);
   MapJob = new TMapJob(this);
   BuildActions();
