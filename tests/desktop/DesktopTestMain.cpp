@@ -9,9 +9,13 @@
 
 #include <QApplication>
 
+#include "RuntimeDir.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  // As the programs do: where XDG_RUNTIME_DIR is unset (root), no warning from Qt at each start.
+  corvane::ProvideRuntimeDir();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
