@@ -13,11 +13,11 @@ namespace corvane {
 
 // While it lives, SIGTERM asks the program's windows to close: an open modal box is closed as Esc
 // closes it and the main window as the desktop's close button does, so the program ends as it
-// would for the user (the designed window ends a chase as Reset ends it, the Lab keeps its
-// choices, then the program exits with 0). A session
-// that ends sends SIGTERM, and it is the one close request that can reach a window on a Wayland
-// compositor from outside. The signal only wakes the event loop; the windows are closed there.
-// One at a time; the signal's disposition before it is restored when it goes.
+// would for the user (whatever the window does on closing, such as ending its work or keeping its
+// settings, it does; then the program exits with 0). A session that ends sends SIGTERM, and it is
+// the one close request that can reach a window on a Wayland compositor from outside. The signal
+// only wakes the event loop; the windows are closed there. One at a time; the signal's
+// disposition before it is restored when it goes.
 class TCloseOnTerminate : public QObject {
  public:
   // The main window is the program's; one that is gone by the time the signal comes is left.
