@@ -51,7 +51,8 @@ TLabServices DesktopServices() {
 TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* parent)
     : QMainWindow(parent), settings_(settings), services_(std::move(services)) {
   setWindowTitle(tr("Corvane Lab"));
-  setWindowIcon(AppIcon({kFieldColor, kHoleColor, kRabbitColor, kDogColor}));
+  setWindowIcon(AppIcon(
+      {.Field = kFieldColor, .Hole = kHoleColor, .Rabbit = kRabbitColor, .Dog = kDogColor}));
   choices_ = LoadChoices(settings_);
   MapJob = new TMapJob(this);
   BuildActions();

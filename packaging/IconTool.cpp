@@ -18,8 +18,10 @@
 namespace {
 
 // In the colours the window gives the field and its figures.
-constexpr corvane::TIconPalette kPalette{corvane::kFieldColor, corvane::kHoleColor,
-                                         corvane::kRabbitColor, corvane::kDogColor};
+constexpr corvane::TIconPalette kPalette{.Field = corvane::kFieldColor,
+                                         .Hole = corvane::kHoleColor,
+                                         .Rabbit = corvane::kRabbitColor,
+                                         .Dog = corvane::kDogColor};
 
 }  // namespace
 
