@@ -5,32 +5,31 @@
 // then the window and its event loop.
 
 #include <QGuiApplication>
-#include <cstdio>
 
 #include "CloseOnTerminate.h"
-#include "DisplayCheck.h"
 #include "DisplayPolicy.h"
 #include "ProgramFacts.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
-#include "WindowCommandLine.h"
+#include "WindowStart.h"
+
+namespace {
+
+// What --help prints; the manual page (packaging/corvane.1.in) says the same.
+constexpr std::string_view kUsage =
+    "Usage: corvane\n"
+    "Opens a window where a dog chases a rabbit that runs due north to its hole.\n"
+    "The program takes no options; any argument but these two is ignored:\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "The manual: man corvane (and man corvane-chase for the headless runner).\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto text = corvane::WindowCommandLineText(argc, argv, corvane::kVersion)) {
-    // A help that could not be written (a full disk, a closed pipe) is no success.
-    const bool written = std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    return written ? 0 : 1;
-  }
-  // Without a display Qt would abort with a core dump; say why in one line instead.
-  const corvane::TDisplayEnvironment display = corvane::CurrentDisplayEnvironment();
-  const corvane::TDisplayProbes probes = corvane::SystemDisplayProbes();
-  if (const auto why = corvane::WhyNoWindow(display, probes)) {
-    std::fprintf(stderr, "corvane: cannot open a window: %s\n", why->c_str());
-    return 1;
-  }
-  if (const std::string platform = corvane::PlatformToTry(display, probes);
-      platform != display.Platform) {
-    qputenv("QT_QPA_PLATFORM", platform.c_str());
+  if (const auto status =
+          corvane::PrepareForWindow(argc, argv, {"corvane", kUsage, corvane::kVersion})) {
+    return *status;
   }
   corvane::SetDisplayPolicy();
   corvane::TApplication app(argc, argv);
@@ -39,7 +38,7 @@ int main(int argc, char** argv) {
       QString::fromUtf8(corvane::kAppId.data(), static_cast<qsizetype>(corvane::kAppId.size())));
   app.Initialize();
   app.CreateForm<corvane::TForm1>();
-  const corvane::TCloseOnTerminate closeOnTerminate(app);
+  const corvane::TCloseOnTerminate closeOnTerminate(*app.MainForm());
   app.Run();
   return 0;
 }

@@ -20,7 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "AppIcon.h"
 #include "Export.h"
+#include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabAccessibility.h"
 #include "ProgramFacts.h"
@@ -55,6 +57,8 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
     : QMainWindow(parent), settings_(settings), services_(std::move(services)) {
   UseLabAccessibility();
   setWindowTitle(tr("Corvane Lab"));
+  setWindowIcon(AppIcon(
+      {.Field = kFieldColor, .Hole = kHoleColor, .Rabbit = kRabbitColor, .Dog = kDogColor}));
   choices_ = LoadChoices(settings_);
   MapJob = new TMapJob(this);
   BuildActions();

@@ -12,7 +12,18 @@
 #include <string>
 
 #include "AppIcon.h"
+#include "FieldDesign.h"
 #include "ProgramFacts.h"
+
+namespace {
+
+// In the colours the window gives the field and its figures.
+constexpr corvane::TIconPalette kPalette{.Field = corvane::kFieldColor,
+                                         .Hole = corvane::kHoleColor,
+                                         .Rabbit = corvane::kRabbitColor,
+                                         .Dog = corvane::kDogColor};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -26,7 +37,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QFile svg(dir.filePath(id + ".svg"));
-  const std::string text = corvane::AppIconSvg();
+  const std::string text = corvane::AppIconSvg(kPalette);
   if (!svg.open(QIODevice::WriteOnly) || svg.write(text.data(), static_cast<qint64>(text.size())) !=
                                              static_cast<qint64>(text.size())) {
     std::fprintf(stderr, "corvane_icon_tool: cannot write %s\n", qPrintable(svg.fileName()));
@@ -34,7 +45,7 @@ int main(int argc, char** argv) {
   }
   for (int size : corvane::kIconSizes) {
     const QString path = dir.filePath(QStringLiteral("%1-%2.png").arg(id).arg(size));
-    if (!corvane::RenderAppIcon(size).save(path, "PNG")) {
+    if (!corvane::RenderAppIcon(size, kPalette).save(path, "PNG")) {
       std::fprintf(stderr, "corvane_icon_tool: cannot write %s\n", qPrintable(path));
       return 1;
     }

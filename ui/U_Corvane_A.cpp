@@ -36,7 +36,8 @@ void PlaceLabelAbove(TLabel& label, const TControl& shape) {
 TForm1::TForm1(TApplication& application)
     : TForm(application.Services()), application_(application) {
   ReadForm(*this, Form1Layout());
-  setWindowIcon(AppIcon());
+  setWindowIcon(AppIcon(
+      {.Field = kFieldColor, .Hole = kHoleColor, .Rabbit = kRabbitColor, .Dog = kDogColor}));
 }
 
 void TForm1::FormActivate(TObject*) {

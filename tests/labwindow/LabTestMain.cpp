@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "RuntimeDir.h"
+
 namespace {
 
 // The offscreen platform cannot grab the mouse nor take size hints, and says so each time; tests
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   }
   qInstallMessageHandler(QuietHandler);
+  // As the programs do: where XDG_RUNTIME_DIR is unset (root), no warning from Qt at each start.
+  corvane::ProvideRuntimeDir();
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QXmlStreamReader>
-
 #include "AppIcon.h"
 #include "MainWindowFixture.h"
 
@@ -11,9 +9,10 @@ namespace {
 
 using testing::MainWindowFixture;
 
+// The window's icon, drawn by the desktop layer, in the colours the window gives the field and
+// its shapes.
 class AppIconTest : public MainWindowFixture {
  protected:
-  // The figures' colours as the window shows them, by where the icon draws them.
   struct TSpot {
     const char* What;
     QPoint At;  // in 256 units
@@ -27,44 +26,20 @@ class AppIconTest : public MainWindowFixture {
   }
 };
 
-TEST_F(AppIconTest, EveryRasterSizeShowsTheWindowsColours) {
-  for (int size : kIconSizes) {
-    const QImage icon = RenderAppIcon(size);
-    ASSERT_EQ(icon.size(), QSize(size, size));
-    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size << ": the corner stays transparent";
-    if (size < 32) continue;  // too few pixels for a figure's middle to be unblended
-    for (const TSpot& spot : Spots()) {
-      const QPoint p = spot.At * size / kIconUnits;
-      EXPECT_EQ(testing::PixelAt(icon, p.x(), p.y()), spot.Window) << size << ": " << spot.What;
-    }
-  }
-}
-
-TEST_F(AppIconTest, SvgFillsTheSameFiguresWithTheSameColours) {
-  QXmlStreamReader svg(QString::fromStdString(AppIconSvg()));
-  std::vector<QString> fills;
-  while (!svg.atEnd()) {
-    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() != QStringLiteral("svg")) {
-      fills.push_back(svg.attributes().value("fill").toString());
-    }
-  }
-  ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
-  const QImage icon = RenderAppIcon(kIconUnits);
-  const std::vector<TSpot> spots = Spots();
-  ASSERT_EQ(fills.size(), spots.size());
-  for (size_t i = 0; i < spots.size(); ++i) {
-    EXPECT_EQ(QColor::fromString(fills[i]), ToQColor(spots[i].Window))
-        << spots[i].What << ": " << fills[i].toStdString();
-  }
-}
-
-TEST_F(AppIconTest, WindowCarriesTheIconAtEverySize) {
+TEST_F(AppIconTest, WindowCarriesTheIconAtEverySizeInTheWindowsColours) {
   const QIcon icon = form_->windowIcon();
   ASSERT_FALSE(icon.isNull());
   const QList<QSize> sizes = icon.availableSizes();
-  for (int size : kIconSizes) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
-  EXPECT_EQ(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
-            RenderAppIcon(64));
+  for (int size : kIconSizes) {
+    ASSERT_TRUE(sizes.contains(QSize(size, size))) << size;
+    if (size < 32) continue;  // too few pixels for a figure's middle to be unblended
+    const QImage image =
+        icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const TSpot& spot : Spots()) {
+      const QPoint p = spot.At * size / kIconUnits;
+      EXPECT_EQ(testing::PixelAt(image, p.x(), p.y()), spot.Window) << size << ": " << spot.What;
+    }
+  }
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
-
-#include "TApplication.h"
-#include "TestApplication.h"
+#include <memory>
 
 namespace corvane {
 namespace {
@@ -28,30 +26,42 @@ bool HandleEventsUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+// A main window that counts the close requests it is sent, as a program's does when it saves
+// its state on closing.
+class TMainWindow : public QWidget {
+ public:
+  int CloseRequests = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++CloseRequests;
+    QWidget::closeEvent(event);
+  }
+};
+
 class CloseOnTerminateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = &Application().CreateForm<TForm>();
-    form_->SetClientSize(200, 100);
-    form_->show();
+    window_ = std::make_unique<TMainWindow>();
+    window_->resize(200, 100);
+    window_->show();
   }
-  static TApplication& Application() { return testing::Application(); }
 
-  TForm* form_ = nullptr;
+  std::unique_ptr<TMainWindow> window_;
 };
 
 TEST_F(CloseOnTerminateTest, SignalClosesTheMainWindowAsTheCloseButtonDoes) {
-  const TCloseOnTerminate closeOnTerminate(Application());
-  ASSERT_FALSE(Application().Terminated());
+  const TCloseOnTerminate closeOnTerminate(*window_);
   ASSERT_EQ(std::raise(SIGTERM), 0);
-  EXPECT_TRUE(HandleEventsUntil([] { return Application().Terminated(); }))
-      << "SIGTERM did not ask the application to end";
+  EXPECT_TRUE(HandleEventsUntil([this] { return !window_->isVisible(); }))
+      << "SIGTERM did not close the main window";
+  EXPECT_EQ(window_->CloseRequests, 1) << "not closed through its close event";
 }
 
 // A box left open would hold the program in its own loop past the request.
 TEST_F(CloseOnTerminateTest, SignalClosesAnOpenModalBoxToo) {
-  const TCloseOnTerminate closeOnTerminate(Application());
-  QDialog box(form_);
+  const TCloseOnTerminate closeOnTerminate(*window_);
+  QDialog box(window_.get());
   box.setWindowModality(Qt::ApplicationModal);
   bool timedOut = false;
   QTimer::singleShot(0, &box, [] { std::raise(SIGTERM); });
@@ -61,14 +71,31 @@ TEST_F(CloseOnTerminateTest, SignalClosesAnOpenModalBoxToo) {
   });
   box.exec();
   EXPECT_FALSE(timedOut) << "the box stayed open after SIGTERM";
-  EXPECT_TRUE(Application().Terminated());
+  EXPECT_EQ(window_->CloseRequests, 1) << "the main window was not closed";
+}
+
+// The main window may be gone before the signal comes (a program that closes it itself and goes
+// on): the box is still closed, and nothing touches the window that went.
+TEST_F(CloseOnTerminateTest, MainWindowThatWentIsLeftAlone) {
+  const TCloseOnTerminate closeOnTerminate(*window_);
+  window_.reset();
+  QDialog box;
+  box.setWindowModality(Qt::ApplicationModal);
+  bool timedOut = false;
+  QTimer::singleShot(0, &box, [] { std::raise(SIGTERM); });
+  QTimer::singleShot(10000, &box, [&] {
+    timedOut = true;
+    box.reject();
+  });
+  box.exec();
+  EXPECT_FALSE(timedOut) << "the box stayed open after SIGTERM";
 }
 
 TEST_F(CloseOnTerminateTest, PreviousDispositionIsBackOnceItGoes) {
   struct sigaction before {};
   ASSERT_EQ(sigaction(SIGTERM, nullptr, &before), 0);
   {
-    const TCloseOnTerminate closeOnTerminate(Application());
+    const TCloseOnTerminate closeOnTerminate(*window_);
     struct sigaction during {};
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &during), 0);
     EXPECT_NE(during.sa_handler, before.sa_handler) << "no handler while it lives";

@@ -8,8 +8,6 @@
 #include <array>
 #include <string>
 
-#include "FieldDesign.h"
-
 namespace corvane {
 namespace {
 
@@ -19,12 +17,12 @@ constexpr int kCorner = 40;
 using enum TIconFigure::TKind;
 
 constexpr std::array<TIconFigure, 4> kFigures = {{
-    {RoundedSquare, 8, 8, 240, 240, kFieldColor, 0},
-    // As in the window, in its colours: the hole (a circle) near the top right, the rabbit below
-    // it, the dog at the lower left.
-    {Ellipse, 160, 28, 40, 40, kHoleColor, 0},
-    {Ellipse, 156, 124, 48, 84, kRabbitColor, 0},
-    {Ellipse, 36, 136, 84, 82, kDogColor, 4},
+    {RoundedSquare, 8, 8, 240, 240, &TIconPalette::Field, 0},
+    // As in the window: the hole (a circle) near the top right, the rabbit below it, the dog at
+    // the lower left.
+    {Ellipse, 160, 28, 40, 40, &TIconPalette::Hole, 0},
+    {Ellipse, 156, 124, 48, 84, &TIconPalette::Rabbit, 0},
+    {Ellipse, 36, 136, 84, 82, &TIconPalette::Dog, 4},
 }};
 
 }  // namespace
@@ -33,7 +31,7 @@ std::span<const TIconFigure> AppIconFigures() {
   return kFigures;
 }
 
-QImage RenderAppIcon(int size) {
+QImage RenderAppIcon(int size, const TIconPalette& palette) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -44,12 +42,12 @@ QImage RenderAppIcon(int size) {
     if (f.OutlineWidth > 0) {
       const double half = f.OutlineWidth / 2.0;
       painter.setPen(QPen(Qt::black, f.OutlineWidth));
-      painter.setBrush(ToQColor(f.Fill));
+      painter.setBrush(ToQColor(palette.*f.Fill));
       painter.drawEllipse(box.adjusted(half, half, -half, -half));
       continue;
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQColor(f.Fill));
+    painter.setBrush(ToQColor(palette.*f.Fill));
     if (f.Kind == TIconFigure::RoundedSquare) {
       painter.drawRoundedRect(box, kCorner, kCorner);
     } else {
@@ -60,7 +58,7 @@ QImage RenderAppIcon(int size) {
   return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-std::string AppIconSvg() {
+std::string AppIconSvg(const TIconPalette& palette) {
   // An outline lies inside its figure's box, as in the raster icon.
   const auto num = [](double v) { return QString::number(v).toStdString(); };
   std::string svg =
@@ -68,7 +66,7 @@ std::string AppIconSvg() {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
       "viewBox=\"0 0 256 256\">\n";
   for (const TIconFigure& f : AppIconFigures()) {
-    const std::string fill = " fill=\"" + HexRgb(f.Fill) + "\"";
+    const std::string fill = " fill=\"" + HexRgb(palette.*f.Fill) + "\"";
     if (f.Kind == TIconFigure::RoundedSquare) {
       svg += "  <rect x=\"" + num(f.Left) + "\" y=\"" + num(f.Top) + "\" width=\"" + num(f.Width) +
              "\" height=\"" + num(f.Height) + "\" rx=\"" + num(kCorner) + "\"" + fill + "/>\n";
@@ -87,9 +85,9 @@ std::string AppIconSvg() {
   return svg;
 }
 
-QIcon AppIcon() {
+QIcon AppIcon(const TIconPalette& palette) {
   QIcon icon;
-  for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size)));
+  for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size, palette)));
   return icon;
 }
 

@@ -11,8 +11,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include "TApplication.h"
-
 namespace corvane {
 namespace {
 
@@ -32,7 +30,7 @@ extern "C" void OnTerminate(int) {
 
 }  // namespace
 
-TCloseOnTerminate::TCloseOnTerminate(TApplication& application) : application_(application) {
+TCloseOnTerminate::TCloseOnTerminate(QWidget& mainWindow) : mainWindow_(&mainWindow) {
   Q_ASSERT_X(wakeRead < 0, "TCloseOnTerminate", "one at a time");
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -64,7 +62,7 @@ TCloseOnTerminate::~TCloseOnTerminate() {
 void TCloseOnTerminate::CloseWindows() {
   // The main window first, so that the handler the box returns to already finds the application
   // ending.
-  if (TForm* form = application_.MainForm()) form->close();
+  if (mainWindow_ != nullptr) mainWindow_->close();
   if (QWidget* box = QApplication::activeModalWidget()) box->close();
 }
 
