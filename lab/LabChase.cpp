@@ -4,7 +4,6 @@
 #include "LabChase.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -160,36 +159,6 @@ bool SameMotion(const TLabState& a, const TLabState& b) {
          a.Heading == b.Heading && a.LineOfSight == b.LineOfSight &&
          SamePoint(a.SightVector, b.SightVector);
 }
-
-namespace {
-
-uint64_t Mix(uint64_t h, uint64_t v) {
-  // One round of a 64-bit multiply-xorshift mix per word.
-  h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-  h *= 0xBF58476D1CE4E5B9ULL;
-  return h ^ (h >> 31);
-}
-
-uint64_t Bits(double v) {
-  // +0 and -0 compare equal, so they must hash alike.
-  return v == 0 ? 0 : std::bit_cast<uint64_t>(v);
-}
-
-// A hash of what SameMotion compares (the parts that change; the rest is fixed for a chase).
-uint64_t MotionHash(const TLabState& s) {
-  uint64_t h = 0;
-  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.X));
-  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.Y));
-  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Left));
-  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Top));
-  for (double v : {s.Dog.X, s.Dog.Y, s.Rabbit.X, s.Rabbit.Y, s.Carried.X, s.Carried.Y, s.Heading,
-                   s.LineOfSight, s.SightVector.X, s.SightVector.Y}) {
-    h = Mix(h, Bits(v));
-  }
-  return h;
-}
-
-}  // namespace
 
 bool operator==(const TLabState& a, const TLabState& b) {
   return a.Step == b.Step && SameMotion(a, b);
@@ -436,7 +405,7 @@ TLabChase::TLabChase(const TLabSettings& settings, const TChaseField& start, int
   first.ExactDistance =
       Length(first.State.Dog.X - first.State.Rabbit.X, first.State.Dog.Y - first.State.Rabbit.Y);
   Steps_.push_back(first);
-  Seen_.emplace(MotionHash(first.State), 0);
+  Watch_.emplace(first.State, &SameMotion);
   if (MaxSteps_ <= 0) End_ = TLabEnd::StepLimit;
 }
 
@@ -459,18 +428,25 @@ const TLabStep& TLabChase::Step() {
     return now;
   }
   // A step that ends the chase cannot repeat an earlier state (that state's end tests failed),
-  // so only a going chase is looked up.
-  const uint64_t hash = MotionHash(now.State);
-  const auto [first, last] = Seen_.equal_range(hash);
-  for (auto it = first; it != last; ++it) {
-    if (SameMotion(Steps_[static_cast<size_t>(it->second)].State, now.State)) {
-      End_ = TLabEnd::Cycle;
-      CycleStart_ = Steps();
-      CycleRepeats_ = it->second;
-      return now;
+  // so only a going chase is watched. The watch may see the repeat some steps after the cycle
+  // step: the chase is cut back to it, as every report of a cycle names it (CycleWatch.h).
+  if (const int64_t period = Watch_->Period(now.State, Steps())) {
+    const TCycleSteps cycle = FirstRepeatOf(
+        period,
+        [this](int64_t k) -> const TLabState& { return Steps_[static_cast<size_t>(k)].State; },
+        SameMotion);
+    Steps_.resize(static_cast<size_t>(cycle.Repeat) + 1);
+    PathLength_ = 0;
+    for (size_t k = 1; k < Steps_.size(); ++k) {
+      const TPlanePoint a = Steps_[k - 1].State.Dog;
+      const TPlanePoint b = Steps_[k].State.Dog;
+      PathLength_ += Length(b.X - a.X, b.Y - a.Y);
     }
+    End_ = TLabEnd::Cycle;
+    CycleStart_ = cycle.Repeat;
+    CycleRepeats_ = cycle.First;
+    return Steps_.back();
   }
-  Seen_.emplace(hash, Steps());
   if (Steps() >= MaxSteps_) {
     End_ = TLabEnd::StepLimit;
   }

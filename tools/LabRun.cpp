@@ -36,30 +36,42 @@ using lab::TRabbitPath;
 // are kept for every step, and a chase that long has long left the field.
 constexpr int64_t kMostContinuousSteps = 1000000;
 
-// The end of a lab chase run to its end, its step limit or the repeat of its state.
+// The end of a lab chase run to its end, its step limit or its cycle step (CycleWatch.h).
 struct TLabEnd {
-  lab::TLabStep Last;  // the last step run (the start's state when none ran)
+  lab::TLabStep Last;  // the last step (the start's state when none ran; the cycle step's)
   int64_t Steps = 0;
   bool Cycle = false;
 };
 
 // Runs the chase from `start`, calling onStep(step) after every step before deciding whether
-// it goes on.
+// it goes on. A chase locked in a cycle ends at its cycle step, which the watch may see only
+// some steps later: onStep has seen those steps too.
 template <typename OnStep>
 TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t maxSteps,
                     OnStep&& onStep) {
   TLabEnd end;
   end.Last.State = lab::BeginLabChase(s, start);
   end.Last.Distance = RoundedDistance(ShapeCentre(start.Dog), ShapeCentre(start.Rabbit));
-  TCycleWatch watch(end.Last.State, lab::SameMotion);
-  lab::TLabContext context = lab::MakeLabContext(s, end.Last.State);
+  const lab::TLabStep begun = end.Last;
+  TCycleWatch watch(begun.State, lab::SameMotion);
+  const lab::TLabContext fresh = lab::MakeLabContext(s, begun.State);
+  lab::TLabContext context = fresh;
   while (end.Steps < maxSteps) {
     end.Last = lab::LabStep(end.Last.State, context);
     ++end.Steps;
     onStep(end.Last);
     if (end.Last.Outcome) break;
-    end.Cycle = watch.Repeats(end.Last.State, end.Steps);
-    if (end.Cycle) break;
+    if (const int64_t period = watch.Period(end.Last.State, end.Steps)) {
+      const auto advance = [context = fresh](lab::TLabStep& at) mutable {
+        at = lab::LabStep(at.State, context);
+      };
+      const auto same = [](const lab::TLabStep& a, const lab::TLabStep& b) {
+        return lab::SameMotion(a.State, b.State);
+      };
+      end.Steps = ReplayToRepeat(begun, period, advance, same, end.Last).Repeat;
+      end.Cycle = true;
+      break;
+    }
   }
   return end;
 }
