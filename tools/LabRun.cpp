@@ -11,7 +11,6 @@
 #include <ostream>
 #include <span>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "ChaseCli.h"
@@ -24,6 +23,7 @@
 #include "LabChase.h"
 #include "LabMap.h"
 #include "LabMapRun.h"
+#include "ThreadShare.h"
 
 namespace corvane {
 namespace {
@@ -310,18 +310,15 @@ std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field
   const int64_t count = int64_t{speeds.Last} - speeds.First + 1;
   std::vector<TTableRow> rows(static_cast<size_t>(count * count));
   std::atomic<size_t> next{0};
-  const auto work = [&] {
+  const auto work = [&](bool) {
     for (size_t k = next++; k < rows.size(); k = next++) {
       const int64_t rabbit = speeds.First + static_cast<int64_t>(k) / count;
       const int64_t dog = speeds.First + static_cast<int64_t>(k) % count;
       rows[k] = TableRow(s, field, rabbit, dog, maxSteps, horizon);
     }
   };
-  const size_t threads = std::clamp<size_t>(threadCount, 1, rows.size());
-  std::vector<std::thread> pool;
-  for (size_t k = 1; k < threads; ++k) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  // Threads the system will not start are done without, as the map's are.
+  ShareAmongThreads(static_cast<unsigned>(std::clamp<size_t>(threadCount, 1, rows.size())), work);
   return rows;
 }
 

@@ -3,10 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "OutcomeMap.h"
 #include "QuickMode.h"
+#include "ThreadShare.h"
 
 namespace corvane {
 namespace {
@@ -30,7 +29,7 @@ void BM_FullMap(benchmark::State& state) {
       benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FullMap)
-    ->Arg(static_cast<int64_t>(std::thread::hardware_concurrency()))
+    ->Arg(static_cast<int64_t>(UsableCpus()))
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

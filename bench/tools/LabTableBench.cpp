@@ -21,7 +21,7 @@
 #include "CycleWatch.h"
 #include "HeadlessChase.h"
 #include "QuickMode.h"
-#include "UsableCpus.h"
+#include "ThreadShare.h"
 
 namespace {
 
