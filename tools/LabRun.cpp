@@ -13,12 +13,12 @@
 #include <sstream>
 #include <vector>
 
-#include "ChaseCli.h"
 #include "ChaseCsv.h"
 #include "ChaseExplore.h"
 #include "ChaseReport.h"
 #include "Continuous.h"
 #include "CycleWatch.h"
+#include "ExitCodes.h"
 #include "FileOption.h"
 #include "LabChase.h"
 #include "LabMap.h"
@@ -420,13 +420,6 @@ TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settin
   s.DogSpeed = settings.DogSpeed;
   s.Hungry = settings.Hungry;
   return s;
-}
-
-std::string LabTags(const TLabSettings& s) {
-  if (lab::IsDesigned(s)) return {};
-  return " law=" + std::string(lab::LawName(s.Law)) +
-         " path=" + std::string(lab::PathName(s.Path)) +
-         " rounding=" + std::string(lab::RoundingName(s.Rounding));
 }
 
 int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
