@@ -16,7 +16,7 @@ void BM_FullMap(benchmark::State& state) {
   const auto threads = static_cast<unsigned>(state.range(0));
   int64_t chases = 0;
   int64_t steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const TOutcomeMap map =
         ComputeOutcomeMap({2, 5, false}, kFieldWidth, kFieldHeight, 1, 100000, threads);
     chases += static_cast<int64_t>(map.Cells.size());
