@@ -395,76 +395,76 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
 }
 
 TLabChase::TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps)
-    : Settings_(settings), MaxSteps_(maxSteps) {
+    : settings_(settings), maxSteps_(maxSteps) {
   TLabStep first;
-  first.State = BeginLabChase(Settings_, start);
-  Context_ = MakeLabContext(Settings_, first.State);
+  first.State = BeginLabChase(settings_, start);
+  context_ = MakeLabContext(settings_, first.State);
   first.RabbitCentre = ShapeCentre(first.State.Field.Rabbit);
   first.PreviousDogCentre = first.State.Field.DogCentre;
   first.Distance = RoundedDistance(first.State.Field.DogCentre, first.RabbitCentre);
   first.ExactDistance =
       Length(first.State.Dog.X - first.State.Rabbit.X, first.State.Dog.Y - first.State.Rabbit.Y);
-  Steps_.push_back(first);
-  Watch_.emplace(first.State, &SameMotion);
-  if (MaxSteps_ <= 0) End_ = TLabEnd::StepLimit;
+  steps_.push_back(first);
+  watch_.emplace(first.State, &SameMotion);
+  if (maxSteps_ <= 0) end_ = TLabEnd::StepLimit;
 }
 
 const TLabStep& TLabChase::At(int64_t k) {
   while (Steps() < k && !Ended()) Step();
   if (k < 0) k = 0;
   if (k > Steps()) k = Steps();
-  return Steps_[static_cast<size_t>(k)];
+  return steps_[static_cast<size_t>(k)];
 }
 
 const TLabStep& TLabChase::Step() {
-  if (Ended()) return Steps_.back();
-  Steps_.push_back(LabStep(Steps_.back().State, Context_));
-  const TLabStep& now = Steps_.back();
-  const TPlanePoint from = Steps_[Steps_.size() - 2].State.Dog;
+  if (Ended()) return steps_.back();
+  steps_.push_back(LabStep(steps_.back().State, context_));
+  const TLabStep& now = steps_.back();
+  const TPlanePoint from = steps_[steps_.size() - 2].State.Dog;
   const TPlanePoint to = now.State.Dog;
-  PathLength_ += Length(to.X - from.X, to.Y - from.Y);
+  pathLength_ += Length(to.X - from.X, to.Y - from.Y);
   if (now.Outcome) {
-    End_ = TLabEnd::Outcome;
+    end_ = TLabEnd::Outcome;
     return now;
   }
   // A step that ends the chase cannot repeat an earlier state (that state's end tests failed),
   // so only a going chase is watched. The watch may see the repeat some steps after the cycle
   // step: the chase is cut back to it, as every report of a cycle names it (CycleWatch.h).
-  if (const int64_t period = Watch_->Period(now.State, Steps())) {
+  if (const int64_t period = watch_->Period(now.State, Steps())) {
     const TCycleSteps cycle = FirstRepeatOf(
         period,
-        [this](int64_t k) -> const TLabState& { return Steps_[static_cast<size_t>(k)].State; },
+        [this](int64_t k) -> const TLabState& { return steps_[static_cast<size_t>(k)].State; },
         SameMotion);
-    Steps_.resize(static_cast<size_t>(cycle.Repeat) + 1);
-    PathLength_ = 0;
-    for (size_t k = 1; k < Steps_.size(); ++k) {
-      const TPlanePoint a = Steps_[k - 1].State.Dog;
-      const TPlanePoint b = Steps_[k].State.Dog;
-      PathLength_ += Length(b.X - a.X, b.Y - a.Y);
+    steps_.resize(static_cast<size_t>(cycle.Repeat) + 1);
+    pathLength_ = 0;
+    for (size_t k = 1; k < steps_.size(); ++k) {
+      const TPlanePoint a = steps_[k - 1].State.Dog;
+      const TPlanePoint b = steps_[k].State.Dog;
+      pathLength_ += Length(b.X - a.X, b.Y - a.Y);
     }
-    End_ = TLabEnd::Cycle;
-    CycleStart_ = cycle.Repeat;
-    CycleRepeats_ = cycle.First;
-    return Steps_.back();
+    end_ = TLabEnd::Cycle;
+    cycleStart_ = cycle.Repeat;
+    cycleRepeats_ = cycle.First;
+    return steps_.back();
   }
-  if (Steps() >= MaxSteps_) {
-    End_ = TLabEnd::StepLimit;
+  if (Steps() >= maxSteps_) {
+    end_ = TLabEnd::StepLimit;
   }
-  return Steps_.back();
+  return steps_.back();
 }
 
 const TLabStep& TLabChase::RunToEnd() {
   while (!Ended()) Step();
-  return Steps_.back();
+  return steps_.back();
 }
 
 std::optional<TChaseOutcome> TLabChase::Outcome() const {
-  if (End_ != TLabEnd::Outcome) return std::nullopt;
-  return Steps_.back().Outcome;
+  if (end_ != TLabEnd::Outcome) return std::nullopt;
+  return steps_.back().Outcome;
 }
 
 double TLabChase::MeanStepLength() const {
-  return Steps() > 0 ? PathLength_ / static_cast<double>(Steps()) : 0;
+  return Steps() > 0 ? pathLength_ / static_cast<double>(Steps()) : 0;
 }
 
 }  // namespace corvane::lab

@@ -115,32 +115,32 @@ class TLabChase {
   // Computes every step to the end.
   const TLabStep& RunToEnd();
 
-  bool Ended() const { return End_ != TLabEnd::Running; }
-  TLabEnd EndReason() const { return End_; }
+  bool Ended() const { return end_ != TLabEnd::Running; }
+  TLabEnd EndReason() const { return end_; }
   std::optional<TChaseOutcome> Outcome() const;
   // The steps computed so far (At(0) .. At(Steps()) are recorded).
-  int64_t Steps() const { return static_cast<int64_t>(Steps_.size()) - 1; }
+  int64_t Steps() const { return static_cast<int64_t>(steps_.size()) - 1; }
   // The cycle step (the first whose state repeats an earlier one) and that earlier step; empty
   // unless the chase ended as a cycle.
-  std::optional<int64_t> CycleStart() const { return CycleStart_; }
-  std::optional<int64_t> CycleRepeats() const { return CycleRepeats_; }
+  std::optional<int64_t> CycleStart() const { return cycleStart_; }
+  std::optional<int64_t> CycleRepeats() const { return cycleRepeats_; }
   // The dog's mean step length over the steps computed so far (0 before the first), measured
   // between its exact centres: what Truncate cuts off a step shows as a mean below its speed.
   double MeanStepLength() const;
 
-  const TLabSettings& Settings() const { return Settings_; }
-  int64_t MaxSteps() const { return MaxSteps_; }
+  const TLabSettings& Settings() const { return settings_; }
+  int64_t MaxSteps() const { return maxSteps_; }
 
  private:
-  TLabSettings Settings_;
-  TLabContext Context_;
-  int64_t MaxSteps_;
-  std::vector<TLabStep> Steps_;
-  std::optional<TCycleWatch<TLabState, bool (*)(const TLabState&, const TLabState&)>> Watch_;
-  TLabEnd End_ = TLabEnd::Running;
-  std::optional<int64_t> CycleStart_;
-  std::optional<int64_t> CycleRepeats_;
-  double PathLength_ = 0;
+  TLabSettings settings_;
+  TLabContext context_;
+  int64_t maxSteps_;
+  std::vector<TLabStep> steps_;
+  std::optional<TCycleWatch<TLabState, bool (*)(const TLabState&, const TLabState&)>> watch_;
+  TLabEnd end_ = TLabEnd::Running;
+  std::optional<int64_t> cycleStart_;
+  std::optional<int64_t> cycleRepeats_;
+  double pathLength_ = 0;
 };
 
 }  // namespace corvane::lab

@@ -24,25 +24,25 @@ namespace corvane {
 template <typename State, typename Same>
 class TCycleWatch {
  public:
-  TCycleWatch(const State& start, Same same) : Saved(start), Same_(same) {}
+  TCycleWatch(const State& start, Same same) : saved_(start), same_(same) {}
 
   // The state after step `step` (1, 2, 3, ... in order): the length of the cycle once the state
   // is seen to repeat an earlier one, else 0.
   int64_t Period(const State& now, int64_t step) {
-    if (Same_(now, Saved)) return step - SavedStep;
-    if (step == NextSave) {
-      Saved = now;
-      SavedStep = step;
-      NextSave *= 2;
+    if (same_(now, saved_)) return step - savedStep_;
+    if (step == nextSave_) {
+      saved_ = now;
+      savedStep_ = step;
+      nextSave_ *= 2;
     }
     return 0;
   }
 
  private:
-  State Saved;
-  int64_t SavedStep = 0;
-  int64_t NextSave = 1;
-  Same Same_;
+  State saved_;
+  int64_t savedStep_ = 0;
+  int64_t nextSave_ = 1;
+  Same same_;
 };
 
 // Where a chase's cycle begins: the cycle step and the earlier step whose state it repeats.
