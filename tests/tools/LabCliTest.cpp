@@ -175,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"mice counted in halves"},
                      {"--scenario", "mice", "--mice", "3.5"},
                      "--mice: '3.5' is not an integer"},
+        // A range of mice was once read as its first number.
+        TBadArgsCase{{"mice given as a range"},
+                     {"--scenario", "mice", "--mice", "4..6"},
+                     "--mice: '4..6' is not an integer"},
         TBadArgsCase{{"mice without their scenario"},
                      {"--scenario", "pond", "--mice", "4"},
                      "--mice: only goes with --scenario mice"},
