@@ -4,7 +4,6 @@
 #include "LabChase.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -160,36 +159,6 @@ bool SameMotion(const TLabState& a, const TLabState& b) {
          a.Heading == b.Heading && a.LineOfSight == b.LineOfSight &&
          SamePoint(a.SightVector, b.SightVector);
 }
-
-namespace {
-
-uint64_t Mix(uint64_t h, uint64_t v) {
-  // One round of a 64-bit multiply-xorshift mix per word.
-  h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-  h *= 0xBF58476D1CE4E5B9ULL;
-  return h ^ (h >> 31);
-}
-
-uint64_t Bits(double v) {
-  // +0 and -0 compare equal, so they must hash alike.
-  return v == 0 ? 0 : std::bit_cast<uint64_t>(v);
-}
-
-// A hash of what SameMotion compares (the parts that change; the rest is fixed for a chase).
-uint64_t MotionHash(const TLabState& s) {
-  uint64_t h = 0;
-  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.X));
-  h = Mix(h, static_cast<uint32_t>(s.Field.DogCentre.Y));
-  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Left));
-  h = Mix(h, static_cast<uint32_t>(s.Field.Rabbit.Top));
-  for (double v : {s.Dog.X, s.Dog.Y, s.Rabbit.X, s.Rabbit.Y, s.Carried.X, s.Carried.Y, s.Heading,
-                   s.LineOfSight, s.SightVector.X, s.SightVector.Y}) {
-    h = Mix(h, Bits(v));
-  }
-  return h;
-}
-
-}  // namespace
 
 bool operator==(const TLabState& a, const TLabState& b) {
   return a.Step == b.Step && SameMotion(a, b);
@@ -426,69 +395,76 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s) {
 }
 
 TLabChase::TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps)
-    : Settings_(settings), MaxSteps_(maxSteps) {
+    : settings_(settings), maxSteps_(maxSteps) {
   TLabStep first;
-  first.State = BeginLabChase(Settings_, start);
-  Context_ = MakeLabContext(Settings_, first.State);
+  first.State = BeginLabChase(settings_, start);
+  context_ = MakeLabContext(settings_, first.State);
   first.RabbitCentre = ShapeCentre(first.State.Field.Rabbit);
   first.PreviousDogCentre = first.State.Field.DogCentre;
   first.Distance = RoundedDistance(first.State.Field.DogCentre, first.RabbitCentre);
   first.ExactDistance =
       Length(first.State.Dog.X - first.State.Rabbit.X, first.State.Dog.Y - first.State.Rabbit.Y);
-  Steps_.push_back(first);
-  Seen_.emplace(MotionHash(first.State), 0);
-  if (MaxSteps_ <= 0) End_ = TLabEnd::StepLimit;
+  steps_.push_back(first);
+  watch_.emplace(first.State, &SameMotion);
+  if (maxSteps_ <= 0) end_ = TLabEnd::StepLimit;
 }
 
 const TLabStep& TLabChase::At(int64_t k) {
   while (Steps() < k && !Ended()) Step();
   if (k < 0) k = 0;
   if (k > Steps()) k = Steps();
-  return Steps_[static_cast<size_t>(k)];
+  return steps_[static_cast<size_t>(k)];
 }
 
 const TLabStep& TLabChase::Step() {
-  if (Ended()) return Steps_.back();
-  Steps_.push_back(LabStep(Steps_.back().State, Context_));
-  const TLabStep& now = Steps_.back();
-  const TPlanePoint from = Steps_[Steps_.size() - 2].State.Dog;
+  if (Ended()) return steps_.back();
+  steps_.push_back(LabStep(steps_.back().State, context_));
+  const TLabStep& now = steps_.back();
+  const TPlanePoint from = steps_[steps_.size() - 2].State.Dog;
   const TPlanePoint to = now.State.Dog;
-  PathLength_ += Length(to.X - from.X, to.Y - from.Y);
+  pathLength_ += Length(to.X - from.X, to.Y - from.Y);
   if (now.Outcome) {
-    End_ = TLabEnd::Outcome;
+    end_ = TLabEnd::Outcome;
     return now;
   }
   // A step that ends the chase cannot repeat an earlier state (that state's end tests failed),
-  // so only a going chase is looked up.
-  const uint64_t hash = MotionHash(now.State);
-  const auto [first, last] = Seen_.equal_range(hash);
-  for (auto it = first; it != last; ++it) {
-    if (SameMotion(Steps_[static_cast<size_t>(it->second)].State, now.State)) {
-      End_ = TLabEnd::Cycle;
-      CycleStart_ = Steps();
-      CycleRepeats_ = it->second;
-      return now;
+  // so only a going chase is watched. The watch may see the repeat some steps after the cycle
+  // step: the chase is cut back to it, as every report of a cycle names it (CycleWatch.h).
+  if (const int64_t period = watch_->Period(now.State, Steps())) {
+    const TCycleSteps cycle = FirstRepeatOf(
+        period,
+        [this](int64_t k) -> const TLabState& { return steps_[static_cast<size_t>(k)].State; },
+        SameMotion);
+    steps_.resize(static_cast<size_t>(cycle.Repeat) + 1);
+    pathLength_ = 0;
+    for (size_t k = 1; k < steps_.size(); ++k) {
+      const TPlanePoint a = steps_[k - 1].State.Dog;
+      const TPlanePoint b = steps_[k].State.Dog;
+      pathLength_ += Length(b.X - a.X, b.Y - a.Y);
     }
+    end_ = TLabEnd::Cycle;
+    cycleStart_ = cycle.Repeat;
+    cycleRepeats_ = cycle.First;
+    return steps_.back();
   }
-  Seen_.emplace(hash, Steps());
-  if (Steps() >= MaxSteps_) {
-    End_ = TLabEnd::StepLimit;
+  if (Steps() >= maxSteps_) {
+    end_ = TLabEnd::StepLimit;
   }
-  return Steps_.back();
+  return steps_.back();
 }
 
 const TLabStep& TLabChase::RunToEnd() {
   while (!Ended()) Step();
-  return Steps_.back();
+  return steps_.back();
 }
 
 std::optional<TChaseOutcome> TLabChase::Outcome() const {
-  if (End_ != TLabEnd::Outcome) return std::nullopt;
-  return Steps_.back().Outcome;
+  if (end_ != TLabEnd::Outcome) return std::nullopt;
+  return steps_.back().Outcome;
 }
 
 double TLabChase::MeanStepLength() const {
-  return Steps() > 0 ? PathLength_ / static_cast<double>(Steps()) : 0;
+  return Steps() > 0 ? pathLength_ / static_cast<double>(Steps()) : 0;
 }
 
 }  // namespace corvane::lab

@@ -20,10 +20,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "ChaseRules.h"
+#include "CycleWatch.h"
 #include "LabSettings.h"
 #include "PursuitCurve.h"
 #include "RabbitPath.h"
@@ -99,9 +99,11 @@ enum class TLabEnd {
 
 // A chase recorded as it is computed, to be run forward one step at a time and scrubbed: At(k)
 // computes forward only as far as step k and never recomputes a step it has. Step 0 is the
-// start (its Outcome is empty, its distance the start's). Every step is kept, with a hash of its
-// state for the cycle test: about 250 bytes a step, so maxSteps bounds the memory too (a loop
-// that only runs forward wants AdvanceLab instead).
+// start (its Outcome is empty, its distance the start's). Every step is kept, about 250 bytes a
+// step, so maxSteps bounds the memory too (a loop that only runs forward wants AdvanceLab
+// instead). A chase locked in a cycle ends at its cycle step (CycleWatch.h): the steps its watch
+// ran past that step before it saw the repeat are dropped then, so Steps() goes back once, at the
+// step where the chase ends as a cycle.
 class TLabChase {
  public:
   TLabChase(const TLabSettings& settings, const TChaseField& start, int64_t maxSteps);
@@ -113,32 +115,32 @@ class TLabChase {
   // Computes every step to the end.
   const TLabStep& RunToEnd();
 
-  bool Ended() const { return End_ != TLabEnd::Running; }
-  TLabEnd EndReason() const { return End_; }
+  bool Ended() const { return end_ != TLabEnd::Running; }
+  TLabEnd EndReason() const { return end_; }
   std::optional<TChaseOutcome> Outcome() const;
   // The steps computed so far (At(0) .. At(Steps()) are recorded).
-  int64_t Steps() const { return static_cast<int64_t>(Steps_.size()) - 1; }
-  // The step whose state first repeats an earlier one, and that earlier step; empty unless the
-  // chase ended as a cycle.
-  std::optional<int64_t> CycleStart() const { return CycleStart_; }
-  std::optional<int64_t> CycleRepeats() const { return CycleRepeats_; }
+  int64_t Steps() const { return static_cast<int64_t>(steps_.size()) - 1; }
+  // The cycle step (the first whose state repeats an earlier one) and that earlier step; empty
+  // unless the chase ended as a cycle.
+  std::optional<int64_t> CycleStart() const { return cycleStart_; }
+  std::optional<int64_t> CycleRepeats() const { return cycleRepeats_; }
   // The dog's mean step length over the steps computed so far (0 before the first), measured
   // between its exact centres: what Truncate cuts off a step shows as a mean below its speed.
   double MeanStepLength() const;
 
-  const TLabSettings& Settings() const { return Settings_; }
-  int64_t MaxSteps() const { return MaxSteps_; }
+  const TLabSettings& Settings() const { return settings_; }
+  int64_t MaxSteps() const { return maxSteps_; }
 
  private:
-  TLabSettings Settings_;
-  TLabContext Context_;
-  int64_t MaxSteps_;
-  std::vector<TLabStep> Steps_;
-  std::unordered_multimap<uint64_t, int64_t> Seen_;  // state hash -> step
-  TLabEnd End_ = TLabEnd::Running;
-  std::optional<int64_t> CycleStart_;
-  std::optional<int64_t> CycleRepeats_;
-  double PathLength_ = 0;
+  TLabSettings settings_;
+  TLabContext context_;
+  int64_t maxSteps_;
+  std::vector<TLabStep> steps_;
+  std::optional<TCycleWatch<TLabState, bool (*)(const TLabState&, const TLabState&)>> watch_;
+  TLabEnd end_ = TLabEnd::Running;
+  std::optional<int64_t> cycleStart_;
+  std::optional<int64_t> cycleRepeats_;
+  double pathLength_ = 0;
 };
 
 }  // namespace corvane::lab

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "CycleWatch.h"
 #include "FastChase.h"
 #include "LabChase.h"
 #include "ThreadShare.h"
@@ -64,13 +65,11 @@ TLabMapCell CellFromStart(const TLabSettings& s, const TChaseField& field, TPoin
     cell.Outcome = MapOutcomeOf(verdict.Outcome);
     cell.Steps = verdict.Steps;
   } else {
-    // Brent's cycle finding: the state is compared with one saved at growing powers of two, so
-    // any cycle is seen within twice its start plus its length, at one comparison a step.
-    TLabState state = BeginLabChase(s, start);
-    TLabContext context = MakeLabContext(s, state);
-    TLabState saved = state;
-    int64_t power = 1;
-    int64_t sinceSaved = 0;
+    const TLabState begun = BeginLabChase(s, start);
+    const TLabContext fresh = MakeLabContext(s, begun);
+    TLabState state = begun;
+    TLabContext context = fresh;
+    TCycleWatch watch(begun, SameMotion);
     int32_t steps = 0;
     while (steps < maxSteps) {
       const TLabStepReport step = AdvanceLab(state, context);
@@ -79,11 +78,12 @@ TLabMapCell CellFromStart(const TLabSettings& s, const TChaseField& field, TPoin
         cell.Outcome = MapOutcomeOf(step.Outcome);
         break;
       }
-      if (SameMotion(state, saved)) break;
-      if (++sinceSaved == power) {
-        saved = state;
-        power *= 2;
-        sinceSaved = 0;
+      if (const int64_t period = watch.Period(state, steps)) {
+        // The cell names the cycle step, as the runner and the Lab do (CycleWatch.h).
+        const auto advance = [context = fresh](TLabState& at) mutable { AdvanceLab(at, context); };
+        steps =
+            static_cast<int32_t>(ReplayToRepeat(begun, period, advance, SameMotion, state).Repeat);
+        break;
       }
     }
     cell.Steps = steps;

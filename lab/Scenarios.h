@@ -37,8 +37,10 @@ inline constexpr int32_t kDefaultMice = 4;
 // The seed whose first draw is the fog boat's hidden heading when none is given.
 inline constexpr uint32_t kDefaultFogSeed = 20260101;
 
-// The scenes, in field pixels: every scenario is centred on the field.
-inline constexpr TPlanePoint kSceneCentre{kFieldWidth / 2, kFieldHeight / 2};
+// The scenes, in field pixels: every scenario is centred on the field, at its middle pixel.
+inline constexpr int32_t kSceneCentreX = kFieldWidth / 2;
+inline constexpr int32_t kSceneCentreY = kFieldHeight / 2;
+inline constexpr TPlanePoint kSceneCentre{kSceneCentreX, kSceneCentreY};
 inline constexpr double kPondRadius = 250;
 inline constexpr int32_t kDuckSpeed = 20;  // the dog's speed is the nearest whole k times it
 inline constexpr int64_t kPondLaps = 12;   // the duck's laps before the limit radius is read

@@ -67,7 +67,10 @@ constexpr TPlanePoint TableEntry(int j) {
 
 constexpr TTable MakeTable() {
   TTable t{};
-  for (int j = -kSteps; j <= kSteps; ++j) t[static_cast<size_t>(j + kSteps)] = TableEntry(j);
+  for (int j = -kSteps; j <= kSteps; ++j) {
+    const int index = j + kSteps;
+    t[static_cast<size_t>(index)] = TableEntry(j);
+  }
   return t;
 }
 
@@ -108,7 +111,8 @@ inline TPlanePoint UnitHeading(double a) {
   const double r4 = r2 * r2;
   const double cosLess1 = r2 * kC1 + r4 * (kC2 + r2 * kC3);
   const double sin = rest * kS1 + (rest * r2) * (kS2 + r2 * kS3);
-  const TPlanePoint base = kTable[static_cast<size_t>(j + kSteps)];
+  const int32_t index = j + kSteps;  // 0 .. 2 kSteps: |a| <= pi
+  const TPlanePoint base = kTable[static_cast<size_t>(index)];
   return {base.X + (base.X * cosLess1 - base.Y * sin), base.Y + (base.Y * cosLess1 + base.X * sin)};
 }
 

@@ -4,11 +4,11 @@
 #include "MapRecord.h"
 
 #include <QObject>
-#include <thread>
 
 #include "ChaseRecord.h"
 #include "FieldDesign.h"
 #include "FieldPainter.h"
+#include "ThreadShare.h"
 
 namespace corvane::labwindow {
 
@@ -70,7 +70,7 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
 TMapRecord ComputeMap(const TChoices& choices, unsigned threads,
                       const std::function<void(int64_t, int64_t)>& progress,
                       const std::atomic<bool>* cancel, int32_t step) {
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  if (threads == 0) threads = UsableCpus();
   const TChaseField field = FieldOf(choices);
   TMapRecord record;
   record.Map = lab::ComputeLabMap(choices.Settings, field, kFieldWidth, kFieldHeight, step,

@@ -27,7 +27,7 @@ struct TMapRecord {
 QColor MapColour(lab::TMapOutcome outcome);
 QString MapOutcomeText(lab::TMapOutcome outcome);
 
-// The map for the choices' settings and field, on `threads` threads (all the machine has for 0);
+// The map for the choices' settings and field, on `threads` threads (UsableCpus() for 0);
 // a cancelled map comes back with Map.Cancelled set.
 TMapRecord ComputeMap(const TChoices& choices, unsigned threads,
                       const std::function<void(int64_t, int64_t)>& progress,

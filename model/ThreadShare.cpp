@@ -3,6 +3,9 @@
 
 #include "ThreadShare.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -23,6 +26,15 @@ int32_t ShareAmongThreads(unsigned wanted, const std::function<void(bool reports
   const auto threads = static_cast<int32_t>(pool.size()) + 1;
   work(true);
   return threads;
+}
+
+unsigned UsableCpus() {
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  if (sched_getaffinity(0, sizeof mask, &mask) != 0) {
+    return std::max(std::thread::hardware_concurrency(), 1u);
+  }
+  return static_cast<unsigned>(std::max(CPU_COUNT(&mask), 1));
 }
 
 }  // namespace corvane

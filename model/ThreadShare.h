@@ -15,4 +15,9 @@ namespace corvane {
 // one take all of it between them. Returns how many threads ran it, the calling one included.
 int32_t ShareAmongThreads(unsigned wanted, const std::function<void(bool reports)>& work);
 
+// The CPUs this process may run on (its affinity mask), at least 1: the default number of threads
+// for everything shared out with ShareAmongThreads. A machine with more CPUs than a fixed mask
+// holds (1024) counts by the number the system reports.
+unsigned UsableCpus();
+
 }  // namespace corvane

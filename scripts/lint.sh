@@ -20,8 +20,10 @@ if ! command -v "$clang_tidy" >/dev/null; then
 fi
 echo "lint: $("$clang_tidy" --version | grep -m 1 -o 'LLVM version [0-9.]*')"
 bash scripts/check-tree.sh
+# The suite, its fuzz targets (as their replay programs, which the dev preset builds) and the
+# benchmarks too.
 sources=(model/*.cpp lab/*.cpp desktop/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp packaging/*.cpp
-  Corvane_A.cpp labwindow/*.cpp)
+  Corvane_A.cpp labwindow/*.cpp tests/*/*.cpp bench/*/*.cpp)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 "$clang_tidy" -p build/dev --quiet \

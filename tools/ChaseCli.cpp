@@ -43,8 +43,9 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "  --hungry           the dog must reach the rabbit, not just tag it\n"
     "  --dog-at LEFT,TOP  the dog's starting top-left corner (default 64,488)\n"
     "  --max-steps N      give up after N steps, with outcome=none and exit code 3\n"
-    "                     (default 100000); a chase whose state repeats ends at\n"
-    "                     once: outcome=none reason=cycle after N steps\n"
+    "                     (default 100000); a chase whose state repeats ends as a\n"
+    "                     cycle: outcome=none reason=cycle after N steps, N the\n"
+    "                     first step whose state repeats an earlier one\n"
     "  --trace            print a CSV row per step before the end\n"
     "  --compare          also print what the ideal pursuer of the same speeds does\n"
     "  --svg FILE         draw the field with the dog's trail and the ideal pursuit\n"
@@ -371,24 +372,40 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
   TShapeBounds rabbitDrawn = field.Rabbit;
   if (trace) report << kTraceHeader;
   TTraceWriter rows(report);
-  const auto same = [](const TChaseField& a, const TChaseField& b) {
-    return a.DogCentre == b.DogCentre && a.Dog == b.Dog && a.Rabbit == b.Rabbit;
+  // The state a designed step reads, and the distance the end line reports.
+  struct TDesignedState {
+    TChaseField Field;
+    int32_t Distance = 0;
   };
-  TChaseField start = field;
-  BeginChase(start);
-  TCycleWatch watch(start, same);
-  bool cycle = false;
-  const TChaseEnd end =
-      RunChase(field, options.Settings, options.MaxSteps,
-               [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
-                 if (keepTrail && step <= kSvgMostSteps) {
-                   trail.push_back(f.DogCentre);
-                   rabbitDrawn = f.Rabbit;
-                 }
-                 if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
-                 cycle = watch.Repeats(f, step);
-                 return !cycle;  // a lost output has thrown instead
-               });
+  const auto same = [](const TDesignedState& a, const TDesignedState& b) {
+    return a.Field.DogCentre == b.Field.DogCentre && a.Field.Dog == b.Field.Dog &&
+           a.Field.Rabbit == b.Field.Rabbit;
+  };
+  TDesignedState begun{field, 0};
+  BeginChase(begun.Field);
+  TCycleWatch watch(begun, same);
+  int64_t period = 0;
+  TChaseEnd end = RunChase(field, options.Settings, options.MaxSteps,
+                           [&](int64_t step, const TChaseStepResult& r, const TChaseField& f) {
+                             if (keepTrail && step <= kSvgMostSteps) {
+                               trail.push_back(f.DogCentre);
+                               rabbitDrawn = f.Rabbit;
+                             }
+                             if (trace && !rows.Row(step, r, f)) throw TOutputLost{};
+                             period = watch.Period({f, r.Distance}, step);
+                             return period == 0;  // a lost output has thrown instead
+                           });
+  const bool cycle = period != 0 && !end.Outcome;
+  if (cycle) {
+    // The end line names the cycle step (CycleWatch.h), which the watch may see a little later.
+    const auto advance = [&settings = options.Settings](TDesignedState& at) {
+      at.Distance = ChaseStep(at.Field, settings.RabbitSpeed, settings.DogSpeed).Distance;
+    };
+    TDesignedState at;
+    end.Steps = ReplayToRepeat(begun, period, advance, same, at).Repeat;
+    end.Distance = at.Distance;
+    field = at.Field;
+  }
   if (trace && !rows.Flush()) throw TOutputLost{};
   if (keepTrail && !writeFile(options.Svg, PursuitSvg(trail, end.Steps, rabbitDrawn, ideal))) {
     return kExitWriteFailed;

@@ -8,15 +8,9 @@
 #include <span>
 #include <string_view>
 
-namespace corvane {
+#include "ExitCodes.h"
 
-// Exit codes of the headless runner.
-constexpr int kExitDone = 0;       // the chase ended with an outcome (or --help, --version)
-constexpr int kExitBadArgs = 2;    // an argument was wrong, and nothing was run
-constexpr int kExitStepLimit = 3;  // the chase was still running after --max-steps
-// An output failed: the report (a full disk; a closed pipe where SIGPIPE is ignored, which
-// otherwise ends the process), or a file an option names.
-constexpr int kExitWriteFailed = 4;
+namespace corvane {
 
 // What the runner takes from the process it runs in.
 struct TRunnerHost {

@@ -10,17 +10,16 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <span>
 #include <sstream>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "TColor.h"
+#include "ThreadShare.h"
 
 namespace corvane {
 namespace {
@@ -111,12 +110,13 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
     ended[static_cast<int>(o)] = OutcomeColour(o).rgb();
   }
   // Each row of cells is drawn into its first line of pixels, which the rest of its lines copy;
-  // rows are shared out among as many threads as computed the map, each taking every n-th row.
+  // rows are handed out one at a time among as many threads as computed the map.
   uchar* const pixels = image.bits();
   const qsizetype lineBytes = image.bytesPerLine();
   const auto pixelsWide = static_cast<size_t>(map.Width) * sizeof(QRgb);
-  const auto drawRows = [&](int32_t firstRow, int32_t everyRows) {
-    for (int32_t row = firstRow; row < map.Rows; row += everyRows) {
+  std::atomic<int32_t> nextRow{0};
+  const auto drawRows = [&](bool) {
+    for (int32_t row; (row = nextRow.fetch_add(1)) < map.Rows;) {
       const int32_t firstY = row * map.Step;
       auto* first = reinterpret_cast<QRgb*>(pixels + firstY * lineBytes);
       for (int32_t column = 0; column < map.Columns; ++column) {
@@ -134,21 +134,8 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
       }
     }
   };
-  {
-    const int32_t threads = std::clamp(map.Threads, 1, std::max(map.Rows, 1));
-    std::vector<std::jthread> helpers;
-    int32_t started = 1;
-    try {
-      helpers.reserve(static_cast<size_t>(threads) - 1);
-      for (; started < threads; ++started) helpers.emplace_back(drawRows, started, threads);
-    } catch (const std::system_error&) {
-    } catch (const std::bad_alloc&) {
-    }
-    // This thread draws its own rows and those of any helper that could not be started.
-    for (int32_t row = 0; row < threads; ++row) {
-      if (row == 0 || row >= started) drawRows(row, threads);
-    }
-  }
+  ShareAmongThreads(static_cast<unsigned>(std::clamp(map.Threads, 1, std::max(map.Rows, 1))),
+                    drawRows);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   if (decoration != nullptr && decoration->Overlay) {

@@ -20,4 +20,11 @@ void PrintMessage(std::ostream& out, std::string_view message) {
   out << "\n";
 }
 
+std::string LabTags(const lab::TLabSettings& s) {
+  if (lab::IsDesigned(s)) return {};
+  return " law=" + std::string(lab::LawName(s.Law)) +
+         " path=" + std::string(lab::PathName(s.Path)) +
+         " rounding=" + std::string(lab::RoundingName(s.Rounding));
+}
+
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "ChaseRules.h"
+#include "LabSettings.h"
 
 namespace corvane {
 
@@ -29,6 +30,10 @@ struct TChaseEndLine {
 };
 
 void PrintChaseEndLine(std::ostream& out, const TChaseEndLine& end);
+
+// The end line's tags: " law=L path=P rounding=R" when the settings are not the designed ones,
+// else empty.
+std::string LabTags(const lab::TLabSettings& s);
 
 // An outcome's message, its "\r" as a line break.
 void PrintMessage(std::ostream& out, std::string_view message);

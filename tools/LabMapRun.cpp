@@ -14,13 +14,12 @@
 #include <string>
 #include <thread>
 
-#include "ChaseCli.h"
 #include "ChaseExplore.h"
 #include "ChaseImages.h"
 #include "ChaseReport.h"
 #include "Continuous.h"
+#include "ExitCodes.h"
 #include "LabMap.h"
-#include "LabRun.h"
 
 namespace corvane {
 namespace {

@@ -17,25 +17,6 @@ using lab::TPursuitLaw;
 using lab::TRabbitPath;
 using lab::TScenario;
 
-struct TLabOption {
-  std::string_view Name;
-  bool TakesValue;
-};
-
-constexpr TLabOption kLabOptions[] = {
-    {"--law", true},      {"--nav-constant", true}, {"--lead-angle", true}, {"--path", true},
-    {"--heading", true},  {"--radius", true},       {"--centre", true},     {"--rounding", true},
-    {"--scenario", true}, {"--ratio", true},        {"--mice", true},       {"--csv", true},
-    {"--table", false},   {"--speeds", true},       {"--overlay", false},
-};
-
-const TLabOption* FindLabOption(std::string_view name) {
-  for (const TLabOption& known : kLabOptions) {
-    if (known.Name == name) return &known;
-  }
-  return nullptr;
-}
-
 // "'fast' is not one of pure, intercept, pronav, lead": the choices from the name table.
 template <typename E, typename NameOf>
 std::string NotOneOf(std::string_view value, std::span<const E> all, NameOf nameOf) {
@@ -68,114 +49,191 @@ std::string Outside(std::string_view value, double lo, double hi) {
   return "'" + std::string(value) + "' is outside " + Figure(lo) + " to " + Figure(hi);
 }
 
-// Reads one option's value into lab; false with why set when the value is bad.
-bool TakeValue(std::string_view name, std::string_view value, TLabOptions& lab, std::string& why) {
-  lab::TLabSettings& s = lab.Settings;
-  if (name == "--law") {
-    const auto law = lab::ParseLaw(value);
-    if (!law) why = NotOneOf(value, lab::AllLaws(), lab::LawName);
-    if (law) s.Law = *law;
-    return law.has_value();
+// One lab option's value read into lab: false, with why set, when the value is bad.
+using TReadValue = bool (*)(std::string_view value, TLabOptions& lab, std::string& why);
+
+bool ReadLaw(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto law = lab::ParseLaw(value);
+  if (!law) {
+    why = NotOneOf(value, lab::AllLaws(), lab::LawName);
+    return false;
   }
-  if (name == "--path") {
-    const auto path = lab::ParsePath(value);
-    if (!path) why = NotOneOf(value, lab::AllPaths(), lab::PathName);
-    if (path) s.Path = *path;
-    return path.has_value();
+  lab.Settings.Law = *law;
+  return true;
+}
+
+bool ReadPath(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto path = lab::ParsePath(value);
+  if (!path) {
+    why = NotOneOf(value, lab::AllPaths(), lab::PathName);
+    return false;
   }
-  if (name == "--rounding") {
-    const auto rounding = lab::ParseRounding(value);
-    if (!rounding) why = NotOneOf(value, lab::AllRoundings(), lab::RoundingName);
-    if (rounding) s.Rounding = lab.ScenarioOptions.Rounding = *rounding;
-    return rounding.has_value();
+  lab.Settings.Path = *path;
+  return true;
+}
+
+bool ReadRounding(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto rounding = lab::ParseRounding(value);
+  if (!rounding) {
+    why = NotOneOf(value, lab::AllRoundings(), lab::RoundingName);
+    return false;
   }
-  if (name == "--scenario") {
-    lab.Scenario = lab::ParseScenario(value);
-    if (!lab.Scenario) why = NotOneOf(value, lab::AllScenarios(), lab::ScenarioName);
-    return lab.Scenario.has_value();
+  lab.Settings.Rounding = lab.ScenarioOptions.Rounding = *rounding;
+  return true;
+}
+
+bool ReadScenario(std::string_view value, TLabOptions& lab, std::string& why) {
+  lab.Scenario = lab::ParseScenario(value);
+  if (!lab.Scenario) why = NotOneOf(value, lab::AllScenarios(), lab::ScenarioName);
+  return lab.Scenario.has_value();
+}
+
+bool ReadCsv(std::string_view value, TLabOptions& lab, std::string& why) {
+  if (value.empty()) why = "the file name is empty";
+  lab.CsvFile = std::string(value);
+  return !value.empty();
+}
+
+bool ReadMice(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto mice = ParseInt32(value, why);
+  if (!mice) return false;
+  if (*mice < lab::kMinMice || *mice > lab::kMaxMice) {
+    why = Outside(value, lab::kMinMice, lab::kMaxMice);
+    return false;
   }
-  if (name == "--csv") {
-    if (value.empty()) why = "the file name is empty";
-    lab.CsvFile = std::string(value);
-    return !value.empty();
+  lab.ScenarioOptions.Mice = *mice;
+  return true;
+}
+
+bool ReadSpeeds(std::string_view value, TLabOptions& lab, std::string& why) {
+  const size_t dots = value.find("..");
+  if (dots == std::string_view::npos) {
+    why = "'" + std::string(value) + "' is not A..B";
+    return false;
   }
-  if (name == "--mice" || name == "--speeds") {
-    const size_t dots = value.find("..");
-    if (name == "--speeds" && dots == std::string_view::npos) {
-      why = "'" + std::string(value) + "' is not A..B";
-      return false;
-    }
-    const auto first = ParseInt32(value.substr(0, dots), why);
-    if (!first) return false;
-    if (name == "--mice") {
-      if (*first < lab::kMinMice || *first > lab::kMaxMice) {
-        why = Outside(value, lab::kMinMice, lab::kMaxMice);
-        return false;
-      }
-      lab.ScenarioOptions.Mice = *first;
-      return true;
-    }
-    const auto last = ParseInt32(value.substr(dots + 2), why);
-    if (!last) return false;
-    if (*last < *first) {
-      why = "'" + std::string(value) + "' ends below its start";
-      return false;
-    }
-    if (int64_t{*last} - *first >= kMostTableSpeeds) {
-      why = "'" + std::string(value) + "' holds more than " + std::to_string(kMostTableSpeeds) +
-            " speeds";
-      return false;
-    }
-    lab.Speeds = {*first, *last};
-    return true;
+  const auto first = ParseInt32(value.substr(0, dots), why);
+  if (!first) return false;
+  const auto last = ParseInt32(value.substr(dots + 2), why);
+  if (!last) return false;
+  if (*last < *first) {
+    why = "'" + std::string(value) + "' ends below its start";
+    return false;
   }
-  if (name == "--centre") {
-    const size_t comma = value.find(',');
-    if (comma == std::string_view::npos) {
-      why = "'" + std::string(value) + "' is not X,Y";
-      return false;
-    }
-    const auto x = ParseReal(value.substr(0, comma), why);
-    if (!x) return false;
-    const auto y = ParseReal(value.substr(comma + 1), why);
-    if (!y) return false;
-    s.Centre = TPlanePoint{*x, *y};
-    return true;
+  if (int64_t{*last} - *first >= kMostTableSpeeds) {
+    why = "'" + std::string(value) + "' holds more than " + std::to_string(kMostTableSpeeds) +
+          " speeds";
+    return false;
   }
-  const auto number = ParseReal(value, why);
-  if (!number) return false;
-  if (name == "--ratio") {
-    lab.ScenarioOptions.Ratio = *number;
-    return true;
+  lab.Speeds = {*first, *last};
+  return true;
+}
+
+bool ReadCentre(std::string_view value, TLabOptions& lab, std::string& why) {
+  const size_t comma = value.find(',');
+  if (comma == std::string_view::npos) {
+    why = "'" + std::string(value) + "' is not X,Y";
+    return false;
   }
-  if (name == "--heading") {
-    // A compass heading past a turn is the same course: the remainder is exact, where degrees
-    // of 1e20 turned into radians would keep no trace of the course they name.
-    const double heading = std::fmod(*number, 360);
-    s.HeadingDeg = heading;
-    lab.ScenarioOptions.FogHeadingDeg = heading;
-    return true;
-  }
-  // The lab's own check of its constants, on settings that read the one given.
+  const auto x = ParseReal(value.substr(0, comma), why);
+  if (!x) return false;
+  const auto y = ParseReal(value.substr(comma + 1), why);
+  if (!y) return false;
+  lab.Settings.Centre = TPlanePoint{*x, *y};
+  return true;
+}
+
+bool ReadRatio(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto ratio = ParseReal(value, why);
+  if (ratio) lab.ScenarioOptions.Ratio = *ratio;
+  return ratio.has_value();
+}
+
+bool ReadHeading(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto degrees = ParseReal(value, why);
+  if (!degrees) return false;
+  // A compass heading past a turn is the same course: the remainder is exact, where degrees
+  // of 1e20 turned into radians would keep no trace of the course they name.
+  const double heading = std::fmod(*degrees, 360);
+  lab.Settings.HeadingDeg = heading;
+  lab.ScenarioOptions.FogHeadingDeg = heading;
+  return true;
+}
+
+// The constants below are checked by the lab's own check, on settings that read the one given.
+bool ReadNavConstant(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto n = ParseReal(value, why);
+  if (!n) return false;
   lab::TLabSettings probe;
-  if (name == "--nav-constant") {
-    probe.Law = TPursuitLaw::ProNav;
-    probe.NavConstant = s.NavConstant = *number;
-    if (lab::FirstBadSetting(probe))
-      why = Outside(value, lab::kMinNavConstant, lab::kMaxNavConstant);
-  } else if (name == "--lead-angle") {
-    probe.Law = TPursuitLaw::Lead;
-    probe.LeadAngleDeg = s.LeadAngleDeg = *number;
-    if (lab::FirstBadSetting(probe))
-      why = Outside(value, lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg);
-  } else {  // --radius
-    probe.Path = TRabbitPath::Circle;
-    probe.Radius = s.Radius = *number;
-    if (lab::FirstBadSetting(probe)) {
-      why = "'" + std::string(value) + (*number > 0 ? "' is too large" : "' is not above 0");
-    }
+  probe.Law = TPursuitLaw::ProNav;
+  probe.NavConstant = lab.Settings.NavConstant = *n;
+  if (lab::FirstBadSetting(probe)) why = Outside(value, lab::kMinNavConstant, lab::kMaxNavConstant);
+  return why.empty();
+}
+
+bool ReadLeadAngle(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto degrees = ParseReal(value, why);
+  if (!degrees) return false;
+  lab::TLabSettings probe;
+  probe.Law = TPursuitLaw::Lead;
+  probe.LeadAngleDeg = lab.Settings.LeadAngleDeg = *degrees;
+  if (lab::FirstBadSetting(probe)) {
+    why = Outside(value, lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg);
   }
   return why.empty();
+}
+
+bool ReadRadius(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto radius = ParseReal(value, why);
+  if (!radius) return false;
+  lab::TLabSettings probe;
+  probe.Path = TRabbitPath::Circle;
+  probe.Radius = lab.Settings.Radius = *radius;
+  if (lab::FirstBadSetting(probe)) {
+    why = "'" + std::string(value) + (*radius > 0 ? "' is too large" : "' is not above 0");
+  }
+  return why.empty();
+}
+
+void SetTable(TLabOptions& lab) {
+  lab.Table = true;
+}
+
+void SetOverlay(TLabOptions& lab) {
+  lab.Overlay = true;
+}
+
+// The lab's options, as the runner's own are a table in ChaseCli.cpp: each reads its value, or
+// is a switch that sets its flag.
+struct TLabOption {
+  std::string_view Name;
+  TReadValue Read = nullptr;            // a value's reader; empty for a switch
+  void (*Set)(TLabOptions&) = nullptr;  // a switch's
+  bool TakesValue() const { return Read != nullptr; }
+};
+
+constexpr TLabOption kLabOptions[] = {
+    {"--law", ReadLaw},
+    {"--nav-constant", ReadNavConstant},
+    {"--lead-angle", ReadLeadAngle},
+    {"--path", ReadPath},
+    {"--heading", ReadHeading},
+    {"--radius", ReadRadius},
+    {"--centre", ReadCentre},
+    {"--rounding", ReadRounding},
+    {"--scenario", ReadScenario},
+    {"--ratio", ReadRatio},
+    {"--mice", ReadMice},
+    {"--csv", ReadCsv},
+    {"--table", nullptr, SetTable},
+    {"--speeds", ReadSpeeds},
+    {"--overlay", nullptr, SetOverlay},
+};
+
+const TLabOption* FindLabOption(std::string_view name) {
+  for (const TLabOption& known : kLabOptions) {
+    if (known.Name == name) return &known;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -253,7 +311,7 @@ TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TL
   if (arg.starts_with("--") && equals != std::string_view::npos) {
     const TLabOption* withValue = FindLabOption(arg.substr(0, equals));
     if (withValue == nullptr) return TLabArgument::NotLab;
-    if (!withValue->TakesValue) {
+    if (!withValue->TakesValue()) {
       complaint = {std::string(withValue->Name), "takes no value"};
       return TLabArgument::Bad;
     }
@@ -263,12 +321,8 @@ TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TL
   const TLabOption* option = FindLabOption(name);
   if (option == nullptr) return TLabArgument::NotLab;
   if (!lab.Has(option->Name)) lab.Given.push_back(option->Name);
-  if (option->Name == "--table") {
-    lab.Table = true;
-    return TLabArgument::Taken;
-  }
-  if (option->Name == "--overlay") {
-    lab.Overlay = true;
+  if (!option->TakesValue()) {
+    option->Set(lab);
     return TLabArgument::Taken;
   }
   if (!attached && i + 1 == args.size()) {
@@ -277,7 +331,7 @@ TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TL
   }
   const std::string_view value = attached ? *attached : args[++i];
   std::string why;
-  if (!TakeValue(option->Name, value, lab, why)) {
+  if (!option->Read(value, lab, why)) {
     complaint = {std::string(option->Name), why};
     return TLabArgument::Bad;
   }

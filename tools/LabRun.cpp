@@ -11,19 +11,19 @@
 #include <ostream>
 #include <span>
 #include <sstream>
-#include <thread>
 #include <vector>
 
-#include "ChaseCli.h"
 #include "ChaseCsv.h"
 #include "ChaseExplore.h"
 #include "ChaseReport.h"
 #include "Continuous.h"
 #include "CycleWatch.h"
+#include "ExitCodes.h"
 #include "FileOption.h"
 #include "LabChase.h"
 #include "LabMap.h"
 #include "LabMapRun.h"
+#include "ThreadShare.h"
 
 namespace corvane {
 namespace {
@@ -36,30 +36,42 @@ using lab::TRabbitPath;
 // are kept for every step, and a chase that long has long left the field.
 constexpr int64_t kMostContinuousSteps = 1000000;
 
-// The end of a lab chase run to its end, its step limit or the repeat of its state.
+// The end of a lab chase run to its end, its step limit or its cycle step (CycleWatch.h).
 struct TLabEnd {
-  lab::TLabStep Last;  // the last step run (the start's state when none ran)
+  lab::TLabStep Last;  // the last step (the start's state when none ran; the cycle step's)
   int64_t Steps = 0;
   bool Cycle = false;
 };
 
 // Runs the chase from `start`, calling onStep(step) after every step before deciding whether
-// it goes on.
+// it goes on. A chase locked in a cycle ends at its cycle step, which the watch may see only
+// some steps later: onStep has seen those steps too.
 template <typename OnStep>
 TLabEnd RunLabChase(const TLabSettings& s, const TChaseField& start, int64_t maxSteps,
                     OnStep&& onStep) {
   TLabEnd end;
   end.Last.State = lab::BeginLabChase(s, start);
   end.Last.Distance = RoundedDistance(ShapeCentre(start.Dog), ShapeCentre(start.Rabbit));
-  TCycleWatch watch(end.Last.State, lab::SameMotion);
-  lab::TLabContext context = lab::MakeLabContext(s, end.Last.State);
+  const lab::TLabStep begun = end.Last;
+  TCycleWatch watch(begun.State, lab::SameMotion);
+  const lab::TLabContext fresh = lab::MakeLabContext(s, begun.State);
+  lab::TLabContext context = fresh;
   while (end.Steps < maxSteps) {
     end.Last = lab::LabStep(end.Last.State, context);
     ++end.Steps;
     onStep(end.Last);
     if (end.Last.Outcome) break;
-    end.Cycle = watch.Repeats(end.Last.State, end.Steps);
-    if (end.Cycle) break;
+    if (const int64_t period = watch.Period(end.Last.State, end.Steps)) {
+      const auto advance = [context = fresh](lab::TLabStep& at) mutable {
+        at = lab::LabStep(at.State, context);
+      };
+      const auto same = [](const lab::TLabStep& a, const lab::TLabStep& b) {
+        return lab::SameMotion(a.State, b.State);
+      };
+      end.Steps = ReplayToRepeat(begun, period, advance, same, end.Last).Repeat;
+      end.Cycle = true;
+      break;
+    }
   }
   return end;
 }
@@ -298,18 +310,15 @@ std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field
   const int64_t count = int64_t{speeds.Last} - speeds.First + 1;
   std::vector<TTableRow> rows(static_cast<size_t>(count * count));
   std::atomic<size_t> next{0};
-  const auto work = [&] {
+  const auto work = [&](bool) {
     for (size_t k = next++; k < rows.size(); k = next++) {
       const int64_t rabbit = speeds.First + static_cast<int64_t>(k) / count;
       const int64_t dog = speeds.First + static_cast<int64_t>(k) % count;
       rows[k] = TableRow(s, field, rabbit, dog, maxSteps, horizon);
     }
   };
-  const size_t threads = std::clamp<size_t>(threadCount, 1, rows.size());
-  std::vector<std::thread> pool;
-  for (size_t k = 1; k < threads; ++k) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  // Threads the system will not start are done without, as the map's are.
+  ShareAmongThreads(static_cast<unsigned>(std::clamp<size_t>(threadCount, 1, rows.size())), work);
   return rows;
 }
 
@@ -411,13 +420,6 @@ TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settin
   s.DogSpeed = settings.DogSpeed;
   s.Hungry = settings.Hungry;
   return s;
-}
-
-std::string LabTags(const TLabSettings& s) {
-  if (lab::IsDesigned(s)) return {};
-  return " law=" + std::string(lab::LawName(s.Law)) +
-         " path=" + std::string(lab::PathName(s.Path)) +
-         " rounding=" + std::string(lab::RoundingName(s.Rounding));
 }
 
 int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {

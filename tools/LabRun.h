@@ -39,9 +39,6 @@ bool NeedsLab(const TLabOptions& lab);
 // The lab's settings for the runner's speeds and hunger.
 lab::TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings);
 
-// " law=L path=P rounding=R" when the settings are not the designed ones, else empty.
-std::string LabTags(const lab::TLabSettings& s);
-
 // Runs the request; returns the runner's exit code. The report goes to out unless a file does
 // ("-"), then to err. Throws TOutputLost once out fails.
 int RunLab(const TLabRunRequest& request, std::ostream& out, std::ostream& err);

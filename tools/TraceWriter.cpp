@@ -22,16 +22,16 @@ char* Put(char* at, int64_t value, char after) {
 }  // namespace
 
 TTraceWriter::TTraceWriter(std::ostream& out)
-    : Out(out), Buffer(new char[kBufferBytes]), End(Buffer.get()) {}
+    : out_(out), buffer_(new char[kBufferBytes]), end_(buffer_.get()) {}
 
 // Rows not yet written are the caller's to flush: a destructor cannot say the write failed.
 TTraceWriter::~TTraceWriter() = default;
 
 bool TTraceWriter::Row(int64_t step, const TChaseStepResult& r, const TChaseField& f) {
-  if (static_cast<size_t>(Buffer.get() + kBufferBytes - End) < kLongestRow && !Flush()) {
+  if (static_cast<size_t>(buffer_.get() + kBufferBytes - end_) < kLongestRow && !Flush()) {
     return false;
   }
-  char* at = End;
+  char* at = end_;
   at = Put(at, step, ',');
   at = Put(at, f.Rabbit.Left, ',');
   at = Put(at, f.Rabbit.Top, ',');
@@ -39,14 +39,14 @@ bool TTraceWriter::Row(int64_t step, const TChaseStepResult& r, const TChaseFiel
   at = Put(at, r.RabbitCentre.Y, ',');
   at = Put(at, f.DogCentre.X, ',');
   at = Put(at, f.DogCentre.Y, ',');
-  End = Put(at, r.Distance, '\n');
-  return static_cast<bool>(Out);
+  end_ = Put(at, r.Distance, '\n');
+  return static_cast<bool>(out_);
 }
 
 bool TTraceWriter::Flush() {
-  Out.write(Buffer.get(), End - Buffer.get());
-  End = Buffer.get();
-  return static_cast<bool>(Out);
+  out_.write(buffer_.get(), end_ - buffer_.get());
+  end_ = buffer_.get();
+  return static_cast<bool>(out_);
 }
 
 }  // namespace corvane

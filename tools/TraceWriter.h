@@ -27,9 +27,9 @@ class TTraceWriter {
   bool Flush();
 
  private:
-  std::ostream& Out;
-  std::unique_ptr<char[]> Buffer;
-  char* End;  // where the next row goes
+  std::ostream& out_;
+  std::unique_ptr<char[]> buffer_;
+  char* end_;  // where the next row goes
 };
 
 }  // namespace corvane

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ChaseCli.h"
-#include "UsableCpus.h"
+#include "ThreadShare.h"
 #include "WholeFile.h"
 
 namespace {

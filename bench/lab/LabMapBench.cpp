@@ -11,12 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "HeadlessChase.h"
 #include "LabMap.h"
 #include "OutcomeMap.h"
 #include "QuickMode.h"
+#include "ThreadShare.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ double Seconds(Fn&& fn) {
 int main() {
   using namespace corvane;
   using namespace corvane::lab;
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = UsableCpus();
   const int32_t step = corvane::bench::QuickMode() ? 8 : 1;
   std::printf("%s map, %u threads\n", step == 1 ? "whole-field" : "every 8th start's", threads);
   std::printf("%-10s %-7s %-9s %9s %9s %7s %9s\n", "law", "path", "rounding", "seconds", "floor s",

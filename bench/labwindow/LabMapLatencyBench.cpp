@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "FieldDesign.h"
 #include "LabWindow.h"
 #include "OutcomeMap.h"
+#include "ThreadShare.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   window.Panel->RoundingBox->setCurrentIndex(window.Panel->RoundingBox->findData("exact"));
   const TMapRun heavy = runMap();
 
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = UsableCpus();
   const auto floorStart = Clock::now();
   const TOutcomeMap floor =
       ComputeOutcomeMap({2, 5, false}, kFieldWidth, kFieldHeight, kMapStep, kMapMostSteps, threads);

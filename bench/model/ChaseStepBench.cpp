@@ -14,7 +14,7 @@ void BM_ChaseStep(benchmark::State& state) {
   TChaseField f = FieldAtStart();
   BeginChase(f);
   int steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(ChaseStep(f, 2, 5));
     if (++steps == 120) {
       f = FieldAtStart();
@@ -31,7 +31,7 @@ BENCHMARK(BM_ChaseStep);
 // The whole default chase: 135 steps with their end tests.
 void BM_DefaultChase(benchmark::State& state) {
   int64_t steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     TChaseField f = FieldAtStart();
     const TChaseEnd end = RunChase(f, {2, 5, false}, 100000);
     steps += end.Steps;

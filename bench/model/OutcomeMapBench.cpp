@@ -3,10 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "OutcomeMap.h"
 #include "QuickMode.h"
+#include "ThreadShare.h"
 
 namespace corvane {
 namespace {
@@ -17,7 +16,7 @@ void BM_FullMap(benchmark::State& state) {
   const auto threads = static_cast<unsigned>(state.range(0));
   int64_t chases = 0;
   int64_t steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const TOutcomeMap map =
         ComputeOutcomeMap({2, 5, false}, kFieldWidth, kFieldHeight, 1, 100000, threads);
     chases += static_cast<int64_t>(map.Cells.size());
@@ -30,7 +29,7 @@ void BM_FullMap(benchmark::State& state) {
       benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FullMap)
-    ->Arg(static_cast<int64_t>(std::thread::hardware_concurrency()))
+    ->Arg(static_cast<int64_t>(UsableCpus()))
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -9,8 +9,6 @@
 // usage: corvane_slow_map_bench [RABBIT_SPEED DOG_SPEED [hungry]]
 // With CORVANE_BENCH_QUICK set: once each, every 8th start only (see QuickMode.h).
 
-#include <sched.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +18,7 @@
 #include "Median.h"
 #include "OutcomeMap.h"
 #include "QuickMode.h"
+#include "ThreadShare.h"
 
 namespace corvane {
 namespace {
@@ -28,13 +27,6 @@ struct TCase {
   const char* Name;
   TChaseSettings Settings;
 };
-
-unsigned Cpus() {
-  cpu_set_t mask;
-  CPU_ZERO(&mask);
-  if (sched_getaffinity(0, sizeof mask, &mask) != 0) return 1;
-  return static_cast<unsigned>(CPU_COUNT(&mask));
-}
 
 double Seconds(const TChaseSettings& s, unsigned threads, int64_t& chained) {
   const auto start = std::chrono::steady_clock::now();
@@ -73,7 +65,7 @@ int main(int argc, char** argv) {
               {std::atoi(argv[1]), std::atoi(argv[2]),
                argc >= 4 && std::strcmp(argv[3], "hungry") == 0}}};
   }
-  const unsigned threads = Cpus();
+  const unsigned threads = UsableCpus();
   const int repeats = bench::Repeats(3);
   std::printf("threads %u, %s maps, median of %d\n", threads,
               bench::QuickMode() ? "every 8th start's" : "full-resolution", repeats);

@@ -21,7 +21,7 @@
 #include "CycleWatch.h"
 #include "HeadlessChase.h"
 #include "QuickMode.h"
-#include "UsableCpus.h"
+#include "ThreadShare.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ int64_t FloorChases() {
         steps += corvane::RunChase(
                      f, {rabbit, dog, hungry}, 100000,
                      [&](int64_t step, const corvane::TChaseStepResult&,
-                         const corvane::TChaseField& now) { return !watch.Repeats(now, step); })
+                         const corvane::TChaseField& now) { return watch.Period(now, step) == 0; })
                      .Steps;
       }
     }

@@ -26,7 +26,7 @@
 #include "OutcomeMap.h"
 #include "QuickMode.h"
 #include "RunProcess.h"
-#include "UsableCpus.h"
+#include "ThreadShare.h"
 
 namespace corvane::bench {
 namespace {

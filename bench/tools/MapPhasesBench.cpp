@@ -27,8 +27,8 @@
 #include "OutcomeMap.h"
 #include "QuickMode.h"
 #include "RunProcess.h"
+#include "ThreadShare.h"
 #include "ThreadedPng.h"
-#include "UsableCpus.h"
 
 namespace corvane::bench {
 namespace {

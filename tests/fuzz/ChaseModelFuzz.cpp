@@ -15,7 +15,6 @@
 namespace {
 
 using corvane::TChaseField;
-using corvane::TPoint;
 using corvane::TShapeBounds;
 
 int32_t Wrapped(int64_t v) {

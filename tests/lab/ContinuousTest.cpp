@@ -173,7 +173,8 @@ TEST(InterceptCaptureTime, NeverLongerThanPurePursuit) {
   int compared = 0;
   for (int32_t vd = 1; vd <= 10; ++vd) {
     for (int32_t vr = -10; vr <= 10; ++vr) {
-      for (double heading = 0; heading < 360; heading += 45) {
+      for (int eighth = 0; eighth < 8; ++eighth) {
+        const double heading = 45.0 * eighth;
         for (TPoint dog : {TPoint{0, 0}, TPoint{300, 250}, TPoint{600, 600}, TPoint{564, 700}}) {
           TLabSettings s;
           s.Path = TRabbitPath::Line;
@@ -214,7 +215,8 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
   ASSERT_TRUE(region.has_value());
   EXPECT_EQ(region->IsCircle, row.Law == TPursuitLaw::Intercept);
   int checked = 0;
-  for (double angle = 0; angle < 360; angle += 15) {
+  for (int turn = 0; turn < 24; ++turn) {
+    const double angle = 15.0 * turn;
     const double a = angle * std::numbers::pi / 180;
     for (double scale : {0.96, 1.04}) {
       const TPoint centre{static_cast<int32_t>(std::lround(

@@ -24,7 +24,9 @@ using corvane::testing::TNamedCase;
 using testing::Describe;
 
 // The designed catch distance: a dog not hungry tags the rabbit under half the two widths.
-constexpr double kTagDistance = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+// Whole pixels, as the designed rule halves the widths.
+constexpr int32_t kTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+constexpr double kTagDistance = kTagPixels;
 
 struct TLawRow : TNamedCase {
   TLabSettings Settings;

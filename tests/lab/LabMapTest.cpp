@@ -30,7 +30,7 @@ struct TMapRow : TNamedCase {
 
 class MapCellIsTheChase : public ::testing::TestWithParam<TMapRow> {};
 
-// The map's own loop (in place, with its own cycle finding) must end every chase where the
+// The map's own loop (in place, with its own cycle watch) must end every chase where the
 // recorded chase ends it.
 TEST_P(MapCellIsTheChase, SameOutcomeAndStepsAsTheRecordedChase) {
   const TLabSettings& s = GetParam().Settings;
@@ -44,9 +44,8 @@ TEST_P(MapCellIsTheChase, SameOutcomeAndStepsAsTheRecordedChase) {
       chase.RunToEnd();
       SCOPED_TRACE(::testing::Message() << "start " << column * 40 << "," << row * 40);
       EXPECT_EQ(cell.Outcome, Expected(chase));
-      if (chase.EndReason() != TLabEnd::Cycle) {
-        EXPECT_EQ(cell.Steps, chase.Steps());
-      }
+      // A cycle too: both name its cycle step.
+      EXPECT_EQ(cell.Steps, chase.Steps());
       if (Differs(cell)) ++differing;
     }
   }
@@ -77,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         TMapRow{{"intercept north exact"},
                 Make(TPursuitLaw::Intercept, TRabbitPath::North, TStepRounding::Exact, 4, 5)},
         TMapRow{{"slow truncated dog stalls in cycles"},
-                Make(TPursuitLaw::Pure, TRabbitPath::Line, TStepRounding::Truncate, 0, 1)}),
+                Make(TPursuitLaw::Pure, TRabbitPath::Line, TStepRounding::Truncate, 0, 1)},
+        TMapRow{{"fast exact dog swings about a standing rabbit"},
+                Make(TPursuitLaw::Pure, TRabbitPath::North, TStepRounding::Exact, 0, 300)}),
     ByName());
 
 // On the designed configuration the lab's map is the designed rules' map.

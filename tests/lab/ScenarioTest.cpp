@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever the boat's course, the spiral meets it within one turn.
 TEST(Fog, EveryCourseIsMetWithinTheWorstCase) {
-  for (double heading = 0; heading < 360; heading += 7.5) {
+  for (int course = 0; course < 48; ++course) {
+    const double heading = 7.5 * course;
     TScenarioOptions o;
     o.FogHeadingDeg = heading;
     TFogChase chase(SetUpFog(o), TStepRounding::Exact, 100000);

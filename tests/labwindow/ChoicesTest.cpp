@@ -41,7 +41,7 @@ TEdit Rounding(const char* name) {
 TEdit Scenario(const char* name) {
   return [name](TChoicePanel& p) { Pick(p.ScenarioBox, name); };
 }
-TEdit Both(TEdit a, TEdit b) {
+TEdit Both(const TEdit& a, const TEdit& b) {
   return [a, b](TChoicePanel& p) {
     a(p);
     b(p);

@@ -5,6 +5,8 @@
 // whether the continuous rabbit reaches its hole before the capture the closed forms give, and a
 // plain note when the chase is locked in a cycle.
 
+#include "ChaseRecord.h"
+#include "LabMap.h"
 #include "LabWindowFixture.h"
 #include "NamedCase.h"
 
@@ -46,6 +48,61 @@ INSTANTIATE_TEST_SUITE_P(
                      "tagged"},
         TReadoutCase{
             {"nobody moves: locked in a cycle"}, 0, 0, "Locked in a cycle", "not ended after"}),
+    corvane::testing::ByName{});
+
+struct TCycleReadoutCase : corvane::testing::TNamedCase {
+  lab::TLabSettings Settings;
+  QPoint DogAt;
+};
+
+class CycleReadoutTest : public ::testing::TestWithParam<TCycleReadoutCase> {};
+
+// The readout's last step and its cycle note name the cycle step the lab's map gives the cell
+// (CycleWatch.h): the first step whose state repeats an earlier one.
+TEST_P(CycleReadoutTest, NamesTheMapsCycleStep) {
+  TChoices choices = DesignedChoices();
+  choices.Settings = GetParam().Settings;
+  choices.DogAt = GetParam().DogAt;
+  const std::unique_ptr<TChaseRecord> record = RecordChase(choices);
+  lab::TLabChase* chase = record->LabChase();
+  ASSERT_NE(chase, nullptr);
+  const lab::TLabMapCell cell = lab::LabChaseFromStart(
+      choices.Settings, FieldOf(choices), {GetParam().DogAt.x(), GetParam().DogAt.y()}, kMostSteps);
+  ASSERT_EQ(cell.Outcome, lab::TMapOutcome::NeverEnds);
+  ASSERT_TRUE(chase->CycleRepeats().has_value()) << "the row's chase must cycle";
+  const int64_t first = *chase->CycleRepeats();
+  const QString text = record->ReadoutAt(record->LastStep()).join(QLatin1Char('\n'));
+  EXPECT_EQ(record->LastStep(), cell.Steps) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Step %1 of %1").arg(cell.Steps))) << text.toStdString();
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("from step %1 the dog and the rabbit repeat the same %2 ")
+                        .arg(first)
+                        .arg(cell.Steps - first)))
+      << text.toStdString();
+}
+
+lab::TLabSettings StandingRabbit(lab::TPursuitLaw law, lab::TStepRounding rounding, int dog,
+                                 bool hungry, double nav = lab::kDefaultNavConstant) {
+  lab::TLabSettings s;
+  s.Law = law;
+  s.Rounding = rounding;
+  s.RabbitSpeed = 0;
+  s.DogSpeed = dog;
+  s.Hungry = hungry;
+  s.NavConstant = nav;
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, CycleReadoutTest,
+    ::testing::Values(TCycleReadoutCase{{"fast exact dog swings about a standing rabbit"},
+                                        StandingRabbit(lab::TPursuitLaw::Pure,
+                                                       lab::TStepRounding::Exact, 300, false),
+                                        QPoint(58, 0)},
+                      TCycleReadoutCase{{"pronav dog circles a standing rabbit"},
+                                        StandingRabbit(lab::TPursuitLaw::ProNav,
+                                                       lab::TStepRounding::Round, 4, true, 8),
+                                        QPoint(476, 514)}),
     corvane::testing::ByName{});
 
 }  // namespace

@@ -613,7 +613,7 @@ TEST_P(ChaseCliStandardOutputTest, CarriesTheFileAloneAndTheReportOnStandardErro
   ASSERT_FALSE(bytes.empty());
   EXPECT_TRUE(piped.Out == bytes) << "standard output is not the file's bytes";
   // The map's summary names its time, which differs between the two runs.
-  const auto untimed = [](std::string report) {
+  const auto untimed = [](const std::string& report) {
     return std::regex_replace(report, std::regex(R"( in [0-9.]+ s:)"), " in T s:");
   };
   EXPECT_EQ(untimed(piped.Err), untimed(written.Out));

@@ -12,11 +12,13 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CliRun.h"
@@ -47,6 +49,18 @@ std::vector<std::string> Fields(const std::string& row) {
   for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
   if (!row.empty() && row.back() == ',') fields.emplace_back();
   return fields;
+}
+
+// The parts joined with one blank between each two.
+std::string Spaced(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  bool first = true;
+  for (const std::string_view part : parts) {
+    if (!first) joined += ' ';
+    joined += part;
+    first = false;
+  }
+  return joined;
 }
 
 // The value of key=VALUE in the runner's last line, up to the next blank.
@@ -161,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"mice counted in halves"},
                      {"--scenario", "mice", "--mice", "3.5"},
                      "--mice: '3.5' is not an integer"},
+        // A range of mice was once read as its first number.
+        TBadArgsCase{{"mice given as a range"},
+                     {"--scenario", "mice", "--mice", "4..6"},
+                     "--mice: '4..6' is not an integer"},
         TBadArgsCase{{"mice without their scenario"},
                      {"--scenario", "pond", "--mice", "4"},
                      "--mice: only goes with --scenario mice"},
@@ -360,7 +378,7 @@ TEST_P(LabCsvTest, HoldsEveryStepBesideTheContinuousChase) {
   ASSERT_NE(run.Code, kExitBadArgs) << run.Err;
   const std::vector<std::string> csv = Lines(ReadFile(file));
   const std::vector<std::string> report = Lines(run.Out);
-  const std::string end = report.back();
+  const std::string& end = report.back();
   const int64_t steps = std::stoll(Field(end, "steps"));
   ASSERT_EQ(csv.size(), static_cast<size_t>(steps) + 2) << "a header, the start, then every step";
   EXPECT_EQ(csv[0],
@@ -514,7 +532,9 @@ TEST_P(LabTableTest, RowsAreTheSingleChases) {
   const size_t dots = c.Speeds.find("..");
   const int first = std::stoi(std::string(c.Speeds.substr(0, dots)));
   const int last = std::stoi(std::string(c.Speeds.substr(dots + 2)));
-  const size_t pairs = static_cast<size_t>((last - first + 1) * (last - first + 1));
+  const int count = last - first + 1;
+  const auto speeds = static_cast<size_t>(count);
+  const size_t pairs = speeds * speeds;
   ASSERT_EQ(rows.size(), pairs + 1) << text.Out;
   ASSERT_EQ(csvRows.size(), pairs + 1) << csv.Out;
   EXPECT_EQ(csv.Err, text.Out) << "the text goes to standard error beside a CSV on standard output";
@@ -527,15 +547,15 @@ TEST_P(LabTableTest, RowsAreTheSingleChases) {
     const TSingle plain = SingleChase(single);
     single.push_back("--hungry");
     const TSingle hungry = SingleChase(single);
-    const std::string pair = "rabbit " + rabbit + ", dog " + dog;
-    EXPECT_EQ(steps + " " + outcome, plain.Steps + " " + plain.Outcome) << pair;
-    EXPECT_EQ(hungrySteps + " " + hungryOutcome, hungry.Steps + " " + hungry.Outcome) << pair;
+    std::string pair = "rabbit ";
+    pair.append(rabbit).append(", dog ").append(dog);
+    EXPECT_EQ(Spaced({steps, outcome}), Spaced({plain.Steps, plain.Outcome})) << pair;
+    EXPECT_EQ(Spaced({hungrySteps, hungryOutcome}), Spaced({hungry.Steps, hungry.Outcome})) << pair;
     EXPECT_EQ(ideal, plain.Ideal) << pair;
     const std::vector<std::string> f = Fields(csvRows[k]);
     ASSERT_EQ(f.size(), 8u) << csvRows[k];
-    EXPECT_EQ(
-        f[0] + " " + f[1] + " " + f[2] + " " + f[3] + " " + f[4] + " " + f[5],
-        rabbit + " " + dog + " " + steps + " " + outcome + " " + hungrySteps + " " + hungryOutcome)
+    EXPECT_EQ(Spaced({f[0], f[1], f[2], f[3], f[4], f[5]}),
+              Spaced({rabbit, dog, steps, outcome, hungrySteps, hungryOutcome}))
         << pair;
     EXPECT_EQ(f[6].empty() ? "-" : f[6], ideal) << pair;
   }

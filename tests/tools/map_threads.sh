@@ -35,7 +35,39 @@ same_map "one thread" --threads 1
 same_map "three threads" --threads 3
 same_map "more threads than rows" --threads 1000
 
-# Too little address space for 64 thread stacks: the map is drawn on the threads that started.
+# The lab's table and map share their work the same way: each as on one thread. The table runs
+# on the CPUs the process may use, so one CPU makes it one thread.
+taskset -c 0 "$chase" --table --speeds 1..6 >"$work/table_one" 2>&1
+lab_map=(--step 16 --law pronav --rounding round)
+"$chase" --map "$work/lab_one.png" "${lab_map[@]}" --threads 1 >/dev/null 2>&1
+# same_run NAME WHAT ARGS...: WHAT is "table" (the printed table) or "lab map" (the picture).
+same_run() {
+  local name=$1 what=$2
+  shift 2
+  local code
+  if [[ $what == table ]]; then
+    "$chase" --table --speeds 1..6 "$@" >"$work/run" 2>"$work/err"
+    code=$?
+    cp "$work/table_one" "$work/wanted"
+  else
+    "$chase" --map "$work/run.png" "${lab_map[@]}" "$@" >/dev/null 2>"$work/err"
+    code=$?
+    mv "$work/run.png" "$work/run"
+    cp "$work/lab_one.png" "$work/wanted"
+  fi
+  if ((code != 0)); then
+    fail "$name" "exit code $code: $(tail -c 300 "$work/err")"
+  elif ! cmp -s "$work/run" "$work/wanted"; then
+    fail "$name" "the $what differs from the one on one thread"
+  else
+    ok "$name"
+  fi
+}
+same_run "table on every CPU" table
+same_run "lab map on three threads" "lab map" --threads 3
+
+# Too little address space for 64 thread stacks: the map is drawn, and the table is made, on the
+# threads that started.
 # A sanitized build reserves far more address space than the limit before main, so it cannot run
 # there.
 if ldd "$chase" | grep -q libasan; then
@@ -44,6 +76,8 @@ else
   (
     ulimit -v 150000
     same_map "threads beyond a memory limit" --threads 64
+    same_run "table threads beyond a memory limit" table
+    same_run "lab map threads beyond a memory limit" "lab map" --threads 64
     exit $failures
   )
   failures=$((failures + $?))

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NamedCase.h"
-#include "UsableCpus.h"
+#include "ThreadShare.h"
 
 namespace corvane {
 namespace {
