@@ -332,6 +332,11 @@ std::optional<double> InterceptCaptureTime(const TPursuitStart& s) {
   const double vr = s.TargetSpeed;
   const double dx = s.Target.X - s.Pursuer.X;
   const double dy = s.Target.Y - s.Pursuer.Y;
+  // A dog of no speed stands; one of negative speed runs away from the meeting point its law
+  // aims at (the law meets the rabbit at the speed's size). Either closes on the rabbit only when
+  // the rabbit runs straight at it along the line between them, which pure pursuit's closed form
+  // covers: there both laws point the dog along that line.
+  if (vd <= 0) return IdealCaptureTime(s);
   if (vd > std::abs(vr)) {
     // The collision course: |r0 + vr c t| = vd t has one positive root.
     const double r0sq = dx * dx + dy * dy;

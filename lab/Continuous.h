@@ -62,7 +62,8 @@ std::optional<TPursuitStart> StraightStart(const TLabSettings& s, const TChaseFi
 
 // The closed forms on a straight path, ignoring the hole. Pure: T = (vd r0 + vr u0)/(vd^2 - vr^2).
 // Intercept: T = (vr u0 + sqrt(vr^2 u0^2 + (vd^2 - vr^2) r0^2)) / (vd^2 - vr^2), never longer
-// than the pure pursuit's. Empty when there is no capture.
+// than the pure pursuit's. Empty when there is no capture; a dog of negative speed runs the other
+// way from where either law points it, and is caught only by a rabbit running straight at it.
 std::optional<double> PureCaptureTime(const TPursuitStart& s);
 std::optional<double> InterceptCaptureTime(const TPursuitStart& s);
 

@@ -194,6 +194,101 @@ TEST(InterceptCaptureTime, NeverLongerThanPurePursuit) {
   EXPECT_GT(compared, 1000);
 }
 
+// A dog of no or negative speed under either law: the closed form must say what the integrated
+// chase does, and so must the outcome the map, the table and the comparison read.
+struct TBackwardRow : TNamedCase {
+  TPursuitLaw Law;
+  TRabbitPath Path;
+  double Heading;
+  TPoint DogCentre;
+  int32_t RabbitSpeed, DogSpeed;
+  bool Caught;
+};
+
+class BackwardDog : public ::testing::TestWithParam<TBackwardRow> {};
+
+TEST_P(BackwardDog, ClosedFormAgreesWithTheIntegration) {
+  const TBackwardRow& row = GetParam();
+  TLabSettings s;
+  s.Law = row.Law;
+  s.Path = row.Path;
+  s.HeadingDeg = row.Heading;
+  s.RabbitSpeed = row.RabbitSpeed;
+  s.DogSpeed = row.DogSpeed;
+  TChaseField f = FieldWithDogCentre(row.DogCentre);
+  f.Hole.Top = -1000000;  // the closed forms know no hole
+  constexpr double kUntil = 3000;
+  const std::optional<double> closed = ClosedFormCaptureTime(s, f);
+  const TContinuousChase c = IntegrateContinuous(s, f, kUntil);
+  ASSERT_EQ(c.CaptureTime.has_value(), row.Caught);
+  ASSERT_EQ(closed.has_value(), row.Caught);
+  if (row.Caught) {
+    EXPECT_NEAR(*closed, *c.CaptureTime, kIntegrationErrorBound);
+  }
+  EXPECT_EQ(ContinuousOutcome(s, f, kUntil, kIntegrationStep), c.Outcome);
+}
+
+// The designed rabbit's centre is (564, 508); a dog straight north of it lies on its path.
+INSTANTIATE_TEST_SUITE_P(
+    LawsAndPaths, BackwardDog,
+    ::testing::Values(TBackwardRow{{"intercept running from the designed rabbit"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   2,
+                                   -5,
+                                   false},
+                      TBackwardRow{{"intercept running from a standing rabbit"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   0,
+                                   -3,
+                                   false},
+                      TBackwardRow{{"intercept running from a rabbit crossing its path"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::Line,
+                                   135,
+                                   {300, 250},
+                                   6,
+                                   -2,
+                                   false},
+                      TBackwardRow{{"intercept standing while the rabbit runs by"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   2,
+                                   0,
+                                   false},
+                      TBackwardRow{{"intercept run down by a faster rabbit running straight at it"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {564, 208},
+                                   5,
+                                   -2,
+                                   true},
+                      TBackwardRow{{"pure running from the designed rabbit"},
+                                   TPursuitLaw::Pure,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   2,
+                                   -5,
+                                   false},
+                      TBackwardRow{{"pure run down by a faster rabbit running straight at it"},
+                                   TPursuitLaw::Pure,
+                                   TRabbitPath::North,
+                                   0,
+                                   {564, 208},
+                                   5,
+                                   -2,
+                                   true}),
+    ByName());
+
 // Starts a little inside and a little outside the capture region's boundary, on rays about its
 // centre: the integrated chase must be caught from the first and not from the second.
 struct TRegionRow : TNamedCase {
