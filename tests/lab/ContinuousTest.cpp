@@ -294,7 +294,18 @@ INSTANTIATE_TEST_SUITE_P(
 struct TRegionRow : TNamedCase {
   TPursuitLaw Law;
   int32_t RabbitSpeed, DogSpeed;
+  std::optional<TPoint> HoleAt;  // the hole moved off the designed field, onto the rabbit's path
 };
+
+// The designed field with the dog's centre at `centre` and the row's hole.
+TChaseField RegionField(const TRegionRow& row, TPoint centre) {
+  TChaseField f = FieldWithDogCentre(centre);
+  if (row.HoleAt) {
+    f.Hole.Left = row.HoleAt->X;
+    f.Hole.Top = row.HoleAt->Y;
+  }
+  return f;
+}
 
 class CaptureRegionBoundary : public ::testing::TestWithParam<TRegionRow> {};
 
@@ -304,10 +315,16 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
   s.Law = row.Law;
   s.RabbitSpeed = row.RabbitSpeed;
   s.DogSpeed = row.DogSpeed;
-  const TChaseField designed = FieldAtStart();
-  const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, designed);
+  const TChaseField field = RegionField(row, {0, 0});
+  const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, field);
   ASSERT_TRUE(region.has_value());
   EXPECT_EQ(region->IsCircle, row.Law == TPursuitLaw::Intercept);
+  if (row.HoleAt) {
+    // Off the designed field the rabbit is safe where its centre enters the hole, from the south.
+    const TPoint hole = ShapeCentre(field.Hole);
+    EXPECT_DOUBLE_EQ(region->Centre.X, hole.X);
+    EXPECT_DOUBLE_EQ(region->Centre.Y, hole.Y + field.Hole.Height / 2.0);
+  }
   int checked = 0;
   for (double angle = 0; angle < 360; angle += 15) {
     const double a = angle * std::numbers::pi / 180;
@@ -316,7 +333,7 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
                               region->Centre.X + scale * region->SemiAcross * std::cos(a))),
                           static_cast<int32_t>(std::lround(
                               region->Centre.Y + scale * region->SemiAlong * std::sin(a)))};
-      const TChaseField f = FieldWithDogCentre(centre);
+      const TChaseField f = RegionField(row, centre);
       const bool inside = InsideCaptureRegion(*region, {double(centre.X), double(centre.Y)});
       ASSERT_EQ(inside, scale < 1) << "the rounded start crossed the boundary";
       const TContinuousChase c = IntegrateContinuous(s, f, 100000);
@@ -332,11 +349,33 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
 INSTANTIATE_TEST_SUITE_P(
     Laws, CaptureRegionBoundary,
     ::testing::Values(
-        TRegionRow{{"pure ellipse of the designed speeds"}, TPursuitLaw::Pure, 2, 5},
-        TRegionRow{{"pure ellipse of a nearly as fast rabbit"}, TPursuitLaw::Pure, 4, 5},
-        TRegionRow{{"intercept circle of the designed speeds"}, TPursuitLaw::Intercept, 2, 5},
-        TRegionRow{{"intercept circle of a slow rabbit"}, TPursuitLaw::Intercept, 1, 3}),
+        TRegionRow{{"pure ellipse of the designed speeds"}, TPursuitLaw::Pure, 2, 5, {}},
+        TRegionRow{{"pure ellipse of a nearly as fast rabbit"}, TPursuitLaw::Pure, 4, 5, {}},
+        TRegionRow{{"intercept circle of the designed speeds"}, TPursuitLaw::Intercept, 2, 5, {}},
+        TRegionRow{{"intercept circle of a slow rabbit"}, TPursuitLaw::Intercept, 1, 3, {}},
+        TRegionRow{{"pure ellipse about a hole moved south on the path"},
+                   TPursuitLaw::Pure,
+                   2,
+                   5,
+                   TPoint{544, 250}},
+        TRegionRow{{"intercept circle about a hole moved south on the path"},
+                   TPursuitLaw::Intercept,
+                   2,
+                   5,
+                   TPoint{544, 250}}),
     ByName());
+
+// A hole moved off the rabbit's path never takes it in: there is no region, and the dog that
+// outruns it catches it from anywhere, however near the designed hole's line it passes.
+TEST(CaptureRegion, NoneForAHoleOffThePath) {
+  TLabSettings s;
+  TChaseField f = FieldWithDogCentre({84, 508});
+  f.Hole.Left = 300;
+  EXPECT_FALSE(ContinuousCaptureRegion(s, f).has_value());
+  EXPECT_FALSE(StraightSafeTime(s, f).has_value());
+  EXPECT_EQ(ContinuousOutcome(s, f, 10000, kIntegrationStep), TContinuousOutcome::Caught);
+  EXPECT_EQ(IntegrateContinuous(s, f, 10000).Outcome, TContinuousOutcome::Caught);
+}
 
 // Where the region does not apply, none is given, so the map falls back on integration.
 TEST(CaptureRegion, OnlyForPureOrInterceptOnNorthWithASlowerMovingRabbit) {
