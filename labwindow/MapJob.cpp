@@ -32,11 +32,12 @@ uint64_t TMapJob::Start(TWork work) {
     state->Finished = true;
     if (state->Cancel) return;
     // Delivered on the job's thread by its event loop, and dropped if the job has gone by then;
-    // a job started since has its own number.
+    // a job started since has its own number, and one cancelled after its work ended but before
+    // this ran has its cancel flag set.
     QMetaObject::invokeMethod(
         this,
-        [this, generation] {
-          if (generation_ != generation) return;
+        [this, state, generation] {
+          if (generation_ != generation || state->Cancel) return;
           poll_.stop();
           Poll();
           // A listener to the last progress may have started another job already.
