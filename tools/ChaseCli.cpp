@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -417,6 +418,12 @@ int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::
     code = RunOne(*options, out, err, host);
   } catch (const TOutputLost&) {
     lost = true;
+  } catch (const TOutOfMemory& e) {
+    err << "corvane-chase: not enough memory for " << e.What << "\n";
+    return kExitWriteFailed;
+  } catch (const std::bad_alloc&) {
+    err << "corvane-chase: not enough memory\n";
+    return kExitWriteFailed;
   }
   // What is still buffered is written now, so that a full disk or a closed pipe is seen here.
   if (!lost && out.flush()) return code;

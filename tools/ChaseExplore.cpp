@@ -3,6 +3,8 @@
 
 #include "ChaseExplore.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -71,8 +73,27 @@ double TMapProgress::Finish() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
 }
 
+namespace {
+
+// Whether the process runs under a limit on its address space (ulimit -v).
+bool AddressSpaceLimited() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+}  // namespace
+
 void ComputeWhilePicturesStart(const std::function<void()>& compute,
                                const std::function<void()>& startPictures) {
+  // The font library Qt loads its fonts with does not survive an allocation that fails. Under a
+  // limit on the address space the fonts are loaded first, before the map's threads take their
+  // stacks and its cells, so that what runs short is what the runner checks for.
+  if (AddressSpaceLimited()) {
+    if (startPictures) startPictures();
+    LoadMapFonts();
+    compute();
+    return;
+  }
   std::jthread worker;
   try {
     worker = std::jthread(compute);

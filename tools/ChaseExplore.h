@@ -53,7 +53,7 @@ TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps,
 
 // Runs compute on a thread of its own while this one starts what a picture needs (startPictures,
 // if given, then the map's fonts): Qt and its fonts take some milliseconds. With no thread to be
-// had, one after the other here.
+// had, or under a limit on the address space, one after the other here, the fonts first.
 void ComputeWhilePicturesStart(const std::function<void()>& compute,
                                const std::function<void()>& startPictures);
 

@@ -51,6 +51,7 @@ const QColor kDiffers(255, 0, 255, 130);
 // The starts that differ, as one translucent layer over the field.
 QImage DifferingLayer(const lab::TLabMap& map) {
   QImage layer(map.Width, map.Height, QImage::Format_ARGB32_Premultiplied);
+  if (layer.isNull()) throw TOutOfMemory{"the map's overlay"};
   layer.fill(Qt::transparent);
   const QRgb mark = qPremultiply(kDiffers.rgba());
   for (int32_t row = 0; row < map.Rows; ++row) {

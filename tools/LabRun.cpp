@@ -7,10 +7,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -306,8 +308,15 @@ std::vector<TTableRow> TableRows(const TLabSettings& s, const TChaseField& field
     }
   };
   const size_t threads = std::clamp<size_t>(threadCount, 1, rows.size());
+  // A thread the system cannot start is done without: the rows it would have taken go to the
+  // threads that did start, this one among them.
   std::vector<std::thread> pool;
-  for (size_t k = 1; k < threads; ++k) pool.emplace_back(work);
+  try {
+    pool.reserve(threads - 1);
+    for (size_t k = 1; k < threads; ++k) pool.emplace_back(work);
+  } catch (const std::system_error&) {
+  } catch (const std::bad_alloc&) {
+  }
   work();
   for (std::thread& t : pool) t.join();
   return rows;
