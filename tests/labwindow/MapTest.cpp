@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "FieldDesign.h"
@@ -242,6 +243,29 @@ TEST_F(HeldMapTest, ARabbitDraggedAsTheMapEndsDoesNotShowTheOldMap) {
   ASSERT_TRUE(WaitForMap());
   ASSERT_EQ(held->Seen().size(), 2u);
   EXPECT_EQ(held->Seen().back().RabbitAt, to);
+}
+
+// A map the memory left cannot hold (its cells, or its picture: LayerOf throws for a null one) is
+// said in the readout, and nothing is drawn; the window goes on.
+TEST_F(HeldMapTest, AMapWithoutMemoryIsSaidInTheReadout) {
+  bool asked = false;
+  makeMap_ = [&asked](const TChoices&, const std::function<void(int64_t, int64_t)>&,
+                      const std::atomic<bool>*) -> TMapRecord {
+    asked = true;
+    throw std::bad_alloc();
+  };
+  QSignalSpy finished(W().MapJob, &TMapJob::Finished);
+  W().MapAction->setChecked(true);
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(asked);
+  ASSERT_NE(W().Map(), nullptr);
+  EXPECT_TRUE(W().Map()->OutOfMemory);
+  EXPECT_TRUE(View().Map().Cells.isNull());
+  EXPECT_FALSE(W().MapProgress->isVisible());
+  EXPECT_TRUE(W().Readout->text().contains("Map: not enough memory to make it"))
+      << W().Readout->text().toStdString();
+  W().StepForwardAction->trigger();
+  EXPECT_EQ(W().CurrentStep(), 1);
 }
 
 // The job alone: cancelled after its work has ended but before its end has been delivered, it
