@@ -55,8 +55,8 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --map FILE.png     run a chase from every dog start on the field and draw the\n"
     "                     outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
-    "  --threads N        with --map: run on N threads (default: one per CPU it may\n"
-    "                     use)\n"
+    "  --threads N        with --map: run on N threads, at most one per CPU it may\n"
+    "                     use (the default)\n"
     "  -h, --help         print this and exit\n"
     "  --version          print the version and exit\n";
 // After the lab's options.
@@ -348,18 +348,26 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
     return true;
   };
+  // More threads than the CPUs the process may use only cost their stacks and their switching:
+  // a larger --threads is capped there, as the default is, and the progress line says so.
+  const unsigned cpus = std::max(host.Cpus, 1U);
   const unsigned threads =
-      options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
+      options.ThreadsGiven ? std::min(static_cast<unsigned>(options.Threads), cpus) : cpus;
+  const std::string progressNote =
+      options.ThreadsGiven && static_cast<unsigned>(options.Threads) > cpus
+          ? " on " + std::to_string(cpus) + " threads (--threads " +
+                std::to_string(options.Threads) + " capped at the CPUs this process may use)"
+          : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
   if (NeedsLab(options.Lab)) {
-    return RunLab(
-        {options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
-         options.Compare, options.Map, options.Step, threads, progress, host.StartPictures},
-        out, err);
+    return RunLab({options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
+                   options.Compare, options.Map, options.Step, threads, progress,
+                   host.StartPictures, progressNote},
+                  out, err);
   }
   if (options.Map.Given()) {
     const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,
-                                 progress, host.StartPictures);
+                                 progress, host.StartPictures, progressNote);
     if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
     PrintMapSummary(report, run);
     return kExitDone;

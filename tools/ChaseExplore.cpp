@@ -53,8 +53,11 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-TMapProgress::TMapProgress(std::ostream* err)
-    : Err(err), Started(std::chrono::steady_clock::now()), LastReport(Started) {}
+TMapProgress::TMapProgress(std::ostream* err, std::string note)
+    : Err(err),
+      Note(std::move(note)),
+      Started(std::chrono::steady_clock::now()),
+      LastReport(Started) {}
 
 void TMapProgress::operator()(int64_t done, int64_t total) {
   const auto now = std::chrono::steady_clock::now();
@@ -65,7 +68,7 @@ void TMapProgress::operator()(int64_t done, int64_t total) {
   if (Err == nullptr) return;
   LastReport = now;
   Reported = true;
-  *Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
+  *Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << Note << std::flush;
 }
 
 double TMapProgress::Finish() {
@@ -105,11 +108,12 @@ void ComputeWhilePicturesStart(const std::function<void()>& compute,
 }
 
 TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
-                 std::ostream* progress, const std::function<void()>& startPictures) {
+                 std::ostream* progress, const std::function<void()>& startPictures,
+                 const std::string& progressNote) {
   TTimedMap run;
   ComputeWhilePicturesStart(
       [&] {
-        TMapProgress shown(progress);
+        TMapProgress shown(progress, progressNote);
         run.Map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps, threads,
                                     std::ref(shown));
         run.Seconds = shown.Finish();

@@ -77,7 +77,7 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
   double seconds = 0;
   ComputeWhilePicturesStart(
       [&] {
-        TMapProgress progress(job.Progress);
+        TMapProgress progress(job.Progress, job.ProgressNote);
         labMap = lab::ComputeLabMap(s, field, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps,
                                     job.Threads, std::ref(progress));
         seconds = progress.Finish();
