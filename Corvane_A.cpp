@@ -5,7 +5,9 @@
 // then the window and its event loop.
 
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "CloseOnTerminate.h"
 #include "DisplayCheck.h"
@@ -17,9 +19,12 @@
 
 int main(int argc, char** argv) {
   if (const auto text = corvane::WindowCommandLineText(argc, argv, corvane::kVersion)) {
-    // A help that could not be written (a full disk, a closed pipe) is no success.
+    // A help that could not be written (a full disk, a closed pipe) is no success, and is said in
+    // one line, as the runner says it.
     const bool written = std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    return written ? 0 : 1;
+    if (written) return 0;
+    std::fprintf(stderr, "corvane: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
   }
   // Without a display Qt would abort with a core dump; say why in one line instead.
   const corvane::TDisplayEnvironment display = corvane::CurrentDisplayEnvironment();
