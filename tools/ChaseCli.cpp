@@ -19,6 +19,7 @@
 #include "CycleWatch.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
+#include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
 #include "ProgramFacts.h"
@@ -44,8 +45,9 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "  --hungry           the dog must reach the rabbit, not just tag it\n"
     "  --dog-at LEFT,TOP  the dog's starting top-left corner (default 64,488)\n"
     "  --max-steps N      give up after N steps, with outcome=none and exit code 3\n"
-    "                     (default 100000); a chase whose state repeats ends at\n"
-    "                     once: outcome=none reason=cycle after N steps\n"
+    "                     (default 100000; 1000 for a map of the lab); a chase\n"
+    "                     whose state repeats ends at once: outcome=none\n"
+    "                     reason=cycle after N steps\n"
     "  --trace            print a CSV row per step before the end\n"
     "  --compare          also print what the ideal pursuer of the same speeds does\n"
     "  --svg FILE         draw the field with the dog's trail and the ideal pursuit\n"
@@ -125,6 +127,7 @@ struct TCliOptions {
   TChaseSettings Settings;
   TPoint DogAt{kDesignedDog.Left, kDesignedDog.Top};
   int32_t MaxSteps = 100000;
+  bool MaxStepsGiven = false;
   bool Trace = false;
   bool Help = false;
   bool Version = false;
@@ -223,6 +226,7 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
       break;
     case TOption::MaxSteps:
       o.MaxSteps = value.Number;
+      o.MaxStepsGiven = true;
       break;
     case TOption::Trace:
       o.Trace = true;
@@ -360,10 +364,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
           : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
   if (NeedsLab(options.Lab)) {
-    return RunLab({options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
-                   options.Compare, options.Map, options.Step, threads, progress,
-                   host.StartPictures, progressNote},
-                  out, err);
+    // A lab map follows its chases to the field's scale (kLabMapDefaultSteps) unless --max-steps
+    // says otherwise.
+    const int32_t maxSteps =
+        options.Map.Given() && !options.MaxStepsGiven ? lab::kLabMapDefaultSteps : options.MaxSteps;
+    return RunLab(
+        {options.Lab, options.Settings, options.DogAt, maxSteps, options.Trace, options.Compare,
+         options.Map, options.Step, threads, progress, host.StartPictures, progressNote},
+        out, err);
   }
   if (options.Map.Given()) {
     const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,

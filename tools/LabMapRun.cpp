@@ -100,6 +100,8 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
                         std::string(lab::PathName(s.Path)).c_str(),
                         std::string(lab::RoundingName(s.Rounding)).c_str()));
   decoration.Clauses.push_back(
+      QString::asprintf("each chase followed up to %d steps", job.MaxSteps));
+  decoration.Clauses.push_back(
       QString::asprintf("%lld starts end otherwise than the continuous chase",
                         static_cast<long long>(labMap.DifferingCells)));
   const std::optional<lab::TCaptureRegion> region = lab::ContinuousCaptureRegion(s, field);
@@ -124,7 +126,8 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
   }
   if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
   PrintMapSummary(file.ToStandardOutput() ? err : out, run,
-                  " differ=" + std::to_string(labMap.DifferingCells) + LabTags(s));
+                  " differ=" + std::to_string(labMap.DifferingCells) +
+                      " max_steps=" + std::to_string(job.MaxSteps) + LabTags(s));
   return kExitDone;
 }
 
