@@ -29,9 +29,13 @@ namespace {
   } while (false)
 
 // Whether running the line could write a file, draw a map or run long: such a line is only read.
+// A map is never run, onto standard output ("--map=-") or not: it runs every start of the field,
+// and drawing it needs the QGuiApplication the runner's main makes and this harness does not, so
+// a map run here would find faults of the harness, not of the runner.
 bool Heavy(const std::vector<std::string>& words) {
   for (const std::string& w : words) {
-    for (const std::string_view option : {"--map", "--svg", "--csv"}) {
+    if (w.starts_with("--map")) return true;
+    for (const std::string_view option : {"--svg", "--csv"}) {
       if (w.starts_with(option) && w != std::string(option) + "=-") return true;
     }
   }
