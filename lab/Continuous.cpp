@@ -390,11 +390,17 @@ std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
   const double vd = s.DogSpeed;
   const double vr = s.RabbitSpeed;
   if (!(vd > vr && vr > 0)) return std::nullopt;
-  // Off the designed field the safe point is where the rabbit's centre enters the hole; a hole
-  // off its path leaves it never safe, and the dog catches it from everywhere.
-  const std::optional<double> safe = StraightSafeTime(s, start);
-  if (!safe) return std::nullopt;
-  const double l = vr * *safe;
+  // On the designed field the rabbit's run to the designed safe line; off it, to where its
+  // centre enters the hole, and a hole off its path leaves it never safe, the dog catching it
+  // from everywhere.
+  double l = 0;
+  if (SafeByDesignedLine(start)) {
+    l = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
+  } else {
+    const std::optional<double> safe = StraightSafeTime(s, start);
+    if (!safe) return std::nullopt;
+    l = vr * *safe;
+  }
   if (!(l > 0)) return std::nullopt;
   const TPlanePoint r0 = RabbitStart(start);
   TCaptureRegion region;
