@@ -55,7 +55,7 @@ row() {
   local held
   held=$(cd "$dir" && ls -A | tr '\n' ' ')
   if [[ -z $old ]]; then
-    [[ -z $held ]] && ok "$name" || fail "$name" "left [$held]"
+    if [[ -z $held ]]; then ok "$name"; else fail "$name" "left [$held]"; fi
   elif [[ $held != "chase.csv " ]]; then
     fail "$name" "left [$held]"
   elif [[ $(<"$target") != "$old" ]]; then
