@@ -210,7 +210,7 @@ TEST_P(MovedPieceMapTest, OnlyTheRabbitAndTheHoleRedoTheMap) {
   EXPECT_EQ(W().Map(), nullptr) << "the map made for the old place is still shown";
   ASSERT_TRUE(WaitForMap());
   ASSERT_EQ(held->Seen().size(), 2u);
-  const TChoices& after = held->Seen().back();
+  const TChoices after = held->Seen().back();  // Seen() hands back a copy
   const QPoint up(0, -1);
   EXPECT_EQ(after.RabbitAt, before.RabbitAt + (row.Piece == TPiece::Rabbit ? up : QPoint()));
   EXPECT_EQ(after.HoleAt, before.HoleAt + (row.Piece == TPiece::Hole ? up : QPoint()));
