@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "DisplayCheck.h"
@@ -16,9 +18,13 @@ namespace corvane {
 std::optional<int> PrepareForWindow(int argc, const char* const* argv,
                                     const TWindowProgram& program) {
   if (const auto text = WindowCommandLineText(argc, argv, program)) {
-    // A help that could not be written (a full disk, a closed pipe) is no success.
+    // A help that could not be written (a full disk, a closed pipe) is no success, and is said in
+    // one line, as the runner says it.
     const bool written = std::fputs(text->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    return written ? 0 : 1;
+    if (written) return 0;
+    const std::string name(program.Name);
+    std::fprintf(stderr, "%s: cannot write the output: %s\n", name.c_str(), std::strerror(errno));
+    return 1;
   }
   // Without a display Qt would abort with a core dump; say why in one line instead.
   const TDisplayEnvironment display = CurrentDisplayEnvironment();

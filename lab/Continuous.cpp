@@ -85,14 +85,18 @@ class TContinuousLaw {
   TPlanePoint Turn_;
 };
 
-// When the rabbit first becomes safe at or after `from`, if before `to`: on North at the moment
-// its top reaches the designed safe line; elsewhere when its centre enters the hole's
-// half-height about the hole's centre (found by bisection inside the step that enters it).
+// When the rabbit first becomes safe at or after `from`, if before `to`: on North on the
+// designed field at the moment its top reaches the designed safe line; elsewhere when its centre
+// enters the hole's half-height about the hole's centre (found by bisection inside the step that
+// enters it).
 class TSafety {
  public:
   TSafety(const TLabSettings& s, const TChaseField& start, const TContinuousLaw& law)
-      : S_(s), Hole_(start.Hole), Law_(law) {
-    if (s.Path == TRabbitPath::North) {
+      : S_(s),
+        Hole_(start.Hole),
+        Law_(law),
+        ByLine_(s.Path == TRabbitPath::North && SafeByDesignedLine(start)) {
+    if (ByLine_) {
       if (s.RabbitSpeed > 0) {
         const double l = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
         NorthTime_ = l > 0 ? l / s.RabbitSpeed : 0;
@@ -103,7 +107,7 @@ class TSafety {
   }
 
   std::optional<double> Within(double from, double to) const {
-    if (S_.Path == TRabbitPath::North) {
+    if (ByLine_) {
       if (NorthTime_ && *NorthTime_ <= to) return *NorthTime_;
       return std::nullopt;
     }
@@ -122,6 +126,7 @@ class TSafety {
   const TLabSettings& S_;
   TShapeBounds Hole_;
   const TContinuousLaw& Law_;
+  bool ByLine_;
   std::optional<double> NorthTime_;
 };
 
@@ -332,6 +337,11 @@ std::optional<double> InterceptCaptureTime(const TPursuitStart& s) {
   const double vr = s.TargetSpeed;
   const double dx = s.Target.X - s.Pursuer.X;
   const double dy = s.Target.Y - s.Pursuer.Y;
+  // A dog of no speed stands; one of negative speed runs away from the meeting point its law
+  // aims at (the law meets the rabbit at the speed's size). Either closes on the rabbit only when
+  // the rabbit runs straight at it along the line between them, which pure pursuit's closed form
+  // covers: there both laws point the dog along that line.
+  if (vd <= 0) return IdealCaptureTime(s);
   if (vd > std::abs(vr)) {
     // The collision course: |r0 + vr c t| = vd t has one positive root.
     const double r0sq = dx * dx + dy * dy;
@@ -380,7 +390,17 @@ std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
   const double vd = s.DogSpeed;
   const double vr = s.RabbitSpeed;
   if (!(vd > vr && vr > 0)) return std::nullopt;
-  const double l = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
+  // On the designed field the rabbit's run to the designed safe line; off it, to where its
+  // centre enters the hole, and a hole off its path leaves it never safe, the dog catching it
+  // from everywhere.
+  double l = 0;
+  if (SafeByDesignedLine(start)) {
+    l = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
+  } else {
+    const std::optional<double> safe = StraightSafeTime(s, start);
+    if (!safe) return std::nullopt;
+    l = vr * *safe;
+  }
   if (!(l > 0)) return std::nullopt;
   const TPlanePoint r0 = RabbitStart(start);
   TCaptureRegion region;
@@ -399,7 +419,7 @@ bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre) {
 
 std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField& start) {
   if (s.Path == TRabbitPath::Circle) return std::nullopt;
-  if (s.Path == TRabbitPath::North) {
+  if (s.Path == TRabbitPath::North && SafeByDesignedLine(start)) {
     const double gap = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
     if (gap < 0) return 0.0;
     if (s.RabbitSpeed <= 0) return std::nullopt;

@@ -62,7 +62,8 @@ std::optional<TPursuitStart> StraightStart(const TLabSettings& s, const TChaseFi
 
 // The closed forms on a straight path, ignoring the hole. Pure: T = (vd r0 + vr u0)/(vd^2 - vr^2).
 // Intercept: T = (vr u0 + sqrt(vr^2 u0^2 + (vd^2 - vr^2) r0^2)) / (vd^2 - vr^2), never longer
-// than the pure pursuit's. Empty when there is no capture.
+// than the pure pursuit's. Empty when there is no capture; a dog of negative speed runs the other
+// way from where either law points it, and is caught only by a rabbit running straight at it.
 std::optional<double> PureCaptureTime(const TPursuitStart& s);
 std::optional<double> InterceptCaptureTime(const TPursuitStart& s);
 
@@ -80,16 +81,17 @@ struct TCaptureRegion {
   double SemiAcross = 0;  // across it (east-west)
 };
 
-// Empty unless the path is North, the law Pure or Intercept and DogSpeed > RabbitSpeed > 0 (a
-// standing or backward rabbit is caught from everywhere, a faster one from nowhere).
+// Empty unless the path is North, the law Pure or Intercept, DogSpeed > RabbitSpeed > 0 (a
+// standing or backward rabbit is caught from everywhere, a faster one from nowhere) and the
+// rabbit reaches safety (StraightSafeTime; off the designed field, a hole on its path).
 std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
                                                       const TChaseField& start);
 // Strictly inside: the boundary's starts meet the rabbit exactly as it becomes safe.
 bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre);
 
 // On a straight path, when the continuous rabbit becomes safe (empty when it never does): on
-// North when its top reaches the designed safe line, elsewhere when its centre comes within the
-// hole's half-height of the hole's centre.
+// North on the designed field when its top reaches the designed safe line, elsewhere when its
+// centre comes within the hole's half-height of the hole's centre (SafeByDesignedLine).
 std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField& start);
 
 // The continuous outcome for the map, of a chase followed up to `until` steps: by the capture

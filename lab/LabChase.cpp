@@ -116,15 +116,19 @@ bool RealCatchTest(double distance, const TLabSettings& s, const TChaseField& f)
   return distance < under;
 }
 
-bool RabbitSafe(const TLabSettings& s, const TChaseField& f, TPlanePoint rabbit) {
-  if (s.Path == TRabbitPath::North) {
+// On North on the designed field by the designed test of the rabbit's box against the hole's;
+// anywhere else by the hole's own test (SafeByDesignedLine).
+bool RabbitSafe(const TLabContext& c, const TChaseField& f, TPlanePoint rabbit) {
+  if (c.Settings.Path == TRabbitPath::North && c.DesignedSafety) {
     return SafeTest(f.Rabbit, f.Hole, WrapSub(f.Rabbit.Height, f.Hole.Height));
   }
   return SafeOffNorth(rabbit, f.Hole);
 }
 
-// The designed rules themselves, with the lab's exact centres kept beside them.
-void DesignedAdvance(TLabState& state, const TLabSettings& s, TLabStepReport& out) {
+// The designed rules themselves, with the lab's exact centres kept beside them. Off the designed
+// field the rabbit is safe by the hole's own test, the step otherwise the designed one.
+void DesignedAdvance(TLabState& state, const TLabContext& c, TLabStepReport& out) {
+  const TLabSettings& s = c.Settings;
   TChaseField& f = state.Field;
   const TChaseStepResult r = ChaseStep(f, s.RabbitSpeed, s.DogSpeed);
   state.Dog = ToPlane(f.DogCentre);
@@ -134,8 +138,18 @@ void DesignedAdvance(TLabState& state, const TLabSettings& s, TLabStepReport& ou
   out.PreviousDogCentre = r.PreviousDogCentre;
   out.Distance = r.Distance;
   out.ExactDistance = Length(state.Dog.X - state.Rabbit.X, state.Dog.Y - state.Rabbit.Y);
-  out.Outcome =
-      EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
+  if (c.DesignedSafety) {
+    out.Outcome =
+        EndOfStep(r, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog, f.Rabbit, f.Hole, f.StopChase);
+    return;
+  }
+  const bool caught =
+      CatchTest(r.Distance, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog.Width, f.Rabbit.Width);
+  if (caught || SafeOffNorth(ToPlane(r.RabbitCentre), f.Hole) || f.StopChase) {
+    out.Outcome = ChaseOutcome(caught, s.Hungry, f.StopChase);
+  } else {
+    out.Outcome.reset();
+  }
 }
 
 }  // namespace
@@ -187,6 +201,7 @@ TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
   TLabContext c;
   c.Settings = s;
   c.Designed = IsDesigned(s);
+  c.DesignedSafety = SafeByDesignedLine(start.RabbitOrigin, start.Field.Rabbit, start.Field.Hole);
   c.Motion = RabbitMotion(s, start.RabbitOrigin);
   if (s.Path == TRabbitPath::Circle) c.Circle = TCircleSteps(c.Motion);
   c.LeadTurn = LeadTurn(s);
@@ -356,7 +371,7 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
                                         f.Dog.Width, f.Rabbit.Width)
                             : RealCatchTest(out.ExactDistance, s, f);
   const TPlanePoint rabbitTested = whole ? ToPlane(out.RabbitCentre) : next.Rabbit;
-  if (caught || RabbitSafe(s, f, rabbitTested) || f.StopChase) {
+  if (caught || RabbitSafe(c, f, rabbitTested) || f.StopChase) {
     out.Outcome = ChaseOutcome(caught, s.Hungry, f.StopChase);
   } else {
     out.Outcome.reset();
@@ -370,7 +385,7 @@ TLabStepReport AdvanceLab(TLabState& next, TLabContext& c) {
   // copied out through the stack, whose narrow store of the outcome stalls the wide load after.
   TLabStepReport out;
   if (c.Designed) {
-    DesignedAdvance(next, c.Settings, out);
+    DesignedAdvance(next, c, out);
   } else {
     Advance(next, c, out);
   }

@@ -4,15 +4,15 @@
 #pragma once
 
 // One chase of the lab, step by step. The designed configuration (IsDesigned) runs ChaseStep and
-// EndOfStep themselves; every other configuration follows the same order: the rabbit moves, the
-// dog picks its heading from the positions after the rabbit's move and steps DogSpeed pixels
-// along it, then the end tests run.
+// EndOfStep themselves (off the designed field with the hole's safe test below); every other
+// configuration follows the same order: the rabbit moves, the dog picks its heading from the
+// positions after the rabbit's move and steps DogSpeed pixels along it, then the end tests run.
 //
 // End tests. Truncate and Round use the designed tests on whole pixels (the rounded distance
 // between the centres). Carry and Exact use the same thresholds on the real distance. A rabbit on
-// North is safe by the designed test of its box against the hole's; on any other path it is safe
-// when its centre comes within the hole's half-height of the hole's centre (a hole off its path
-// never makes it safe).
+// North on the designed field is safe by the designed test of its box against the hole's; on any
+// other path or field it is safe when its centre comes within the hole's half-height of the
+// hole's centre (a hole off its path never makes it safe; SafeByDesignedLine).
 //
 // The rabbit. On North it moves in whole pixels as designed. On Line and Circle its exact centre
 // is a function of the step number (no drift accumulates), and it is drawn, and tested under
@@ -71,6 +71,7 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s);
 struct TLabContext {
   TLabSettings Settings;
   bool Designed = true;
+  bool DesignedSafety = true;  // SafeByDesignedLine: the designed field's rabbit and hole
   TRabbitMotion Motion;
   TCircleSteps Circle;         // Circle: the rabbit at whole steps, a step ahead
   TPlanePoint LeadTurn{1, 0};  // Lead: the cosine and sine of the lead angle

@@ -42,6 +42,19 @@ struct TLabMap : TStartGrid<TLabMapCell> {
   bool Cancelled = false;      // the cancel flag stopped it; the cells are incomplete
 };
 
+// The runner's lab map follows each chase up to this many steps unless asked for more: a chase
+// still going then (a carried dog swinging about its rabbit for ever, a hole off the rabbit's
+// path) is shown as never ending. The field's scale sets it: both animals start on the field, so
+// a continuous dog that gains at least a pixel a step on its rabbit catches it within the field's
+// diagonal (860 px), and a rabbit that runs at least a pixel a step reaches a hole on the field
+// within its height. It keeps the whole field's map of any settings within two seconds (the lab
+// map benchmark), where the Lab's limit (4000 steps over every second start) would take four
+// times its work. The designed rules' map keeps its own limit.
+inline constexpr int32_t kLabMapDefaultSteps = 1000;
+static_assert(int64_t{kLabMapDefaultSteps} * kLabMapDefaultSteps >=
+                  int64_t{kFieldWidth} * kFieldWidth + int64_t{kFieldHeight} * kFieldHeight,
+              "the default limit covers a chase across the field's diagonal");
+
 // The continuous chase of a cell (ContinuousMapOutcome) is followed up to twice the discrete
 // chase's steps plus kMapContinuousSlack before it counts as never ending.
 inline constexpr double kMapContinuousSlack = 100;

@@ -7,6 +7,8 @@
 #include <limits>
 #include <numbers>
 
+#include "FieldDesign.h"
+
 namespace corvane::lab {
 namespace {
 
@@ -116,6 +118,18 @@ bool SafeOffNorth(TPlanePoint rabbit, const TShapeBounds& hole) {
   const double dx = rabbit.X - h.X;
   const double dy = rabbit.Y - h.Y;
   return dx * dx + dy * dy <= half * half;
+}
+
+bool SafeByDesignedLine(TPlanePoint rabbitOrigin, const TShapeBounds& rabbit,
+                        const TShapeBounds& hole) {
+  const TPoint designed = ShapeCentre(kDesignedRabbit);
+  return rabbitOrigin.X == designed.X && rabbitOrigin.Y == designed.Y &&
+         rabbit.Width == kDesignedRabbit.Width && rabbit.Height == kDesignedRabbit.Height &&
+         hole == kDesignedHole;
+}
+
+bool SafeByDesignedLine(const TChaseField& start) {
+  return SafeByDesignedLine(RabbitStart(start), start.Rabbit, start.Hole);
 }
 
 }  // namespace corvane::lab

@@ -73,4 +73,13 @@ TPlanePoint StraightCourse(const TLabSettings& s);
 // hole's centre.
 bool SafeOffNorth(TPlanePoint rabbit, const TShapeBounds& hole);
 
+// Whether a rabbit on North is safe by the designed test (SafeTest: its box's left plus top
+// against the hole's), which holds only on the designed field: the rabbit starting centred at
+// `rabbitOrigin` where the designed field has it, at its designed size, and the hole in its
+// designed place. That test is a diagonal line through the designed hole that stands for the
+// hole only there; on any other field a rabbit on North is safe as off it, by SafeOffNorth.
+bool SafeByDesignedLine(TPlanePoint rabbitOrigin, const TShapeBounds& rabbit,
+                        const TShapeBounds& hole);
+bool SafeByDesignedLine(const TChaseField& start);
+
 }  // namespace corvane::lab

@@ -107,35 +107,42 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
   const double k = setup.Ratio;
   const double R = setup.Settings.Radius;
   const TPlanePoint centre = *setup.Settings.Centre;
+  // The discrete chase's half of the line: its end, or where its dog settled.
+  std::string discrete;
   if (outcome) {
-    // The continuous dog timed to the same tag distance as the discrete one: for k = 1 it only
-    // comes ever nearer the duck, so its capture proper never comes.
+    discrete =
+        Format("discrete %s after %lld steps", std::string(ChaseOutcomeName(*outcome)).c_str(),
+               static_cast<long long>(chase.Steps()));
+  } else {
+    // The dog's mean distance from the centre over the duck's last lap.
+    const auto lap = static_cast<int64_t>(std::ceil(2 * kPi * R / setup.Settings.RabbitSpeed));
+    double sum = 0;
+    int64_t counted = 0;
+    for (int64_t s = std::max<int64_t>(0, chase.Steps() - lap); s <= chase.Steps(); ++s) {
+      sum += Distance(chase.At(s).State.Dog, centre);
+      ++counted;
+    }
+    const double limit = sum / static_cast<double>(counted);
+    r.Discrete.push_back({"limit_radius", limit});
+    discrete = Format("discrete limit radius %.2f over the last lap of %lld steps", limit,
+                      static_cast<long long>(chase.Steps()));
+  }
+  // The continuous half follows from k alone, whatever the discrete dog did: below 1 the dog
+  // settles on the circle of radius k R; from 1 on it catches the duck. It is timed to the same
+  // tag distance as the discrete dog, since for k = 1 it only comes ever nearer the duck and its
+  // capture proper never comes.
+  std::string continuous;
+  if (k < 1) {
+    r.Continuous.push_back({"limit_radius", k * R});
+    continuous = Format("continuous k*R = %.2f", k * R);
+  } else {
     const TContinuousChase c = IntegrateContinuous(
         setup.Settings, setup.Field, static_cast<double>(setup.MaxSteps), kTagDistance);
     if (c.CaptureTime) r.Continuous.push_back({"tag_time", *c.CaptureTime});
-    r.Line = Format(
-        "pond: k=%.2f R=%.0f: discrete %s after %lld steps; continuous (k >= 1 "
-        "catches) within the tag distance after %s steps",
-        k, R, std::string(ChaseOutcomeName(*outcome)).c_str(),
-        static_cast<long long>(chase.Steps()),
-        c.CaptureTime ? Format("%.2f", *c.CaptureTime).c_str() : "no");
-    return r;
+    continuous = Format("continuous (k >= 1 catches) within the tag distance after %s steps",
+                        c.CaptureTime ? Format("%.2f", *c.CaptureTime).c_str() : "no");
   }
-  // The dog's mean distance from the centre over the duck's last lap.
-  const auto lap = static_cast<int64_t>(std::ceil(2 * kPi * R / setup.Settings.RabbitSpeed));
-  double sum = 0;
-  int64_t counted = 0;
-  for (int64_t s = std::max<int64_t>(0, chase.Steps() - lap); s <= chase.Steps(); ++s) {
-    sum += Distance(chase.At(s).State.Dog, centre);
-    ++counted;
-  }
-  const double limit = sum / static_cast<double>(counted);
-  r.Discrete.push_back({"limit_radius", limit});
-  r.Continuous.push_back({"limit_radius", k * R});
-  r.Line = Format(
-      "pond: k=%.2f R=%.0f: discrete limit radius %.2f over the last lap of %lld steps; "
-      "continuous k*R = %.2f",
-      k, R, limit, static_cast<long long>(chase.Steps()), k * R);
+  r.Line = Format("pond: k=%.2f R=%.0f: %s; %s", k, R, discrete.c_str(), continuous.c_str());
   return r;
 }
 

@@ -15,6 +15,7 @@ namespace corvane::labwindow {
 
 QImage RenderField(const TFieldPicture& picture) {
   QImage image(FieldSize(), QImage::Format_RGB32);
+  if (image.isNull()) return image;  // no memory for it: WritePng says so
   QPainter p(&image);
   PaintField(p, picture.Scene, &picture.Map, picture.Overlays, picture.TrailColour);
   return image;
@@ -30,6 +31,10 @@ bool WriteText(const QString& file, const QByteArray& text, QString* error) {
 }
 
 bool WritePng(const QString& file, const QImage& image, QString* error) {
+  if (image.isNull()) {
+    if (error) *error = QObject::tr("Not enough memory for the picture.");
+    return false;
+  }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

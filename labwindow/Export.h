@@ -20,9 +20,12 @@ struct TFieldPicture {
   QColor TrailColour;
 };
 
-// The field at its designed size, one pixel per field pixel.
+// The field at its designed size, one pixel per field pixel; a null image when the memory left
+// cannot hold it.
 QImage RenderField(const TFieldPicture& picture);
 
+// Fails, saying why in *error, for a null image (one there was no memory for) as for a file that
+// cannot be written.
 bool WritePng(const QString& file, const QImage& image, QString* error);
 bool WriteFieldSvg(const QString& file, const TFieldPicture& picture, const QString& title,
                    QString* error);

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <new>
 
 #include "AppIcon.h"
 #include "Export.h"
@@ -69,6 +70,13 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   connect(&timer_, &QTimer::timeout, this, &TLabWindow::Tick);
   connect(MapJob, &TMapJob::ProgressChanged, MapProgress, &QProgressBar::setValue);
   connect(MapJob, &TMapJob::Finished, this, &TLabWindow::MapFinished);
+  connect(MapJob, &TMapJob::Unstarted, this, [this](uint64_t generation) {
+    if (generation != MapJob->Generation()) return;
+    // Said as a map there was no memory for: a thread is memory for its stack.
+    computing_ = std::make_shared<TMapRecord>();
+    computing_->OutOfMemory = true;
+    MapFinished(generation);
+  });
   connect(Panel, &TChoicePanel::Edited, this, [this] {
     Panel->ReadInto(choices_);
     Rebuild();
@@ -389,9 +397,13 @@ void TLabWindow::ShowStep(int64_t step) {
 void TLabWindow::ShowReadout() {
   QStringList lines = record_->ReadoutAt(step_);
   if (map_ && MapWanted()) {
-    lines << tr("Map: %1 of %2 starts end differently in the continuous chase")
-                 .arg(map_->Map.DifferingCells)
-                 .arg(qlonglong(map_->Map.Cells.size()));
+    if (map_->OutOfMemory) {
+      lines << tr("Map: not enough memory to make it");
+    } else {
+      lines << tr("Map: %1 of %2 starts end differently in the continuous chase")
+                   .arg(map_->Map.DifferingCells)
+                   .arg(qlonglong(map_->Map.Cells.size()));
+    }
   }
   Readout->SetText(lines.join(QStringLiteral(" \u00b7 ")));
   Readout->setToolTip(lines.join(QLatin1Char('\n')));
@@ -456,7 +468,14 @@ void TLabWindow::RestartMap() {
   MapJob->Start(
       [result, choices, make = services_.MakeMap](
           const std::atomic<bool>* cancel, const std::function<void(int64_t, int64_t)>& progress) {
-        *result = make(choices, progress, cancel);
+        // A map, or its picture, that the memory left cannot hold is said in the readout; an
+        // exception let out of the job's thread would end the program.
+        try {
+          *result = make(choices, progress, cancel);
+        } catch (const std::bad_alloc&) {
+          *result = {};
+          result->OutOfMemory = true;
+        }
       });
 }
 
@@ -466,7 +485,7 @@ void TLabWindow::MapFinished(uint64_t generation) {
   computing_.reset();
   MapProgress->setValue(100);
   MapProgress->hide();
-  if (map_) View->SetMap(map_->Layer);
+  if (map_ && !map_->OutOfMemory) View->SetMap(map_->Layer);
   ShowReadout();
 }
 

@@ -3,6 +3,8 @@
 
 #include "MapJob.h"
 
+#include <system_error>
+
 namespace corvane::labwindow {
 
 TMapJob::TMapJob(QObject* parent) : QObject(parent) {
@@ -24,26 +26,35 @@ uint64_t TMapJob::Start(TWork work) {
   state_ = state;
   lastPercent_ = -1;
   // The thread never outlives the job: the destructor cancels and joins it first.
-  thread_ = std::thread([this, state, work = std::move(work), generation] {
-    work(&state->Cancel, [&state](int64_t done, int64_t total) {
-      state->Total.store(total, std::memory_order_relaxed);
-      state->Done.store(done, std::memory_order_relaxed);
+  try {
+    thread_ = std::thread([this, state, work = std::move(work), generation] {
+      work(&state->Cancel, [&state](int64_t done, int64_t total) {
+        state->Total.store(total, std::memory_order_relaxed);
+        state->Done.store(done, std::memory_order_relaxed);
+      });
+      state->Finished = true;
+      if (state->Cancel) return;
+      // Delivered on the job's thread by its event loop, and dropped if the job has gone by then;
+      // a job started since has its own number, and one cancelled after its work ended but before
+      // this ran has its cancel flag set.
+      QMetaObject::invokeMethod(
+          this,
+          [this, state, generation] {
+            if (generation_ != generation || state->Cancel) return;
+            poll_.stop();
+            Poll();
+            // A listener to the last progress may have started another job already.
+            if (generation_ == generation) emit Finished(generation);
+          },
+          Qt::QueuedConnection);
     });
+  } catch (const std::system_error&) {
+    // No thread to be had: the work is not run, and the window hears so at once.
     state->Finished = true;
-    if (state->Cancel) return;
-    // Delivered on the job's thread by its event loop, and dropped if the job has gone by then;
-    // a job started since has its own number.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-          if (generation_ != generation) return;
-          poll_.stop();
-          Poll();
-          // A listener to the last progress may have started another job already.
-          if (generation_ == generation) emit Finished(generation);
-        },
-        Qt::QueuedConnection);
-  });
+    state->Cancel = true;
+    emit Unstarted(generation);
+    return generation;
+  }
   poll_.start();
   emit ProgressChanged(0);
   return generation;

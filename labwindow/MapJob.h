@@ -31,6 +31,7 @@ class TMapJob : public QObject {
   ~TMapJob() override;
 
   // Cancels what runs, then runs `work` on a thread of its own. Returns the new job's number.
+  // When the system gives no thread for it, the work is not run and Unstarted is sent.
   uint64_t Start(TWork work);
   // Asks the running work to stop, without waiting for it: its thread is joined once it has
   // stopped (within one of the work's checks), at the latest when the job is destroyed.
@@ -45,6 +46,8 @@ class TMapJob : public QObject {
   // The work numbered `generation` ran to its end (never sent for a cancelled one).
   void Finished(uint64_t generation);
   void Cancelled(uint64_t generation);
+  // No thread could be started for the work numbered `generation`; it never runs.
+  void Unstarted(uint64_t generation);
 
  private:
   struct TState {

@@ -4,6 +4,7 @@
 #include "MapRecord.h"
 
 #include <QObject>
+#include <new>
 
 #include "ChaseRecord.h"
 #include "FieldDesign.h"
@@ -44,6 +45,7 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
   TMapLayer layer;
   if (map.Columns <= 0 || map.Rows <= 0) return layer;
   layer.Cells = QImage(map.Columns, map.Rows, QImage::Format_RGB32);
+  if (layer.Cells.isNull()) throw std::bad_alloc();
   bool seen[4] = {};
   for (int32_t row = 0; row < map.Rows; ++row) {
     auto* line = reinterpret_cast<QRgb*>(layer.Cells.scanLine(row));
@@ -60,6 +62,7 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
   layer.Origin = QPointF(centre.X, centre.Y);
   layer.CellSize = map.Step;
   layer.DifferingMarks = MarksOf(layer.Cells.size(), layer.Differing);
+  if (layer.DifferingMarks.isNull()) throw std::bad_alloc();
   for (lab::TMapOutcome o : {lab::TMapOutcome::Tagged, lab::TMapOutcome::Caught,
                              lab::TMapOutcome::Safe, lab::TMapOutcome::NeverEnds}) {
     if (seen[static_cast<int>(o)]) layer.Legend.push_back({MapColour(o), MapOutcomeText(o)});

@@ -21,6 +21,8 @@ inline constexpr int32_t kMapMostSteps = 4000;
 struct TMapRecord {
   lab::TLabMap Map;
   TMapLayer Layer;
+  // The map or its picture could not be had for want of memory: Map and Layer are empty.
+  bool OutOfMemory = false;
 };
 
 // The colour of a discrete outcome on the map, and its legend.
@@ -33,7 +35,8 @@ TMapRecord ComputeMap(const TChoices& choices, unsigned threads,
                       const std::function<void(int64_t, int64_t)>& progress,
                       const std::atomic<bool>* cancel, int32_t step = kMapStep);
 
-// The layer the field draws for a map computed on `field`.
+// The layer the field draws for a map computed on `field`. Throws std::bad_alloc when its
+// pictures cannot be had (a QImage too large for the memory left is null rather than thrown).
 TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field);
 
 }  // namespace corvane::labwindow

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "CycleWatch.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
+#include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
 #include "ProgramFacts.h"
@@ -43,9 +45,10 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "  --hungry           the dog must reach the rabbit, not just tag it\n"
     "  --dog-at LEFT,TOP  the dog's starting top-left corner (default 64,488)\n"
     "  --max-steps N      give up after N steps, with outcome=none and exit code 3\n"
-    "                     (default 100000); a chase whose state repeats ends as a\n"
-    "                     cycle: outcome=none reason=cycle after N steps, N the\n"
-    "                     first step whose state repeats an earlier one\n"
+    "                     (default 100000; 1000 for a map of the lab); a chase\n"
+    "                     whose state repeats ends as a cycle: outcome=none\n"
+    "                     reason=cycle after N steps, N the first step whose\n"
+    "                     state repeats an earlier one\n"
     "  --trace            print a CSV row per step before the end\n"
     "  --compare          also print what the ideal pursuer of the same speeds does\n"
     "  --svg FILE         draw the field with the dog's trail and the ideal pursuit\n"
@@ -55,8 +58,8 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --map FILE.png     run a chase from every dog start on the field and draw the\n"
     "                     outcomes\n"
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
-    "  --threads N        with --map: run on N threads (default: one per CPU it may\n"
-    "                     use)\n"
+    "  --threads N        with --map: run on N threads, at most one per CPU it may\n"
+    "                     use (the default)\n"
     "  -h, --help         print this and exit\n"
     "  --version          print the version and exit\n";
 // After the lab's options.
@@ -125,6 +128,7 @@ struct TCliOptions {
   TChaseSettings Settings;
   TPoint DogAt{kDesignedDog.Left, kDesignedDog.Top};
   int32_t MaxSteps = 100000;
+  bool MaxStepsGiven = false;
   bool Trace = false;
   bool Help = false;
   bool Version = false;
@@ -223,6 +227,7 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
       break;
     case TOption::MaxSteps:
       o.MaxSteps = value.Number;
+      o.MaxStepsGiven = true;
       break;
     case TOption::Trace:
       o.Trace = true;
@@ -348,18 +353,30 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
     return true;
   };
+  // More threads than the CPUs the process may use only cost their stacks and their switching:
+  // a larger --threads is capped there, as the default is, and the progress line says so.
+  const unsigned cpus = std::max(host.Cpus, 1U);
   const unsigned threads =
-      options.ThreadsGiven ? static_cast<unsigned>(options.Threads) : host.Cpus;
+      options.ThreadsGiven ? std::min(static_cast<unsigned>(options.Threads), cpus) : cpus;
+  const std::string progressNote =
+      options.ThreadsGiven && static_cast<unsigned>(options.Threads) > cpus
+          ? " on " + std::to_string(cpus) + " threads (--threads " +
+                std::to_string(options.Threads) + " capped at the CPUs this process may use)"
+          : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
   if (NeedsLab(options.Lab)) {
+    // A lab map follows its chases to the field's scale (kLabMapDefaultSteps) unless --max-steps
+    // says otherwise.
+    const int32_t maxSteps =
+        options.Map.Given() && !options.MaxStepsGiven ? lab::kLabMapDefaultSteps : options.MaxSteps;
     return RunLab(
-        {options.Lab, options.Settings, options.DogAt, options.MaxSteps, options.Trace,
-         options.Compare, options.Map, options.Step, threads, progress, host.StartPictures},
+        {options.Lab, options.Settings, options.DogAt, maxSteps, options.Trace, options.Compare,
+         options.Map, options.Step, threads, progress, host.StartPictures, progressNote},
         out, err);
   }
   if (options.Map.Given()) {
     const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,
-                                 progress, host.StartPictures);
+                                 progress, host.StartPictures, progressNote);
     if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
     PrintMapSummary(report, run);
     return kExitDone;
@@ -434,6 +451,12 @@ int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::
     code = RunOne(*options, out, err, host);
   } catch (const TOutputLost&) {
     lost = true;
+  } catch (const TOutOfMemory& e) {
+    err << "corvane-chase: not enough memory for " << e.What << "\n";
+    return kExitWriteFailed;
+  } catch (const std::bad_alloc&) {
+    err << "corvane-chase: not enough memory\n";
+    return kExitWriteFailed;
   }
   // What is still buffered is written now, so that a full disk or a closed pipe is seen here.
   if (!lost && out.flush()) return code;

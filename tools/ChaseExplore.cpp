@@ -3,6 +3,8 @@
 
 #include "ChaseExplore.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -51,8 +53,11 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
   out << line;
 }
 
-TMapProgress::TMapProgress(std::ostream* err)
-    : Err(err), Started(std::chrono::steady_clock::now()), LastReport(Started) {}
+TMapProgress::TMapProgress(std::ostream* err, std::string note)
+    : Err(err),
+      Note(std::move(note)),
+      Started(std::chrono::steady_clock::now()),
+      LastReport(Started) {}
 
 void TMapProgress::operator()(int64_t done, int64_t total) {
   const auto now = std::chrono::steady_clock::now();
@@ -63,7 +68,7 @@ void TMapProgress::operator()(int64_t done, int64_t total) {
   if (Err == nullptr) return;
   LastReport = now;
   Reported = true;
-  *Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << std::flush;
+  *Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << Note << std::flush;
 }
 
 double TMapProgress::Finish() {
@@ -71,8 +76,27 @@ double TMapProgress::Finish() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
 }
 
+namespace {
+
+// Whether the process runs under a limit on its address space (ulimit -v).
+bool AddressSpaceLimited() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+}  // namespace
+
 void ComputeWhilePicturesStart(const std::function<void()>& compute,
                                const std::function<void()>& startPictures) {
+  // The font library Qt loads its fonts with does not survive an allocation that fails. Under a
+  // limit on the address space the fonts are loaded first, before the map's threads take their
+  // stacks and its cells, so that what runs short is what the runner checks for.
+  if (AddressSpaceLimited()) {
+    if (startPictures) startPictures();
+    LoadMapFonts();
+    compute();
+    return;
+  }
   std::jthread worker;
   try {
     worker = std::jthread(compute);
@@ -84,11 +108,12 @@ void ComputeWhilePicturesStart(const std::function<void()>& compute,
 }
 
 TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
-                 std::ostream* progress, const std::function<void()>& startPictures) {
+                 std::ostream* progress, const std::function<void()>& startPictures,
+                 const std::string& progressNote) {
   TTimedMap run;
   ComputeWhilePicturesStart(
       [&] {
-        TMapProgress shown(progress);
+        TMapProgress shown(progress, progressNote);
         run.Map = ComputeOutcomeMap(settings, kFieldWidth, kFieldHeight, step, maxSteps, threads,
                                     std::ref(shown));
         run.Seconds = shown.Finish();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "HeadlessChase.h"
@@ -34,14 +35,16 @@ struct TTimedMap {
 // The map's progress on err, once it has taken longer than a second, four times a second.
 class TMapProgress {
  public:
-  // Writes nothing when err is null (the progress line is for a terminal only).
-  explicit TMapProgress(std::ostream* err);
+  // Writes nothing when err is null (the progress line is for a terminal only); `note` ends the
+  // line (how many threads the map runs on, when fewer than asked).
+  explicit TMapProgress(std::ostream* err, std::string note = {});
   void operator()(int64_t done, int64_t total);
   // Ends the progress line, if one was written; returns the seconds since construction.
   double Finish();
 
  private:
   std::ostream* Err;
+  std::string Note;
   std::chrono::steady_clock::time_point Started;
   std::chrono::steady_clock::time_point LastReport;
   bool Reported = false;
@@ -49,11 +52,12 @@ class TMapProgress {
 
 // Runs the map on every core; progress goes to err when it takes longer than a second.
 TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
-                 std::ostream* progress, const std::function<void()>& startPictures = {});
+                 std::ostream* progress, const std::function<void()>& startPictures = {},
+                 const std::string& progressNote = {});
 
 // Runs compute on a thread of its own while this one starts what a picture needs (startPictures,
 // if given, then the map's fonts): Qt and its fonts take some milliseconds. With no thread to be
-// had, one after the other here.
+// had, or under a limit on the address space, one after the other here, the fonts first.
 void ComputeWhilePicturesStart(const std::function<void()>& compute,
                                const std::function<void()>& startPictures);
 

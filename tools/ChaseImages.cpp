@@ -12,12 +12,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <span>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "ChaseReport.h"
 #include "TColor.h"
 #include "ThreadShare.h"
 
@@ -103,6 +107,7 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
   const QRect captionBox = metrics.boundingRect(QRect(0, 0, captionWidth, 1 << 20), 0, caption);
   const int legendHeight = std::max(kLegendHeight, kCaptionTop + captionBox.height() + 3);
   QImage image(map.Width, map.Height + legendHeight, QImage::Format_RGB32);
+  if (image.isNull()) throw TOutOfMemory{"the map's picture"};
   image.fill(Qt::white);
   const QRgb unended = OutcomeColour(std::nullopt).rgb();
   QRgb ended[4] = {};
@@ -181,11 +186,23 @@ QImage OutcomeMapImage(const TOutcomeMap& map, const TChaseSettings& settings,
 
 std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
                           const TMapDecoration* decoration) {
+  // The PNG library prints a line of its own and gives up when an allocation fails inside it:
+  // room for its buffers (some hundreds of kilobytes), and for a copy of the picture should the
+  // writer convert it, is held while the picture is drawn and let go just before it is written,
+  // so that a shortage is met where the runner reports it.
+  constexpr size_t kWriterRoom = size_t{4} << 20;
+  std::unique_ptr<char, decltype(&std::free)> room(static_cast<char*>(std::malloc(kWriterRoom)),
+                                                   &std::free);
+  if (!room) throw TOutOfMemory{"the map's PNG"};
+  // A store the compiler must keep, so that the allocation is not left out.
+  *static_cast<volatile char*>(room.get()) = 0;
+  const QImage image = OutcomeMapImage(map, settings, decoration);
+  room.reset();
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  // Qt's PNG writer is built into QtGui and writes into memory: it has no way to fail here.
-  OutcomeMapImage(map, settings, decoration).save(&buffer, "PNG");
+  // Qt's PNG writer is built into QtGui and writes into memory: it fails only for want of it.
+  if (!image.save(&buffer, "PNG")) throw TOutOfMemory{"the map's PNG"};
   return png.toStdString();
 }
 

@@ -46,4 +46,11 @@ inline constexpr std::string_view kTraceHeader =
 // be either, so the chase stops there.
 struct TOutputLost {};
 
+// Thrown where a picture or a buffer the run needs cannot be had (a QImage too large for the
+// memory left is null rather than thrown): the runner says so in one line and exits with
+// kExitWriteFailed, since the output it was making cannot be made.
+struct TOutOfMemory {
+  const char* What;  // what could not be had, e.g. "the map's picture"
+};
+
 }  // namespace corvane

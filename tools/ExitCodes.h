@@ -12,7 +12,8 @@ constexpr int kExitDone = 0;       // the chase ended with an outcome (or --help
 constexpr int kExitBadArgs = 2;    // an argument was wrong, and nothing was run
 constexpr int kExitStepLimit = 3;  // the chase was still running after --max-steps, or cycles
 // An output failed: the report (a full disk; a closed pipe where SIGPIPE is ignored, which
-// otherwise ends the process), or a file an option names.
+// otherwise ends the process), or a file an option names; or the memory to make it could not be
+// had.
 constexpr int kExitWriteFailed = 4;
 
 }  // namespace corvane

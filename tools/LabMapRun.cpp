@@ -50,6 +50,7 @@ const QColor kDiffers(255, 0, 255, 130);
 // The starts that differ, as one translucent layer over the field.
 QImage DifferingLayer(const lab::TLabMap& map) {
   QImage layer(map.Width, map.Height, QImage::Format_ARGB32_Premultiplied);
+  if (layer.isNull()) throw TOutOfMemory{"the map's overlay"};
   layer.fill(Qt::transparent);
   const QRgb mark = qPremultiply(kDiffers.rgba());
   for (int32_t row = 0; row < map.Rows; ++row) {
@@ -75,7 +76,7 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
   double seconds = 0;
   ComputeWhilePicturesStart(
       [&] {
-        TMapProgress progress(job.Progress);
+        TMapProgress progress(job.Progress, job.ProgressNote);
         labMap = lab::ComputeLabMap(s, field, kFieldWidth, kFieldHeight, job.Step, job.MaxSteps,
                                     job.Threads, std::ref(progress));
         seconds = progress.Finish();
@@ -92,6 +93,8 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
       QString::asprintf("law %s, path %s, rounding %s", std::string(lab::LawName(s.Law)).c_str(),
                         std::string(lab::PathName(s.Path)).c_str(),
                         std::string(lab::RoundingName(s.Rounding)).c_str()));
+  decoration.Clauses.push_back(
+      QString::asprintf("each chase followed up to %d steps", job.MaxSteps));
   decoration.Clauses.push_back(
       QString::asprintf("%lld starts end otherwise than the continuous chase",
                         static_cast<long long>(labMap.DifferingCells)));
@@ -117,7 +120,8 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
   }
   if (file.ToStandardOutput() && !out.flush()) throw TOutputLost{};
   PrintMapSummary(file.ToStandardOutput() ? err : out, run,
-                  " differ=" + std::to_string(labMap.DifferingCells) + LabTags(s));
+                  " differ=" + std::to_string(labMap.DifferingCells) +
+                      " max_steps=" + std::to_string(job.MaxSteps) + LabTags(s));
   return kExitDone;
 }
 

@@ -25,6 +25,7 @@ struct TLabMapJob {
   unsigned Threads = 1;
   std::ostream* Progress = nullptr;     // the progress line, on a terminal only
   std::function<void()> StartPictures;  // makes ready what drawing needs, while the chases run
+  std::string ProgressNote;             // ends the progress line (TMapProgress)
 };
 int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
               const TFileOption& file, std::ostream& out, std::ostream& err);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -428,8 +429,8 @@ int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
     if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
     if (r.Map.Given()) {
       return RunLabMap(s, r.Lab.Overlay,
-                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures}, r.Map, out,
-                       err);
+                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures, r.ProgressNote},
+                       r.Map, out, err);
     }
     if (r.Lab.Table) return RunTable(r, s, out, err);
     return RunOneLabChase(r, s, out, err);

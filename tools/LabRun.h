@@ -30,6 +30,7 @@ struct TLabRunRequest {
   unsigned Threads = 1;                 // the map's and the table's
   std::ostream* Progress = nullptr;     // the map's progress line, on a terminal only
   std::function<void()> StartPictures;  // makes ready what drawing the map needs
+  std::string ProgressNote;             // ends the map's progress line (TMapProgress)
 };
 
 // Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a

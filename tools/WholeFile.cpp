@@ -14,6 +14,7 @@
 #include <cstdlib>  // mkostemp
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace corvane {
@@ -129,17 +130,32 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
     }
     Target_ = resolved.string();
   }
+  Mode_ = exists ? (st.st_mode & 07777) : NewFileMode();
+  // The content is written into an unnamed file in the target's folder, which no kill can leave
+  // behind, and linked into place once complete (Commit). Where the file system has no unnamed
+  // files, a named part file beside the target instead, which a signal the process can catch
+  // removes.
+  const std::filesystem::path folder = std::filesystem::path(Target_).parent_path();
+  const std::string dir = folder.empty() ? std::string(".") : folder.string();
+  Fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (Fd_ >= 0) {
+    Unnamed_ = true;
+    return;
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    // The reason names no part file: a missing or read-only folder is the target's own failure.
+    Fail(Reason(errno));
+    return;
+  }
   // The part file lies beside the target, so that the rename replaces it in one step.
   std::string part = Target_ + ".XXXXXX";
   Fd_ = ::mkostemp(part.data(), O_CLOEXEC);
-  // The reason names no part file: a missing or read-only folder is the target's own failure.
   if (Fd_ < 0) {
     Fail(Reason(errno));
     return;
   }
   Part_ = std::move(part);
   KeepPart(Part_.c_str());
-  Mode_ = exists ? (st.st_mode & 07777) : NewFileMode();
 }
 
 TWholeFileWriter::~TWholeFileWriter() {
@@ -177,12 +193,46 @@ void TWholeFileWriter::Abandon() {
   Part_.clear();
 }
 
+namespace {
+
+// Gives the unnamed file open on fd the name `name`: through its /proc link, or, without /proc,
+// by the descriptor itself (which needs a privilege). Fails with EEXIST where the name is taken.
+bool LinkUnnamed(int fd, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno != ENOENT) return false;
+  return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+}  // namespace
+
+bool TWholeFileWriter::LinkIntoPlace() {
+  // A new file is linked under its own name in one step.
+  if (LinkUnnamed(Fd_, Target_)) return true;
+  if (errno != EEXIST) return false;
+  // A file is there to be replaced: the complete content gets a part name beside it for the
+  // moment the rename takes (a catchable signal then removes it), then takes the file's place.
+  for (unsigned attempt = 0;; ++attempt) {
+    std::string part = Target_ + "." + std::to_string(::getpid()) + "." + std::to_string(attempt);
+    if (LinkUnnamed(Fd_, part)) {
+      Part_ = std::move(part);
+      KeepPart(Part_.c_str());
+      return true;
+    }
+    if (errno != EEXIST || attempt == 100) return false;
+  }
+}
+
 std::optional<std::string> TWholeFileWriter::Commit() {
   if (Done_) return Failure_;
   Done_ = true;
   bool done = Flush();
-  if (done && !Part_.empty()) {
+  if (done && (Unnamed_ || !Part_.empty())) {
     done = ::fchmod(Fd_, static_cast<mode_t>(Mode_)) == 0 && ::fsync(Fd_) == 0;
+    if (!done) Fail(Reason(errno));
+  }
+  if (done && Unnamed_) {
+    done = LinkIntoPlace();
     if (!done) Fail(Reason(errno));
   }
   if (Fd_ >= 0) {

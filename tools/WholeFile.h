@@ -11,8 +11,10 @@ namespace corvane {
 
 // A file's whole content written piece by piece, for output too long to hold in memory. A regular
 // file, or a new one, is replaced only once Commit has every byte on disk, so a failed write, or a
-// writer dropped before its Commit, leaves whatever was there before and no part file; a device or
-// a pipe is written in place, a block of pieces at a time as they come. A symbolic link is
+// writer dropped before its Commit, leaves whatever was there before and no part file: the content
+// is written into an unnamed file (O_TMPFILE) linked into place when complete, so that even a
+// process killed mid-write (SIGKILL) leaves nothing beside the target. A device or a pipe is
+// written in place, a block of pieces at a time as they come. A symbolic link is
 // followed: the file it names is replaced, not the link. Reasons are the system's words ("No such
 // file or directory").
 class TWholeFileWriter {
@@ -35,12 +37,15 @@ class TWholeFileWriter {
   bool Flush();
   void Fail(std::string reason);
   void Abandon();
+  // Names the complete unnamed file: the target itself when new, else a part name to rename.
+  bool LinkIntoPlace();
 
   int Fd_ = -1;
-  std::string Target_;  // the file that is replaced, through any link
-  std::string Part_;    // the part file beside it; empty when writing in place
-  unsigned Mode_ = 0;   // the mode the replaced or new file gets
-  std::string Held_;    // written to the descriptor a block at a time
+  std::string Target_;    // the file that is replaced, through any link
+  std::string Part_;      // a named part file beside it, while there is one
+  bool Unnamed_ = false;  // Fd_ is an unnamed file in the target's folder, linked at Commit
+  unsigned Mode_ = 0;     // the mode the replaced or new file gets
+  std::string Held_;      // written to the descriptor a block at a time
   std::optional<std::string> Failure_;
   bool Done_ = false;
 };

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The whole field's outcome map (639 x 575 starts, every pixel) for every law, path and
-// rounding, on all cores, with each cell's continuous outcome; beside the designed rules' own
-// map of the designed chase (the floor), timed just before each. The goal is under 1 s for
-// every configuration.
+// The whole field's outcome map (639 x 575 starts, every pixel) for every law, path, rounding and
+// hunger (96 settings) at the runner's default limit for a lab map, on all cores, with each
+// cell's continuous outcome; beside the designed rules' own map of the designed chase at its own
+// limit (the floor), timed just before each. The goal is under 2 s for every setting; the slowest
+// is printed with its floor and their ratio.
 // With CORVANE_BENCH_QUICK set: every 8th start only (see QuickMode.h).
 
 #include <algorithm>
@@ -21,7 +22,7 @@
 namespace {
 
 using TClock = std::chrono::steady_clock;
-constexpr int32_t kMaxSteps = 100000;
+constexpr int32_t kDesignedMaxSteps = 100000;  // the designed rules' map's own default
 
 template <typename Fn>
 double Seconds(Fn&& fn) {
@@ -38,26 +39,45 @@ int main() {
   const unsigned threads = UsableCpus();
   const int32_t step = corvane::bench::QuickMode() ? 8 : 1;
   std::printf("%s map, %u threads\n", step == 1 ? "whole-field" : "every 8th start's", threads);
-  std::printf("%-10s %-7s %-9s %9s %9s %7s %9s\n", "law", "path", "rounding", "seconds", "floor s",
-              "ratio", "differing");
+  std::printf("%-10s %-7s %-9s %-6s %9s %9s %7s %9s\n", "law", "path", "rounding", "hungry",
+              "seconds", "floor s", "ratio", "differing");
   double worst = 0;
+  double worstFloor = 0;
+  std::string worstName;
   TLabSettings base;
-  base.HeadingDeg = 60;
-  base.LeadAngleDeg = 20;
-  for (const TLabSettings& s : EveryCombination(base)) {
-    const double floor = Seconds([&] {
-      ComputeOutcomeMap(TChaseSettings{}, kFieldWidth, kFieldHeight, step, kMaxSteps, threads);
-    });
-    TLabMap map;
-    const double seconds = Seconds([&] {
-      map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, step, kMaxSteps, threads);
-    });
-    worst = std::max(worst, seconds);
-    std::printf("%-10s %-7s %-9s %9.3f %9.3f %7.2f %9lld\n", std::string(LawName(s.Law)).c_str(),
-                std::string(PathName(s.Path)).c_str(),
-                std::string(RoundingName(s.Rounding)).c_str(), seconds, floor, seconds / floor,
-                static_cast<long long>(map.DifferingCells));
+  // The settings of the slowest maps found before the limit was set: a lead dog a third of a
+  // right angle ahead, a rabbit heading west-north-west.
+  base.HeadingDeg = 300;
+  base.LeadAngleDeg = 30;
+  for (const bool hungry : {false, true}) {
+    base.Hungry = hungry;
+    for (const TLabSettings& s : EveryCombination(base)) {
+      const double floor = Seconds([&] {
+        ComputeOutcomeMap(TChaseSettings{s.RabbitSpeed, s.DogSpeed, s.Hungry}, kFieldWidth,
+                          kFieldHeight, step, kDesignedMaxSteps, threads);
+      });
+      TLabMap map;
+      const double seconds = Seconds([&] {
+        map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, step, kLabMapDefaultSteps,
+                            threads);
+      });
+      const std::string name = std::string(LawName(s.Law)) + " " + std::string(PathName(s.Path)) +
+                               " " + std::string(RoundingName(s.Rounding)) +
+                               (hungry ? " hungry" : "");
+      if (seconds > worst) {
+        worst = seconds;
+        worstFloor = floor;
+        worstName = name;
+      }
+      std::printf("%-10s %-7s %-9s %-6s %9.3f %9.3f %7.2f %9lld\n",
+                  std::string(LawName(s.Law)).c_str(), std::string(PathName(s.Path)).c_str(),
+                  std::string(RoundingName(s.Rounding)).c_str(), hungry ? "yes" : "no", seconds,
+                  floor, seconds / floor, static_cast<long long>(map.DifferingCells));
+    }
   }
-  std::printf("slowest map: %.3f s (goal: under 1 s)\n", worst);
+  std::printf(
+      "slowest lab map (%s, %d steps a chase): %.3f s; the designed map: %.3f s; ratio %.2f "
+      "(goal: under 2 s)\n",
+      worstName.c_str(), kLabMapDefaultSteps, worst, worstFloor, worst / worstFloor);
   return 0;
 }

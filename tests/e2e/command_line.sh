@@ -61,10 +61,14 @@ env -u WAYLAND_DISPLAY DISPLAY=:93999 QT_QPA_PLATFORM=xcb "$PROGRAM" --version >
 [ "$status" -eq 0 ] && [ "$(cat out)" = "$NAME $VERSION" ] ||
   fail "--version with a silent display: status $status ($(cat err))"
 
-# A help that cannot be written is not a success.
+# A help that cannot be written is not a success, and says so in one line.
 if [ -w /dev/full ]; then
   status=0
   "$PROGRAM" --help >/dev/full 2>err || status=$?
-  [ "$status" -ne 0 ] || fail "--help into a full disk exited 0"
+  [ "$status" -eq 1 ] || fail "--help into a full disk exited $status, not 1"
+  [ "$(wc -l <err)" -eq 1 ] && grep -q "^$NAME: cannot write the output: No space left on device\$" err ||
+    fail "--help into a full disk said [$(cat err)], not one line of why"
+else
+  fail "no /dev/full: a help that cannot be written cannot be checked"
 fi
 echo "$NAME command line: --help and --version answer without a display, other arguments ignored"

@@ -195,12 +195,118 @@ TEST(InterceptCaptureTime, NeverLongerThanPurePursuit) {
   EXPECT_GT(compared, 1000);
 }
 
+// A dog of no or negative speed under either law: the closed form must say what the integrated
+// chase does, and so must the outcome the map, the table and the comparison read.
+struct TBackwardRow : TNamedCase {
+  TPursuitLaw Law;
+  TRabbitPath Path;
+  double Heading;
+  TPoint DogCentre;
+  int32_t RabbitSpeed, DogSpeed;
+  bool Caught;
+};
+
+class BackwardDog : public ::testing::TestWithParam<TBackwardRow> {};
+
+TEST_P(BackwardDog, ClosedFormAgreesWithTheIntegration) {
+  const TBackwardRow& row = GetParam();
+  TLabSettings s;
+  s.Law = row.Law;
+  s.Path = row.Path;
+  s.HeadingDeg = row.Heading;
+  s.RabbitSpeed = row.RabbitSpeed;
+  s.DogSpeed = row.DogSpeed;
+  TChaseField f = FieldWithDogCentre(row.DogCentre);
+  f.Hole.Top = -1000000;  // the closed forms know no hole
+  constexpr double kUntil = 3000;
+  const std::optional<double> closed = ClosedFormCaptureTime(s, f);
+  const TContinuousChase c = IntegrateContinuous(s, f, kUntil);
+  ASSERT_EQ(c.CaptureTime.has_value(), row.Caught);
+  ASSERT_EQ(closed.has_value(), row.Caught);
+  if (row.Caught) {
+    EXPECT_NEAR(*closed, *c.CaptureTime, kIntegrationErrorBound);
+  }
+  EXPECT_EQ(ContinuousOutcome(s, f, kUntil, kIntegrationStep), c.Outcome);
+}
+
+// The designed rabbit's centre is (564, 508); a dog straight north of it lies on its path.
+INSTANTIATE_TEST_SUITE_P(
+    LawsAndPaths, BackwardDog,
+    ::testing::Values(TBackwardRow{{"intercept running from the designed rabbit"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   2,
+                                   -5,
+                                   false},
+                      TBackwardRow{{"intercept running from a standing rabbit"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   0,
+                                   -3,
+                                   false},
+                      TBackwardRow{{"intercept running from a rabbit crossing its path"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::Line,
+                                   135,
+                                   {300, 250},
+                                   6,
+                                   -2,
+                                   false},
+                      TBackwardRow{{"intercept standing while the rabbit runs by"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   2,
+                                   0,
+                                   false},
+                      TBackwardRow{{"intercept run down by a faster rabbit running straight at it"},
+                                   TPursuitLaw::Intercept,
+                                   TRabbitPath::North,
+                                   0,
+                                   {564, 208},
+                                   5,
+                                   -2,
+                                   true},
+                      TBackwardRow{{"pure running from the designed rabbit"},
+                                   TPursuitLaw::Pure,
+                                   TRabbitPath::North,
+                                   0,
+                                   {84, 508},
+                                   2,
+                                   -5,
+                                   false},
+                      TBackwardRow{{"pure run down by a faster rabbit running straight at it"},
+                                   TPursuitLaw::Pure,
+                                   TRabbitPath::North,
+                                   0,
+                                   {564, 208},
+                                   5,
+                                   -2,
+                                   true}),
+    ByName());
+
 // Starts a little inside and a little outside the capture region's boundary, on rays about its
 // centre: the integrated chase must be caught from the first and not from the second.
 struct TRegionRow : TNamedCase {
   TPursuitLaw Law;
   int32_t RabbitSpeed, DogSpeed;
+  std::optional<TPoint> HoleAt;  // the hole moved off the designed field, onto the rabbit's path
 };
+
+// The designed field with the dog's centre at `centre` and the row's hole.
+TChaseField RegionField(const TRegionRow& row, TPoint centre) {
+  TChaseField f = FieldWithDogCentre(centre);
+  if (row.HoleAt) {
+    f.Hole.Left = row.HoleAt->X;
+    f.Hole.Top = row.HoleAt->Y;
+  }
+  return f;
+}
 
 class CaptureRegionBoundary : public ::testing::TestWithParam<TRegionRow> {};
 
@@ -210,10 +316,16 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
   s.Law = row.Law;
   s.RabbitSpeed = row.RabbitSpeed;
   s.DogSpeed = row.DogSpeed;
-  const TChaseField designed = FieldAtStart();
-  const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, designed);
+  const TChaseField field = RegionField(row, {0, 0});
+  const std::optional<TCaptureRegion> region = ContinuousCaptureRegion(s, field);
   ASSERT_TRUE(region.has_value());
   EXPECT_EQ(region->IsCircle, row.Law == TPursuitLaw::Intercept);
+  if (row.HoleAt) {
+    // Off the designed field the rabbit is safe where its centre enters the hole, from the south.
+    const TPoint hole = ShapeCentre(field.Hole);
+    EXPECT_DOUBLE_EQ(region->Centre.X, hole.X);
+    EXPECT_DOUBLE_EQ(region->Centre.Y, hole.Y + field.Hole.Height / 2.0);
+  }
   int checked = 0;
   for (int turn = 0; turn < 24; ++turn) {
     const double angle = 15.0 * turn;
@@ -223,7 +335,7 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
                               region->Centre.X + scale * region->SemiAcross * std::cos(a))),
                           static_cast<int32_t>(std::lround(
                               region->Centre.Y + scale * region->SemiAlong * std::sin(a)))};
-      const TChaseField f = FieldWithDogCentre(centre);
+      const TChaseField f = RegionField(row, centre);
       const bool inside = InsideCaptureRegion(*region, {double(centre.X), double(centre.Y)});
       ASSERT_EQ(inside, scale < 1) << "the rounded start crossed the boundary";
       const TContinuousChase c = IntegrateContinuous(s, f, 100000);
@@ -239,11 +351,33 @@ TEST_P(CaptureRegionBoundary, IntegrationAgreesInsideAndOutside) {
 INSTANTIATE_TEST_SUITE_P(
     Laws, CaptureRegionBoundary,
     ::testing::Values(
-        TRegionRow{{"pure ellipse of the designed speeds"}, TPursuitLaw::Pure, 2, 5},
-        TRegionRow{{"pure ellipse of a nearly as fast rabbit"}, TPursuitLaw::Pure, 4, 5},
-        TRegionRow{{"intercept circle of the designed speeds"}, TPursuitLaw::Intercept, 2, 5},
-        TRegionRow{{"intercept circle of a slow rabbit"}, TPursuitLaw::Intercept, 1, 3}),
+        TRegionRow{{"pure ellipse of the designed speeds"}, TPursuitLaw::Pure, 2, 5, {}},
+        TRegionRow{{"pure ellipse of a nearly as fast rabbit"}, TPursuitLaw::Pure, 4, 5, {}},
+        TRegionRow{{"intercept circle of the designed speeds"}, TPursuitLaw::Intercept, 2, 5, {}},
+        TRegionRow{{"intercept circle of a slow rabbit"}, TPursuitLaw::Intercept, 1, 3, {}},
+        TRegionRow{{"pure ellipse about a hole moved south on the path"},
+                   TPursuitLaw::Pure,
+                   2,
+                   5,
+                   TPoint{544, 250}},
+        TRegionRow{{"intercept circle about a hole moved south on the path"},
+                   TPursuitLaw::Intercept,
+                   2,
+                   5,
+                   TPoint{544, 250}}),
     ByName());
+
+// A hole moved off the rabbit's path never takes it in: there is no region, and the dog that
+// outruns it catches it from anywhere, however near the designed hole's line it passes.
+TEST(CaptureRegion, NoneForAHoleOffThePath) {
+  TLabSettings s;
+  TChaseField f = FieldWithDogCentre({84, 508});
+  f.Hole.Left = 300;
+  EXPECT_FALSE(ContinuousCaptureRegion(s, f).has_value());
+  EXPECT_FALSE(StraightSafeTime(s, f).has_value());
+  EXPECT_EQ(ContinuousOutcome(s, f, 10000, kIntegrationStep), TContinuousOutcome::Caught);
+  EXPECT_EQ(IntegrateContinuous(s, f, 10000).Outcome, TContinuousOutcome::Caught);
+}
 
 // Where the region does not apply, none is given, so the map falls back on integration.
 TEST(CaptureRegion, OnlyForPureOrInterceptOnNorthWithASlowerMovingRabbit) {

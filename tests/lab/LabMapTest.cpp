@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <string>
 
 #include "LabChase.h"
@@ -26,7 +27,19 @@ TMapOutcome Expected(const TLabChase& c) {
 
 struct TMapRow : TNamedCase {
   TLabSettings Settings;
+  TPoint RabbitAt = {kDesignedRabbit.Left, kDesignedRabbit.Top};
+  TPoint HoleAt = {kDesignedHole.Left, kDesignedHole.Top};
 };
+
+// The designed field with the rabbit and the hole at the row's places, the dog at `dogAt`.
+TChaseField FieldOf(const TMapRow& row, TPoint dogAt) {
+  TChaseField f = FieldAtStart(dogAt);
+  f.Rabbit.Left = row.RabbitAt.X;
+  f.Rabbit.Top = row.RabbitAt.Y;
+  f.Hole.Left = row.HoleAt.X;
+  f.Hole.Top = row.HoleAt.Y;
+  return f;
+}
 
 class MapCellIsTheChase : public ::testing::TestWithParam<TMapRow> {};
 
@@ -34,13 +47,14 @@ class MapCellIsTheChase : public ::testing::TestWithParam<TMapRow> {};
 // recorded chase ends it.
 TEST_P(MapCellIsTheChase, SameOutcomeAndStepsAsTheRecordedChase) {
   const TLabSettings& s = GetParam().Settings;
-  const TLabMap map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, 40, 5000, 4);
+  const TLabMap map =
+      ComputeLabMap(s, FieldOf(GetParam(), {0, 0}), kFieldWidth, kFieldHeight, 40, 5000, 4);
   ASSERT_FALSE(map.Cancelled);
   int64_t differing = 0;
   for (int32_t row = 0; row < map.Rows; ++row) {
     for (int32_t column = 0; column < map.Columns; ++column) {
       const TLabMapCell& cell = map.At(column, row);
-      TLabChase chase(s, FieldAtStart({column * 40, row * 40}), 5000);
+      TLabChase chase(s, FieldOf(GetParam(), {column * 40, row * 40}), 5000);
       chase.RunToEnd();
       SCOPED_TRACE(::testing::Message() << "start " << column * 40 << "," << row * 40);
       EXPECT_EQ(cell.Outcome, Expected(chase));
@@ -78,7 +92,70 @@ INSTANTIATE_TEST_SUITE_P(
         TMapRow{{"slow truncated dog stalls in cycles"},
                 Make(TPursuitLaw::Pure, TRabbitPath::Line, TStepRounding::Truncate, 0, 1)},
         TMapRow{{"fast exact dog swings about a standing rabbit"},
-                Make(TPursuitLaw::Pure, TRabbitPath::North, TStepRounding::Exact, 0, 300)}),
+                Make(TPursuitLaw::Pure, TRabbitPath::North, TStepRounding::Exact, 0, 300)},
+        // Off the designed field the designed rules' fast loop, which knows only the designed
+        // hole, must not be taken, and the rabbit is safe only in the hole.
+        TMapRow{{"designed chase with the hole moved west"}, TLabSettings{}, {552, 488}, {300, 56}},
+        TMapRow{{"designed chase with the hole moved south on the path"},
+                TLabSettings{},
+                {552, 488},
+                {544, 300}},
+        TMapRow{
+            {"designed chase with the rabbit dragged west"}, TLabSettings{}, {352, 288}, {544, 56}},
+        TMapRow{{"intercept north exact with rabbit and hole moved"},
+                Make(TPursuitLaw::Intercept, TRabbitPath::North, TStepRounding::Exact, 4, 5),
+                {352, 488},
+                {344, 100}}),
+    ByName());
+
+// Off the designed field a rabbit on North is safe only in the hole: every chase of the map that
+// ends safe ends with the rabbit's centre within the hole's half-height of its centre, and a hole
+// on the rabbit's path does take it in.
+class SafeOnlyInTheHole : public ::testing::TestWithParam<TMapRow> {};
+
+TEST_P(SafeOnlyInTheHole, EverySafeEndIsInTheHole) {
+  const TMapRow& row = GetParam();
+  const TPoint hole = ShapeCentre(FieldOf(row, {0, 0}).Hole);
+  const double half = kDesignedHole.Height / 2.0;
+  int safe = 0;
+  for (int32_t y = 0; y < kFieldHeight; y += 60) {
+    for (int32_t x = 0; x < kFieldWidth; x += 60) {
+      TLabChase chase(row.Settings, FieldOf(row, {x, y}), 5000);
+      chase.RunToEnd();
+      if (chase.Outcome() != coSafe) continue;
+      ++safe;
+      const TPoint r = chase.At(chase.Steps()).RabbitCentre;
+      EXPECT_LE(std::hypot(r.X - hole.X, r.Y - hole.Y), half)
+          << "start " << x << "," << y << ": safe at " << r.X << "," << r.Y << " after "
+          << chase.Steps() << " steps";
+    }
+  }
+  if (row.HoleAt.X + kDesignedHole.Width / 2 == row.RabbitAt.X + kDesignedRabbit.Width / 2) {
+    EXPECT_GT(safe, 0) << "a hole on the rabbit's path takes it in";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SafeOnlyInTheHole,
+    ::testing::Values(
+        TMapRow{
+            {"designed rules with the rabbit dragged west"}, TLabSettings{}, {352, 288}, {544, 56}},
+        TMapRow{{"designed rules with the hole moved south on the path"},
+                TLabSettings{},
+                {552, 488},
+                {544, 300}},
+        TMapRow{{"designed rules with rabbit and hole moved together"},
+                TLabSettings{},
+                {352, 488},
+                {344, 400}},
+        TMapRow{{"exact pure dog with the rabbit dragged west"},
+                Make(TPursuitLaw::Pure, TRabbitPath::North, TStepRounding::Exact, 2, 5),
+                {352, 288},
+                {544, 56}},
+        TMapRow{{"rounded intercept with the hole moved on the path"},
+                Make(TPursuitLaw::Intercept, TRabbitPath::North, TStepRounding::Round, 3, 5),
+                {352, 488},
+                {344, 380}}),
     ByName());
 
 // On the designed configuration the lab's map is the designed rules' map.

@@ -57,6 +57,49 @@ TEST(Pond, FasterDogCatchesTheDuck) {
   EXPECT_NEAR(steps, Figure(r.Continuous, "tag_time"), 1.0) << r.Line;
 }
 
+// The continuous figure of the pond follows from k alone: the circle k R below 1, a catch from 1
+// on. However the discrete dog rounds its steps, and whether or not it catches the duck, the
+// continuous figures stay the same.
+struct TPondFigureRow : TNamedCase {
+  double Ratio;
+};
+
+class PondContinuousFigure : public ::testing::TestWithParam<TPondFigureRow> {};
+
+TEST_P(PondContinuousFigure, FollowsTheRatioUnderEveryRounding) {
+  const double k = GetParam().Ratio;
+  std::vector<double> figures;
+  std::vector<std::string> continuousHalves;
+  for (TStepRounding rounding : {TStepRounding::Truncate, TStepRounding::Round,
+                                 TStepRounding::Carry, TStepRounding::Exact}) {
+    TScenarioOptions o;
+    o.Ratio = k;
+    o.Rounding = rounding;
+    const TScenarioResult r = RunScenario(TScenario::Pond, o);
+    ASSERT_EQ(r.Continuous.size(), 1U) << r.Line;
+    if (k < 1) {
+      EXPECT_EQ(r.Continuous[0].Name, "limit_radius") << r.Line;
+      EXPECT_DOUBLE_EQ(r.Continuous[0].Value, k * kPondRadius) << r.Line;
+    } else {
+      EXPECT_EQ(r.Continuous[0].Name, "tag_time") << r.Line;
+      EXPECT_EQ(r.Line.find("k*R"), std::string::npos) << r.Line;
+    }
+    figures.push_back(r.Continuous[0].Value);
+    continuousHalves.push_back(r.Line.substr(r.Line.rfind("; ")));
+  }
+  for (double f : figures) EXPECT_DOUBLE_EQ(f, figures.front());
+  // The continuous half of the line is the same whatever the discrete half says.
+  for (const std::string& half : continuousHalves) EXPECT_EQ(half, continuousHalves.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PondContinuousFigure,
+                         ::testing::Values(TPondFigureRow{{"half speed dog on its circle"}, 0.5},
+                                           TPondFigureRow{{"dog exactly as fast as the duck"}, 1},
+                                           TPondFigureRow{{"dog one and a half times the duck"},
+                                                          1.5},
+                                           TPondFigureRow{{"dog ten times the duck"}, 10}),
+                         ByName());
+
 struct TFogRow : TNamedCase {
   double Ratio;
   double HeadingDeg;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ChaseCsv.h"
+#include "Export.h"
 #include "FieldPainter.h"
 #include "LabWindowFixture.h"
 #include "NamedCase.h"
@@ -116,6 +117,16 @@ TEST_F(MapExportTest, NoMapYetIsReported) {
   W().ExportMapAction->trigger();
   ASSERT_EQ(errors_.size(), 1);
   EXPECT_FALSE(QFile::exists(saveAs_));
+}
+
+// A picture there was no memory for (RenderField gives a null image then) is reported as a file
+// that cannot be written is, and nothing is written.
+TEST_F(MapExportTest, APictureWithoutMemoryIsReportedNotWritten) {
+  const QString file = dir_.filePath(QStringLiteral("field.png"));
+  QString why;
+  EXPECT_FALSE(WritePng(file, QImage(), &why));
+  EXPECT_TRUE(why.contains(QStringLiteral("memory"))) << why.toStdString();
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <QSignalSpy>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <thread>
 
 #include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabWindowFixture.h"
+#include "NamedCase.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -177,21 +180,109 @@ TEST_F(HeldMapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
   EXPECT_EQ(QColor(picture.pixel(100, 100)), DesignedColour(kFieldColor));
 }
 
-TEST_F(HeldMapTest, MovingTheDogKeepsTheMapMovingTheRabbitRedoesIt) {
+// The map is over every dog start: moving the dog keeps it, moving the rabbit or the hole makes
+// it again for the piece's new place.
+struct TMovedPieceRow : corvane::testing::TNamedCase {
+  TPiece Piece;
+  int Tabs;  // from the dog, the piece's place in the field's focus order
+  bool Redone;
+};
+
+class MovedPieceMapTest : public HeldMapTest,
+                          public ::testing::WithParamInterface<TMovedPieceRow> {};
+
+TEST_P(MovedPieceMapTest, OnlyTheRabbitAndTheHoleRedoTheMap) {
+  const TMovedPieceRow& row = GetParam();
   auto held = UseHeldMap();
   held->Release();
   W().MapAction->setChecked(true);
   ASSERT_TRUE(WaitForMap());
+  const TChoices before = held->Seen().back();
   View().setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < row.Tabs; ++i) QTest::keyClick(&View(), Qt::Key_Tab);
+  ASSERT_EQ(View().CurrentPiece(), row.Piece);
   QTest::keyClick(&View(), Qt::Key_Up);
-  EXPECT_NE(W().Map(), nullptr);
-  EXPECT_EQ(held->Seen().size(), 1u);
-  QTest::keyClick(&View(), Qt::Key_Tab);
-  ASSERT_EQ(View().CurrentPiece(), TPiece::Rabbit);
-  QTest::keyClick(&View(), Qt::Key_Up);
+  if (!row.Redone) {
+    EXPECT_NE(W().Map(), nullptr);
+    EXPECT_EQ(held->Seen().size(), 1u);
+    return;
+  }
+  EXPECT_EQ(W().Map(), nullptr) << "the map made for the old place is still shown";
   ASSERT_TRUE(WaitForMap());
   ASSERT_EQ(held->Seen().size(), 2u);
-  EXPECT_EQ(held->Seen().back().RabbitAt, QPoint(kDesignedRabbit.Left, kDesignedRabbit.Top - 1));
+  const TChoices after = held->Seen().back();  // Seen() hands back a copy
+  const QPoint up(0, -1);
+  EXPECT_EQ(after.RabbitAt, before.RabbitAt + (row.Piece == TPiece::Rabbit ? up : QPoint()));
+  EXPECT_EQ(after.HoleAt, before.HoleAt + (row.Piece == TPiece::Hole ? up : QPoint()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, MovedPieceMapTest,
+    ::testing::Values(TMovedPieceRow{{"the dog keeps the map"}, TPiece::Dog, 0, false},
+                      TMovedPieceRow{{"the rabbit redoes it"}, TPiece::Rabbit, 1, true},
+                      TMovedPieceRow{{"the hole redoes it"}, TPiece::Hole, 2, true}),
+    corvane::testing::ByName());
+
+// A map whose work has ended but whose end the window has not heard of yet, when the rabbit is
+// dragged: the map made for the old place must not be shown during the drag, and the drop makes
+// it again for the new place.
+TEST_F(HeldMapTest, ARabbitDraggedAsTheMapEndsDoesNotShowTheOldMap) {
+  auto held = UseHeldMap();
+  W().MapAction->setChecked(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held->Seen().size() == 1; }, 20000));
+  held->Hold();
+  held->Release();
+  // Waits, without running the event loop that would hear of the end, for the work to end.
+  while (W().MapJob->Running()) std::this_thread::yield();
+  const QPoint to(kDesignedRabbit.Left, kDesignedRabbit.Top - 50);
+  emit View().PieceMoved(TPiece::Rabbit, to);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(W().Map(), nullptr) << "the map made for the old top is shown during the drag";
+  EXPECT_TRUE(View().Map().Cells.isNull());
+  emit View().DragFinished(TPiece::Rabbit);
+  ASSERT_TRUE(WaitForMap());
+  ASSERT_EQ(held->Seen().size(), 2u);
+  EXPECT_EQ(held->Seen().back().RabbitAt, to);
+}
+
+// A map the memory left cannot hold (its cells, or its picture: LayerOf throws for a null one) is
+// said in the readout, and nothing is drawn; the window goes on.
+TEST_F(HeldMapTest, AMapWithoutMemoryIsSaidInTheReadout) {
+  bool asked = false;
+  makeMap_ = [&asked](const TChoices&, const std::function<void(int64_t, int64_t)>&,
+                      const std::atomic<bool>*) -> TMapRecord {
+    asked = true;
+    throw std::bad_alloc();
+  };
+  QSignalSpy finished(W().MapJob, &TMapJob::Finished);
+  W().MapAction->setChecked(true);
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(asked);
+  ASSERT_NE(W().Map(), nullptr);
+  EXPECT_TRUE(W().Map()->OutOfMemory);
+  EXPECT_TRUE(View().Map().Cells.isNull());
+  EXPECT_FALSE(W().MapProgress->isVisible());
+  EXPECT_TRUE(W().Readout->text().contains("Map: not enough memory to make it"))
+      << W().Readout->text().toStdString();
+  W().StepForwardAction->trigger();
+  EXPECT_EQ(W().CurrentStep(), 1);
+}
+
+// The job alone: cancelled after its work has ended but before its end has been delivered, it
+// never reports that end; the next job reports its own.
+TEST(MapJob, CancelledAfterTheWorkEndsSendsNoFinished) {
+  TMapJob job;
+  QSignalSpy finished(&job, &TMapJob::Finished);
+  job.Start([](const std::atomic<bool>*, const std::function<void(int64_t, int64_t)>&) {});
+  while (job.Running()) std::this_thread::yield();
+  job.Cancel();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(finished.isEmpty()) << "a cancelled job reported its end";
+  const uint64_t next =
+      job.Start([](const std::atomic<bool>*, const std::function<void(int64_t, int64_t)>&) {});
+  ASSERT_TRUE(finished.wait(20000));
+  ASSERT_EQ(finished.size(), 1);
+  EXPECT_EQ(finished.first().at(0).toULongLong(), next);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include "CliRun.h"
 #include "Continuous.h"
 #include "HeadlessChase.h"
+#include "LabMap.h"
 #include "LabSettings.h"
 #include "NamedCase.h"
 
@@ -618,6 +620,43 @@ INSTANTIATE_TEST_SUITE_P(
                       TLabMapCase{{"lead pursuit of a rabbit on a circle"},
                                   {"--law", "lead", "--lead-angle", "30", "--path", "circle"}}),
     testing::ByName());
+
+// A lab map follows each chase to the field's scale unless --max-steps asks otherwise, and its
+// summary says how far. The hungry lead dog of these settings swings about its rabbit for ever
+// from nearly every start, so the steps run come to nearly the chases times the limit.
+struct TLabMapLimitCase : testing::TNamedCase {
+  std::vector<std::string_view> Extra;
+  int64_t Limit;
+};
+
+class LabMapLimitTest : public ::testing::TestWithParam<TLabMapLimitCase> {};
+
+TEST_P(LabMapLimitTest, FollowsEachChaseToItsLimit) {
+  const std::string file = ::testing::TempDir() + "corvane-lab-map-limit.png";
+  std::vector<std::string_view> args = {
+      "--law",      "lead",  "--lead-angle", "30",    "--path", "line",   "--heading", "300",
+      "--rounding", "carry", "--hungry",     "--map", file,     "--step", "80"};
+  args.insert(args.end(), GetParam().Extra.begin(), GetParam().Extra.end());
+  const TCliRun run = RunCli(args);
+  ASSERT_EQ(run.Code, kExitDone) << run.Err;
+  long long chases = 0;
+  long long steps = 0;
+  ASSERT_EQ(std::sscanf(run.Out.c_str(), "map: %lld chases, %lld steps", &chases, &steps), 2)
+      << run.Out;
+  ASSERT_GT(chases, 0);
+  EXPECT_LE(steps, chases * GetParam().Limit) << run.Out;
+  EXPECT_GT(steps, chases * GetParam().Limit * 9 / 10) << run.Out;
+  EXPECT_NE(run.Out.find(" max_steps=" + std::to_string(GetParam().Limit) + " "), std::string::npos)
+      << run.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LabMapLimitTest,
+                         ::testing::Values(
+                             TLabMapLimitCase{
+                                 {"the default, the field s scale"}, {}, lab::kLabMapDefaultSteps},
+                             TLabMapLimitCase{{"more asked for"}, {"--max-steps", "3000"}, 3000},
+                             TLabMapLimitCase{{"fewer asked for"}, {"--max-steps", "200"}, 200}),
+                         testing::ByName());
 
 // The overlay's magenta over a start: redder and bluer than the start's own colour, no greener.
 bool Magenta(QRgb marked, QRgb plain) {

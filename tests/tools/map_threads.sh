@@ -106,4 +106,34 @@ else
   fail "progress on a terminal" "printed [$(tr '\r' '|' <"$work/tty")]"
 fi
 
+# --threads past the CPUs the process may use is capped there: on two CPUs (taskset), the slow
+# map asked for a thousand threads runs on at most two for its chases (besides the main thread
+# and what Qt starts), and its progress line on a terminal says so.
+capped=(--map "$work/capped.png" --step 8 --threads 1000 --rabbit-speed -30000
+  --dog-speed 1000000000)
+taskset -c 0,1 "$chase" "${capped[@]}" >/dev/null 2>&1 &
+pid=$!
+most=0
+while [[ -r /proc/$pid/status ]]; do
+  now=$(sed -n 's/^Threads:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)
+  [[ -n $now ]] && ((now > most)) && most=$now
+  sleep 0.005
+done
+wait "$pid"
+code=$?
+if ((code != 0)); then
+  fail "threads capped at the CPUs" "exit code $code"
+elif ((most < 2 || most > 6)); then
+  fail "threads capped at the CPUs" "$most threads at most on two CPUs"
+else
+  ok "threads capped at the CPUs ($most at most)"
+fi
+script -qec "taskset -c 0,1 $(printf '%q ' "$chase" "${capped[@]}") >/dev/null" /dev/null \
+  >"$work/tty"
+if grep -q "map: [0-9]*% of 5760 chases on 2 threads (--threads 1000 capped" "$work/tty"; then
+  ok "the progress line says the threads were capped"
+else
+  fail "the progress line says the threads were capped" "printed [$(tr '\r' '|' <"$work/tty")]"
+fi
+
 ((failures == 0))
