@@ -12,6 +12,7 @@ constexpr std::string_view kUsage =
     "The program takes no options; any argument but these two is ignored:\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
+    "After -- every argument is ignored, these two as well.\n"
     "The manual: man corvane (and man corvane-chase for the headless runner).\n";
 
 }  // namespace
@@ -20,6 +21,7 @@ std::optional<std::string> WindowCommandLineText(int argc, const char* const* ar
                                                  std::string_view version) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
+    if (argument == "--") break;
     if (argument == "--help") return std::string(kUsage);
     if (argument == "--version") return "corvane " + std::string(version) + "\n";
   }
