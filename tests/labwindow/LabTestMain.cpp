@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "PrivateRuntimeDir.h"
+
 namespace {
 
 // The offscreen platform cannot grab the mouse nor take size hints, and says so each time; tests
@@ -27,6 +29,8 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Outlives the application object.
+  const corvane::testing::TPrivateRuntimeDir runtimeDir;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "120");
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
