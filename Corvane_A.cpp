@@ -22,6 +22,7 @@ constexpr std::string_view kUsage =
     "The program takes no options; any argument but these two is ignored:\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
+    "After -- every argument is ignored, these two as well.\n"
     "The manual: man corvane (and man corvane-chase for the headless runner).\n";
 
 }  // namespace

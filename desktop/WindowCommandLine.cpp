@@ -9,6 +9,7 @@ std::optional<std::string> WindowCommandLineText(int argc, const char* const* ar
                                                  const TWindowProgram& program) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
+    if (argument == "--") break;
     if (argument == "--help") return std::string(program.Usage);
     if (argument == "--version") {
       return std::string(program.Name) + " " + std::string(program.Version) + "\n";

@@ -17,9 +17,10 @@ struct TWindowProgram {
 };
 
 // What a window program prints instead of opening its window: its usage for --help, its name
-// and version for --version, the first of the two on the command line deciding. Every other
-// argument is ignored, so nothing (open the window) is the answer to any other command line.
-// Decided before anything touches the display.
+// and version for --version, the first of the two on the command line deciding. "--" ends the
+// options, as for every command: a --help or --version after it is an ignored argument. Every
+// other argument is ignored, so nothing (open the window) is the answer to any other command
+// line. Decided before anything touches the display.
 std::optional<std::string> WindowCommandLineText(int argc, const char* const* argv,
                                                  const TWindowProgram& program);
 

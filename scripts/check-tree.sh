@@ -3,9 +3,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Only source belongs in the repository: fails, naming the file, when a tracked file is larger
-# than 1 MiB or is an ELF file (a process dump, an object, an executable).
+# than 1 MiB or is an ELF file (a process dump, an object, an executable). The tracked files are
+# git's: outside a git checkout, or without git, it says so and fails, since it could check nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if ! command -v git >/dev/null; then
+  echo "check-tree: git not found: the tracked files are git's (scripts/install-deps.sh test" \
+    "installs it)" >&2
+  exit 1
+fi
+if ! top=$(git rev-parse --show-toplevel 2>&1) || [ "$top" != "$(pwd -P)" ]; then
+  echo "check-tree: $PWD is not the top of a git checkout (${top%%$'\n'*}): get the sources" \
+    "with git clone" >&2
+  exit 1
+fi
+tracked=$(mktemp)
+trap 'rm -f "$tracked"' EXIT
+git ls-files -z >"$tracked"
+if [ ! -s "$tracked" ]; then
+  echo "check-tree: git tracks no file here" >&2
+  exit 1
+fi
 limit=$((1024 * 1024))
 bad=0
 while IFS= read -r -d '' f; do
@@ -19,6 +37,6 @@ while IFS= read -r -d '' f; do
     echo "check-tree: $f: an ELF file (dump, object or executable)" >&2
     bad=1
   fi
-done < <(git ls-files -z)
+done <"$tracked"
 [ "$bad" -eq 0 ] && echo "check-tree: every tracked file is source under 1 MiB"
 exit "$bad"

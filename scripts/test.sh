@@ -10,7 +10,9 @@ bash scripts/install-deps.sh build run test
 jobs="$(nproc)"
 cmake --preset dev >/dev/null
 bash scripts/lint.sh
-# Every file says who holds it and under which licence (REUSE); on a fault, the full report.
+# Every file says who holds it and under which licence (REUSE); on a fault, the full report. reuse
+# leaves out what .gitignore names (build/) only in a git checkout, which lint.sh has required.
+echo "reuse: checking every file's copyright and licence"
 if ! reuse lint --quiet; then
   reuse lint >&2
   exit 1

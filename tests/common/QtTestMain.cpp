@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "PrivateRuntimeDir.h"
 #include "TestApplication.h"
 
 namespace corvane::testing {
@@ -61,6 +62,8 @@ TTestServices& Services() {
 }  // namespace corvane::testing
 
 int main(int argc, char** argv) {
+  // Outlives every application object the tests make.
+  const corvane::testing::TPrivateRuntimeDir runtimeDir;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "120");
   // One layout pixel is one screen pixel, as in the program.

@@ -41,6 +41,10 @@ const TCommandLineRow kRows[] = {
     {{"version_before_help_decides"}, {"stray", "--version", "--help"}, kVersionLine},
     {{"help_before_version_decides"}, {"-x", "--help", "--version"}, kProgram.Usage},
     {{"near_misses_are_ignored"}, {"--help=yes", "-h", "-version", "--frobnicate"}, std::nullopt},
+    {{"double_dash_ends_the_options_before_help"}, {"--", "--help"}, std::nullopt},
+    {{"double_dash_ends_the_options_before_version"}, {"stray", "--", "--version"}, std::nullopt},
+    {{"help_before_a_double_dash_still_counts"}, {"--help", "--"}, kProgram.Usage},
+    {{"a_lone_double_dash_opens_the_window"}, {"--"}, std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, WindowCommandLineTest, ::testing::ValuesIn(kRows),

@@ -47,7 +47,7 @@ run -x --help --version
 
 # Only the exact words count; anything else is ignored and the program looks for its display,
 # as it does with no argument.
-for args in "--frobnicate" "--help=yes" "-h" "-version" "--"; do
+for args in "--frobnicate" "--help=yes" "-h" "-version" "--" "-- --help" "stray -- --version"; do
   run $args
   [ "$status" -eq 1 ] || fail "$args: exit status $status, not 1 as without arguments"
   grep -q "cannot open a window" err || fail "$args: did not look for a display: $(cat err)"

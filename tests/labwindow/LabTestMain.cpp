@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "PrivateRuntimeDir.h"
 #include "RuntimeDir.h"
 
 namespace {
@@ -29,6 +30,8 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Outlives the application object.
+  const corvane::testing::TPrivateRuntimeDir runtimeDir;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "120");
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {

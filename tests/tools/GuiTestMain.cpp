@@ -9,7 +9,11 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include "PrivateRuntimeDir.h"
+
 int main(int argc, char** argv) {
+  // Outlives the application object.
+  const corvane::testing::TPrivateRuntimeDir runtimeDir;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   int qtArgc = 1;
