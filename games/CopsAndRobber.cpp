@@ -169,8 +169,9 @@ std::string CheckCopsGame(const TCopsGame& game) {
     return "the grid must be 1 to " + std::to_string(kMaxGridSide) + " cells on each side";
   if (game.Cops < 1 || game.Cops > kMaxCops)
     return "there must be 1 to " + std::to_string(kMaxCops) + " cops";
-  int64_t positions = 2 * game.Width * game.Height;
-  for (int i = 0; i < game.Cops; ++i) positions *= game.Width * game.Height;
+  const int64_t cells = int64_t{game.Width} * game.Height;
+  int64_t positions = 2 * cells;
+  for (int i = 0; i < game.Cops; ++i) positions *= cells;
   if (positions > kMaxCopsPositions)
     return "the game has " + std::to_string(positions) + " positions, more than the " +
            std::to_string(kMaxCopsPositions) + " a table may hold";
