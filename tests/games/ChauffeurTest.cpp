@@ -255,6 +255,83 @@ INSTANTIATE_TEST_SUITE_P(Limits, BadChauffeurGame,
                                            TChauffeurRow{{"radius beyond the window"}, {5, 6}}),
                          ByName());
 
+struct TPlayRow : TNamedCase {
+  TChauffeurGame Game;
+  TChauffeurPosition From;
+  TChauffeurMove Move;
+  TChauffeurPlay Expected;
+};
+
+class ChauffeurPlayCases : public ::testing::TestWithParam<TPlayRow> {};
+
+// Single moves worked out by hand on the plane, the car facing north: what the values cannot
+// show (a car that passes over the pedestrian could as well have stopped on it) and the frame
+// after a turn.
+TEST_P(ChauffeurPlayCases, LeadsWhereTheRulesSay) {
+  const TPlayRow& c = GetParam();
+  const TChauffeurPlay play = Play(c.Game, c.From, c.Move);
+  EXPECT_EQ(play.Captures, c.Expected.Captures);
+  EXPECT_EQ(play.Escapes, c.Expected.Escapes);
+  EXPECT_EQ(play.Next, c.Expected.Next);
+}
+
+constexpr TSide kCar = TSide::Pursuer;
+constexpr TSide kWalker = TSide::Evader;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ChauffeurPlayCases,
+    ::testing::Values(TPlayRow{{"driving 2 passes over one 1 ahead"},
+                               {5, 0},
+                               {1, 0, kCar},
+                               TChauffeurMove::Straight2,
+                               {true, false, {-1, 0, kWalker}}},
+                      TPlayRow{{"turning right and driving 2 passes over one 1 to the right"},
+                               {5, 0},
+                               {0, 1, kCar},
+                               TChauffeurMove::Right2,
+                               {true, false, {-1, 0, kWalker}}},
+                      TPlayRow{{"driving 2 stops within radius 1 of one 3 ahead and 1 right"},
+                               {5, 1},
+                               {3, 1, kCar},
+                               TChauffeurMove::Straight2,
+                               {true, false, {1, 1, kWalker}}},
+                      TPlayRow{{"after a right turn what was ahead is to the left"},
+                               {5, 0},
+                               {3, 0, kCar},
+                               TChauffeurMove::Right1,
+                               {false, false, {-1, -3, kWalker}}},
+                      TPlayRow{{"after a right turn what was to the left is behind"},
+                               {5, 0},
+                               {0, -2, kCar},
+                               TChauffeurMove::Right2,
+                               {false, false, {-4, 0, kWalker}}},
+                      TPlayRow{{"driving on leaves one behind further behind"},
+                               {5, 0},
+                               {-2, 1, kCar},
+                               TChauffeurMove::Straight2,
+                               {false, false, {-4, 1, kWalker}}},
+                      TPlayRow{{"driving on out past the window lets the pedestrian escape"},
+                               {5, 0},
+                               {-4, 0, kCar},
+                               TChauffeurMove::Straight2,
+                               {false, true, {-6, 0, kWalker}}},
+                      TPlayRow{{"a step beyond the window escapes"},
+                               {5, 0},
+                               {5, 2, kWalker},
+                               TChauffeurMove::Forward,
+                               {false, true, {6, 2, kCar}}},
+                      TPlayRow{{"a step to the car s right"},
+                               {5, 0},
+                               {2, 2, kWalker},
+                               TChauffeurMove::Rightward,
+                               {false, false, {2, 3, kCar}}},
+                      TPlayRow{{"a step into the capture radius is caught"},
+                               {5, 1},
+                               {2, -1, kWalker},
+                               TChauffeurMove::Backward,
+                               {true, false, {1, -1, kCar}}}),
+    ByName());
+
 TEST(ChauffeurPlay, RefusesTheSideNotToMove) {
   const TChauffeurGame game{4, 0};
   EXPECT_THROW(Play(game, {3, 3, TSide::Pursuer}, TChauffeurMove::Stay), std::invalid_argument);
