@@ -84,18 +84,21 @@ class TCopsRules {
     }
   }
 
-  // Every joint move of the cops from `cops`, as the code of their new cells, the first cop's
-  // move changing slowest.
+  // Every joint move of the cops from `cops`, as their new cells and those cells' code, the first
+  // cop's move changing slowest.
   template <typename F>
   void ForEachCopsMove(const std::array<int, kMaxCops>& cops, F&& f) const {
     std::array<TNearCells, kMaxCops> near{};
     for (int i = 0; i < cops_; ++i) near[size_t(i)] = Near(cops[size_t(i)]);
     std::array<int, kMaxCops> choice{};
+    std::array<int, kMaxCops> to{};
     for (;;) {
       int64_t code = 0;
-      for (int i = 0; i < cops_; ++i)
-        code += near[size_t(i)].Cell[size_t(choice[size_t(i)])] * power_[size_t(i)];
-      f(code);
+      for (int i = 0; i < cops_; ++i) {
+        to[size_t(i)] = near[size_t(i)].Cell[size_t(choice[size_t(i)])];
+        code += to[size_t(i)] * power_[size_t(i)];
+      }
+      f(to, code);
       int i = cops_ - 1;
       while (i >= 0 && ++choice[size_t(i)] == near[size_t(i)].Count) {
         choice[size_t(i)] = 0;
@@ -113,8 +116,8 @@ class TCopsRules {
     const std::array<int, kMaxCops> cops = CopCells(code);
     if ((p & 1) == 1) {
       // The cops moved last; moves are symmetric, so they came from a joint move away.
-      ForEachCopsMove(cops, [&](int64_t from) {
-        if (!Caught(CopCells(from), robber)) f(Index(from, robber, 0));
+      ForEachCopsMove(cops, [&](const std::array<int, kMaxCops>& cells, int64_t from) {
+        if (!Caught(cells, robber)) f(Index(from, robber, 0));
       });
     } else {
       const TNearCells n = Near(robber);
@@ -223,8 +226,7 @@ std::optional<TCopsPosition> BestMove(const TCopsTable& table, const TCopsPositi
   std::optional<TCopsPosition> first;
   std::optional<TCopsPosition> best;
   if (position.ToMove == TSide::Pursuer) {
-    const int64_t code = rules.CopCode(cops);
-    rules.ForEachCopsMove(rules.CopCells(code), [&](int64_t to) {
+    rules.ForEachCopsMove(cops, [&](const std::array<int, kMaxCops>&, int64_t to) {
       if (best) return;
       TCopsPosition next = PositionAt(rules, table.Game, to, robber, 1);
       if (!first) first = next;
