@@ -47,7 +47,7 @@ struct TPlainChauffeur {
   int Reach;
   int Radius;
 
-  size_t Side() const { return size_t(2 * Reach + 1); }
+  size_t Side() const { return 2 * static_cast<size_t>(Reach) + 1; }
   size_t KeyCount() const { return Side() * Side() * 2; }
   size_t Key(const TPosition& p) const {
     return (size_t(p.Ahead + Reach) * Side() + size_t(p.Right + Reach)) * 2 +
@@ -220,7 +220,8 @@ TEST(ChauffeurRegion, FacesUpAndTurnsRightOnly) {
   ASSERT_EQ(region.Side, 13);
   ASSERT_EQ(region.CarWins.size(), size_t(13 * 13));
   const auto at = [&region](int ahead, int right) {
-    return size_t((6 - ahead) * region.Side + right + 6);
+    const int index = (6 - ahead) * region.Side + right + 6;
+    return static_cast<size_t>(index);
   };
   EXPECT_EQ(region.Moves[at(0, 0)], 0);
   EXPECT_EQ(region.Moves[at(2, 0)], 1);

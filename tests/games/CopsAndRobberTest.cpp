@@ -37,7 +37,7 @@ struct TPlainCops {
   int Height;
   int Cops;
 
-  size_t Cells() const { return size_t(Width * Height); }
+  size_t Cells() const { return static_cast<size_t>(Width) * static_cast<size_t>(Height); }
   size_t KeyCount() const {
     size_t count = 2 * Cells();
     for (int i = 0; i < Cops; ++i) count *= Cells();
