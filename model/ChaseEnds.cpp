@@ -5,12 +5,6 @@
 
 namespace corvane {
 
-bool RabbitSafe(int32_t top) {
-  TShapeBounds rabbit = kDesignedRabbit;
-  rabbit.Top = top;
-  return SafeTest(rabbit, kDesignedHole, kHeightGap);
-}
-
 // Lemma 2: CatchTest compares the rounded distance with a bound, so it holds for every distance up
 // to some largest M and none above, and on whole squares s that is s <= M^2 + M.
 TCatchReach CatchReach(const TChaseSettings& s) {

@@ -33,8 +33,13 @@ constexpr int64_t Abs64Wide(int64_t x) {
   return x < 0 ? -x : x;
 }
 
-// Whether the rabbit with this top is safe on the designed field.
-bool RabbitSafe(int32_t top);
+// Whether the rabbit with this top is safe on the designed field. Inline: the fast chase asks
+// at every step.
+inline bool RabbitSafe(int32_t top) {
+  TShapeBounds rabbit = kDesignedRabbit;
+  rabbit.Top = top;
+  return SafeTest(rabbit, kDesignedHole, kHeightGap);
+}
 
 // The catch test's reach, which the settings alone fix: the catch test holds for every distance up
 // to a largest M and none above, so on squared distances s it is s <= M^2 + M (lemma 2).
