@@ -49,7 +49,7 @@ class THalfCircleRule {
     const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
     const int64_t w = Flight;
     const int64_t s = Speed;
-    if (c < 3 || c <= Most || a > kAngleBound * c) return false;
+    if (c < 3 || c <= Most) return false;
     const int64_t left = Last - step;
     // left < 2^31 and 2w + 3 <= 2^32 + 1: no overflow.
     const int64_t rounds = left / 2 + 1;

@@ -32,28 +32,28 @@ enum class TStopId : uint8_t {
 };
 
 struct TStopFacts {
-  TStopId Id;
   std::string_view Name;
   int32_t Lemma;  // the lemma of docs/fast-chase-lemmas.md the shortcut rests on
+  TStopId Id;
 };
 
 // In the order of TStopId, so that a shortcut's row is found by its value.
 inline constexpr TStopFacts kStopFacts[] = {
-    {TStopId::NoReach, "no reach", 3},
-    {TStopId::LeapAway, "leap away", 5},
-    {TStopId::Escape, "escape", 6},
-    {TStopId::FleeApart, "flee apart", 7},
-    {TStopId::RunClear, "run clear", 8},
-    {TStopId::Creep, "creep", 9},
-    {TStopId::Column, "column", 10},
-    {TStopId::Bounce, "bounce", 11},
-    {TStopId::HalfCircle, "half circle", 12},
-    {TStopId::HalfCircleFast, "half circle, fast rabbit", 13},
-    {TStopId::Chain, "chain", 14},
-    {TStopId::ShortCycle, "short cycle", 16},
-    {TStopId::StandingCycle, "standing cycle", 16},
-    {TStopId::MovingCycle, "moving cycle", 16},
-    {TStopId::SameRounds, "same rounds", 15},
+    {"no reach", 3, TStopId::NoReach},
+    {"leap away", 5, TStopId::LeapAway},
+    {"escape", 6, TStopId::Escape},
+    {"flee apart", 7, TStopId::FleeApart},
+    {"run clear", 8, TStopId::RunClear},
+    {"creep", 9, TStopId::Creep},
+    {"column", 10, TStopId::Column},
+    {"bounce", 11, TStopId::Bounce},
+    {"half circle", 12, TStopId::HalfCircle},
+    {"half circle, fast rabbit", 13, TStopId::HalfCircleFast},
+    {"chain", 14, TStopId::Chain},
+    {"short cycle", 16, TStopId::ShortCycle},
+    {"standing cycle", 16, TStopId::StandingCycle},
+    {"moving cycle", 16, TStopId::MovingCycle},
+    {"same rounds", 15, TStopId::SameRounds},
 };
 
 inline constexpr size_t kStopCount = std::size(kStopFacts);

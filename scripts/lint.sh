@@ -20,7 +20,7 @@ if ! command -v "$clang_tidy" >/dev/null; then
 fi
 echo "lint: $("$clang_tidy" --version | grep -m 1 -o 'LLVM version [0-9.]*')"
 bash scripts/check-tree.sh
-sources=(model/*.cpp lab/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp packaging/*.cpp Corvane_A.cpp
+sources=(model/*.cpp fastchase/*.cpp lab/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp packaging/*.cpp Corvane_A.cpp
   labwindow/*.cpp)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -31,6 +31,6 @@ if ! printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 "$clang_tidy" -p b
 fi
 cppcheck --quiet --std=c++20 --language=c++ --enable=warning,performance,portability \
   --inline-suppr --error-exitcode=1 --suppress=missingIncludeSystem \
-  -I model -I lab -I platform -I ui -I tools -I labwindow model lab platform ui tools packaging \
-  Corvane_A.cpp labwindow
+  -I model -I fastchase -I lab -I platform -I ui -I tools -I labwindow model fastchase lab platform \
+  ui tools packaging Corvane_A.cpp labwindow
 echo "lint: clang-tidy and cppcheck found nothing"
