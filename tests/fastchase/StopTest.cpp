@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSampledMapCase{{"default chase"}, {2, 5, false}, 100000},
         TSampledMapCase{{"dog running away"}, {2, -3, false}, 3000},
+        TSampledMapCase{{"dog running away south of a rabbit running at it"}, {-5, -2, false}, 35},
         TSampledMapCase{{"dog leaps away from a standing rabbit"}, {0, -1000000000, false}, 1500},
         TSampledMapCase{{"dog flies away round the far side"}, {0, -1000000, true}, 5000},
         TSampledMapCase{
