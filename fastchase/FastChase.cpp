@@ -68,6 +68,9 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
                          lastStep, bounceCap, link != nullptr ? link->Board : nullptr};
   // Each stop is set up only where it may apply: the default chase pays nothing for them.
   TStepStops stops(setup, setup, setup, setup, setup, setup, setup, setup, setup);
+  // Whether any may fire at all, fixed for the chase: the default chase skips them all at once.
+  const bool anyStepStop =
+      std::apply([](const auto&... stop) { return (stop.On() || ...); }, stops);
   // This chase's record so far for the chain: its first near step and whether its vertical
   // steps were plain.
   const int64_t plainDy = std::get<TChainStop>(stops).PlainDy();
@@ -194,16 +197,18 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       }
       recent[slot] = dog;
     }
-    const TStepState now{step, dog, top, ry, e, int64_t{maxSteps} - step, lastStep - step};
-    std::optional<TChaseVerdict> stopped;
-    const auto tryStop = [&](auto& stop) {
-      const std::optional<TStopVerdict> verdict = stop.At(now);
-      if (!verdict) return false;
-      stopped = fire(std::decay_t<decltype(stop)>::kId, *verdict);
-      return true;
-    };
-    std::apply([&](auto&... stop) { (void)((stop.On() && tryStop(stop)) || ...); }, stops);
-    if (stopped) return *stopped;
+    if (anyStepStop) {
+      const TStepState now{step, dog, top, ry, e, int64_t{maxSteps} - step, lastStep - step};
+      std::optional<TChaseVerdict> stopped;
+      const auto tryStop = [&](auto& stop) {
+        const std::optional<TStopVerdict> verdict = stop.At(now);
+        if (!verdict) return false;
+        stopped = fire(std::decay_t<decltype(stop)>::kId, *verdict);
+        return true;
+      };
+      std::apply([&](auto&... stop) { (void)((stop.On() && tryStop(stop)) || ...); }, stops);
+      if (stopped) return *stopped;
+    }
     ++sinceMark;
     nearSinceMark = nearSinceMark || near;
     verticalSinceMark = verticalSinceMark || dx == 0;
