@@ -70,6 +70,8 @@ bool StopFires(TStopId id, const TStopSetup& setup, const TStepState& now) {
       return FiresAt<TBounceStop>(setup, now);
     case TStopId::HalfCircle:
       return FiresAt<THalfCircleStop>(setup, now);
+    case TStopId::HalfCircleFast:
+      return FiresAt<THalfCircleFastStop>(setup, now);
     default:
       ADD_FAILURE() << "no bounds for the " << StopFacts(id).Name << " stop";
       return false;
@@ -123,6 +125,36 @@ INSTANTIATE_TEST_SUITE_P(
                    100,
                    2,
                    {10 * (kReach + 1), -(kReach + 1)},
+                   false},
+        // Lemma 13 needs the same north distance, and the angle's bound tau within 0.5 over the
+        // rounds to come: with 98 steps left, a dog 1000 north reaches it 492 across.
+        TBoundCase{{"fast rabbit's half circle north of the catch reach"},
+                   TStopId::HalfCircleFast,
+                   {-600000, kHighestInt32, false},
+                   3000,
+                   2,
+                   {0, -(kReach + 1)},
+                   true},
+        TBoundCase{{"fast rabbit's half circle at the catch reach"},
+                   TStopId::HalfCircleFast,
+                   {-600000, kHighestInt32, false},
+                   3000,
+                   2,
+                   {0, -kReach},
+                   false},
+        TBoundCase{{"fast rabbit's half circle within the small angle"},
+                   TStopId::HalfCircleFast,
+                   {-600000, kHighestInt32, false},
+                   100,
+                   2,
+                   {492, -1000},
+                   true},
+        TBoundCase{{"fast rabbit's half circle past the small angle"},
+                   TStopId::HalfCircleFast,
+                   {-600000, kHighestInt32, false},
+                   100,
+                   2,
+                   {493, -1000},
                    false},
         // Lemma 8 needs the step along a quotient of at least |v| + 2: a dog running away at 6
         // a step has it, one at 4 steps only |v| along and keeps its distance.
