@@ -42,7 +42,7 @@ class TBounceStop {
 
   bool On() const { return Applies; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) {
     if (now.Step < NextCheck || now.E.Y >= 0 || Abs64(now.E.X) > Abs64(now.E.Y)) {
       return std::nullopt;
     }

@@ -43,7 +43,7 @@ class TChainStop {
   // P of lemma 14: the largest |dy| of a plain vertical step, -1 when none is plain.
   int64_t PlainDy() const { return PlainDyValue; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if (now.Left <= 0) return std::nullopt;
     const int32_t found =
         Setup.Board->RecordAt(now.E.X + kStartLeftFromE, now.E.Y + kStartTopFromE);

@@ -18,7 +18,8 @@ namespace corvane {
 // step, after the step's end tests have failed, sees the state (TStepState) and says either
 // "not yet" (empty) or the chase's verdict, the one the whole run reaches (TStopVerdict). It names
 // the shortcut it is (kId), and so the lemma it rests on (StopFacts). The stops are plain types
-// checked in a fixed order, so the loop calls them with no indirection.
+// checked in a fixed order, so the loop calls them with no indirection; each At is inlined into
+// the loop (its cheap tests run at every step), and its costly part is a function of its own.
 
 // What the settings and the step limit fix for every step of one chase.
 struct TStopSetup {

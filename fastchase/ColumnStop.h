@@ -31,7 +31,7 @@ class TColumnStop {
 
   bool On() const { return Applies; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     const TPoint e = now.E;
     if (e.X != 0 || int64_t{now.Dog.Y} - now.Ry != e.Y || e.Y < -Leap || e.Y >= Leap) {
       return std::nullopt;

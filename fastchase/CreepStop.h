@@ -19,7 +19,7 @@ class TCreepStop {
 
   bool On() const { return Applies; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if ((now.E.X == 0) == (now.E.Y == 0)) return std::nullopt;
     // |e| is the non-zero component's size; the rabbit's centre lies within kStandingReach of 0.
     const int64_t apart = Abs64(now.E.X) + Abs64(now.E.Y);

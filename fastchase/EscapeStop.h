@@ -20,7 +20,7 @@ class TEscapeStop {
 
   bool On() const { return Applies; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     const int64_t below = int64_t{now.Dog.Y} - now.Ry;
     if (below >= 0 || (below > kLowestInt32 && below * below <= Setup.Reach.MostSquare)) {
       return std::nullopt;

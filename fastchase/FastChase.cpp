@@ -37,23 +37,43 @@ bool MirrorsAcrossTheDiagonal(const TChaseSettings& s, const TCatchReach& reach)
 }
 
 // The early stops tried at the end of every step, after its end tests, the repeat rule and the
-// search for short cycles, in this order; the first that fires ends the chase.
-using TStepStops = std::tuple<TColumnStop, TEscapeStop, TFleeApartStop, TRunClearStop, TCreepStop,
-                              TBounceStop, THalfCircleStop, THalfCircleFastStop, TChainStop>;
+// search for short cycles, in this order; the first that fires ends the chase. A dog running at
+// the rabbit (amount < 0) and one running away or standing (amount >= 0) have stops of their own,
+// all in that order; the others could never fire, so each kind of chase asks only its own.
+using TChasingStops = std::tuple<TColumnStop, TEscapeStop, TBounceStop, THalfCircleStop,
+                                 THalfCircleFastStop, TChainStop>;
+using TFleeingStops = std::tuple<TEscapeStop, TFleeApartStop, TRunClearStop, TCreepStop>;
 
 template <typename... Stops>
 constexpr bool AllChaseStops(std::tuple<Stops...>*) {
   return (ChaseStop<Stops> && ...);
 }
-static_assert(AllChaseStops(static_cast<TStepStops*>(nullptr)));
+static_assert(AllChaseStops(static_cast<TChasingStops*>(nullptr)));
+static_assert(AllChaseStops(static_cast<TFleeingStops*>(nullptr)));
 static_assert(ChaseStop<TLeapAwayStop>);
+
+template <typename T, typename TStops>
+struct THasStop;
+template <typename T, typename... Stops>
+struct THasStop<T, std::tuple<Stops...>> : std::bool_constant<(std::is_same_v<T, Stops> || ...)> {};
+
+template <typename T>
+const TStopSetup& SetupFor(const TStopSetup& setup) {
+  return setup;
+}
+
+// Every stop of the list, set up for one chase.
+template <typename... Stops>
+std::tuple<Stops...> SetUpStops(const TStopSetup& setup, std::tuple<Stops...>*) {
+  return std::tuple<Stops...>(SetupFor<Stops>(setup)...);
+}
 
 // One chase, step for step as ChaseStep and EndOfStep take it, inlined into two callers built
 // for different instruction sets (see Cut). The shortcuts rest on lemma 1 of
 // docs/fast-chase-lemmas.md: off the vertical e's next value is a function of e, a step catches
 // only if e is near, the rabbit's top alone decides its safety, and the whole run's repeat rule
 // fires only for v = 0 or v = -2^31.
-template <bool kSse3>
+template <bool kSse3, typename TStepStops>
 __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     const TChaseSettings& s, const TCatchReach& reach, long double bounceCap, TPoint dogAt,
     int32_t maxSteps, TChainLink* link, TStopTally* tally) {
@@ -67,13 +87,16 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
                          v,        maxSteps,  rabbitEnd,
                          lastStep, bounceCap, link != nullptr ? link->Board : nullptr};
   // Each stop is set up only where it may apply: the default chase pays nothing for them.
-  TStepStops stops(setup, setup, setup, setup, setup, setup, setup, setup, setup);
+  TStepStops stops = SetUpStops(setup, static_cast<TStepStops*>(nullptr));
   // Whether any may fire at all, fixed for the chase: the default chase skips them all at once.
   const bool anyStepStop =
       std::apply([](const auto&... stop) { return (stop.On() || ...); }, stops);
   // This chase's record so far for the chain: its first near step and whether its vertical
   // steps were plain.
-  const int64_t plainDy = std::get<TChainStop>(stops).PlainDy();
+  int64_t plainDy = -1;
+  if constexpr (THasStop<TChainStop, TStepStops>::value) {
+    plainDy = std::get<TChainStop>(stops).PlainDy();
+  }
   int32_t firstNear = 0;
   bool plain = true;
   // Whether rounds of steps were skipped (SameRounds), a shortcut the checked build replays.
@@ -311,13 +334,19 @@ __attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettin
                                                               long double bounceCap, TPoint dogAt,
                                                               int32_t maxSteps, TChainLink* link,
                                                               TStopTally* tally) {
-  return FollowChaseInline<true>(s, reach, bounceCap, dogAt, maxSteps, link, tally);
+  return WrapNeg(s.DogSpeed) < 0 ? FollowChaseInline<true, TChasingStops>(
+                                       s, reach, bounceCap, dogAt, maxSteps, link, tally)
+                                 : FollowChaseInline<true, TFleeingStops>(
+                                       s, reach, bounceCap, dogAt, maxSteps, link, tally);
 }
 
 TChaseVerdict FollowChaseX87(const TChaseSettings& s, const TCatchReach& reach,
                              long double bounceCap, TPoint dogAt, int32_t maxSteps,
                              TChainLink* link, TStopTally* tally) {
-  return FollowChaseInline<false>(s, reach, bounceCap, dogAt, maxSteps, link, tally);
+  return WrapNeg(s.DogSpeed) < 0 ? FollowChaseInline<false, TChasingStops>(
+                                       s, reach, bounceCap, dogAt, maxSteps, link, tally)
+                                 : FollowChaseInline<false, TFleeingStops>(
+                                       s, reach, bounceCap, dogAt, maxSteps, link, tally);
 }
 
 }  // namespace

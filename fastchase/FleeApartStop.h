@@ -24,7 +24,7 @@ class TFleeApartStop {
 
   bool On() const { return Applies; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     const TPoint e = now.E;
     const int64_t most = Setup.Reach.MostSquare;
     // A standing rabbit's centre lies within kStandingReach of 0, so while |e.Y| stays below

@@ -136,7 +136,7 @@ class THalfCircleStop {
 
   bool On() const { return Rule.On(); }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if (now.E.Y >= 0 || !Rule.NeverNearAfter(now.E, now.Step)) return std::nullopt;
     return ByTheRabbit(Setup);
   }
@@ -156,7 +156,7 @@ class THalfCircleFastStop {
 
   bool On() const { return Rule.On(); }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if (now.E.Y >= 0 || !Rule.NeverNearAtSmallAngles(now.E, now.Step)) return std::nullopt;
     return ByTheRabbit(Setup);
   }

@@ -23,7 +23,7 @@ class TLeapAwayStop {
 
   bool On() const { return Applies; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if (now.E.X == 0) return std::nullopt;
     return ByTheRabbit(Setup);
   }

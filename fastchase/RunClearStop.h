@@ -20,7 +20,7 @@ class TRunClearStop {
 
   bool On() const { return Applies; }
 
-  std::optional<TStopVerdict> At(const TStepState& now) const {
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     const TPoint e = now.E;
     const int64_t reach = int64_t{Setup.Amount} * now.Left;
     if (int64_t{e.Y} * e.Y > Setup.Reach.MostSquare &&
