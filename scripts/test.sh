@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, then builds and runs the whole test suite twice: optimised, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer, after the static checks.
+# AddressSanitizer and UndefinedBehaviorSanitizer, after the static checks; then the fast chase's
+# shortcuts in the checked build, where each is replayed by the whole run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build run test
@@ -23,3 +24,9 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The checked build replays every shortcut the fast chase takes by the whole run and aborts at a
+# disagreement: the stops' tests and the sampled maps (label `stops`).
+echo "== checked ==" >&2
+cmake --preset checked >/dev/null
+cmake --build --preset checked -j "$jobs"
+ctest --preset checked -j "$jobs"

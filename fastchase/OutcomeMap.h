@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ChaseFromStart.h"
 #include "FastChase.h"
 #include "HeadlessChase.h"
 #include "StartGrid.h"
@@ -23,12 +24,6 @@ struct TOutcomeMap : TStartGrid<TMapCell> {
   int32_t Threads = 0;       // the threads that computed it, the calling one included
   int64_t ChainedCells = 0;  // the cells whose end was taken from another start's record
 };
-
-// The end of one chase from the dog start (left, top) on the designed field, run whole: a chase
-// whose state comes back to what it was one or two steps before runs for ever (the speeds are
-// fixed, so it repeats), and one still running after maxSteps is taken to. The map's cells are
-// found by FollowChase, which gives the same verdicts faster; this is the plain rule it matches.
-TMapCell ChaseFromStart(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 
 // The whole map on up to `threads` threads (at least the calling one): a thread the system cannot
 // start is done without, and the others share its work. progress(done, total) is called now and

@@ -15,9 +15,9 @@ namespace corvane {
 // every dog start of the map's grid, once its chase is done, what its e-sequence (see
 // FollowChase) holds from the start on. A chase whose e comes to another start's initial e
 // follows that start's sequence from there on, so it can take its end from that start's record
-// (FastChase.cpp proves when). The records are published with release and read with acquire, so
-// a record once seen is complete; a start not done yet is simply not used, and no verdict ever
-// depends on which records happened to be done.
+// (docs/fast-chase-lemmas.md, lemma 14, proves when). The records are published with release and
+// read with acquire, so a record once seen is complete; a start not done yet is simply not used,
+// and no verdict ever depends on which records happened to be done.
 class TChainBoard {
  public:
   // A start's record: a chase not done yet, one whose sequence may not be reused (a vertical step

@@ -7,32 +7,24 @@
 #include <optional>
 
 #include "ChainBoard.h"
-#include "HeadlessChase.h"
+#include "ChaseEnds.h"
+#include "ChaseFromStart.h"
+#include "DogStep.h"
+#include "StopFacts.h"
 
 namespace corvane {
-
-// The end of one chase on the designed field, as RunChase finds it, when a chase whose state comes
-// back to what it was one or two steps before is left unended there (it would repeat for ever).
-struct TChaseVerdict {
-  std::optional<TChaseOutcome> Outcome;  // empty when the chase is left unended
-  int32_t Steps = 0;                     // steps to the end, or how far it was followed
-  friend bool operator==(const TChaseVerdict&, const TChaseVerdict&) = default;
-};
 
 // The same chase as RunChase from the dog start dogAt (its top-left corner) on the designed field,
 // at most maxSteps steps, with the same verdict, step for step. It is faster in two ways, neither
 // of which changes a result: one loop with the field's constants in registers and the catch test
 // on squared distances, and an early stop as soon as the chase provably cannot end before
 // maxSteps; then its end (the step the rabbit reaches its hole, or none) follows from the rabbit's
-// path alone. A chase left unended that way reports maxSteps, as the whole run would.
+// path alone. A chase left unended that way reports maxSteps, as the whole run would. Each
+// shortcut rests on a lemma of docs/fast-chase-lemmas.md (StopFacts.h names them).
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 
 // The dog's step as FollowChase takes it, for a dog at (dx, dy) from the rabbit's centre, dx != 0:
 // the same whole step as AdvanceSegmentEnd's from the rabbit's centre by amount.
-struct TDogStep {
-  int64_t X = 0;
-  int64_t Y = 0;
-};
 TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount);
 
 // A chase of a map's grid of starts and the map's board: the chase may take its end from the
@@ -43,26 +35,20 @@ struct TChainLink {
   bool Chained = false;                    // whether the verdict came from another start's record
 };
 
-// The catch test's reach, which the settings alone fix: the catch test holds for every distance up
-// to a largest M and none above, so on squared distances s it is s <= M^2 + M (FastChase.cpp).
-struct TCatchReach {
-  bool Always = false;      // every distance catches: the chase ends at its first step
-  int64_t MostSquare = -1;  // the largest s that catches; -1 when none does
-  int32_t Most = -1;        // the largest distance that catches, M
-};
-
 // FollowChase for many starts with the same settings: what depends on the settings alone (the
 // catch test's reach) is found once.
 class TFastChase {
  public:
   explicit TFastChase(const TChaseSettings& settings);
-  // With a link, every start of the board's map must be followed with the same maxSteps.
-  TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link = nullptr) const;
+  // With a link, every start of the board's map must be followed with the same maxSteps. A tally
+  // handed in counts the shortcuts the chase takes.
+  TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link = nullptr,
+                       TStopTally* tally = nullptr) const;
   // Whether these settings chain at all; without it a link is left untouched.
   bool UsesChain() const { return Chains; }
   // The dog start whose chase has this one's verdict, step for step, by a symmetry of these
   // settings (a standing rabbit and a dog running away: the start mirrored across the rabbit's
-  // diagonal, see FastChase.cpp); empty where none is known.
+  // diagonal, lemma 17); empty where none is known.
   std::optional<TPoint> MirroredStart(TPoint dogAt) const;
   // Whether MirroredStart finds any start at all for these settings.
   bool UsesMirror() const { return Mirrors; }
@@ -70,8 +56,8 @@ class TFastChase {
  private:
   TChaseSettings Settings;
   TCatchReach Reach;
-  // How far a dog bouncing past a rabbit running south is known to keep bouncing (FastChase.cpp's
-  // bouncing rule); -1 where that rule does not apply.
+  // How far a dog bouncing past a rabbit running south is known to keep bouncing (BounceStop.h); -1
+  // where that rule does not apply.
   long double BounceCap = -1;
   bool Chains = false;
   bool Mirrors = false;  // whether MirroredStart finds any

@@ -262,6 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {-1000, 100000, false},
                    {544, 500},
                    3000},
+        // A dog running away south of a rabbit running at it more slowly than it runs: its step
+        // across cuts to 0 only while amount |e.X| < e.Y + v, and here the rabbit comes onto it
+        // (lemma 8's run clear must not fire before |e.Y| grows at every step).
+        TStartCase{{"dog running away south is caught up by the rabbit running at it"},
+                   {-5, -2, false},
+                   {528, 548},
+                   35},
         // A rabbit leaping most of the range south wraps its centre round to within a hungry
         // dog's reach at its second step, the step it is safe: the dog north of it escapes no
         // catch.

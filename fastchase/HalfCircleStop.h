@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "ChaseStop.h"
+
+namespace corvane {
+
+// A dog that runs at the rabbit at about the top speed, S = |amount| = 2^31 - 1 or 2^31 (dog speed
+// 2^31 - 1 or -2^31), so that each step carries it about half the 32-bit circle, while the rabbit
+// runs south at w = -v >= 1 pixels per step (v != -2^31): whether, from the end of step t, no step
+// up to the last one that matters (Last, the rabbit's safe step or the step limit) can bring e
+// near (docs/fast-chase-lemmas.md, lemma 12 for a rabbit slower than S / 2 a step against the
+// far side, lemma 13 at small angles for a faster one). A chase then ends by the rabbit's path
+// alone.
+class THalfCircleRule {
+ public:
+  THalfCircleRule() = default;
+  THalfCircleRule(int32_t amount, int32_t v, const TCatchReach& reach, int64_t last)
+      : Applies(v < 0 && v != kLowestInt32 &&
+                (amount == kLowestInt32 || amount == -kHighestInt32) && !reach.Always &&
+                reach.MostSquare >= 0),
+        Speed(-int64_t{amount}),
+        Flight(-int64_t{v}),
+        Most(reach.Most),
+        Last(last) {}
+
+  bool On() const { return Applies; }
+
+  // Lemma 12's margins: the angle of d from the vertical stays within tan alpha1 <= kAngleBound,
+  // the first step's distance within S / kFarShare (so that k1 >= 1.01), and the room beyond it
+  // S - rhoMax - w >= kRoomOverFlight w (so that x >= 0 in (2)).
+  static constexpr int64_t kAngleBound = 10;
+  static constexpr int64_t kFarShareTimes100 = 201;
+  static constexpr int64_t kRoomOverFlight = 6;
+  // Lemma 13's: XUp = w + kUpSlack bounds the landing's shortfall (sqrt(2)(1 + eta) rounded up),
+  // and the angle's bound tau stays within kSmallAngle.
+  static constexpr long double kUpSlack = 1.4143L;
+  static constexpr long double kSmallAngle = 0.5L;
+
+  // For e at the end of `step` with e.Y < 0.
+  bool NeverNearAfter(TPoint e, int64_t step) const {
+    const int64_t c = -int64_t{e.Y};
+    const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
+    const int64_t w = Flight;
+    const int64_t s = Speed;
+    if (c < 3 || c <= Most) return false;
+    const int64_t left = Last - step;
+    // left < 2^31 and 2w + 3 <= 2^32 + 1: no overflow.
+    const int64_t rounds = left / 2 + 1;
+    const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
+    if (rhoMax > s || kFarShareTimes100 * rhoMax > 100 * s ||
+        s - rhoMax - w < kRoomOverFlight * w) {
+      return false;
+    }
+    if (s - rhoMax - 2 <= int64_t{Most} + 1) return false;
+    // The margins below (1e-9 on D, 1e-6 on the bound) cover the long double's own roundings.
+    constexpr long double kEta = 0x1p-31L;
+    const long double k = static_cast<long double>(s) / static_cast<long double>(rhoMax) - 1;
+    const long double wl = static_cast<long double>(w);
+    const long double d = wl * (1 - 1 / k) - (1 + kEta) * (1 + 1 / k) - 1e-9L;
+    if (d <= -0.99L) return false;
+    const long double cl = static_cast<long double>(c);
+    const auto roundsL = static_cast<long double>(rounds);
+    const long double shrink = d < 0 ? d : 0;
+    const long double growth = d < 0 ? roundsL * std::log1p(-d / (cl + d)) : 0;
+    const long double h = 2 * kEta / (cl + shrink);
+    const long double tangent = static_cast<long double>(a) / cl;
+    return (tangent + roundsL * h) * std::exp(growth) * (1 + 1e-6L) <= kAngleBound;
+  }
+
+  // The same by lemma 13, for e at the end of `step` with e.Y < 0.
+  bool NeverNearAtSmallAngles(TPoint e, int64_t step) const {
+    const int64_t c = -int64_t{e.Y};
+    const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
+    const int64_t w = Flight;
+    const int64_t s = Speed;
+    if (c < 3 || c <= Most) return false;
+    const int64_t rounds = (Last - step) / 2 + 1;
+    const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
+    if (rhoMax >= s || s - rhoMax - 2 <= int64_t{Most} + 1 || s - rhoMax <= 2 * w + 4) {
+      return false;
+    }
+    // The margins below (1e-6 on tau, 1e-9 of w on D2) cover the long double's own roundings.
+    constexpr long double kEta = 0x1p-31L;
+    const long double wl = static_cast<long double>(w);
+    const long double sl = static_cast<long double>(s);
+    const long double upX = wl + kUpSlack;
+    const long double a0 = sl - static_cast<long double>(a + c) - wl - upX;
+    const long double aR = sl - static_cast<long double>(rhoMax) - upX;
+    const long double room = sl - static_cast<long double>(rhoMax) - wl;
+    const long double gMax = (static_cast<long double>(rhoMax) + wl) / room;
+    const long double cl = static_cast<long double>(c);
+    const long double h =
+        kEta * ((static_cast<long double>(rhoMax) + wl + 3) / (room - 3) + 1) / cl;
+    const long double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
+    const long double tau =
+        (static_cast<long double>(a) / cl + static_cast<long double>(rounds) * h) * std::exp(turn) *
+        (1 + 1e-6L);
+    if (tau > kSmallAngle) return false;
+    const long double tau2 = tau * tau;
+    const long double cosMin = 1 / std::sqrt(1 + tau2);
+    const long double e1 = wl * wl * tau2 / (2 * (1 + tau2) * room) + 1.5L * kEta;
+    if (wl * cosMin < e1 * (1 + 1e-9L)) return false;
+    if ((sl - static_cast<long double>(rhoMax)) * cosMin <= wl + 2) return false;
+    const long double d2 = wl + wl / (1 + tau2) - e1 - 1 - kEta -
+                           gMax * (wl * tau2 / (1 + tau2) + e1 + 1 + kEta) - 1e-9L * wl;
+    return d2 >= upX;
+  }
+
+ private:
+  bool Applies = false;
+  int64_t Speed = 0;   // S
+  int64_t Flight = 0;  // w
+  int64_t Most = -1;   // M
+  int64_t Last = 0;
+};
+
+// The rule for a dog at about the top speed, set up only where it may apply.
+inline THalfCircleRule HalfCircleRule(const TStopSetup& setup) {
+  if (setup.V >= 0 || setup.Amount > -kHighestInt32) return {};
+  return {setup.Amount, setup.V, setup.Reach, setup.LastStep};
+}
+
+// Lemma 12: a dog at the top speed and a rabbit running south more slowly than S / 2 a round.
+class THalfCircleStop {
+ public:
+  static constexpr TStopId kId = TStopId::HalfCircle;
+
+  explicit THalfCircleStop(const TStopSetup& setup) : Setup(setup), Rule(HalfCircleRule(setup)) {}
+
+  bool On() const { return Rule.On(); }
+
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
+    if (now.E.Y >= 0 || !Rule.NeverNearAfter(now.E, now.Step)) return std::nullopt;
+    return ByTheRabbit(Setup);
+  }
+
+ private:
+  const TStopSetup& Setup;
+  THalfCircleRule Rule;
+};
+
+// Lemma 13: the same at small angles, for a rabbit fast enough that the far side is the shorter.
+class THalfCircleFastStop {
+ public:
+  static constexpr TStopId kId = TStopId::HalfCircleFast;
+
+  explicit THalfCircleFastStop(const TStopSetup& setup)
+      : Setup(setup), Rule(HalfCircleRule(setup)) {}
+
+  bool On() const { return Rule.On(); }
+
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
+    if (now.E.Y >= 0 || !Rule.NeverNearAtSmallAngles(now.E, now.Step)) return std::nullopt;
+    return ByTheRabbit(Setup);
+  }
+
+ private:
+  const TStopSetup& Setup;
+  THalfCircleRule Rule;
+};
+
+}  // namespace corvane

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ChaseStop.h"
+#include "FleeApartStop.h"
+
+namespace corvane {
+
+// A dog running away (amount > 0) from a rabbit running south (v < 0), while neither's
+// coordinates can wrap: once |e.Y| grows at every step from now on, a catch reach e.Y^2 already
+// passes stays passed (docs/fast-chase-lemmas.md, lemma 8).
+class TRunClearStop {
+ public:
+  static constexpr TStopId kId = TStopId::RunClear;
+
+  explicit TRunClearStop(const TStopSetup& setup)
+      : Setup(setup), Applies(setup.V < 0 && TFleeApartStop::Flees(setup)) {}
+
+  bool On() const { return Applies; }
+
+  __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
+    const TPoint e = now.E;
+    const int64_t reach = int64_t{Setup.Amount} * now.Left;
+    if (int64_t{e.Y} * e.Y > Setup.Reach.MostSquare &&
+        int64_t{now.Ry} + Abs64(Setup.V) * now.Left <= kHighestInt32 &&
+        int64_t{now.Dog.Y} + reach <= kHighestInt32 && int64_t{now.Dog.Y} - reach >= kLowestInt32 &&
+        RunsClearAlong(e, Setup.V, Setup.Amount)) {
+      return ByTheRabbit(Setup);
+    }
+    return std::nullopt;
+  }
+
+  // Lemma 8: the Y component's quotient of at least |v| + kAlongSlack cuts to at least |v| + 1,
+  // so that e.Y grows by at least 1 a step.
+  static constexpr int64_t kAlongSlack = 2;
+
+  // Whether |e.Y| grows at every step from e on (lemma 8).
+  static bool RunsClearAlong(TPoint e, int32_t v, int32_t amount) {
+    if (e.Y < 0) return true;
+    const int64_t d = int64_t{e.Y} + v;
+    if (d < 1 || amount * Abs64(e.X) >= d) return false;
+    using Wide = unsigned __int128;
+    const Wide slower =
+        static_cast<Wide>(Abs64(v) + kAlongSlack) * static_cast<Wide>(Abs64(v) + kAlongSlack);
+    const Wide across = static_cast<Wide>(Abs64(e.X)) * static_cast<Wide>(Abs64(e.X));
+    const Wide along = static_cast<Wide>(d) * static_cast<Wide>(d);
+    return static_cast<Wide>(amount) * static_cast<Wide>(amount) * along >=
+           slower * (across + along);
+  }
+
+ private:
+  const TStopSetup& Setup;
+  bool Applies;
+};
+
+}  // namespace corvane

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "HeadlessChase.h"
+
+namespace corvane {
+
+// The end of one chase on the designed field, as RunChase finds it, when a chase whose state comes
+// back to what it was one or two steps before is left unended there (it would repeat for ever).
+struct TChaseVerdict {
+  std::optional<TChaseOutcome> Outcome;  // empty when the chase is left unended
+  int32_t Steps = 0;                     // steps to the end, or how far it was followed
+  friend bool operator==(const TChaseVerdict&, const TChaseVerdict&) = default;
+};
+
+// The end of one chase from the dog start dogAt (its top-left corner) on the designed field, run
+// whole: a chase whose state comes back to what it was one or two steps before runs for ever (the
+// speeds are fixed, so it repeats), and one still running after maxSteps is taken to. Every
+// shortcut of the fast chase is measured against this plain rule.
+TChaseVerdict ChaseFromStart(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
+
+}  // namespace corvane
