@@ -6,6 +6,7 @@
 # display (none is offered, and one that would hang is named), and any other argument is ignored,
 # so the program goes on to look for a display. Usage: command_line.sh CORVANE VERSION
 set -euo pipefail
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 CORVANE=$1 VERSION=$2
 source "$(dirname "$0")/verdicts.sh"
 work=$(mktemp -d)

@@ -5,6 +5,7 @@
 # Without a display the program says why in one line on standard error and exits with 1: no
 # abort, no core file, nothing on standard output. Usage: no_display.sh CORVANE
 set -euo pipefail
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 CORVANE=$1
 source "$(dirname "$0")/verdicts.sh"
 work=$(mktemp -d)

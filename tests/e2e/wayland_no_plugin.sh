@@ -8,6 +8,7 @@
 # alone, in a mount namespace of its own where Qt's platform plugins are a copy without it; that
 # needs root. Usage: wayland_no_plugin.sh CORVANE PROBE
 set -euo pipefail
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 CORVANE=$1 PROBE=$2
 source "$(dirname "$0")/verdicts.sh"
 [ "$(id -u)" -eq 0 ] || skip "hiding Qt's Wayland plugin needs root (a mount namespace)"
