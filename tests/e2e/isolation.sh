@@ -120,8 +120,11 @@ alive "$witness" || fail "the teardown ended a process it had not started"
 # The command's own exit status, and a signal's, come back.
 for expected in 0 3 143; do
   status=0
-  bash "$ISOLATE" -- bash -c "[ $expected -lt 128 ] && exit $expected; kill -TERM \$\$" || status=$?
-  [ "$status" -eq "$expected" ] || fail "a command ending with $expected came back as $status"
+  # (The shell says "Terminated" of the signalled command; that goes to the log.)
+  bash "$ISOLATE" -- bash -c "[ $expected -lt 128 ] && exit $expected; kill -TERM \$\$" \
+    2>"$outside/status.log" || status=$?
+  [ "$status" -eq "$expected" ] ||
+    fail "a command ending with $expected came back as $status: $(cat "$outside/status.log")"
 done
 
 # Sourced by a script, it re-runs the script isolated with the same arguments, and only once:
