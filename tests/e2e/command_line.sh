@@ -56,9 +56,8 @@ env -u WAYLAND_DISPLAY DISPLAY=:93999 QT_QPA_PLATFORM=xcb "$CORVANE" --version >
   fail "--version with a silent display: status $status ($(cat err))"
 
 # A help that cannot be written is not a success.
-if [ -w /dev/full ]; then
-  status=0
-  "$CORVANE" --help >/dev/full 2>err || status=$?
-  [ "$status" -ne 0 ] || fail "--help into a full disk exited 0"
-fi
+[ -w /dev/full ] || fail "no writable /dev/full here: cannot check --help into a full disk"
+status=0
+"$CORVANE" --help >/dev/full 2>err || status=$?
+[ "$status" -ne 0 ] || fail "--help into a full disk exited 0"
 echo "command line: --help and --version answer without a display, other arguments ignored"
