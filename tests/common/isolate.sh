@@ -27,8 +27,11 @@
 # started later must be handed to the services the bus starts (xvfb_start in xvfb.sh does it):
 #   dbus-update-activation-environment DISPLAY
 # The exit status is the command's. At the end every process that still carries this run's
-# CORVANE_ISOLATION in its environment (the buses, and whatever the command left running) is
-# ended: asked with SIGTERM, then killed after 5 s; nothing else is touched.
+# CORVANE_ISOLATION in its environment (the buses, and whatever the command left running, unless
+# it was started with an emptied environment) is ended: asked with SIGTERM, then killed after
+# 5 s; nothing else is touched. Needs dbus-daemon (Debian package dbus): without it the run says
+# so and fails. A signal to this script waits for the command to end, as the shell does; ctest's
+# time-out ends the whole tree.
 
 # Sourced by a script: re-run it isolated, or go on when it already is.
 if [[ ${BASH_SOURCE[0]} != "$0" ]]; then
