@@ -62,35 +62,41 @@ done
 root=$(mktemp -d "${TMPDIR:-/tmp}/corvane-run.XXXXXXXX")
 bus_pid=
 
-# The pids of this run's processes, besides this shell: those whose environment holds this
-# run's mark. One grep reads every environment the user may read.
-run_processes() {
+# The pids that carried this run's mark in their environment as one grep read every environment
+# the user may read, besides this shell's. Some have ended since (the grep itself among them).
+marked_processes() {
   local file pid
-  grep -lzxF "CORVANE_ISOLATION=$root" /proc/[0-9]*/environ 2>/dev/null | while read -r file; do
+  for file in $(grep -lzxF "CORVANE_ISOLATION=$root" /proc/[0-9]*/environ 2>/dev/null); do
     pid=${file#/proc/}
     pid=${pid%/environ}
-    [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] || echo "$pid"
-  done || true
+    [ "$pid" = "$$" ] || echo "$pid"
+  done
+}
+
+# Whether PID is still one of this run's processes. Asked again before every signal: the pid of
+# a process that ended may at once be another program's, which must never be signalled. (A
+# zombie's environment reads as empty: it is no longer a process to end.)
+ours() {
+  grep -qzxF "CORVANE_ISOLATION=$root" "/proc/$1/environ" 2>/dev/null
 }
 
 teardown() {
-  local pids left=()
-  # Filled once the shell's own subshells have ended; the grep's own process is gone by then.
-  mapfile -t pids < <(run_processes)
-  if ((${#pids[@]} > 0)); then
-    kill -TERM "${pids[@]}" 2>/dev/null || true
-    for _ in $(seq 100); do
-      left=()
-      for pid in "${pids[@]}"; do
-        if kill -0 "$pid" 2>/dev/null && [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
-          left+=("$pid")
-        fi
-      done
-      ((${#left[@]} > 0)) || break
-      sleep 0.05
+  local pid pids left=()
+  mapfile -t pids < <(marked_processes)
+  for pid in "${pids[@]}"; do
+    if ours "$pid"; then kill -TERM "$pid" 2>/dev/null || true; fi
+  done
+  for _ in $(seq 100); do
+    left=()
+    for pid in "${pids[@]}"; do
+      if ours "$pid"; then left+=("$pid"); fi
     done
-    ((${#left[@]} == 0)) || kill -KILL "${left[@]}" 2>/dev/null || true
-  fi
+    ((${#left[@]} > 0)) || break
+    sleep 0.05
+  done
+  for pid in "${left[@]}"; do
+    if ours "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+  done
   [ -z "$bus_pid" ] || wait "$bus_pid" 2>/dev/null || true
   rm -rf "$root"
 }
@@ -113,8 +119,8 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER XDG_SESSION_ID
 
 mkfifo "$root/bus-address"
 # Its socket too lies in the run's folder, not under /tmp.
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 3>"$root/bus-address" >"$root/bus.log" 2>&1 \
-  </dev/null &
+dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 \
+  3>"$root/bus-address" >"$root/bus.log" 2>&1 </dev/null &
 bus_pid=$!
 address=
 # The address arrives once the bus listens; end of file means it ended first.

@@ -7,7 +7,7 @@
 # once; the accessibility bus's socket lies in the run's runtime folder; the command's exit status
 # comes back; a script that sources it is re-run isolated with its arguments intact, and only
 # once; and at the end the run's folder is gone and so is every process the run started, while a
-# like process of another run lives on. Usage: isolation.sh ISOLATE
+# like process of another run lives on, and so does one that has stopped being the run's. Usage: isolation.sh ISOLATE
 set -euo pipefail
 ISOLATE=$1
 source "$(dirname "$0")/verdicts.sh"
@@ -19,8 +19,9 @@ outside=$(mktemp -d)
 witness=
 # What a faulty teardown left running is ended here, so that the test fails rather than hangs.
 cleanup() {
-  kill $witness $(sed -n 's/^\(leftover\|launcher\)=//p' "$outside"/one "$outside"/two 2>/dev/null) \
-    2>/dev/null || true
+  # (KILL: the changeling takes TERM as the word to change.)
+  kill -KILL $witness $(sed -n 's/^\(leftover\|launcher\|changeling\)=//p' "$outside"/one \
+    "$outside"/two 2>/dev/null) 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$outside"
 }
@@ -43,6 +44,11 @@ a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/b
 launcher=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus \
   /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus)
 sleep 1000 &
+leftover=$!
+# A process that, asked to end, becomes another program with none of the run's environment: as a
+# pid that ended and was taken at once by another program, it must not be signalled again.
+bash -c 'trap "exec env -i sleep 1000" TERM; while :; do sleep 0.1; done' &
+changeling=$!
 {
   echo "root=$CORVANE_ISOLATION"
   for name in HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DIR \
@@ -54,7 +60,8 @@ sleep 1000 &
   echo "session=$DBUS_SESSION_BUS_ADDRESS"
   echo "a11y=$(echo $a11y)"
   echo "launcher=$(echo "$launcher" | awk '{ print $2 }')"
-  echo "leftover=$!"
+  echo "leftover=$leftover"
+  echo "changeling=$changeling"
   echo "display=${DISPLAY-unset}"
 } >"$out"
 EOF
@@ -110,6 +117,10 @@ for run in one two; do
     [[ $pid =~ ^[0-9]+$ ]] || fail "run $run: no pid for its $what ($pid)"
     ! alive "$pid" || fail "run $run left its $what running (pid $pid)"
   done
+  pid=$(value "$report" changeling)
+  alive "$pid" || fail "run $run signalled a pid that was no longer its own (pid $pid)"
+  [ -z "$(tr '\0' '\n' <"/proc/$pid/environ")" ] ||
+    fail "run $run: pid $pid did not become a program with an empty environment"
 done
 for key in root session a11y; do
   [ "$(value "$outside/one" "$key")" != "$(value "$outside/two" "$key")" ] ||
