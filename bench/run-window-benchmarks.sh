@@ -7,6 +7,8 @@
 # (where the window has grown with its controls, on a screen large enough to hold it). Build the
 # dev preset first.
 set -euo pipefail
+# As a fresh user of its own, beside any suite running at once (isolate.sh).
+source "$(dirname "$0")/../tests/common/isolate.sh" "$0" "$@"
 cd "$(dirname "$0")/.."
 
 # at PPI SCREEN PROGRAM: runs PROGRAM on a fresh virtual screen of that size and density.

@@ -7,18 +7,17 @@
 # with every overlay and the whole map with the event loop's latency offscreen. Build the dev
 # preset first.
 set -euo pipefail
+# As a fresh user of its own, with a runtime folder of its own (isolate.sh).
+source "$(dirname "$0")/../../tests/common/isolate.sh" "$0" "$@"
 cd "$(dirname "$0")/../.."
 bench=./build/dev/bench
 
 probe=./build/dev/tests/e2e/corvane_x11_probe
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR="$runtime"
 source tests/common/xvfb.sh
 XVFB_PID=
 openbox_pid=
-trap 'kill $openbox_pid $XVFB_PID 2>/dev/null || true; rm -rf "$runtime"' EXIT
+trap 'kill $openbox_pid $XVFB_PID 2>/dev/null || true' EXIT
 xvfb_start 1920x1080x24
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!

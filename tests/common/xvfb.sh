@@ -7,8 +7,10 @@
 # such a screen; a script that needs the screen for only a part of its work calls xvfb_start.
 
 # xvfb_start [WIDTHxHEIGHTxDEPTH]: starts Xvfb (1920x1080x24 unless given), exports DISPLAY and
-# sets XVFB_PID, which the caller ends (kill "$XVFB_PID") when done. Fails, with Xvfb's last
-# words on standard error, when no display number comes within 30 s.
+# sets XVFB_PID, which the caller ends (kill "$XVFB_PID") when done. In a run of isolate.sh the
+# display is handed to the run's session bus too, for the services it starts from then on (the
+# accessibility bus and its registry). Fails, with Xvfb's last words on standard error, when no
+# display number comes within 30 s.
 xvfb_start() {
   local screen=${1:-1920x1080x24} dir number=
   dir=$(mktemp -d)
@@ -29,4 +31,12 @@ xvfb_start() {
   # Xvfb keeps its log open; the name is no longer needed.
   rm -rf "$dir"
   export DISPLAY=":$number"
+  # Only the run's own bus: a person's desktop session is never told of a test's display.
+  if [ -n "${CORVANE_ISOLATION:-}" ]; then
+    dbus-update-activation-environment DISPLAY || {
+      echo "xvfb: could not hand DISPLAY=$DISPLAY to the run's session bus" >&2
+      kill "$XVFB_PID" 2>/dev/null || true
+      return 1
+    }
+  fi
 }

@@ -7,6 +7,7 @@
 # so the program goes on to look for a display. The manual page names the options the help
 # names. Run for each window program. Usage: command_line.sh PROGRAM NAME VERSION MANPAGE
 set -euo pipefail
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 PROGRAM=$1 NAME=$2 VERSION=$3 MANPAGE=$4
 source "$(dirname "$0")/verdicts.sh"
 work=$(mktemp -d)
@@ -62,13 +63,10 @@ env -u WAYLAND_DISPLAY DISPLAY=:93999 QT_QPA_PLATFORM=xcb "$PROGRAM" --version >
   fail "--version with a silent display: status $status ($(cat err))"
 
 # A help that cannot be written is not a success, and says so in one line.
-if [ -w /dev/full ]; then
-  status=0
-  "$PROGRAM" --help >/dev/full 2>err || status=$?
-  [ "$status" -eq 1 ] || fail "--help into a full disk exited $status, not 1"
-  [ "$(wc -l <err)" -eq 1 ] && grep -q "^$NAME: cannot write the output: No space left on device\$" err ||
-    fail "--help into a full disk said [$(cat err)], not one line of why"
-else
-  fail "no /dev/full: a help that cannot be written cannot be checked"
-fi
+[ -w /dev/full ] || fail "no writable /dev/full here: cannot check --help into a full disk"
+status=0
+"$PROGRAM" --help >/dev/full 2>err || status=$?
+[ "$status" -eq 1 ] || fail "--help into a full disk exited $status, not 1"
+[ "$(wc -l <err)" -eq 1 ] && grep -q "^$NAME: cannot write the output: No space left on device\$" err ||
+  fail "--help into a full disk said [$(cat err)], not one line of why"
 echo "$NAME command line: --help and --version answer without a display, other arguments ignored"

@@ -1,14 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the end-to-end scripts: runs the real program on a virtual X screen of its own (one
-# Xvfb per script, whose display number Xvfb picks itself), under a real window manager (openbox),
-# at 120 pixels per inch, and gives the scripts its window. Each script starts with
+# Shared by the end-to-end scripts: runs the real program as a fresh user of its own (isolate.sh:
+# home, runtime folder, buses), on a virtual X screen of its own (one Xvfb per script, whose
+# display number Xvfb picks itself), under a real window manager (openbox), at 120 pixels per
+# inch, and gives the scripts its window. Each script starts with
 #   source "$(dirname "$0")/lib.sh" "$@"      # arguments: CORVANE PROBE
 # SCREEN (the virtual screen, 1920x1080x24 unless set) may be set before. Every wait below is for
 # a condition, through the probe, with a time-out that fails the script naming what it waited for.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../common/isolate.sh" "$0" "$@"
 CORVANE=$1 PROBE=$2
 if [ -z "${DISPLAY:-}" ]; then
   exec bash "$(dirname "$0")/../common/with-xvfb.sh" --screen "${SCREEN:-1920x1080x24}" \

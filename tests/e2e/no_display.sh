@@ -6,6 +6,7 @@
 # exits with 1: no abort, no core file, nothing on standard output. Run for each window program.
 # Usage: no_display.sh PROGRAM NAME
 set -euo pipefail
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 PROGRAM=$1 NAME=$2
 source "$(dirname "$0")/verdicts.sh"
 work=$(mktemp -d)

@@ -8,16 +8,7 @@
 # Usage: screen_reader.sh CORVANE PROBE
 set -euo pipefail
 source "$(dirname "$0")/a11y_lib.sh" "$@"
-
-# The X screen, numbered by the server itself so that parallel runs never collide.
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || skip "no Xvfb (Debian package xvfb)"
-  source "$(dirname "$0")/../common/xvfb.sh"
-  xvfb_start || fail "no virtual X screen"
-  a11y_use_display
-fi
 source "$(dirname "$0")/lib.sh" "$@"
-trap 'kill "$WM_PID" ${XVFB_PID:-} 2>/dev/null || true' EXIT
 
 start_program
 screen_reader tree || fail "the tree is not what a screen reader should find"

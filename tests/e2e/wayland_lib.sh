@@ -1,16 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the Wayland scripts: a headless Weston compositor of the script's own, in a runtime
-# folder of its own, with no X display anywhere in the environment. Sets WORK (a scratch folder,
-# removed at the end), XDG_RUNTIME_DIR and WAYLAND_DISPLAY; skips (exit status 77) without Weston.
-# Needs fail and skip (verdicts.sh).
+# Shared by the Wayland scripts: a headless Weston compositor of the script's own, in the runtime
+# folder of the script's isolated run (isolate.sh), with no X display anywhere in the
+# environment. Sets WORK (a scratch folder, removed at the end) and WAYLAND_DISPLAY; skips (exit
+# status 77) without Weston. Needs fail and skip (verdicts.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../common/isolate.sh" "$0" "$@"
 
 command -v weston >/dev/null || skip "no Weston (Debian package weston)"
 unset DISPLAY QT_QPA_PLATFORM
 WORK=$(mktemp -d)
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=corvane-test
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
   --log="$WORK/weston.log" &

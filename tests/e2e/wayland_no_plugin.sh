@@ -9,6 +9,7 @@
 # needs root. Run for each window program.
 # Usage: wayland_no_plugin.sh PROGRAM NAME PROBE TITLE (TITLE: the main window's title)
 set -euo pipefail
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 PROGRAM=$1 NAME=$2 PROBE=$3 TITLE=$4
 source "$(dirname "$0")/verdicts.sh"
 [ "$(id -u)" -eq 0 ] || skip "hiding Qt's Wayland plugin needs root (a mount namespace)"

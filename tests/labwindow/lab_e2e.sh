@@ -7,7 +7,11 @@
 # through the file dialogs, quit with Ctrl+Q; the program must say nothing on stderr.
 # Usage: lab_e2e.sh CORVANE_LAB PROBE
 set -euo pipefail
-LAB=$1 PROBE=$2
+# A fresh user of its own (no remembered choices, its own buses) on a virtual X screen of its own
+# under openbox, as every end-to-end script runs (lib.sh).
+SCREEN=1600x1000x24
+source "$(dirname "$0")/../e2e/lib.sh" "$@"
+LAB=$CORVANE
 
 fail() {
   echo "FAIL: $*" >&2
@@ -17,33 +21,18 @@ fail() {
   exit 1
 }
 
+# Files are saved into the work folder.
 WORK=$(mktemp -d)
-PIDS=()
+LAB_PID=
 cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  kill $LAB_PID "$WM_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-export DISPLAY=":$display"
-openbox --sm-disable >/dev/null 2>&1 &
-PIDS+=($!)
-"$PROBE" wait-wm 20000 || fail "the window manager did not start"
-
-# A fresh user: no remembered choices, files saved into the work folder.
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0
 ERR="$WORK/stderr"
 "$LAB" 2>"$ERR" &
 LAB_PID=$!
-PIDS+=("$LAB_PID")
 WIN=$("$PROBE" wait-window "Corvane Lab" 20000) || fail "no main window appeared"
 
 # The field's top-left corner in the window: the first field-green pixel down and across.

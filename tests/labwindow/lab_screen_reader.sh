@@ -20,12 +20,10 @@ if [ -z "${DISPLAY:-}" ]; then
   a11y_use_display
 fi
 source "$E2E/lib.sh" "$@"
-# A fresh user, so that the choices the test makes are remembered nowhere else.
+# The run is a fresh user of its own (a11y_lib.sh isolates it), so the choices the test makes are
+# remembered nowhere else.
 WORK=$(mktemp -d)
 trap 'kill "$WM_PID" ${XVFB_PID:-} 2>/dev/null || true; rm -rf "$WORK"' EXIT
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 # A failure shows what the Lab said on its way.
 fail() {
   echo "FAIL: $*" >&2

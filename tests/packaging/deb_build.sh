@@ -9,6 +9,9 @@
 # .buildinfo, and the source package, in OUT_DIR for the checks that follow.
 # Usage: deb_build.sh SOURCE_DIR OUT_DIR
 set -euo pipefail
+# As a fresh user of its own (isolate.sh): the builds' HOME and temporary files are the run's,
+# removed with it.
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 SOURCE=$1 OUT=$2
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)

@@ -9,6 +9,9 @@
 # replace.
 # Usage: deb_install.sh DEB_DIR ID LAB_ID VERSION PROBE
 set -euo pipefail
+# The installed programs run as a fresh user of their own (isolate.sh): they write their settings
+# and caches there, never into the real HOME.
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 DEBS=$1 ID=$2 LAB_ID=$3 VERSION=$4 PROBE=$5
 source "$(dirname "$0")/lib.sh"
 skip() {
@@ -28,7 +31,9 @@ if [[ $(package_status) == *"ok installed" ]]; then
   skip "a corvane package is installed on this machine; not replacing it"
 fi
 
-work=$(mktemp -d)
+# Under /tmp itself, not the run's private folder: apt's unprivileged download user must reach
+# the package's copy (the folder is made world-readable below).
+work=$(mktemp -d /tmp/corvane-deb-install.XXXXXXXX)
 apt_get() {
   DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0 "$@"
 }

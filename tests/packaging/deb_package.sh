@@ -9,6 +9,9 @@
 # Usage: deb_package.sh DEB_DIR SOURCE_DIR ID LAB_ID VERSION RELEASE_DATE MAINTAINER
 #        HOMEPAGE README
 set -euo pipefail
+# As a fresh user of its own (isolate.sh): lintian leaves temporary files behind at every run,
+# which go with the run's folder.
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 DEBS=$1 SOURCE=$2 ID=$3 LAB_ID=$4 VERSION=$5 RELEASE_DATE=$6 MAINTAINER=$7 HOMEPAGE=$8 README=$9
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)

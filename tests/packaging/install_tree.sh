@@ -8,6 +8,8 @@
 # and manual page are validated where they are made even while the Lab is not built.
 # Usage: install_tree.sh BUILD_DIR ID LAB_ID README
 set -euo pipefail
+# The installed programs run as a fresh user of their own, never with the real HOME.
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 BUILD=$1 ID=$2 LAB_ID=$3 README=$4
 source "$(dirname "$0")/lib.sh"
 stage=$(mktemp -d)

@@ -23,6 +23,7 @@
 #include "DesignedChases.h"
 #include "HeadlessChase.h"
 #include "ProgramFacts.h"
+#include "ScratchFolder.h"
 
 namespace corvane {
 namespace {
@@ -138,7 +139,7 @@ class ChaseCliMapTest : public ::testing::TestWithParam<TMapCountCase> {};
 // a chase still running at the step limit counting as never ending.
 TEST_P(ChaseCliMapTest, WritesAPngAndCountsTheOutcomes) {
   const TMapCountCase& c = GetParam();
-  const std::string file = ::testing::TempDir() + "corvane-map-test.png";
+  const std::string file = testing::ScratchFile("map-test.png");
   std::vector<std::string_view> args = {"--map", file, "--step", "40"};
   args.insert(args.end(), c.Args.begin(), c.Args.end());
   const TCliRun run = RunCli(args);
@@ -226,7 +227,7 @@ class ChaseCliSvgTest : public ::testing::TestWithParam<TSvgCase> {};
 // it never catches, where the pursuit's theory puts it at the end of the steps drawn.
 TEST_P(ChaseCliSvgTest, CurvesEndWhereTheChaseDoes) {
   const TSvgCase& c = GetParam();
-  const std::string file = ::testing::TempDir() + "corvane-pursuit-" + c.Name + ".svg";
+  const std::string file = testing::ScratchFile("pursuit-" + c.Name + ".svg");
   const std::string at = std::to_string(c.DogAt.X) + "," + std::to_string(c.DogAt.Y);
   std::vector<std::string_view> args = c.Args;
   args.insert(args.end(), {"--dog-at", at, "--svg", file, "--compare"});
@@ -333,7 +334,7 @@ TEST_P(ChaseCliFormsTest, RunsAsTheLongStandingForm) {
   EXPECT_EQ(given.Err, same.Err);
 }
 
-const std::string kFormsSvg = ::testing::TempDir() + "corvane-forms=1.svg";
+const std::string kFormsSvg = testing::ScratchFile("forms=1.svg");
 const std::string kFormsSvgAttached = "--svg=" + kFormsSvg;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,7 +398,7 @@ TEST_P(ChaseCliLostOutputTest, SaysSoInOneLineWithItsOwnExitCode) {
   EXPECT_EQ(err.str(), "corvane-chase: cannot write the output\n");
 }
 
-const std::string kLostMap = ::testing::TempDir() + "corvane-lost-output.png";
+const std::string kLostMap = testing::ScratchFile("lost-output.png");
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ChaseCliLostOutputTest,
@@ -425,7 +426,7 @@ class ChaseCliMapStepTest : public ::testing::TestWithParam<TMapStepCase> {};
 // ending as the single chase from there ends.
 TEST_P(ChaseCliMapStepTest, RunsTheChasesOfTheStartsItNames) {
   const TMapStepCase& c = GetParam();
-  const std::string file = ::testing::TempDir() + "corvane-map-step.png";
+  const std::string file = testing::ScratchFile("map-step.png");
   const TCliRun run = RunCli({"--map", file, "--step", c.Step});
   ASSERT_EQ(run.Code, kExitDone) << run.Err;
   int64_t chases = 0;
@@ -599,8 +600,8 @@ class ChaseCliStandardOutputTest : public ::testing::TestWithParam<TStandardOutp
 // error unchanged, so that the output can be piped whole into another program.
 TEST_P(ChaseCliStandardOutputTest, CarriesTheFileAloneAndTheReportOnStandardError) {
   const TStandardOutputCase& c = GetParam();
-  const std::string file = ::testing::TempDir() + "corvane-standard-output-" + c.Name +
-                           (c.Option == "--map" ? ".png" : ".svg");
+  const std::string file =
+      testing::ScratchFile("standard-output-" + c.Name + (c.Option == "--map" ? ".png" : ".svg"));
   std::vector<std::string_view> toFile = c.Args;
   toFile.insert(toFile.end(), {c.Option, file});
   std::vector<std::string_view> toOut = c.Args;
@@ -632,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A name ending in .png in any case is a PNG's name.
 TEST(ChaseCli, MapTakesAnUpperCasePngName) {
-  const std::string file = ::testing::TempDir() + "CORVANE-MAP.PNG";
+  const std::string file = testing::ScratchFile("CORVANE-MAP.PNG");
   const TCliRun run = RunCli({"--map", file, "--step", "80"});
   EXPECT_EQ(run.Code, kExitDone) << run.Err;
   EXPECT_TRUE(ReadFile(file).starts_with("\x89PNG"));
@@ -681,7 +682,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFailedFileCase{{"map onto a folder"},
                         {"--step", "80"},
                         "--map",
-                        ::testing::TempDir() + "corvane-folder.png",
+                        testing::ScratchFile("folder.png"),
                         "Is a directory",
                         true},
         TFailedFileCase{{"csv of a lab chase in a missing folder"},

@@ -28,6 +28,7 @@
 #include "LabMap.h"
 #include "LabSettings.h"
 #include "NamedCase.h"
+#include "ScratchFolder.h"
 
 namespace corvane {
 namespace {
@@ -373,7 +374,7 @@ class LabCsvTest : public ::testing::TestWithParam<TCsvCase> {};
 // trace prints (or the exact places the trace draws there, for the roundings that keep them), and
 // the continuous chase beside it up to the capture --compare names.
 TEST_P(LabCsvTest, HoldsEveryStepBesideTheContinuousChase) {
-  const std::string file = ::testing::TempDir() + "corvane-lab-" + GetParam().Name + ".csv";
+  const std::string file = testing::ScratchFile("lab-" + GetParam().Name + ".csv");
   std::vector<std::string_view> args = GetParam().Args;
   args.insert(args.end(), {"--trace", "--compare", "--csv", file});
   const TCliRun run = RunCli(args);
@@ -445,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Standard output carries the CSV alone, as any file option's "-" does: the report goes to
 // standard error.
 TEST(LabCsv, OnStandardOutputIsTheFileAndTheReportMovesToStandardError) {
-  const std::string file = ::testing::TempDir() + "corvane-lab-stdout.csv";
+  const std::string file = testing::ScratchFile("lab-stdout.csv");
   const TCliRun toFile = RunCli({"--law", "intercept", "--csv", file});
   const TCliRun toOut = RunCli({"--law", "intercept", "--csv", "-"});
   EXPECT_EQ(toOut.Code, toFile.Code);
@@ -479,7 +480,7 @@ TEST_P(LabCsvLostTest, StopsTheChaseWithOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LabCsvLostTest,
     ::testing::Values(TCsvLostCase{{"folder that does not exist"},
-                                   ::testing::TempDir() + "corvane-no-such-folder/run.csv",
+                                   testing::ScratchFile("no-such-folder/run.csv"),
                                    "No such file or directory"},
                       TCsvLostCase{
                           {"device that is full"}, "/dev/full", "No space left on device"}),
@@ -584,7 +585,7 @@ class LabMapTest : public ::testing::TestWithParam<TLabMapCase> {};
 // 80 pixels, and its summary ends with the count of starts that differ from the continuous
 // chase and the settings' tags.
 TEST_P(LabMapTest, CountsTheSingleChasesOfItsSettings) {
-  const std::string file = ::testing::TempDir() + "corvane-lab-map.png";
+  const std::string file = testing::ScratchFile("lab-map.png");
   std::vector<std::string_view> args = GetParam().Lab;
   args.insert(args.end(), {"--map", file, "--step", "80"});
   const TCliRun run = RunCli(args);
@@ -667,8 +668,8 @@ bool Magenta(QRgb marked, QRgb plain) {
 // The overlay marks exactly as many starts as the summary says differ, and draws the capture
 // region's boundary, in dog centres, at the dog's top-left corner on the map.
 TEST(LabMapOverlay, MarksTheDifferingStartsAndTheRegion) {
-  const std::string plainFile = ::testing::TempDir() + "corvane-lab-plain.png";
-  const std::string overlaidFile = ::testing::TempDir() + "corvane-lab-overlay.png";
+  const std::string plainFile = testing::ScratchFile("lab-plain.png");
+  const std::string overlaidFile = testing::ScratchFile("lab-overlay.png");
   // A dog half as fast again as the rabbit: the edge of the continuous region runs through the
   // field, and the whole-pixel dog misses some of the starts inside it.
   const std::vector<std::string_view> lab = {"--step",         "4", "--rounding",  "exact",

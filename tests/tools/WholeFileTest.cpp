@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "WholeFile.h"
 
 namespace corvane {
@@ -23,9 +24,8 @@ namespace fs = std::filesystem;
 class WholeFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Folder = fs::path(::testing::TempDir()) /
-             ("corvane-whole-file-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    Folder = testing::ScratchFolder() /
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(Folder);
     fs::create_directories(Folder);
   }
