@@ -145,12 +145,43 @@ struct TWholeStep {
   friend constexpr bool operator==(TWholeStep, TWholeStep) = default;
 };
 
+// The step through RoundedRoot and CutQuotient alone.
 template <typename W = TWide>
-TWholeStep ExactDogStep(int32_t dx, int32_t dy, int32_t amount) {
+TWholeStep WholeNumberDogStep(int32_t dx, int32_t dy, int32_t amount) {
   const uint64_t n =
       static_cast<uint64_t>(int64_t{dx} * dx) + static_cast<uint64_t>(int64_t{dy} * dy);
   const TRoundedRoot r = RoundedRoot<W>(n);
   return {CutQuotient<W>(int64_t{dx} * amount, r), CutQuotient<W>(int64_t{dy} * amount, r)};
+}
+
+// The step, most often found in double, which is several times quicker and exactly the same.
+// The exact quotient Q = d * amount / sqrt(n) and the rules' rounded one (two roundings to 64
+// bits: within |Q| 2^-62.9 of Q) cut alike unless Q is within that of a whole number. In double
+// the product and the sum of squares are rounded once each as they are converted, then the root
+// and the division once each: the quotient q is within |Q| (2^-53 + 2^-54 + 2^-53 + 2^-53)
+// < |Q| 2^-51.1 of Q (the sum's error is halved by the root). If q lies farther than |q| 2^-49
+// from every whole number, Q and the rules' quotient lie with it strictly between the same two
+// whole numbers (0 among them), so all three cut to the same one. Otherwise (a quotient that is
+// whole or nearly, as in 3-4-5 headings) the step is taken in whole numbers. A zero d gives a
+// zero component in both.
+template <typename W = TWide>
+TWholeStep ExactDogStep(int32_t dx, int32_t dy, int32_t amount) {
+  const double ax = static_cast<double>(int64_t{dx} * amount);
+  const double ay = static_cast<double>(int64_t{dy} * amount);
+  const uint64_t n =
+      static_cast<uint64_t>(int64_t{dx} * dx) + static_cast<uint64_t>(int64_t{dy} * dy);
+  const double r = std::sqrt(static_cast<double>(n));
+  const double qx = ax / r;
+  const double qy = ay / r;
+  // Whole numbers are found by adding and taking away 1.5 * 2^52, exact for |q| <= 2^31.
+  const auto clear = [](double q) {
+    const double whole = (q + 0x1.8p52) - 0x1.8p52;
+    return std::fabs(q - whole) > std::fabs(q) * 0x1p-49;
+  };
+  if (clear(qx) && (dy == 0 || clear(qy))) {
+    return {static_cast<int64_t>(qx), dy == 0 ? 0 : static_cast<int64_t>(qy)};
+  }
+  return WholeNumberDogStep<W>(dx, dy, amount);
 }
 
 }  // namespace corvane

@@ -117,9 +117,11 @@ class ExactDogStepTest : public ::testing::TestWithParam<TStepCase> {};
 
 TEST_P(ExactDogStepTest, CutsAsTheX87Step) {
   const TStepCase& c = GetParam();
-  const TWholeStep native = ExactDogStep<TNative>(c.Dx, c.Dy, c.Amount);
-  const TWholeStep pair = ExactDogStep<TPairWide>(c.Dx, c.Dy, c.Amount);
+  const TWholeStep native = WholeNumberDogStep<TNative>(c.Dx, c.Dy, c.Amount);
+  const TWholeStep pair = WholeNumberDogStep<TPairWide>(c.Dx, c.Dy, c.Amount);
   EXPECT_EQ(native, pair) << "the two 128-bit types must agree";
+  EXPECT_EQ(ExactDogStep<TPairWide>(c.Dx, c.Dy, c.Amount), pair)
+      << "the step in double must agree with the whole numbers";
 #if CORVANE_HAS_X87
   const TWholeStep x87 = X87DogStep(c.Dx, c.Dy, c.Amount);
   EXPECT_EQ(pair.X, x87.X);
@@ -223,9 +225,11 @@ TEST(ExactRoundRandomTest, DrawnStepsCutAsTheX87Step) {
     const int32_t amount = Draw(rng);
     if (dx == 0) continue;
     const TWholeStep x87 = X87DogStep(dx, dy, amount);
-    ASSERT_EQ(ExactDogStep<TNative>(dx, dy, amount), x87)
+    ASSERT_EQ(WholeNumberDogStep<TNative>(dx, dy, amount), x87)
         << "dx " << dx << " dy " << dy << " amount " << amount;
-    ASSERT_EQ(ExactDogStep<TPairWide>(dx, dy, amount), x87)
+    ASSERT_EQ(WholeNumberDogStep<TPairWide>(dx, dy, amount), x87)
+        << "dx " << dx << " dy " << dy << " amount " << amount;
+    ASSERT_EQ(ExactDogStep<TNative>(dx, dy, amount), x87)
         << "dx " << dx << " dy " << dy << " amount " << amount;
   }
 #else
