@@ -12,9 +12,10 @@
 //
 // CORVANE_HAS_X87 is 1 where long double is the x87 format, whose root and division round to a
 // 64-bit significand in hardware: there X87DogStep takes the step as the rules were first
-// written. CORVANE_PORTABLE_EXACT (the build's option of that name, or else 1 exactly where there
-// is no x87 format) makes DesignedDogStep take it in whole numbers (ExactRound.h) instead. Both
-// give the same bits; the tests hold them to it.
+// written, and the tests and benchmarks hold the whole numbers to it. DesignedDogStep takes the
+// step in whole numbers (ExactRound.h) unless CORVANE_PORTABLE_EXACT is defined as 0 (the build's
+// option of that name, OFF): the whole numbers give the same bits, and with most steps decided
+// in double they are quicker than the x87 root and divisions (bench/model/ExactStepBench.cpp).
 
 #if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
 #define CORVANE_HAS_X87 1
@@ -23,11 +24,7 @@
 #endif
 
 #if !defined(CORVANE_PORTABLE_EXACT)
-#if CORVANE_HAS_X87
-#define CORVANE_PORTABLE_EXACT 0
-#else
 #define CORVANE_PORTABLE_EXACT 1
-#endif
 #endif
 
 #if !CORVANE_PORTABLE_EXACT && !CORVANE_HAS_X87
