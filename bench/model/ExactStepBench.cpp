@@ -127,6 +127,7 @@ int Run() {
   const int32_t stride = quick ? 32 : 3;
   const std::vector<THeading> headings = MapHeadings(stride);
   TFigure step, map, dog;
+  size_t starts = 0;
   for (int round = 0; round != rounds; ++round) {
     int64_t floorSum = 0, wholeSum = 0;
     step.Floor.push_back(NanosecondsPer(stepCount, [&] { floorSum = RunSteps(stepCount, kX87); }));
@@ -147,6 +148,7 @@ int Run() {
       std::fprintf(stderr, "the designed maps differ between the two arithmetics\n");
       return 2;
     }
+    starts = floorCells.size();
     map.Floor.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     map.Whole.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     const auto count = static_cast<int64_t>(headings.size());
@@ -158,9 +160,7 @@ int Run() {
     }
   }
   std::printf("designed map: %zu starts (every %d-th pixel), %zu dog steps off the vertical\n",
-              static_cast<size_t>(((kFieldWidth + stride - 1) / stride) *
-                                  ((kFieldHeight + stride - 1) / stride)),
-              stride, headings.size());
+              starts, stride, headings.size());
   int missed = Report("designed step", step, 1.3, "ns/step");
   missed += Report("designed map, one thread", map, 1.15, "ms");
   Report("dog step alone", dog, 1.3, "ns/step");
