@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 
+#include "DogStep.h"
 #include "WrappingInt.h"
 
 namespace corvane {
@@ -43,19 +44,7 @@ void BeginChase(TChaseField& F) {
 }
 
 TChaseStepResult ChaseStep(TChaseField& F, int32_t RabbitSpeed, int32_t DogSpeed) {
-  TChaseStepResult result;
-  result.HeightGap = WrapSub(F.Rabbit.Height, F.Hole.Height);
-  F.Rabbit.Top = WrapSub(F.Rabbit.Top, RabbitSpeed);
-  result.RabbitCentre = ShapeCentre(F.Rabbit);
-  // From the rabbit to the dog: a negative amount moves the dog's end toward the rabbit.
-  TSegment s = MakeSegment(result.RabbitCentre, F.DogCentre);
-  AdvanceSegmentEnd(s, WrapNeg(DogSpeed));
-  result.PreviousDogCentre = F.DogCentre;
-  F.DogCentre = s.P2;
-  result.Distance = RoundedDistance(F.DogCentre, result.RabbitCentre);
-  F.Dog.Left = WrapSub(F.DogCentre.X, F.Dog.Width / 2);
-  F.Dog.Top = WrapSub(F.DogCentre.Y, F.Dog.Height / 2);
-  return result;
+  return ChaseStepBy(F, RabbitSpeed, DogSpeed, DesignedDogStep);
 }
 
 bool CatchTest(int32_t Distance, bool Hungry, int32_t RabbitSpeed, int32_t DogSpeed,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "UGeometry.h"
+#include "WrappingInt.h"
 
 namespace corvane {
 
@@ -55,6 +56,25 @@ int32_t RoundedDistance(TPoint A, TPoint B);
 
 void BeginChase(TChaseField& F);
 TChaseStepResult ChaseStep(TChaseField& F, int32_t RabbitSpeed, int32_t DogSpeed);
+
+// ChaseStep with the dog's step taken by dogStep, as AdvanceSegmentEndBy takes it.
+template <typename TDogStep>
+TChaseStepResult ChaseStepBy(TChaseField& F, int32_t RabbitSpeed, int32_t DogSpeed,
+                             TDogStep dogStep) {
+  TChaseStepResult result;
+  result.HeightGap = WrapSub(F.Rabbit.Height, F.Hole.Height);
+  F.Rabbit.Top = WrapSub(F.Rabbit.Top, RabbitSpeed);
+  result.RabbitCentre = ShapeCentre(F.Rabbit);
+  // From the rabbit to the dog: a negative amount moves the dog's end toward the rabbit.
+  TSegment s = MakeSegment(result.RabbitCentre, F.DogCentre);
+  AdvanceSegmentEndBy(s, WrapNeg(DogSpeed), dogStep);
+  result.PreviousDogCentre = F.DogCentre;
+  F.DogCentre = s.P2;
+  result.Distance = RoundedDistance(F.DogCentre, result.RabbitCentre);
+  F.Dog.Left = WrapSub(F.DogCentre.X, F.Dog.Width / 2);
+  F.Dog.Top = WrapSub(F.DogCentre.Y, F.Dog.Height / 2);
+  return result;
+}
 
 // A hungry dog must come within (DogSpeed - RabbitSpeed) div 2; any other dog within half the
 // two widths, exclusive.
