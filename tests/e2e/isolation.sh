@@ -17,11 +17,28 @@ command -v dbus-send >/dev/null || fail "no dbus-send (Debian package dbus-bin):
 
 outside=$(mktemp -d)
 witness=
+# still_left PID ROOT: the pid is still one a run reported: it carries the run's mark ROOT, or it
+# is the changeling (sleep with an emptied environment). Asked right before the signal: the
+# teardown has ended most of them by now, and on a busy machine (pid_max 32768) the pid of one
+# that ended may already be another program's, which must never be killed.
+still_left() {
+  grep -qzxF "CORVANE_ISOLATION=$2" "/proc/$1/environ" 2>/dev/null && return 0
+  [ "$(tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null)" = "sleep 1000 " ] &&
+    [ -z "$(tr -d '\0' <"/proc/$1/environ" 2>/dev/null)" ]
+}
 # What a faulty teardown left running is ended here, so that the test fails rather than hangs.
 cleanup() {
-  # (KILL: the changeling takes TERM as the word to change.)
-  kill -KILL $witness $(sed -n 's/^\(leftover\|launcher\|changeling\)=//p' "$outside"/one \
-    "$outside"/two 2>/dev/null) 2>/dev/null || true
+  local report root pid
+  # The witness is this script's own child, not yet waited for: its pid is still its own.
+  [ -z "$witness" ] || kill -KILL "$witness" 2>/dev/null || true
+  for report in "$outside"/one "$outside"/two; do
+    [ -s "$report" ] || continue
+    root=$(sed -n 's/^root=//p' "$report")
+    # (KILL: the changeling takes TERM as the word to change.)
+    for pid in $(sed -n 's/^\(leftover\|launcher\|changeling\)=//p' "$report"); do
+      if still_left "$pid" "$root"; then kill -KILL "$pid" 2>/dev/null || true; fi
+    done
+  done
   wait 2>/dev/null || true
   rm -rf "$outside"
 }

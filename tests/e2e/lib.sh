@@ -31,11 +31,18 @@ WM_PID=$!
 trap 'kill "$WM_PID" 2>/dev/null || true' EXIT
 "$PROBE" wait-wm 20000 || fail "the window manager did not start"
 
-# Starts the program; sets PID and WIN (its main window) or fails.
+# Starts the program; sets PID and WIN (its main window) or fails, saying whether the program is
+# still running or how it ended (a lost X connection and a hang look alike from outside).
 start_program() {
+  local status=0
   "$CORVANE" &
   PID=$!
-  WIN=$("$PROBE" wait-window Corvane 20000) || fail "no main window appeared"
+  WIN=$("$PROBE" wait-window Corvane 20000) && return 0
+  if kill -0 "$PID" 2>/dev/null; then
+    fail "no main window appeared (the program is still running)"
+  fi
+  wait "$PID" || status=$?
+  fail "no main window appeared (the program ended with status $status)"
 }
 
 # Asks the main window to close, as a window manager's close button does, and waits up to 10 s
