@@ -68,12 +68,12 @@ std::tuple<Stops...> SetUpStops(const TStopSetup& setup, std::tuple<Stops...>*) 
   return std::tuple<Stops...>(SetupFor<Stops>(setup)...);
 }
 
-// One chase, step for step as ChaseStep and EndOfStep take it, inlined into two callers built
-// for different instruction sets (see Cut). The shortcuts rest on lemma 1 of
+// One chase, step for step as ChaseStep and EndOfStep take it, its dog step the rules' own
+// (DesignedDogStep). The shortcuts rest on lemma 1 of
 // docs/fast-chase-lemmas.md: off the vertical e's next value is a function of e, a step catches
 // only if e is near, the rabbit's top alone decides its safety, and the whole run's repeat rule
 // fires only for v = 0 or v = -2^31.
-template <bool kSse3, typename TStepStops>
+template <typename TStepStops>
 __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     const TChaseSettings& s, const TCatchReach& reach, long double bounceCap, TPoint dogAt,
     int32_t maxSteps, TChainLink* link, TStopTally* tally) {
@@ -166,7 +166,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   // SameRounds, which is tried from step nextRounds on; each try that finds nothing waits longer.
   constexpr int32_t kHistory = 2 * kLongestRound;
   std::array<TPoint, kHistory> eAt{};
-  std::array<TDogStep, kHistory> stepAt{};
+  std::array<TWholeStep, kHistory> stepAt{};
   eAt[0] = tortoise;
   int32_t historyFrom = 0;
   int32_t nextRounds = 2;
@@ -181,7 +181,9 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     if (dx == 0) {
       stepY = dog.Y < ry ? -int64_t{amount} : int64_t{amount};
     } else {
-      DogStep<kSse3>(dx, dy, amount, stepX, stepY);
+      const TWholeStep taken = DesignedDogStep(dx, dy, amount);
+      stepX = taken.X;
+      stepY = taken.Y;
     }
     dog.X = WrapAdd64(dog.X, stepX);
     dog.Y = WrapAdd64(dog.Y, stepY);
@@ -258,7 +260,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     // The shortest p of 1, 2 and 4 whose last two rounds took the same steps.
     int32_t round = 0;
     if (v == 0 && step >= nextRounds && !reach.Always) {
-      const auto same = [&](const TDogStep& a, const TDogStep& b) {
+      const auto same = [&](const TWholeStep& a, const TWholeStep& b) {
         return a.X == b.X && a.Y == b.Y;
       };
       for (int32_t p = 1; p <= kLongestRound && round == 0 && step - 2 * p >= historyFrom; p *= 2) {
@@ -275,7 +277,7 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       // an earlier state all the same, and one that comes back at a step the repeat rule passes
       // closes a cycle of period 3 or more.
       std::array<TPoint, kLongestRound> from{};
-      std::array<TDogStep, kLongestRound> taken{};
+      std::array<TWholeStep, kLongestRound> taken{};
       for (int32_t i = 0; i != round; ++i) {
         from[i] = eAt[(step - round + i) % kHistory];
         taken[i] = stepAt[(step - round + i + 1) % kHistory];
@@ -329,33 +331,15 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   return finish({{std::nullopt, maxSteps}});
 }
 
-__attribute__((target("sse3"))) TChaseVerdict FollowChaseSse3(const TChaseSettings& s,
-                                                              const TCatchReach& reach,
-                                                              long double bounceCap, TPoint dogAt,
-                                                              int32_t maxSteps, TChainLink* link,
-                                                              TStopTally* tally) {
-  return WrapNeg(s.DogSpeed) < 0 ? FollowChaseInline<true, TChasingStops>(
-                                       s, reach, bounceCap, dogAt, maxSteps, link, tally)
-                                 : FollowChaseInline<true, TFleeingStops>(
-                                       s, reach, bounceCap, dogAt, maxSteps, link, tally);
-}
-
-TChaseVerdict FollowChaseX87(const TChaseSettings& s, const TCatchReach& reach,
-                             long double bounceCap, TPoint dogAt, int32_t maxSteps,
-                             TChainLink* link, TStopTally* tally) {
-  return WrapNeg(s.DogSpeed) < 0 ? FollowChaseInline<false, TChasingStops>(
-                                       s, reach, bounceCap, dogAt, maxSteps, link, tally)
-                                 : FollowChaseInline<false, TFleeingStops>(
-                                       s, reach, bounceCap, dogAt, maxSteps, link, tally);
+TChaseVerdict FollowChaseOf(const TChaseSettings& s, const TCatchReach& reach,
+                            long double bounceCap, TPoint dogAt, int32_t maxSteps, TChainLink* link,
+                            TStopTally* tally) {
+  return WrapNeg(s.DogSpeed) < 0
+             ? FollowChaseInline<TChasingStops>(s, reach, bounceCap, dogAt, maxSteps, link, tally)
+             : FollowChaseInline<TFleeingStops>(s, reach, bounceCap, dogAt, maxSteps, link, tally);
 }
 
 }  // namespace
-
-TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount) {
-  TDogStep step;
-  DogStep<false>(dx, dy, amount, step.X, step.Y);
-  return step;
-}
 
 TFastChase::TFastChase(const TChaseSettings& settings)
     : Settings(settings),
@@ -376,10 +360,8 @@ std::optional<TPoint> TFastChase::MirroredStart(TPoint dogAt) const {
 
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link,
                                  TStopTally* tally) const {
-  static const bool sse3 = __builtin_cpu_supports("sse3");
   if (!Chains) link = nullptr;
-  return sse3 ? FollowChaseSse3(Settings, Reach, BounceCap, dogAt, maxSteps, link, tally)
-              : FollowChaseX87(Settings, Reach, BounceCap, dogAt, maxSteps, link, tally);
+  return FollowChaseOf(Settings, Reach, BounceCap, dogAt, maxSteps, link, tally);
 }
 
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {

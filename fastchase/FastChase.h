@@ -9,7 +9,6 @@
 #include "ChainBoard.h"
 #include "ChaseEnds.h"
 #include "ChaseFromStart.h"
-#include "DogStep.h"
 #include "StopFacts.h"
 
 namespace corvane {
@@ -22,10 +21,6 @@ namespace corvane {
 // path alone. A chase left unended that way reports maxSteps, as the whole run would. Each
 // shortcut rests on a lemma of docs/fast-chase-lemmas.md (StopFacts.h names them).
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
-
-// The dog's step as FollowChase takes it, for a dog at (dx, dy) from the rabbit's centre, dx != 0:
-// the same whole step as AdvanceSegmentEnd's from the rabbit's centre by amount.
-TDogStep DogStepOffVertical(int32_t dx, int32_t dy, int32_t amount);
 
 // A chase of a map's grid of starts and the map's board: the chase may take its end from the
 // record of a start it comes to, and leaves its own record for the board.

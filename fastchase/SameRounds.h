@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "ChaseEnds.h"
-#include "DogStep.h"
+#include "ExactRound.h"
 #include "UGeometry.h"
 
 namespace corvane {
@@ -22,7 +22,7 @@ namespace corvane {
 constexpr int64_t kLeastRounds = 4;
 constexpr int32_t kLongestRound = 4;
 
-inline int64_t SameRounds(const TPoint* e, const TDogStep* taken, int32_t p, int32_t amount,
+inline int64_t SameRounds(const TPoint* e, const TWholeStep* taken, int32_t p, int32_t amount,
                           int32_t most, int64_t limit) {
   int64_t deltaX = 0;
   int64_t deltaY = 0;
@@ -44,8 +44,8 @@ inline int64_t SameRounds(const TPoint* e, const TDogStep* taken, int32_t p, int
       const bool apart = std::min(Abs64(e[i].X), std::abs(x)) > most ||
                          std::min(Abs64(e[i].Y), std::abs(y)) > most;
       if (!apart) return false;
-      TDogStep step;
-      if (!QuickDogStep(static_cast<int32_t>(x), static_cast<int32_t>(y), amount, step.X, step.Y) ||
+      TWholeStep step;
+      if (!QuickDogStep(static_cast<int32_t>(x), static_cast<int32_t>(y), amount, step) ||
           step.X != taken[i].X || step.Y != taken[i].Y) {
         return false;
       }

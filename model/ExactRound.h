@@ -154,18 +154,21 @@ TWholeStep WholeNumberDogStep(int32_t dx, int32_t dy, int32_t amount) {
   return {CutQuotient<W>(int64_t{dx} * amount, r), CutQuotient<W>(int64_t{dy} * amount, r)};
 }
 
-// The step, most often found in double, which is several times quicker and exactly the same.
-// The exact quotient Q = d * amount / sqrt(n) and the rules' rounded one (two roundings to 64
-// bits: within |Q| 2^-62.9 of Q) cut alike unless Q is within that of a whole number. In double
-// the product and the sum of squares are rounded once each as they are converted, then the root
-// and the division once each: the quotient q is within |Q| (2^-53 + 2^-54 + 2^-53 + 2^-53)
-// < |Q| 2^-51.1 of Q (the sum's error is halved by the root). If q lies farther than |q| 2^-49
-// from every whole number, Q and the rules' quotient lie with it strictly between the same two
-// whole numbers (0 among them), so all three cut to the same one. Otherwise (a quotient that is
-// whole or nearly, as in 3-4-5 headings) the step is taken in whole numbers. A zero d gives a
-// zero component in both.
-template <typename W = TWide>
-TWholeStep ExactDogStep(int32_t dx, int32_t dy, int32_t amount) {
+// The step in double alone, when double can be trusted with it: true with the step in `step`,
+// or false where the step must be taken in whole numbers (step is then unspecified). The exact
+// quotient Q = d * amount / sqrt(n) and the rules' rounded one (two roundings to 64 bits: within
+// |Q| 2^-62.9 of Q) cut alike unless Q is within that of a whole number. In double the product
+// and the sum of squares are rounded once each as they are converted, then the root and the
+// division once each: the quotient q is within |Q| (2^-53 + 2^-54 + 2^-53 + 2^-53) < |Q| 2^-51.1
+// of Q (the sum's error is halved by the root). If q lies farther than |q| kQuickStepMargin from
+// every whole number, Q and the rules' quotient lie with it strictly between the same two whole
+// numbers (0 among them), so all three cut to the same one. Otherwise (a quotient that is whole
+// or nearly, as in 3-4-5 headings, or a flat heading) the answer is false. A zero dy gives a zero
+// component. This is the one quick step of every exact chase: the rules' (ExactDogStep) and the
+// fast chase's, whose repeat search also asks it where its steps are certain.
+inline constexpr double kQuickStepMargin = 0x1p-49;
+
+inline bool QuickDogStep(int32_t dx, int32_t dy, int32_t amount, TWholeStep& step) {
   const double ax = static_cast<double>(int64_t{dx} * amount);
   const double ay = static_cast<double>(int64_t{dy} * amount);
   const uint64_t n =
@@ -176,11 +179,21 @@ TWholeStep ExactDogStep(int32_t dx, int32_t dy, int32_t amount) {
   // Whole numbers are found by adding and taking away 1.5 * 2^52, exact for |q| <= 2^31.
   const auto clear = [](double q) {
     const double whole = (q + 0x1.8p52) - 0x1.8p52;
-    return std::fabs(q - whole) > std::fabs(q) * 0x1p-49;
+    return std::fabs(q - whole) > std::fabs(q) * kQuickStepMargin;
   };
   if (clear(qx) && (dy == 0 || clear(qy))) {
-    return {static_cast<int64_t>(qx), dy == 0 ? 0 : static_cast<int64_t>(qy)};
+    step = {static_cast<int64_t>(qx), dy == 0 ? 0 : static_cast<int64_t>(qy)};
+    return true;
   }
+  return false;
+}
+
+// The step (dx != 0), most often found in double (QuickDogStep), which is several times quicker
+// and exactly the same, and otherwise in whole numbers.
+template <typename W = TWide>
+TWholeStep ExactDogStep(int32_t dx, int32_t dy, int32_t amount) {
+  TWholeStep step;
+  if (QuickDogStep(dx, dy, amount, step)) return step;
   return WholeNumberDogStep<W>(dx, dy, amount);
 }
 

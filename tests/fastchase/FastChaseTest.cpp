@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -420,87 +419,6 @@ TEST_F(ChainedCatchTest, ChainedCatchesLandOnTheWholeRunsStepAndNoLater) {
     ++checked;
   }
   EXPECT_EQ(checked, 3) << "too few chained catches to check";
-}
-
-struct TDogStepCase : testing::TNamedCase {
-  int32_t Dx;
-  int32_t Dy;
-  int32_t Amount;
-};
-
-class DogStepTest : public ::testing::TestWithParam<TDogStepCase> {};
-
-// The quick step lands on the pixel the model's step does, also where the double quotient rounds
-// across a whole number that the long double one stays short of.
-TEST_P(DogStepTest, LandsWhereTheModelsStepLands) {
-  const TDogStepCase& c = GetParam();
-  TSegment model{{0, 0}, {c.Dx, c.Dy}};
-  AdvanceSegmentEnd(model, c.Amount);
-  const TDogStep fast = DogStepOffVertical(c.Dx, c.Dy, c.Amount);
-  EXPECT_EQ(WrapAdd64(c.Dx, fast.X), model.P2.X);
-  EXPECT_EQ(WrapAdd64(c.Dy, fast.Y), model.P2.Y);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Headings, DogStepTest,
-    ::testing::Values(
-        TDogStepCase{
-            {"across the x quotient a hair short of whole"}, 27964471, -20630679, -42160487},
-        TDogStepCase{
-            {"across the y quotient a hair short of whole"}, -20630679, 27964471, -42160487},
-        TDogStepCase{{"three four five heading"}, 3, 4, -5},
-        TDogStepCase{{"level with the rabbit"}, -480, 0, -5},
-        TDogStepCase{{"designed start"}, -480, -20, -5},
-        TDogStepCase{{"past the double's exact range"}, 2147483647, kInt32Min, kInt32Min},
-        TDogStepCase{{"dog running away"}, -300, 41, 7}),
-    testing::ByName());
-
-// Far from the field, where neither the products nor the sum of squares are exact in double: for
-// headings across the plane, the amounts whose quotient dx * amount / r comes nearest a whole
-// number (the convergents of dx / r), the quick step still lands where the model's does. These
-// quotients lie nearer a whole number than the double's own error, so a quick step that trusted
-// its double quotient there would cut some of them to the wrong pixel.
-TEST(DogStepTest, LandsWhereTheModelsStepLandsAtQuotientsAHairFromWhole) {
-  uint64_t seed = 0x9e3779b97f4a7c15u;
-  const auto next = [&seed] {
-    seed ^= seed << 13;
-    seed ^= seed >> 7;
-    seed ^= seed << 17;
-    return seed;
-  };
-  int hairs = 0;  // the amounts whose quotient lies within 2^-20 of a whole number
-  for (int heading = 0; heading != 300; ++heading) {
-    const auto across = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
-    const auto along = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
-    const int32_t dx = heading % 2 == 0 ? across + 1 : -across - 1;
-    const int32_t dy = heading % 3 == 0 ? along : -along;
-    const long double r =
-        std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
-    // The continued fraction of |dx| / r: each convergent p / q has q |dx| / r within 1 / q of p.
-    long double x = std::fabs(static_cast<long double>(dx)) / r;
-    int64_t qBefore = 1;
-    int64_t q = 0;
-    for (int term = 0; term != 40 && x > 0; ++term) {
-      const long double whole = std::floor(x);
-      const int64_t qNext = static_cast<int64_t>(whole) * q + qBefore;
-      if (qNext > kInt32Max) break;
-      qBefore = q;
-      q = qNext;
-      if (q > (1 << 20)) {
-        for (const int32_t amount : {static_cast<int32_t>(-q), static_cast<int32_t>(q)}) {
-          const long double quotient = static_cast<long double>(dx) * amount / r;
-          if (std::fabs(quotient - std::nearbyint(quotient)) < 0x1p-20L) ++hairs;
-          TSegment model{{0, 0}, {dx, dy}};
-          AdvanceSegmentEnd(model, amount);
-          const TDogStep fast = DogStepOffVertical(dx, dy, amount);
-          EXPECT_EQ(WrapAdd64(dx, fast.X), model.P2.X) << dx << "," << dy << " by " << amount;
-          EXPECT_EQ(WrapAdd64(dy, fast.Y), model.P2.Y) << dx << "," << dy << " by " << amount;
-        }
-      }
-      x = 1 / (x - whole);
-    }
-  }
-  EXPECT_GT(hairs, 1000) << "too few quotients near a whole number to test the quick step";
 }
 
 // The whole map does not depend on how many threads share it.

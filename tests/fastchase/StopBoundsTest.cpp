@@ -6,6 +6,7 @@
 #include "BounceStop.h"
 #include "ChaseStop.h"
 #include "ColumnStop.h"
+#include "DogStep.h"
 #include "FastChase.h"
 #include "HalfCircleStop.h"
 #include "NamedCase.h"
@@ -209,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The run clear rows' states: at the one outside lemma 8 the dog's step along is no more than the
 // rabbit's, so its distance along does not grow, as the lemma's conclusion needs.
 TEST(StopBoundsTest, RunClearOutsideItsLemmaDoesNotGrowApart) {
-  const TDogStep step = DogStepOffVertical(1, 40 - 3, 4);
+  const TWholeStep step = DesignedDogStep(1, 40 - 3, 4);
   EXPECT_LE(step.Y, 3);
-  const TDogStep inside = DogStepOffVertical(1, 40 - 3, 6);
+  const TWholeStep inside = DesignedDogStep(1, 40 - 3, 6);
   EXPECT_GE(inside.Y, 4);
 }
 

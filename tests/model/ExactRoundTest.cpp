@@ -161,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
         TStepCase{"long heading just above a whole number", 457125559, 1011272, 1213324119},
         TStepCase{"steep heading just above a whole number", 931, 490449539, 1778999026},
         TStepCase{"heading just above a whole number, mirrored", -1296079861, -168572768,
-                  214305685}),
+                  214305685},
+        TStepCase{"x quotient a hair short of whole", 27964471, -20630679, -42160487},
+        TStepCase{"y quotient a hair short of whole", -20630679, 27964471, -42160487},
+        TStepCase{"designed start", -480, -20, -5}, TStepCase{"dog running away", -300, 41, 7},
+        TStepCase{"past the double's exact range", kMax, kMin, kMin}),
     testing::ByName());
 
 // ---- drawn at random ------------------------------------------------------------------------
@@ -235,6 +239,53 @@ TEST(ExactRoundRandomTest, DrawnStepsCutAsTheX87Step) {
 #else
   FAIL() << "no x87 long double on this target to compare with";
 #endif
+}
+
+// Far from the field, where neither the products nor the sum of squares are exact in double: for
+// headings across the plane, the amounts whose quotient dx * amount / r comes nearest a whole
+// number (the convergents of dx / r). These quotients lie nearer a whole number than the double's
+// own error, so a quick step that trusted its double quotient there (a margin too small) would
+// cut some of them to the wrong pixel; the step must still be the whole numbers' one.
+TEST(ExactRoundRandomTest, QuotientsAHairFromWholeCutAsTheWholeNumbers) {
+  uint64_t seed = 0x9e3779b97f4a7c15u;
+  const auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  int hairs = 0;  // the amounts whose quotient lies within 2^-20 of a whole number
+  for (int heading = 0; heading != 300; ++heading) {
+    const auto across = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
+    const auto along = static_cast<int32_t>(next() % (uint64_t{1} << (20 + heading % 11)));
+    const int32_t dx = heading % 2 == 0 ? across + 1 : -across - 1;
+    const int32_t dy = heading % 3 == 0 ? along : -along;
+    const long double r =
+        std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
+    // The continued fraction of |dx| / r: each convergent p / q has q |dx| / r within 1 / q of p.
+    long double x = std::fabs(static_cast<long double>(dx)) / r;
+    int64_t qBefore = 1;
+    int64_t q = 0;
+    for (int term = 0; term != 40 && x > 0; ++term) {
+      const long double whole = std::floor(x);
+      const int64_t qNext = static_cast<int64_t>(whole) * q + qBefore;
+      if (qNext > kMax) break;
+      qBefore = q;
+      q = qNext;
+      if (q > (1 << 20)) {
+        for (const int32_t amount : {static_cast<int32_t>(-q), static_cast<int32_t>(q)}) {
+          const long double quotient = static_cast<long double>(dx) * amount / r;
+          if (std::fabs(quotient - std::nearbyint(quotient)) < 0x1p-20L) ++hairs;
+          const TWholeStep whole = WholeNumberDogStep<TNative>(dx, dy, amount);
+          ASSERT_EQ(ExactDogStep<TNative>(dx, dy, amount), whole)
+              << dx << "," << dy << " by " << amount;
+          ASSERT_EQ(DesignedDogStep(dx, dy, amount), whole) << dx << "," << dy << " by " << amount;
+        }
+      }
+      x = 1 / (x - whole);
+    }
+  }
+  EXPECT_GT(hairs, 1000) << "too few quotients near a whole number to test the quick step";
 }
 
 }  // namespace
