@@ -47,14 +47,16 @@ def wait_for(what, condition):
         time.sleep(0.05)
 
 
-def application():
+def application(name=APP, what="the program"):
+    """The accessible application called NAME, once it is on the bus with its window."""
+
     def find():
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == APP and app.childCount > 0:
+            if app is not None and app.name == name and app.childCount > 0:
                 return app
         return None
 
-    return wait_for("the program on the accessibility bus", find)
+    return wait_for("%s on the accessibility bus" % what, find)
 
 
 def nodes(node):

@@ -26,7 +26,15 @@ from gi.repository import GLib
 
 # The helpers the window's own screen-reader test reads its tree with.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from screen_reader import fail, find_one, has_state, nodes, role, wait_for  # noqa: E402
+from screen_reader import (  # noqa: E402
+    application as program_application,
+    fail,
+    find_one,
+    has_state,
+    nodes,
+    role,
+    wait_for,
+)
 
 APP = "corvane-lab"
 FRAME = "Corvane Lab"
@@ -60,16 +68,6 @@ SPIN_STEPS = {
 }
 STEP_WORDS = re.compile(r"^Step (\d+) of (\d+) \u00b7 ")
 COUNTER = re.compile(r"^(\d+)/(\d+)$")
-
-
-def application():
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == APP and app.childCount > 0:
-                return app
-        return None
-
-    return wait_for("the Lab on the accessibility bus", find)
 
 
 def words(node):
@@ -215,7 +213,7 @@ def main():
     args = sys.argv[1:]
     if args not in (["tree"], ["chase"]):
         fail(__doc__.strip().splitlines()[2])
-    app = application()
+    app = program_application(APP, "the Lab")
     report = []
     (check_tree if args[0] == "tree" else check_chase)(app, report)
     print("\n".join(report))
