@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "PrivateRuntimeDir.h"
-#include "RuntimeDir.h"
 
 namespace {
 
@@ -38,8 +37,6 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   }
   qInstallMessageHandler(QuietHandler);
-  // As the programs do: where XDG_RUNTIME_DIR is unset (root), no warning from Qt at each start.
-  corvane::ProvideRuntimeDir();
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
