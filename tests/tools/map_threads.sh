@@ -68,9 +68,7 @@ same_run "lab map on three threads" "lab map" --threads 3
 
 # Too little address space for 64 thread stacks: the map is drawn, and the table is made, on the
 # threads that started.
-# A sanitized build reserves far more address space than the limit before main, so it cannot run
-# there.
-if ldd "$chase" | grep -q libasan; then
+if sanitized "$chase"; then
   echo "skip a memory limit under the address sanitizer"
 else
   (

@@ -15,8 +15,7 @@ trap 'rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 
-# A sanitized build reserves far more address space than any of these limits before main.
-if ldd "$chase" | grep -q libasan; then
+if sanitized "$chase"; then
   echo "skip the memory limits under the address sanitizer"
   exit 0
 fi

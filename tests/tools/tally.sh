@@ -10,3 +10,8 @@ fail() {
   failures=$((failures + 1))
 }
 ok() { echo "ok   $1"; }
+
+# `sanitized PROGRAM`: whether PROGRAM is built with the address sanitizer, which reserves far
+# more address space before main than any memory limit these checks set, so that no such limit
+# can be checked on it.
+sanitized() { ldd "$1" | grep -q libasan; }
