@@ -19,6 +19,10 @@ constexpr TNameTable<TPursuitLaw, 4> kLaws{{{TPursuitLaw::Pure, "pure"},
                                             {TPursuitLaw::Lead, "lead"}}};
 constexpr TNameTable<TRabbitPath, 3> kPaths{
     {{TRabbitPath::North, "north"}, {TRabbitPath::Line, "line"}, {TRabbitPath::Circle, "circle"}}};
+constexpr TNameTable<TRabbitStrategy, 4> kStrategies{{{TRabbitStrategy::Path, "path"},
+                                                      {TRabbitStrategy::Flee, "flee"},
+                                                      {TRabbitStrategy::Escape, "escape"},
+                                                      {TRabbitStrategy::Swerve, "swerve"}}};
 constexpr TNameTable<TStepRounding, 4> kRoundings{{{TStepRounding::Truncate, "truncate"},
                                                    {TStepRounding::Round, "round"},
                                                    {TStepRounding::Carry, "carry"},
@@ -49,6 +53,7 @@ constexpr std::array<E, N> ValuesOf(const TNameTable<E, N>& table) {
 
 constexpr auto kLawValues = ValuesOf(kLaws);
 constexpr auto kPathValues = ValuesOf(kPaths);
+constexpr auto kStrategyValues = ValuesOf(kStrategies);
 constexpr auto kRoundingValues = ValuesOf(kRoundings);
 
 bool Within(double v, double lo, double hi) {
@@ -112,6 +117,16 @@ std::vector<TLabSettings> EveryCombination(const TLabSettings& base) {
     }
   }
   return all;
+}
+
+std::string_view StrategyName(TRabbitStrategy strategy) {
+  return NameIn(kStrategies, strategy);
+}
+std::optional<TRabbitStrategy> ParseStrategy(std::string_view name) {
+  return ParseIn(kStrategies, name);
+}
+std::span<const TRabbitStrategy> AllStrategies() {
+  return kStrategyValues;
 }
 
 std::string_view RoundingName(TStepRounding rounding) {

@@ -32,6 +32,16 @@ enum class TRabbitPath {
   Circle,  // round a circle of Radius about Centre, counter-clockwise for a positive speed
 };
 
+// How the rabbit chooses where to run: along its path, or by reacting to the dog (Evasion.h).
+enum class TRabbitStrategy {
+  Path,    // along its path, whatever the dog does (the designed choice)
+  Flee,    // straight away from the dog, read afresh every step
+  Escape,  // the best straight escape from the start's Apollonius circle, held all the way
+  Swerve,  // straight for the hole, at right angles to the dog once it is within SwerveDistance
+};
+// The distance, in field pixels, at which a swerving rabbit turns when none is chosen.
+inline constexpr double kDefaultSwerveDistance = 100;
+
 // How a step's components become the dog's new position.
 enum class TStepRounding {
   Truncate,  // each component cut toward zero (the designed rule)
@@ -85,6 +95,10 @@ std::span<const TRabbitPath> AllPaths();
 
 // Every law, path and rounding, in the tables' order, each with the constants and speeds of base.
 std::vector<TLabSettings> EveryCombination(const TLabSettings& base);
+
+std::string_view StrategyName(TRabbitStrategy strategy);
+std::optional<TRabbitStrategy> ParseStrategy(std::string_view name);
+std::span<const TRabbitStrategy> AllStrategies();
 
 std::string_view RoundingName(TStepRounding rounding);
 std::optional<TStepRounding> ParseRounding(std::string_view name);

@@ -13,6 +13,8 @@
 
 #include "Continuous.h"
 #include "HeadlessChase.h"
+#include "Lake.h"
+#include "Lion.h"
 
 namespace corvane::lab {
 namespace {
@@ -26,14 +28,17 @@ constexpr double kTagDistance = kTagPixels;
 // taken to meet once it is under two steps.
 constexpr double kMeetingSides = 2;
 
-constexpr std::array<std::pair<TScenario, std::string_view>, 4> kScenarios{{
+constexpr std::array<std::pair<TScenario, std::string_view>, 6> kScenarios{{
     {TScenario::Designed, "designed"},
     {TScenario::Pond, "pond"},
     {TScenario::Fog, "fog"},
     {TScenario::Mice, "mice"},
+    {TScenario::Lake, "lake"},
+    {TScenario::Lion, "lion"},
 }};
-constexpr std::array<TScenario, 4> kScenarioValues{TScenario::Designed, TScenario::Pond,
-                                                   TScenario::Fog, TScenario::Mice};
+constexpr std::array<TScenario, 6> kScenarioValues{TScenario::Designed, TScenario::Pond,
+                                                   TScenario::Fog,      TScenario::Mice,
+                                                   TScenario::Lake,     TScenario::Lion};
 
 double Distance(TPlanePoint a, TPlanePoint b) {
   return std::hypot(a.X - b.X, a.Y - b.Y);
@@ -254,6 +259,13 @@ std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenar
       if (o.Mice < kMinMice || o.Mice > kMaxMice) return "mice";
       if (o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= 1e6)) return "side";
       break;
+    case TScenario::Lake:
+      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > kMinLakeRatio && *o.Ratio <= kMaxLakeRatio))
+        return "ratio";
+      break;
+    case TScenario::Lion:
+      if (o.Lions < 1 || o.Lions > kMaxLions) return "lions";
+      break;
   }
   return std::nullopt;
 }
@@ -295,6 +307,10 @@ TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o,
       return RunFog(o, onStep);
     case TScenario::Mice:
       return RunMice(o, onStep);
+    case TScenario::Lake:
+      return RunLake(o, onStep);
+    case TScenario::Lion:
+      return RunLion(o, onStep);
   }
   return {};
 }

@@ -23,7 +23,7 @@
 
 namespace corvane::lab {
 
-enum class TScenario { Designed, Pond, Fog, Mice };
+enum class TScenario { Designed, Pond, Fog, Mice, Lake, Lion };
 
 std::string_view ScenarioName(TScenario scenario);
 std::optional<TScenario> ParseScenario(std::string_view name);
@@ -63,10 +63,12 @@ struct TScenarioOptions {
   TStepRounding Rounding = TStepRounding::Exact;  // pond, fog and mice
   int64_t MaxSteps = 100000;
   std::optional<double> Side;  // mice: the n-gon's side; default the one on kMiceCircumradius
+  int32_t Lions = 1;           // lion: 1 or 2
+  bool WallRun = false;        // lion: the man runs along the wall, not on Besicovitch's path
 };
 
 // Empty when the options suit the scenario, else the option at fault ("ratio", "mice",
-// "heading", "side", "max-steps").
+// "heading", "side", "lions", "max-steps").
 std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o);
 
 // The designed chase and the pond are chases of the lab: their settings and field.
@@ -223,6 +225,16 @@ class TMiceChase {
   bool Met_ = false;
   bool Stalled_ = false;
 };
+
+// The lady in the lake (Lake.h): both dashes beside the continuous game, the tangent dash's
+// steps handed to onStep (pursuer then swimmer); ratio kMinLakeRatio (exclusive) ..
+// kMaxLakeRatio, default kDefaultLakeRatio.
+TScenarioResult RunLake(const TScenarioOptions& o, const TScenarioStepSink& onStep);
+// The lion and the man (Lion.h): the discrete chase beside the continuous result, its steps
+// handed to onStep (the man then each lion).
+TScenarioResult RunLion(const TScenarioOptions& o, const TScenarioStepSink& onStep);
+// The continuous horizon over which Besicovitch's man is shown uncaught, in steps.
+inline constexpr double kBesicovitchHorizon = 1000;
 
 // The default side: the n-gon inscribed in the circle of kMiceCircumradius.
 double DefaultMiceSide(int32_t n);

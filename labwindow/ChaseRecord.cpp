@@ -333,7 +333,9 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
 }
 
 std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
-  if (c.Scenario == lab::TScenario::Fog || c.Scenario == lab::TScenario::Mice) {
+  // The lake and the lion are drawn as their animals' tracks until they have views of their own.
+  if (c.Scenario == lab::TScenario::Fog || c.Scenario == lab::TScenario::Mice ||
+      c.Scenario == lab::TScenario::Lake || c.Scenario == lab::TScenario::Lion) {
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
   }
   // The pond beside its published limiting circle, while its set-up is what the field shows.

@@ -19,7 +19,7 @@ using lab::TScenario;
 using lab::TStepRounding;
 
 constexpr TScenario kScenarios[] = {TScenario::Designed, TScenario::Pond, TScenario::Fog,
-                                    TScenario::Mice};
+                                    TScenario::Mice,     TScenario::Lake, TScenario::Lion};
 constexpr TPursuitLaw kLaws[] = {TPursuitLaw::Pure, TPursuitLaw::Intercept, TPursuitLaw::ProNav,
                                  TPursuitLaw::Lead};
 constexpr TRabbitPath kPaths[] = {TRabbitPath::North, TRabbitPath::Line, TRabbitPath::Circle};
@@ -103,6 +103,10 @@ QString ScenarioTitle(TScenario scenario) {
       return QObject::tr("Boat in fog");
     case TScenario::Mice:
       return QObject::tr("Mice in a ring");
+    case TScenario::Lake:
+      return QObject::tr("Lady in the lake");
+    case TScenario::Lion:
+      return QObject::tr("Lion and man");
   }
   return {};
 }

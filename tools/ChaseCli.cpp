@@ -18,6 +18,7 @@
 #include "ChaseReport.h"
 #include "CycleWatch.h"
 #include "FileOption.h"
+#include "GameOptions.h"
 #include "HeadlessChase.h"
 #include "LabMap.h"
 #include "LabOptions.h"
@@ -142,6 +143,7 @@ struct TCliOptions {
   bool SpeedsGiven = false;
   bool ThreadsGiven = false;
   TLabOptions Lab;
+  TGameOptions Game;
 
   // Whether a file option writes standard output, which the report then leaves to it.
   bool FileOnStandardOutput() const { return Svg.ToStandardOutput() || Map.ToStandardOutput(); }
@@ -293,6 +295,9 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       const TLabArgument lab = TakeLabOption(args, i, o.Lab, complaint);
       if (lab == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
       if (lab == TLabArgument::Taken) continue;
+      const TLabArgument game = TakeGameOption(args, i, o.Game, complaint);
+      if (game == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
+      if (game == TLabArgument::Taken) continue;
       return fail(arg, "unknown option");
     }
     std::optional<TOptionValue> value = TOptionValue{};
@@ -324,9 +329,20 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   } else if (o.ThreadsGiven) {
     return fail("--threads", "only goes with --map");
   }
-  const TRunnerRequest request{
-      o.Map.Given(), o.Trace,           o.Compare,     o.Svg.Given(),
-      o.DogAtGiven,  o.Settings.Hungry, o.SpeedsGiven, std::string(onStandardOutput)};
+  const TRunnerRequest request{o.Map.Given(),
+                               o.Trace,
+                               o.Compare,
+                               o.Svg.Given(),
+                               o.DogAtGiven,
+                               o.Settings.Hungry,
+                               o.SpeedsGiven,
+                               std::string(onStandardOutput),
+                               o.Settings.RabbitSpeed,
+                               o.Settings.DogSpeed};
+  if (const auto complaint = CheckGameOptions(o.Game, o.Lab, request)) {
+    return fail(complaint->Name, complaint->Why);
+  }
+  if (o.Game.Game != TGame::None) return o;  // a game reads only the lab's --csv
   if (const auto complaint = CheckLabOptions(o.Lab, request)) {
     return fail(complaint->Name, complaint->Why);
   }
@@ -339,6 +355,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
   if (options.Help) {
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
     PrintLabUsage(out);
+    PrintGameUsage(out);
     out << kUsageForms;
     return kExitDone;
   }
@@ -364,6 +381,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
                 std::to_string(options.Threads) + " capped at the CPUs this process may use)"
           : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
+  if (options.Game.Game != TGame::None) return RunGame(options.Game, options.Lab.CsvFile, out, err);
   if (NeedsLab(options.Lab)) {
     // A lab map follows its chases to the field's scale (kLabMapDefaultSteps) unless --max-steps
     // says otherwise.

@@ -9,6 +9,9 @@
 #include <ostream>
 
 #include "ArgumentValues.h"
+#include "Evasion.h"
+#include "Lake.h"
+#include "Lion.h"
 
 namespace corvane {
 namespace {
@@ -194,6 +197,47 @@ bool ReadRadius(std::string_view value, TLabOptions& lab, std::string& why) {
   return why.empty();
 }
 
+bool ReadStrategy(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto strategy = lab::ParseStrategy(value);
+  if (!strategy) {
+    why = NotOneOf(value, lab::AllStrategies(), lab::StrategyName);
+    return false;
+  }
+  lab.Strategy = *strategy;
+  return true;
+}
+
+bool ReadSwerveDistance(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto d = ParseReal(value, why);
+  if (!d) return false;
+  lab::TEvasionSettings probe;
+  probe.SwerveDistance = lab.SwerveDistance = *d;
+  if (lab::EvasionFault(probe)) why = Outside(value, 0, 1e6);
+  return why.empty();
+}
+
+bool ReadLions(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto lions = ParseInt32(value, why);
+  if (!lions) return false;
+  if (*lions < 1 || *lions > lab::kMaxLions) {
+    why = Outside(value, 1, lab::kMaxLions);
+    return false;
+  }
+  lab.ScenarioOptions.Lions = *lions;
+  return true;
+}
+
+constexpr std::string_view kManRuns[] = {"besicovitch", "wall"};
+
+bool ReadMan(std::string_view value, TLabOptions& lab, std::string& why) {
+  if (value != kManRuns[0] && value != kManRuns[1]) {
+    why = "'" + std::string(value) + "' is not one of besicovitch, wall";
+    return false;
+  }
+  lab.ScenarioOptions.WallRun = value == "wall";
+  return true;
+}
+
 void SetTable(TLabOptions& lab) {
   lab.Table = true;
 }
@@ -227,6 +271,10 @@ constexpr TLabOption kLabOptions[] = {
     {"--table", nullptr, SetTable},
     {"--speeds", ReadSpeeds},
     {"--overlay", nullptr, SetOverlay},
+    {"--strategy", ReadStrategy},
+    {"--swerve-distance", ReadSwerveDistance},
+    {"--lions", ReadLions},
+    {"--man", ReadMan},
 };
 
 const TLabOption* FindLabOption(std::string_view name) {
@@ -253,7 +301,13 @@ void PrintLabUsage(std::ostream& out) {
   const std::string path(lab::PathName(designed.Path));
   const std::string rounding(lab::RoundingName(designed.Rounding));
   const std::string scenarioRounding(lab::RoundingName(scenario.Rounding));
-  char text[4096];
+  std::vector<lab::TRabbitStrategy> reacting;  // the path is no strategy to ask for
+  for (const lab::TRabbitStrategy s : lab::AllStrategies()) {
+    if (s != lab::TRabbitStrategy::Path) reacting.push_back(s);
+  }
+  const std::string strategies =
+      Choices(std::span<const lab::TRabbitStrategy>(reacting), lab::StrategyName);
+  char text[6144];
   std::snprintf(text, sizeof text,
                 "The chase lab: other laws, paths and roundings, each beside its continuous\n"
                 "chase (--compare), and the classic chase problems:\n"
@@ -264,6 +318,7 @@ void PrintLabUsage(std::ostream& out) {
                 "       corvane-chase --map FILE.png [--overlay] [--law L] [--path P] ...\n"
                 "       corvane-chase --scenario %s [--ratio K] [--mice N]\n"
                 "                     [--heading DEG] [--rounding R] [--csv FILE]\n"
+                "       corvane-chase --strategy S [--law L] [--dog-at LEFT,TOP] ...\n"
                 "  --law %s  the dog's pursuit law (default %s)\n"
                 "  --nav-constant N   with --law pronav: the heading turns N times as far as\n"
                 "                     the line of sight (%g to %g, default %g)\n"
@@ -284,17 +339,28 @@ void PrintLabUsage(std::ostream& out) {
                 "  --speeds A..B      with --table: the speeds to run through (at most %lld)\n"
                 "  --overlay          with --map: draw the continuous capture region and mark\n"
                 "                     the starts whose outcome differs from the continuous one\n"
-                "  --scenario %s  a classic chase problem beside its published answer\n"
-                "  --ratio K          with pond or fog: the pursuer's speed over its quarry's\n"
-                "                     (default %g for the pond, %g for the fog)\n"
-                "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n",
+                "  --scenario %s  a classic chase problem beside its\n"
+                "                     published answer\n"
+                "  --ratio K          with pond, fog or lake: the pursuer's speed over its\n"
+                "                     quarry's (default %g for the pond, %g for the fog, %g\n"
+                "                     for the lake)\n"
+                "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n"
+                "  --lions N          with --scenario lion: how many lions (1 to %d, default 1)\n"
+                "  --man besicovitch|wall  with --scenario lion: the man's run\n"
+                "                     (default besicovitch); --table with lake or lion: the\n"
+                "                     lake over k, the lion over the arena's size\n"
+                "  --strategy %s  a rabbit that reacts to the dog, beside\n"
+                "                     its continuous chase (in place of --path)\n"
+                "  --swerve-distance D  with --strategy swerve: how near the dog comes before\n"
+                "                     the rabbit turns (default %g)\n",
                 scenarios.c_str(), laws.c_str(), law.c_str(), lab::kMinNavConstant,
                 lab::kMaxNavConstant, lab::kDefaultNavConstant, lab::kMinLeadAngleDeg,
                 lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(), path.c_str(),
                 designed.HeadingDeg, lab::kDefaultCircleRadius, roundings.c_str(), rounding.c_str(),
                 scenarioRounding.c_str(), TSpeedRange{}.First, TSpeedRange{}.Last,
                 static_cast<long long>(kMostTableSpeeds), scenarios.c_str(), lab::kDefaultPondRatio,
-                lab::kDefaultFogRatio, lab::kMinMice, lab::kMaxMice, lab::kDefaultMice);
+                lab::kDefaultFogRatio, lab::kDefaultLakeRatio, lab::kMinMice, lab::kMaxMice,
+                lab::kDefaultMice, lab::kMaxLions, strategies.c_str(), lab::kDefaultSwerveDistance);
   out << text;
 }
 
@@ -345,10 +411,12 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
   };
   if (lab.HasScenario()) {
     // A scenario sets up its own field, law and speeds; its options are its parameters.
+    const TScenario scenario = *lab.Scenario;
+    const bool tabled = scenario == TScenario::Lake || scenario == TScenario::Lion;
     for (const std::string_view other :
          {"--law", "--nav-constant", "--lead-angle", "--path", "--radius", "--centre", "--table",
-          "--speeds", "--overlay"}) {
-      if (lab.Has(other))
+          "--speeds", "--overlay", "--strategy", "--swerve-distance"}) {
+      if (lab.Has(other) && !(tabled && other == "--table"))
         return complaint("--scenario", "cannot be used with " + std::string(other));
     }
     const struct {
@@ -365,9 +433,17 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       if (other.Given)
         return complaint("--scenario", "cannot be used with " + std::string(other.Name));
     }
-    const TScenario scenario = *lab.Scenario;
-    if (lab.Has("--ratio") && scenario == TScenario::Mice) {
-      return complaint("--ratio", "only goes with --scenario pond or fog");
+    if (lab.Has("--ratio") && scenario != TScenario::Pond && scenario != TScenario::Fog &&
+        scenario != TScenario::Lake) {
+      return complaint("--ratio", "only goes with --scenario pond, fog or lake");
+    }
+    for (const std::string_view lion : {"--lions", "--man"}) {
+      if (lab.Has(lion) && scenario != TScenario::Lion) {
+        return complaint(lion, "only goes with --scenario lion");
+      }
+    }
+    if (lab.Table && lab.Has("--ratio")) {
+      return complaint("--table", "cannot be used with --ratio: it runs over the ratios");
     }
     if (lab.Has("--mice") && scenario != TScenario::Mice) {
       return complaint("--mice", "only goes with --scenario mice");
@@ -377,6 +453,10 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
     if (const auto bad = lab::FirstBadOption(scenario, lab.ScenarioOptions)) {
       // Only the ratio can be out of its scenario's range here: the rest were checked as read.
+      if (scenario == TScenario::Lake) {
+        return complaint("--ratio", "the lake needs a ratio above " + Figure(lab::kMinLakeRatio) +
+                                        ", at most " + Figure(lab::kMaxLakeRatio));
+      }
       return complaint("--" + std::string(*bad),
                        scenario == TScenario::Fog
                            ? "the fog needs a ratio above 1, at most " + Figure(lab::kMaxFogRatio)
@@ -385,8 +465,43 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
     return std::nullopt;
   }
-  if (lab.Has("--ratio")) return complaint("--ratio", "only goes with --scenario pond or fog");
+  if (lab.Has("--ratio")) {
+    return complaint("--ratio", "only goes with --scenario pond, fog or lake");
+  }
   if (lab.Has("--mice")) return complaint("--mice", "only goes with --scenario mice");
+  for (const std::string_view lion : {"--lions", "--man"}) {
+    if (lab.Has(lion)) return complaint(lion, "only goes with --scenario lion");
+  }
+  if (lab.Has("--swerve-distance") && lab.Strategy != lab::TRabbitStrategy::Swerve) {
+    return complaint("--swerve-distance", "only goes with --strategy swerve");
+  }
+  if (lab.HasStrategy()) {
+    // A reacting rabbit runs in place of the path, one chase beside its continuous one.
+    for (const std::string_view other : {"--path", "--heading", "--radius", "--centre", "--table",
+                                         "--speeds", "--overlay", "--csv"}) {
+      if (lab.Has(other))
+        return complaint("--strategy", "cannot be used with " + std::string(other));
+    }
+    const struct {
+      bool Given;
+      std::string_view Name;
+    } runner[] = {{r.Map, "--map"},
+                  {r.Trace, "--trace"},
+                  {r.Compare, "--compare"},
+                  {r.Svg, "--svg"},
+                  {r.Hungry, "--hungry"}};
+    for (const auto& other : runner) {
+      if (other.Given)
+        return complaint("--strategy", "cannot be used with " + std::string(other.Name));
+    }
+    if (s.Law == TPursuitLaw::ProNav) {
+      return complaint("--strategy", "cannot be used with --law pronav");
+    }
+    if (lab.Strategy == lab::TRabbitStrategy::Escape &&
+        !(r.RabbitSpeed > 0 && r.RabbitSpeed < r.DogSpeed)) {
+      return complaint("--strategy", "escape needs a rabbit speed above 0, below the dog's");
+    }
+  }
   if (lab.Has("--nav-constant") && s.Law != TPursuitLaw::ProNav) {
     return complaint("--nav-constant", "only goes with --law pronav");
   }

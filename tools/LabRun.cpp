@@ -19,6 +19,7 @@
 #include "ChaseReport.h"
 #include "Continuous.h"
 #include "CycleWatch.h"
+#include "EvasionRun.h"
 #include "ExitCodes.h"
 #include "FileOption.h"
 #include "LabChase.h"
@@ -372,6 +373,10 @@ std::string TrackName(lab::TScenario scenario, size_t k) {
       return k == 0 ? "pursuer" : "boat";
     case lab::TScenario::Mice:
       return "mouse" + std::to_string(k + 1);
+    case lab::TScenario::Lake:
+      return k == 0 ? "pursuer" : "swimmer";
+    case lab::TScenario::Lion:
+      return k == 0 ? "man" : "lion" + std::to_string(k);
     case lab::TScenario::Designed:
       break;
   }
@@ -412,7 +417,7 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
 
 bool NeedsLab(const TLabOptions& lab) {
   return !lab::IsDesigned(lab.Settings) || lab.HasScenario() || lab.Table || !lab.CsvFile.empty() ||
-         lab.Overlay;
+         lab.Overlay || lab.HasStrategy();
 }
 
 TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings) {
@@ -426,7 +431,9 @@ TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settin
 int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   const TLabSettings s = LabSettingsFor(r.Lab, r.Settings);
   try {
+    if (r.Lab.HasScenario() && r.Lab.Table) return RunScenarioTable(r.Lab, r.MaxSteps, out, err);
     if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
+    if (r.Lab.HasStrategy()) return RunStrategy(r.Lab, s, r.DogAt, r.MaxSteps, out);
     if (r.Map.Given()) {
       return RunLabMap(s, r.Lab.Overlay,
                        {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures, r.ProgressNote},

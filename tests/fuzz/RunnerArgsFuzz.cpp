@@ -34,12 +34,15 @@ namespace {
     }                                               \
   } while (false)
 
-// Whether running the line could write a file, draw a map or run long: such a line is only read.
+// Whether running the line could write a file, draw a map, solve a game or run long: such a line
+// is only read.
 // A map runs hundreds of thousands of chases and draws a picture wherever it goes, standard
 // output ("--map=-") included; an SVG or a CSV is heavy only as a file.
 bool Heavy(const std::vector<std::string>& words) {
   for (const std::string& w : words) {
-    if (w.starts_with("--map")) return true;
+    // A game solves up to 2^26 positions whatever the step limit, and its table's CSV has a row
+    // for each.
+    if (w.starts_with("--map") || w.starts_with("--game")) return true;
     for (const std::string_view option : {"--svg", "--csv"}) {
       if (w.starts_with(option) && w != std::string(option) + "=-") return true;
     }

@@ -53,7 +53,10 @@ expect "every law" "intercept lead pronav pure" "$chase" --law ""
 expect "a law begun" "pronav pure" "$chase" --law p
 expect "a path after the equals sign" "circle line north" "$chase" --path =
 expect "every rounding" "carry exact round truncate" "$chase" --rounding ""
-expect "every scenario" "fog mice pond" "$chase" --scenario ""
+expect "every scenario" "fog lake lion mice pond" "$chase" --scenario ""
+expect "every strategy" "escape flee swerve" "$chase" --strategy ""
+expect "every run of the man" "besicovitch wall" "$chase" --man ""
+expect "every game" "chauffeur cops" "$chase" --game ""
 expect "a lab number's value offers nothing" "" "$chase" --nav-constant ""
 
 ((failures == 0))
