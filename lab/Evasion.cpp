@@ -133,7 +133,9 @@ void TEvasionChase::Step() {
   }
   const double vr = S_.Lab.RabbitSpeed * TimeStep_;
   MoveBy(Rabbit_, {heading.X * vr, heading.Y * vr}, Rounding_);
-  const TPlanePoint velocity = Less(Rabbit_.At, rabbit);
+  // The rabbit's velocity in pixels a step, as the law reads it whatever the time step.
+  const TPlanePoint moved = Less(Rabbit_.At, rabbit);
+  const TPlanePoint velocity{moved.X / TimeStep_, moved.Y / TimeStep_};
   const TPlanePoint toward = Less(Rabbit_.At, Dog_.At);
   const TPlanePoint course = Unit(LawDirection(S_.Lab, toward, velocity, LeadTurn_));
   const double vd = S_.Lab.DogSpeed * TimeStep_;

@@ -33,8 +33,15 @@ TPlanePoint RadiusMove(TPlanePoint lion, TPlanePoint man, double reach) {
   // |t u - lion| = reach: t^2 - 2 t (u.lion) + |lion|^2 - reach^2 = 0.
   const double b = u.X * lion.X + u.Y * lion.Y;
   const double c = lion.X * lion.X + lion.Y * lion.Y - reach * reach;
-  const double t = b + std::sqrt(std::max(0.0, b * b - c));
-  const double along = std::clamp(t, 0.0, r);
+  const double disc = b * b - c;
+  if (disc < 0) {
+    // Out of reach of the radius (only by rounding): as far toward its nearest point as it can.
+    const TPlanePoint foot{u.X * b, u.Y * b};
+    const TPlanePoint to = Less(foot, lion);
+    const double d = Length(to);
+    return {lion.X + to.X / d * reach, lion.Y + to.Y / d * reach};
+  }
+  const double along = std::clamp(b + std::sqrt(disc), 0.0, r);
   return {u.X * along, u.Y * along};
 }
 
