@@ -206,6 +206,28 @@ TEST(Swerve, TurnsAtRightAnglesOnlyOnceTheDogIsNear) {
   }
 }
 
+// In the continuous chase an intercepting dog aims where it would meet a rabbit keeping its
+// velocity in pixels a step, not its move in one small time step.
+TEST(InterceptingDog, AimsAtTheMeetingPointAtAnyTimeStep) {
+  const TChaseField field = FieldAtStart({300, 200});
+  TEvasionSettings s;
+  s.Strategy = TRabbitStrategy::Swerve;  // at right angles to the dog, off the line through both
+  s.SwerveDistance = 1e5;
+  s.Lab.Law = TPursuitLaw::Intercept;
+  const TPlanePoint rabbit0 = RabbitStart(field);
+  const TPoint dog0 = ShapeCentre(field.Dog);
+  TEvasionChase c(s, field, 10, kEvasionTimeStep);
+  c.Step();
+  const TPlanePoint moved{(c.Rabbit().X - rabbit0.X) / kEvasionTimeStep,
+                          (c.Rabbit().Y - rabbit0.Y) / kEvasionTimeStep};
+  const TPlanePoint toward{c.Rabbit().X - dog0.X, c.Rabbit().Y - dog0.Y};
+  const auto t = MeetingTime(toward, moved, s.Lab.DogSpeed);
+  ASSERT_TRUE(t.has_value());
+  const TPlanePoint aim{toward.X + moved.X * *t, toward.Y + moved.Y * *t};
+  const TPlanePoint step{c.Dog().X - dog0.X, c.Dog().Y - dog0.Y};
+  EXPECT_NEAR(std::atan2(step.Y, step.X), std::atan2(aim.Y, aim.X), 1e-9);
+}
+
 struct TLakeRow : TNamedCase {
   double Ratio;
 };
