@@ -79,7 +79,7 @@ TLionChase::TLionChase(const TLionSetup& setup)
     : Setup_(setup), Man_{setup.Run == TManRun::Wall ? setup.Radius : setup.Radius / 2, 0} {
   const double R = setup.Radius;
   Lions_.push_back({0, 0});
-  if (setup.Lions > 1) Lions_.push_back({-R / 2, 0});
+  if (setup.Lions > 1) Lions_.push_back({0, R / 2});
   // His legs' squares add up to c^2 pi^2 / 6, which keeps him inside the wall from R / 2 out.
   LegScale_ = std::sqrt(R * R - Man_.X * Man_.X) * std::sqrt(6.0) / kPi;
   Nearest_ = Length(Less(Man_, Lions_[0]));
@@ -183,6 +183,10 @@ TScenarioResult RunLion(const TScenarioOptions& o, const TScenarioStepSink& onSt
     r.Continuous = {{"capture_time", t}};
     std::snprintf(continuous, sizeof continuous,
                   "continuous caught after %.2f steps (pi R / 2v) by the radius lion", t);
+  } else if (o.Lions > 1) {
+    // Besicovitch's legs keep clear of the one lion they are at right angles to.
+    std::snprintf(continuous, sizeof continuous,
+                  "continuous: Besicovitch's path escapes one lion; against two it gives no bound");
   } else {
     const TBesicovitchBound b = BesicovitchBound(setup.Radius, kBesicovitchHorizon);
     r.Continuous = {{"legs", static_cast<double>(b.Legs)},

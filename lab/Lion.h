@@ -51,7 +51,7 @@ TBesicovitchBound BesicovitchBound(double radius, double horizon);
 
 // The chase, a move at a time: the man moves Step * v, then each lion does. The first lion
 // starts at the centre, the man half way to the wall due east (on the wall for the wall run),
-// a second lion half way to the wall due west. A lion within its move of the man moves onto him:
+// a second lion half way to the wall due north. A lion within its move of the man moves onto him:
 // he is caught.
 class TLionChase {
  public:

@@ -119,12 +119,17 @@ TTable LionTable(const lab::TScenarioOptions& o, int64_t maxSteps) {
     const char* discrete = chase.Caught() ? "caught" : "free";
     const double perRadius = static_cast<double>(chase.Steps()) / radius;
     const double wall = lab::WallCaptureTime(radius);
-    const std::string continuous =
-        o.WallRun ? Line("caught after %.2f", wall) : std::string("never caught");
+    // Besicovitch's path is a continuous escape from one lion only.
+    const std::string continuous = o.WallRun     ? Line("caught after %.2f", wall)
+                                   : o.Lions > 1 ? std::string("no bound for two lions")
+                                                 : std::string("never caught");
     t.Text += Line("%6.0f %-8s %9lld %9.3f %s\n", radius, discrete,
                    static_cast<long long>(chase.Steps()), perRadius, continuous.c_str());
     t.Csv += Line("%.0f,%s,%lld,%.3f,%s,%s\n", radius, discrete,
-                  static_cast<long long>(chase.Steps()), perRadius, o.WallRun ? "caught" : "never",
+                  static_cast<long long>(chase.Steps()), perRadius,
+                  o.WallRun     ? "caught"
+                  : o.Lions > 1 ? ""
+                                : "never",
                   o.WallRun ? Line("%.2f", wall).c_str() : "");
   }
   return t;

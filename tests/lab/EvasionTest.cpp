@@ -268,7 +268,8 @@ TEST(Lake, TangentDashLandsAtItsAngle) {
 class LionArena : public ::testing::TestWithParam<double> {};
 
 // The whole-step lion on the radius catches the man on the wall when the continuous lion does,
-// within a step, and catches Besicovitch's man, who never passes the wall, within two radii.
+// within a step, and catches Besicovitch's man, who never passes the wall, within two radii;
+// two lions no later than one.
 TEST_P(LionArena, WholeStepLionCatches) {
   const double radius = GetParam();
   TLionSetup wall;
@@ -278,6 +279,7 @@ TEST_P(LionArena, WholeStepLionCatches) {
   while (!w.Ended()) w.Step();
   ASSERT_TRUE(w.Caught());
   EXPECT_NEAR(static_cast<double>(w.Steps()), WallCaptureTime(radius), 1);
+  int64_t alone = 0;
   for (const int lions : {1, 2}) {
     TLionSetup b;
     b.Radius = radius;
@@ -287,6 +289,11 @@ TEST_P(LionArena, WholeStepLionCatches) {
     EXPECT_TRUE(c.Caught()) << lions << " lions";
     EXPECT_LT(static_cast<double>(c.Steps()), 2 * radius);
     EXPECT_LE(c.Farthest(), radius);
+    // A second lion can only help.
+    if (lions == 1) alone = c.Steps();
+    if (lions == 2) {
+      EXPECT_LE(c.Steps(), alone);
+    }
   }
 }
 
