@@ -437,6 +437,9 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
         scenario != TScenario::Lake) {
       return complaint("--ratio", "only goes with --scenario pond, fog or lake");
     }
+    if (lab.Has("--rounding") && tabled) {
+      return complaint("--rounding", "the lake and the lion move exactly");
+    }
     for (const std::string_view lion : {"--lions", "--man"}) {
       if (lab.Has(lion) && scenario != TScenario::Lion) {
         return complaint(lion, "only goes with --scenario lion");
