@@ -63,6 +63,7 @@ struct TScenarioOptions {
   TStepRounding Rounding = TStepRounding::Exact;  // pond, fog and mice
   int64_t MaxSteps = 100000;
   std::optional<double> Side;  // mice: the n-gon's side; default the one on kMiceCircumradius
+  friend bool operator==(const TScenarioOptions&, const TScenarioOptions&) = default;
 };
 
 // Empty when the options suit the scenario, else the option at fault ("ratio", "mice",
