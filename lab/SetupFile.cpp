@@ -3,6 +3,7 @@
 
 #include "SetupFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -419,6 +420,13 @@ TSetupRead ReadSetup(std::string_view text) {
     lineOf[k] = number;
     std::string why;
     if (!kKeys[k].Read(value, setup, why)) return Refused(number, std::string(key) + ": " + why);
+  }
+  // A classic problem is stated in continuous terms: left to itself, it runs on its own rounding.
+  const auto rounding = std::find_if(kKeys.begin(), kKeys.end(),
+                                     [](const TKey& key) { return key.Name == "rounding"; });
+  if (lineOf[static_cast<size_t>(rounding - kKeys.begin())] == 0 &&
+      setup.Scenario != TScenario::Designed) {
+    setup.Settings.Rounding = TScenarioOptions{}.Rounding;
   }
   // What goes with the scenario, once every line is read: the line that gave the option, or the
   // scenario's own when the option's default does not suit it.

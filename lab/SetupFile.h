@@ -11,7 +11,8 @@
 //   # a comment                blank lines and lines starting with '#' are skipped
 //   law = pure                 one setting a line, `key = value`, each key at most once
 //
-// A key left out keeps the designed chase's value. A file of a newer version, or one with a line
+// A key left out keeps the designed chase's value, but for the rounding of a scenario, which is
+// the scenario's own (exact steps). A file of a newer version, or one with a line
 // that cannot be read, is refused whole with the number of the line at fault.
 
 #include <cstdint>

@@ -157,6 +157,16 @@ TEST(SetupFile, HandWrittenFileKeepsTheDesignedChaseForWhatItLeavesOut) {
   EXPECT_TRUE(*read.Setup == expected);
 }
 
+// A classic problem left to its own rounding runs on exact steps, as the runner's --scenario does.
+TEST(SetupFile, ScenarioWithoutARoundingTakesItsOwn) {
+  const TSetupRead fog = ReadSetup("corvane-setup 1\nscenario = fog\n");
+  ASSERT_TRUE(fog.Setup) << fog.Error.Message();
+  EXPECT_EQ(fog.Setup->Settings.Rounding, TScenarioOptions{}.Rounding);
+  const TSetupRead chosen = ReadSetup("corvane-setup 1\nrounding = truncate\nscenario = fog\n");
+  ASSERT_TRUE(chosen.Setup) << chosen.Error.Message();
+  EXPECT_EQ(chosen.Setup->Settings.Rounding, TStepRounding::Truncate);
+}
+
 // The pond is told beside its published figures only while the pieces stand where it put them.
 TEST(SetupFile, PondFollowsItsOwnSetUpOnly) {
   TSetup pond;
