@@ -112,17 +112,12 @@ bool Switch(std::string_view value, bool& into, std::string_view on, std::string
   return true;
 }
 
+// Any 32-bit corner, as the runner's positions take: a scenario may hide a piece far off the
+// field (the pond's hole).
 bool Corner(std::string_view value, TPoint& into, std::string& why) {
   const auto p = Pair(value, why, Whole);
-  if (!p) return false;
-  if (!WithinReach({p->first, p->second})) {
-    why = Quoted(value) + " is farther off the field than a piece may stand (" +
-          std::to_string(kReachLeft) + " to " + std::to_string(kReachRight) + ", " +
-          std::to_string(kReachTop) + " to " + std::to_string(kReachBottom) + ")";
-    return false;
-  }
-  into = {p->first, p->second};
-  return true;
+  if (p) into = {p->first, p->second};
+  return p.has_value();
 }
 
 // A real or "auto" (the default the lab works out).

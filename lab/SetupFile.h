@@ -3,7 +3,7 @@
 
 #pragma once
 
-// Set-up files (`.corvane`): every choice and every position of a chase as a small text, written
+// Set-up files (ending in kSetupSuffix, ProgramFacts.h): every choice and every position of a chase as a small text, written
 // and read here so that the Lab and the runner open the same chase from the same file. The format
 // is documented in docs/setup-files.md:
 //
@@ -29,14 +29,14 @@ namespace corvane::lab {
 
 // The version this program writes, and the newest it reads.
 inline constexpr int32_t kSetupVersion = 1;
-// The file name's ending, and the longest file read (a set-up is a few hundred bytes).
-inline constexpr std::string_view kSetupSuffix = ".corvane";
+// The longest file read (a set-up is a few hundred bytes).
 inline constexpr int64_t kMostSetupBytes = 64 * 1024;
 // The longest chase a set-up runs: the Lab records this many steps, the runner follows as many.
 inline constexpr int64_t kSetupStepLimit = 10000;
 
-// How far off the field a piece's top-left corner may stand: a field's width or height beyond
-// each edge, as far as a drag can take it.
+// How far off the field a drag or a typed corner takes a piece's top-left corner: a field's
+// width or height beyond each edge. A set-up file may place a piece anywhere a 32-bit integer
+// reaches, as a scenario does (the pond hides its hole far off).
 inline constexpr int32_t kReachLeft = -kFieldWidth;
 inline constexpr int32_t kReachRight = 2 * kFieldWidth;
 inline constexpr int32_t kReachTop = -kFieldHeight;
@@ -65,7 +65,7 @@ struct TSetup {
   // The scenario's parameters: Ratio (pond, fog), Mice and Side (mice), FogHeadingDeg (fog).
   // Rounding and MaxSteps are not the file's: the settings' rounding and kSetupStepLimit.
   TScenarioOptions Options;
-  // The pieces' top-left corners in field pixels.
+  // The pieces' top-left corners in field pixels, any 32-bit integers.
   TPoint DogAt{kDesignedDog.Left, kDesignedDog.Top};
   TPoint RabbitAt{kDesignedRabbit.Left, kDesignedRabbit.Top};
   TPoint HoleAt{kDesignedHole.Left, kDesignedHole.Top};

@@ -11,6 +11,7 @@
 #include "Continuous.h"
 #include "FieldDesign.h"
 #include "Scenarios.h"
+#include "SetupChoices.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -318,6 +319,8 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
   lab::TScenarioOptions o;
   o.Ratio = c.Ratio;
   o.Mice = c.Mice;
+  o.FogHeadingDeg = c.FogHeadingDeg;
+  o.Side = c.MiceSide;
   o.Rounding = c.Settings.Rounding;
   o.MaxSteps = kMostSteps;
   while (const auto bad = lab::FirstBadOption(c.Scenario, o)) {
@@ -325,6 +328,10 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
       o.Ratio.reset();
     } else if (*bad == "mice" && o.Mice != lab::kDefaultMice) {
       o.Mice = lab::kDefaultMice;
+    } else if (*bad == "side" && o.Side) {
+      o.Side.reset();
+    } else if (*bad == "heading" && o.FogHeadingDeg) {
+      o.FogHeadingDeg.reset();
     } else {
       break;
     }
@@ -337,18 +344,10 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
   }
   // The pond beside its published limiting circle, while its set-up is what the field shows.
-  if (c.Scenario == lab::TScenario::Pond) {
-    lab::TScenarioOptions o = ScenarioOptionsOf(c);
-    const lab::TScenarioSetup setup = lab::SetUpScenario(lab::TScenario::Pond, o);
-    const TChaseField field = FieldOf(c);
-    if (lab::SameMotion(lab::BeginLabChase(setup.Settings, setup.Field),
-                        lab::BeginLabChase(c.Settings, field)) &&
-        setup.Settings.RabbitSpeed == c.Settings.RabbitSpeed &&
-        setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law) {
-      return std::make_unique<TLabRecord>(
-          c.Settings, field,
-          QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line));
-    }
+  if (lab::FollowsPond(SetupOf(c))) {
+    return std::make_unique<TLabRecord>(
+        c.Settings, FieldOf(c),
+        QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, ScenarioOptionsOf(c)).Line));
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
 }

@@ -57,11 +57,11 @@ const TRoundTripRow kRoundTrips[] = {
        s.Options.Side = 123.5;
        s.Settings.Rounding = TStepRounding::Carry;
      }},
-    {{"designed scenario with every piece moved and off the field"},
+    {{"designed scenario with every piece moved and far off the field"},
      [](TSetup& s) {
        s.DogAt = {kReachLeft, 3};
        s.RabbitAt = {kReachRight, kReachBottom};
-       s.HoleAt = {-5, kReachTop};
+       s.HoleAt = {INT32_MIN, INT32_MAX};
      }},
     {{"pronav with a constant that is no short decimal"},
      [](TSetup& s) {
@@ -130,7 +130,7 @@ const TRefusedRow kRefused[] = {
     {{"lead angle of ninety"}, kHead + "lead-angle = 90\n", 2, "out of range"},
     {{"negative radius"}, kHead + "radius = -50\n", 2, "out of range"},
     {{"infinite heading"}, kHead + "heading = inf\n", 2, "not a finite number"},
-    {{"corner far off the field"}, kHead + "rabbit-at = 5000,10\n", 2, "farther off the field"},
+    {{"corner past 32 bits"}, kHead + "rabbit-at = 5000,-2147483649\n", 2, "32-bit"},
     {{"corner without its comma"}, kHead + "hole-at = 10\n", 2, "not X,Y"},
     {{"hunger neither yes nor no"}, kHead + "hungry = true\n", 2, "not yes or no"},
     {{"too many mice"}, kHead + "mice = 13\n", 2, "outside 3 to 12"},
