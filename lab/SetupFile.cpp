@@ -481,4 +481,9 @@ bool FollowsPond(const TSetup& s) {
          pond.Settings.DogSpeed == s.Settings.DogSpeed && pond.Settings.Law == s.Settings.Law;
 }
 
+int64_t SetupSteps(const TSetup& s) {
+  return FollowsPond(s) ? SetUpScenario(TScenario::Pond, SetupOptions(s)).MaxSteps
+                        : kSetupStepLimit;
+}
+
 }  // namespace corvane::lab

@@ -103,5 +103,8 @@ bool RunsAsScenario(const TSetup& setup);
 // A pond whose pieces, speeds and law are still the pond's own set-up: its chase is told beside
 // the pond's published figures.
 bool FollowsPond(const TSetup& setup);
+// How many steps the set-up's chase is followed: the pond's own length (its kPondLaps laps, which
+// its figures read) for a pond that follows its set-up, else kSetupStepLimit.
+int64_t SetupSteps(const TSetup& setup);
 
 }  // namespace corvane::lab

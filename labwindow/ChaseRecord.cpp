@@ -60,10 +60,11 @@ QString OutcomeText(TChaseOutcome outcome) {
 class TLabRecord final : public TChaseRecord {
  public:
   // `scenarioLine` is the scenario's own result beside its published one, for the pond.
-  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {})
+  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {},
+             int64_t maxSteps = kMostSteps)
       : settings_(settings),
         start_(start),
-        chase_(settings, start, kMostSteps),
+        chase_(settings, start, maxSteps),
         scenarioLine_(std::move(scenarioLine)) {
     chase_.RunToEnd();
     const int64_t last = chase_.Steps();
@@ -343,11 +344,13 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
   if (c.Scenario == lab::TScenario::Fog || c.Scenario == lab::TScenario::Mice) {
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
   }
-  // The pond beside its published limiting circle, while its set-up is what the field shows.
-  if (lab::FollowsPond(SetupOf(c))) {
+  // The pond beside its published limiting circle, while its set-up is what the field shows, for
+  // the laps its figures read.
+  if (const lab::TSetup setup = SetupOf(c); lab::FollowsPond(setup)) {
     return std::make_unique<TLabRecord>(
         c.Settings, FieldOf(c),
-        QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, ScenarioOptionsOf(c)).Line));
+        QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, ScenarioOptionsOf(c)).Line),
+        lab::SetupSteps(setup));
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
 }

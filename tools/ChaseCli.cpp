@@ -64,10 +64,11 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --threads N        with --map: run on N threads, at most one per CPU it may\n"
     "                     use (the default)\n"
     "  --setup FILE       run the chase a Corvane Lab set-up file describes, every\n"
-    "                     piece where it places it, as the Lab runs it (at most\n"
-    "                     ";
+    "                     piece where it places it, as the Lab runs it: for the\n"
+    "                     pond's own laps, else at most ";
 constexpr std::string_view kUsageAfterSetupSteps =
-    " steps unless --max-steps says otherwise)\n"
+    " steps, unless\n"
+    "                     --max-steps says otherwise\n"
     "  -h, --help         print this and exit\n"
     "  --version          print the version and exit\n";
 // After the lab's options.
@@ -416,11 +417,11 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
           : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
   if (options.Setup) {
-    return RunSetup(
-        {*options.Setup,
-         options.MaxStepsGiven ? options.MaxSteps : static_cast<int32_t>(lab::kSetupStepLimit),
-         options.Trace, options.Compare, options.Lab.CsvFile},
-        out, err);
+    return RunSetup({*options.Setup,
+                     options.MaxStepsGiven ? options.MaxSteps
+                                           : static_cast<int32_t>(lab::SetupSteps(*options.Setup)),
+                     options.Trace, options.Compare, options.Lab.CsvFile},
+                    out, err);
   }
   if (NeedsLab(options.Lab)) {
     // A lab map follows its chases to the field's scale (kLabMapDefaultSteps) unless --max-steps

@@ -21,7 +21,7 @@ std::optional<lab::TSetup> ReadSetupFile(const std::string& file, std::string& w
 
 struct TSetupRunRequest {
   const lab::TSetup& Setup;
-  int32_t MaxSteps = static_cast<int32_t>(lab::kSetupStepLimit);
+  int32_t MaxSteps = 0;  // lab::SetupSteps unless the runner is told otherwise
   bool Trace = false;    // a chase of the lab only
   bool Compare = false;  // a chase of the lab only
   std::string CsvFile;   // "-" is standard output
