@@ -52,6 +52,7 @@ inline constexpr double kMaxFogRatio = 100;
 inline constexpr double kFogDistance = 200;
 inline constexpr double kBoatSpeed = 2;
 inline constexpr double kMiceCircumradius = 250;  // the default n-gon's, about the centre
+inline constexpr double kMaxMiceSide = 1e6;       // pixels; a side must be above 0 too
 inline constexpr double kMouseSpeed = 1;
 
 // A scenario's parameters; what is empty takes the scenario's default.

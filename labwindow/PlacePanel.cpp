@@ -17,8 +17,6 @@
 namespace corvane::labwindow {
 namespace {
 
-// A side up to this many pixels; the lab takes larger ones, which no field shows.
-constexpr double kMostShownSide = 100000;
 // How far off the field a circle's centre may be typed, in field pixels.
 constexpr double kCentreReach = 100000;
 
@@ -66,7 +64,7 @@ TPlacePanel::TPlacePanel(QWidget* parent) : QGroupBox(tr("Exact set-up"), parent
            tr("The fog boat's hidden compass course; at the bottom of the range, the course its "
               "seed draws."));
   MiceSide = new QDoubleSpinBox(this);
-  MiceSide->setRange(0, kMostShownSide);
+  MiceSide->setRange(0, lab::kMaxMiceSide);
   MiceSide->setDecimals(1);
   MiceSide->setSingleStep(10);
   MiceSide->setSuffix(tr(" px"));

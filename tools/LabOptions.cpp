@@ -105,6 +105,17 @@ bool ReadMice(std::string_view value, TLabOptions& lab, std::string& why) {
   return true;
 }
 
+bool ReadSide(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto side = ParseReal(value, why);
+  if (!side) return false;
+  lab::TScenarioOptions probe;
+  probe.Side = lab.ScenarioOptions.Side = *side;
+  if (lab::FirstBadOption(TScenario::Mice, probe)) {
+    why = "'" + std::string(value) + "' is not above 0 and at most " + Figure(lab::kMaxMiceSide);
+  }
+  return why.empty();
+}
+
 bool ReadSpeeds(std::string_view value, TLabOptions& lab, std::string& why) {
   const size_t dots = value.find("..");
   if (dots == std::string_view::npos) {
@@ -223,6 +234,7 @@ constexpr TLabOption kLabOptions[] = {
     {"--scenario", ReadScenario},
     {"--ratio", ReadRatio},
     {"--mice", ReadMice},
+    {"--side", ReadSide},
     {"--csv", ReadCsv},
     {"--table", nullptr, SetTable},
     {"--speeds", ReadSpeeds},
@@ -263,7 +275,7 @@ void PrintLabUsage(std::ostream& out) {
                 "                     [--rounding R] [--dog-at LEFT,TOP] [--csv FILE]\n"
                 "       corvane-chase --map FILE.png [--overlay] [--law L] [--path P] ...\n"
                 "       corvane-chase --scenario %s [--ratio K] [--mice N]\n"
-                "                     [--heading DEG] [--rounding R] [--csv FILE]\n"
+                "                     [--side PX] [--heading DEG] [--rounding R] [--csv FILE]\n"
                 "  --law %s  the dog's pursuit law (default %s)\n"
                 "  --nav-constant N   with --law pronav: the heading turns N times as far as\n"
                 "                     the line of sight (%g to %g, default %g)\n"
@@ -287,14 +299,17 @@ void PrintLabUsage(std::ostream& out) {
                 "  --scenario %s  a classic chase problem beside its published answer\n"
                 "  --ratio K          with pond or fog: the pursuer's speed over its quarry's\n"
                 "                     (default %g for the pond, %g for the fog)\n"
-                "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n",
+                "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n"
+                "  --side PX          with --scenario mice: their polygon's side (default the\n"
+                "                     polygon on the circle of radius %g about the centre)\n",
                 scenarios.c_str(), laws.c_str(), law.c_str(), lab::kMinNavConstant,
                 lab::kMaxNavConstant, lab::kDefaultNavConstant, lab::kMinLeadAngleDeg,
                 lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(), path.c_str(),
                 designed.HeadingDeg, lab::kDefaultCircleRadius, roundings.c_str(), rounding.c_str(),
                 scenarioRounding.c_str(), TSpeedRange{}.First, TSpeedRange{}.Last,
                 static_cast<long long>(kMostTableSpeeds), scenarios.c_str(), lab::kDefaultPondRatio,
-                lab::kDefaultFogRatio, lab::kMinMice, lab::kMaxMice, lab::kDefaultMice);
+                lab::kDefaultFogRatio, lab::kMinMice, lab::kMaxMice, lab::kDefaultMice,
+                lab::kMiceCircumradius);
   out << text;
 }
 
@@ -369,8 +384,10 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     if (lab.Has("--ratio") && scenario == TScenario::Mice) {
       return complaint("--ratio", "only goes with --scenario pond or fog");
     }
-    if (lab.Has("--mice") && scenario != TScenario::Mice) {
-      return complaint("--mice", "only goes with --scenario mice");
+    for (const std::string_view mice : {"--mice", "--side"}) {
+      if (lab.Has(mice) && scenario != TScenario::Mice) {
+        return complaint(mice, "only goes with --scenario mice");
+      }
     }
     if (lab.Has("--heading") && scenario != TScenario::Fog) {
       return complaint("--heading", "only goes with --path line or --scenario fog");
@@ -387,6 +404,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
   }
   if (lab.Has("--ratio")) return complaint("--ratio", "only goes with --scenario pond or fog");
   if (lab.Has("--mice")) return complaint("--mice", "only goes with --scenario mice");
+  if (lab.Has("--side")) return complaint("--side", "only goes with --scenario mice");
   if (lab.Has("--nav-constant") && s.Law != TPursuitLaw::ProNav) {
     return complaint("--nav-constant", "only goes with --law pronav");
   }

@@ -43,8 +43,8 @@ const std::string kMovedPieces =
     SetupFile("moved.corvane",
               "corvane-setup 1\ndog-at = 10,20\nrabbit-at = 552,488\nlaw = lead\n"
               "lead-angle = 12.5\nhungry = yes\nrabbit-speed = 3\ndog-speed = 7\n");
-const std::string kMice =
-    SetupFile("mice.corvane", "corvane-setup 1\nscenario = mice\nmice = 6\nrounding = round\n");
+const std::string kMice = SetupFile(
+    "mice.corvane", "corvane-setup 1\nscenario = mice\nmice = 6\nside = 80.5\nrounding = round\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Setup, ChaseCliBadArgsTest,
@@ -76,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"set-up beside a map"},
                      {"--setup", kMovedPieces, "--map", "x.png"},
                      "--setup: cannot be used with --map"},
+        TBadArgsCase{{"mice side of zero"},
+                     {"--scenario", "mice", "--side", "0"},
+                     "--side: '0' is not above 0 and at most 1e+06"},
+        TBadArgsCase{{"mice side without the mice"},
+                     {"--scenario", "fog", "--side", "50"},
+                     "--side: only goes with --scenario mice"},
+        TBadArgsCase{{"mice side without a scenario"},
+                     {"--side", "50"},
+                     "--side: only goes with --scenario mice"},
         TBadArgsCase{{"fog set-up traced"},
                      {"--setup", kFog, "--trace"},
                      "--trace: does not go with a set-up of the fog or the mice: use --csv"}),
@@ -96,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "--max-steps", kSetupSteps, "--csv", "-"}},
                       TFormsCase{{"set-up of the mice with a rounding"},
                                  {"--setup", kMice, "--max-steps", "300"},
-                                 {"--scenario", "mice", "--mice", "6", "--rounding", "round",
-                                  "--max-steps", "300"}}),
+                                 {"--scenario", "mice", "--mice", "6", "--side", "80.5",
+                                  "--rounding", "round", "--max-steps", "300"}}),
     testing::ByName());
 
 }  // namespace
