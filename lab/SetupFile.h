@@ -30,7 +30,7 @@ namespace corvane::lab {
 // The version this program writes, and the newest it reads.
 inline constexpr int32_t kSetupVersion = 1;
 // The longest file read (a set-up is a few hundred bytes).
-inline constexpr int64_t kMostSetupBytes = 64 * 1024;
+inline constexpr int64_t kMostSetupBytes = int64_t{64} * 1024;
 // The longest chase a set-up runs: the Lab records this many steps, the runner follows as many.
 inline constexpr int64_t kSetupStepLimit = 10000;
 

@@ -86,7 +86,7 @@ class SetupWindowTest : public LabWindowFixture, public ::testing::WithParamInte
   }
 
   QString Write(const QString& name, const std::string& text) {
-    const QString file = dir_.filePath(name);
+    QString file = dir_.filePath(name);
     QFile out(file);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(text.data(), qint64(text.size()));
@@ -232,7 +232,7 @@ class SetupFilesTest : public LabWindowFixture {
   QString WriteWith(const QString& name, const std::function<void(lab::TSetup&)>& change) {
     lab::TSetup s;
     change(s);
-    const QString file = dir_.filePath(name);
+    QString file = dir_.filePath(name);
     QFile out(file);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray::fromStdString(lab::WriteSetup(s)));

@@ -23,7 +23,7 @@ using testing::TFormsCase;
 
 // A set-up file of the given text in the scratch folder; its path.
 std::string SetupFile(const std::string& name, const std::string& text) {
-  const std::string path = testing::ScratchFile(name);
+  std::string path = testing::ScratchFile(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
