@@ -3,17 +3,17 @@
 
 #pragma once
 
-// Set-up files (ending in kSetupSuffix, ProgramFacts.h): every choice and every position of a chase as a small text, written
-// and read here so that the Lab and the runner open the same chase from the same file. The format
-// is documented in docs/setup-files.md:
+// Set-up files (their names end in ProgramFacts.h's kSetupSuffix): every choice and every
+// position of a chase as a small text, written and read here so that the Lab and the runner open
+// the same chase from the same file. The format is documented in docs/setup-files.md:
 //
 //   corvane-setup 1            the first line: the format and its version
 //   # a comment                blank lines and lines starting with '#' are skipped
 //   law = pure                 one setting a line, `key = value`, each key at most once
 //
 // A key left out keeps the designed chase's value, but for the rounding of a scenario, which is
-// the scenario's own (exact steps). A file of a newer version, or one with a line
-// that cannot be read, is refused whole with the number of the line at fault.
+// the scenario's own (exact steps). A file of a newer version, or one with a line that cannot be
+// read, is refused whole with the number of the line at fault.
 
 #include <cstdint>
 #include <optional>
