@@ -74,6 +74,7 @@ struct TLabSettings {
   int32_t RabbitSpeed = 2;  // pixels a step along its path; any 32-bit value
   int32_t DogSpeed = 5;
   bool Hungry = false;
+  friend bool operator==(const TLabSettings&, const TLabSettings&) = default;
 };
 
 // The designed law, path and rounding: such a chase runs the designed rules themselves.

@@ -257,7 +257,7 @@ std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenar
       break;
     case TScenario::Mice:
       if (o.Mice < kMinMice || o.Mice > kMaxMice) return "mice";
-      if (o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= 1e6)) return "side";
+      if (o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= kMaxMiceSide)) return "side";
       break;
     case TScenario::Lake:
       if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > kMinLakeRatio && *o.Ratio <= kMaxLakeRatio))

@@ -52,6 +52,7 @@ inline constexpr double kMaxFogRatio = 100;
 inline constexpr double kFogDistance = 200;
 inline constexpr double kBoatSpeed = 2;
 inline constexpr double kMiceCircumradius = 250;  // the default n-gon's, about the centre
+inline constexpr double kMaxMiceSide = 1e6;       // pixels; a side must be above 0 too
 inline constexpr double kMouseSpeed = 1;
 
 // A scenario's parameters; what is empty takes the scenario's default.
@@ -65,6 +66,7 @@ struct TScenarioOptions {
   std::optional<double> Side;  // mice: the n-gon's side; default the one on kMiceCircumradius
   int32_t Lions = 1;           // lion: 1 or 2
   bool WallRun = false;        // lion: the man runs along the wall, not on Besicovitch's path
+  friend bool operator==(const TScenarioOptions&, const TScenarioOptions&) = default;
 };
 
 // Empty when the options suit the scenario, else the option at fault ("ratio", "mice",

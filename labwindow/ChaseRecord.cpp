@@ -11,6 +11,7 @@
 #include "Continuous.h"
 #include "FieldDesign.h"
 #include "Scenarios.h"
+#include "SetupChoices.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -59,10 +60,11 @@ QString OutcomeText(TChaseOutcome outcome) {
 class TLabRecord final : public TChaseRecord {
  public:
   // `scenarioLine` is the scenario's own result beside its published one, for the pond.
-  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {})
+  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {},
+             int64_t maxSteps = kMostSteps)
       : settings_(settings),
         start_(start),
-        chase_(settings, start, kMostSteps),
+        chase_(settings, start, maxSteps),
         scenarioLine_(std::move(scenarioLine)) {
     chase_.RunToEnd();
     const int64_t last = chase_.Steps();
@@ -318,6 +320,8 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
   lab::TScenarioOptions o;
   o.Ratio = c.Ratio;
   o.Mice = c.Mice;
+  o.FogHeadingDeg = c.FogHeadingDeg;
+  o.Side = c.MiceSide;
   o.Rounding = c.Settings.Rounding;
   o.MaxSteps = kMostSteps;
   while (const auto bad = lab::FirstBadOption(c.Scenario, o)) {
@@ -325,6 +329,10 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
       o.Ratio.reset();
     } else if (*bad == "mice" && o.Mice != lab::kDefaultMice) {
       o.Mice = lab::kDefaultMice;
+    } else if (*bad == "side" && o.Side) {
+      o.Side.reset();
+    } else if (*bad == "heading" && o.FogHeadingDeg) {
+      o.FogHeadingDeg.reset();
     } else {
       break;
     }
@@ -338,19 +346,13 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
       c.Scenario == lab::TScenario::Lake || c.Scenario == lab::TScenario::Lion) {
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
   }
-  // The pond beside its published limiting circle, while its set-up is what the field shows.
-  if (c.Scenario == lab::TScenario::Pond) {
-    lab::TScenarioOptions o = ScenarioOptionsOf(c);
-    const lab::TScenarioSetup setup = lab::SetUpScenario(lab::TScenario::Pond, o);
-    const TChaseField field = FieldOf(c);
-    if (lab::SameMotion(lab::BeginLabChase(setup.Settings, setup.Field),
-                        lab::BeginLabChase(c.Settings, field)) &&
-        setup.Settings.RabbitSpeed == c.Settings.RabbitSpeed &&
-        setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law) {
-      return std::make_unique<TLabRecord>(
-          c.Settings, field,
-          QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line));
-    }
+  // The pond beside its published limiting circle, while its set-up is what the field shows, for
+  // the laps its figures read.
+  if (const lab::TSetup setup = SetupOf(c); lab::FollowsPond(setup)) {
+    return std::make_unique<TLabRecord>(
+        c.Settings, FieldOf(c),
+        QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, ScenarioOptionsOf(c)).Line),
+        lab::SetupSteps(setup));
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
 }

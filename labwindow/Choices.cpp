@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "FieldDesign.h"
+#include "SetupFile.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -33,11 +34,20 @@ QPoint Corner(QSettings& s, const char* key, QPoint fallback) {
   const QVariant v = s.value(key);
   if (!v.canConvert<QPoint>()) return fallback;
   const QPoint p = v.toPoint();
-  if (p.x() < -kFieldWidth || p.x() > 2 * kFieldWidth || p.y() < -kFieldHeight ||
-      p.y() > 2 * kFieldHeight) {
-    return fallback;
-  }
-  return p;
+  return lab::WithinReach({p.x(), p.y()}) ? p : fallback;
+}
+
+// A finite number under `key` that `suits` takes, else empty (the lab's own default).
+template <typename Suits>
+std::optional<double> Chosen(QSettings& s, const char* key, Suits suits) {
+  bool ok = false;
+  const double v = s.value(key).toDouble(&ok);
+  if (!ok || !std::isfinite(v) || !suits(v)) return std::nullopt;
+  return v;
+}
+
+QVariant Stored(const std::optional<double>& v) {
+  return v ? QVariant(*v) : QVariant();
 }
 
 template <typename E, typename Parse>
@@ -64,6 +74,12 @@ TChoices LoadChoices(QSettings& s) {
   c.Scenario = Named(s, "scenario", lab::ParseScenario, d.Scenario);
   c.Mice = Whole(s, "mice", lab::kMinMice, lab::kMaxMice, d.Mice);
   c.Ratio = Real(s, "ratio", 0.05, 10, d.Ratio);
+  c.FogHeadingDeg = Chosen(s, "fogHeading", [](double) { return true; });
+  c.MiceSide = Chosen(s, "miceSide", [](double v) {
+    lab::TScenarioOptions probe;
+    probe.Side = v;
+    return !lab::FirstBadOption(lab::TScenario::Mice, probe);
+  });
   c.Settings.Law = Named(s, "law", lab::ParseLaw, d.Settings.Law);
   c.Settings.NavConstant =
       Real(s, "navConstant", lab::kMinNavConstant, lab::kMaxNavConstant, d.Settings.NavConstant);
@@ -72,6 +88,9 @@ TChoices LoadChoices(QSettings& s) {
   c.Settings.Path = Named(s, "path", lab::ParsePath, d.Settings.Path);
   c.Settings.HeadingDeg = Real(s, "heading", -360, 360, d.Settings.HeadingDeg);
   c.Settings.Radius = Real(s, "radius", 1, 10000, d.Settings.Radius);
+  const auto centreX = Chosen(s, "centreX", [](double) { return true; });
+  const auto centreY = Chosen(s, "centreY", [](double) { return true; });
+  if (centreX && centreY) c.Settings.Centre = TPlanePoint{*centreX, *centreY};
   c.Settings.Rounding = Named(s, "rounding", lab::ParseRounding, d.Settings.Rounding);
   c.Settings.RabbitSpeed = Whole(s, "rabbitSpeed", INT32_MIN, INT32_MAX, d.Settings.RabbitSpeed);
   c.Settings.DogSpeed = Whole(s, "dogSpeed", INT32_MIN, INT32_MAX, d.Settings.DogSpeed);
@@ -97,12 +116,18 @@ void SaveChoices(QSettings& s, const TChoices& c) {
   s.setValue("scenario", Text(lab::ScenarioName(c.Scenario)));
   s.setValue("mice", c.Mice);
   s.setValue("ratio", c.Ratio);
+  s.setValue("fogHeading", Stored(c.FogHeadingDeg));
+  s.setValue("miceSide", Stored(c.MiceSide));
   s.setValue("law", Text(lab::LawName(c.Settings.Law)));
   s.setValue("navConstant", c.Settings.NavConstant);
   s.setValue("leadAngle", c.Settings.LeadAngleDeg);
   s.setValue("path", Text(lab::PathName(c.Settings.Path)));
   s.setValue("heading", c.Settings.HeadingDeg);
   s.setValue("radius", c.Settings.Radius);
+  s.setValue("centreX",
+             Stored(c.Settings.Centre ? std::optional(c.Settings.Centre->X) : std::nullopt));
+  s.setValue("centreY",
+             Stored(c.Settings.Centre ? std::optional(c.Settings.Centre->Y) : std::nullopt));
   s.setValue("rounding", Text(lab::RoundingName(c.Settings.Rounding)));
   s.setValue("rabbitSpeed", c.Settings.RabbitSpeed);
   s.setValue("dogSpeed", c.Settings.DogSpeed);

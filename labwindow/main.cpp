@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QTimer>
+#include <string_view>
 
 #include "CloseOnTerminate.h"
 #include "LabWindow.h"
@@ -16,17 +18,30 @@ namespace {
 
 // What --help prints; the manual page (packaging/corvane-lab.1.in) says the same.
 constexpr std::string_view kUsage =
-    "Usage: corvane-lab\n"
+    "Usage: corvane-lab [FILE.corvane]\n"
     "Opens Corvane Lab, a window on every chase the lab knows: pursuit laws, rabbit\n"
-    "paths, roundings, the classic scenarios and the outcome map.\n"
-    "The program takes no options; any argument but these two is ignored:\n"
+    "paths, roundings, the classic scenarios and the outcome map. Given a set-up\n"
+    "file (saved from the Lab's File menu), it opens that chase; the first argument\n"
+    "that does not start with '-' is taken as one, and the rest are ignored.\n"
+    "The program takes no options; any other argument but these two is ignored:\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
-    "After -- every argument is ignored, these two as well.\n"
+    "After -- every argument is ignored, these two and a file as well.\n"
     "The manual: man corvane-lab (and man corvane-chase for the headless runner).\n";
 
 QString Text(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The set-up file the command line names (a desktop's double click hands it over as the one
+// argument), or empty.
+QString SetupArgument(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (!arg.empty() && !arg.starts_with('-')) return QString::fromLocal8Bit(argv[i]);
+  }
+  return {};
 }
 
 }  // namespace
@@ -50,6 +65,11 @@ int main(int argc, char** argv) {
   QSettings settings;
   corvane::labwindow::TLabWindow window(settings);
   window.show();
+  // Opened once the window is up, so that a file it cannot open is said over the window, which
+  // keeps the choices of the last run.
+  if (const QString file = SetupArgument(argc, argv); !file.isEmpty()) {
+    QTimer::singleShot(0, &window, [&window, file] { window.OpenSetup(file); });
+  }
   // SIGTERM closes the window as its close button does, keeping the choices; exit status 0.
   const corvane::TCloseOnTerminate closeOnTerminate(window);
   return QApplication::exec();

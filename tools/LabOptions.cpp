@@ -108,6 +108,17 @@ bool ReadMice(std::string_view value, TLabOptions& lab, std::string& why) {
   return true;
 }
 
+bool ReadSide(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto side = ParseReal(value, why);
+  if (!side) return false;
+  lab::TScenarioOptions probe;
+  probe.Side = lab.ScenarioOptions.Side = *side;
+  if (lab::FirstBadOption(TScenario::Mice, probe)) {
+    why = "'" + std::string(value) + "' is not above 0 and at most " + Figure(lab::kMaxMiceSide);
+  }
+  return why.empty();
+}
+
 bool ReadSpeeds(std::string_view value, TLabOptions& lab, std::string& why) {
   const size_t dots = value.find("..");
   if (dots == std::string_view::npos) {
@@ -267,6 +278,7 @@ constexpr TLabOption kLabOptions[] = {
     {"--scenario", ReadScenario},
     {"--ratio", ReadRatio},
     {"--mice", ReadMice},
+    {"--side", ReadSide},
     {"--csv", ReadCsv},
     {"--table", nullptr, SetTable},
     {"--speeds", ReadSpeeds},
@@ -317,7 +329,7 @@ void PrintLabUsage(std::ostream& out) {
                 "                     [--rounding R] [--dog-at LEFT,TOP] [--csv FILE]\n"
                 "       corvane-chase --map FILE.png [--overlay] [--law L] [--path P] ...\n"
                 "       corvane-chase --scenario %s [--ratio K] [--mice N]\n"
-                "                     [--heading DEG] [--rounding R] [--csv FILE]\n"
+                "                     [--side PX] [--heading DEG] [--rounding R] [--csv FILE]\n"
                 "       corvane-chase --strategy S [--law L] [--dog-at LEFT,TOP] ...\n"
                 "  --law %s  the dog's pursuit law (default %s)\n"
                 "  --nav-constant N   with --law pronav: the heading turns N times as far as\n"
@@ -345,6 +357,8 @@ void PrintLabUsage(std::ostream& out) {
                 "                     quarry's (default %g for the pond, %g for the fog, %g\n"
                 "                     for the lake)\n"
                 "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n"
+                "  --side PX          with --scenario mice: their polygon's side (default the\n"
+                "                     polygon on the circle of radius %g about the centre)\n"
                 "  --lions N          with --scenario lion: how many lions (1 to %d, default 1)\n"
                 "  --man besicovitch|wall  with --scenario lion: the man's run\n"
                 "                     (default besicovitch); --table with lake or lion: the\n"
@@ -360,7 +374,8 @@ void PrintLabUsage(std::ostream& out) {
                 scenarioRounding.c_str(), TSpeedRange{}.First, TSpeedRange{}.Last,
                 static_cast<long long>(kMostTableSpeeds), scenarios.c_str(), lab::kDefaultPondRatio,
                 lab::kDefaultFogRatio, lab::kDefaultLakeRatio, lab::kMinMice, lab::kMaxMice,
-                lab::kDefaultMice, lab::kMaxLions, strategies.c_str(), lab::kDefaultSwerveDistance);
+                lab::kDefaultMice, lab::kMiceCircumradius, lab::kMaxLions, strategies.c_str(),
+                lab::kDefaultSwerveDistance);
   out << text;
 }
 
@@ -448,8 +463,10 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     if (lab.Table && lab.Has("--ratio")) {
       return complaint("--table", "cannot be used with --ratio: it runs over the ratios");
     }
-    if (lab.Has("--mice") && scenario != TScenario::Mice) {
-      return complaint("--mice", "only goes with --scenario mice");
+    for (const std::string_view mice : {"--mice", "--side"}) {
+      if (lab.Has(mice) && scenario != TScenario::Mice) {
+        return complaint(mice, "only goes with --scenario mice");
+      }
     }
     if (lab.Has("--heading") && scenario != TScenario::Fog) {
       return complaint("--heading", "only goes with --path line or --scenario fog");
@@ -472,6 +489,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     return complaint("--ratio", "only goes with --scenario pond, fog or lake");
   }
   if (lab.Has("--mice")) return complaint("--mice", "only goes with --scenario mice");
+  if (lab.Has("--side")) return complaint("--side", "only goes with --scenario mice");
   for (const std::string_view lion : {"--lions", "--man"}) {
     if (lab.Has(lion)) return complaint(lion, "only goes with --scenario lion");
   }

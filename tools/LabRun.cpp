@@ -175,7 +175,7 @@ void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& 
 
 int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out,
                    std::ostream& err) {
-  const TChaseField field = FieldAtStart(r.DogAt);
+  const TChaseField field = r.Start ? *r.Start : FieldAtStart(r.DogAt);
   TCsvSink csv(r.Lab.CsvFile, out);
   std::ostream& report = csv.OnStandardOutput() ? err : out;
   const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "FileOption.h"
@@ -31,6 +32,9 @@ struct TLabRunRequest {
   std::ostream* Progress = nullptr;     // the map's progress line, on a terminal only
   std::function<void()> StartPictures;  // makes ready what drawing the map needs
   std::string ProgressNote;             // ends the map's progress line (TMapProgress)
+  // The whole start of a single chase, as a set-up file places every piece; empty: the
+  // designed field with the dog at DogAt.
+  std::optional<TChaseField> Start = {};
 };
 
 // Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a

@@ -7,7 +7,10 @@
 // far it goes: odd inputs are only read (after -h, which still checks the rest), even ones are
 // also run, with a short step limit, unless they would write a file or draw a map. The runner is
 // handed the host the real program hands it (corvane_chase_main.cpp), so that whatever a line
-// runs finds what it would find there: a fault is the runner's, never the harness's.
+// runs finds what it would find there: a fault is the runner's, never the harness's. What follows
+// a NUL byte is a set-up file's text, written to a file of the harness's own whose path stands
+// for every word "@SETUP" (as in "--setup=@SETUP"), so that --setup's reader is fuzzed through the
+// runner too.
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -20,6 +23,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "ChaseCli.h"
 
@@ -64,14 +69,37 @@ void StartPictures() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+// The harness's set-up file, in a folder of its own made on the first call (removed by the
+// system's cleaning of the temporary folder: a fuzzing run never ends on its own).
+const std::string& SetupPath() {
+  static const std::string path = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/corvane-fuzz.XXXXXX";
+    CHECK(::mkdtemp(folder.data()) != nullptr);
+    return folder + "/setup.corvane";
+  }();
+  return path;
+}
+
+void WriteSetup(const uint8_t* data, size_t size) {
+  std::FILE* f = std::fopen(SetupPath().c_str(), "wb");
+  CHECK(f != nullptr);
+  CHECK(std::fwrite(data, 1, size, f) == size);
+  CHECK(std::fclose(f) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const bool run = (data[0] & 1) == 0;
+  size_t end = 1;
+  while (end < size && data[end] != 0) ++end;
+  if (end < size) WriteSetup(data + end + 1, size - end - 1);
   std::vector<std::string> words;
   std::string word;
-  for (size_t i = 1; i < size; ++i) {
+  for (size_t i = 1; i < end; ++i) {
     if (data[i] == '\n') {
       words.push_back(word);
       word.clear();
@@ -81,6 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   words.push_back(word);
   if (words.size() > 64) return 0;
+  for (std::string& w : words) {
+    for (size_t at = w.find("@SETUP"); at != std::string::npos; at = w.find("@SETUP", at)) {
+      w.replace(at, 6, SetupPath());
+      at += SetupPath().size();
+    }
+  }
   const bool heavy = Heavy(words);
   std::vector<std::string_view> args;
   if (!run || heavy) args.push_back("-h");

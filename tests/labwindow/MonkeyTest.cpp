@@ -47,7 +47,7 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
 
   void SetSomething() {
     TChoicePanel& p = Panel();
-    switch (Pick(9)) {
+    switch (Pick(11)) {
       case 0:
         p.LawBox->setCurrentIndex(Pick(p.LawBox->count()));
         break;
@@ -85,15 +85,40 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
       case 8:
         p.ScenarioBox->setCurrentIndex(Pick(p.ScenarioBox->count()));
         break;
+      case 9: {
+        // A typed corner, anywhere the boxes reach (they are typed whether shown or not).
+        TPlacePanel& places = *W().Places;
+        QSpinBox* corners[] = {places.DogLeft,   places.DogTop,   places.RabbitLeft,
+                               places.RabbitTop, places.HoleLeft, places.HoleTop};
+        QSpinBox* box = corners[Pick(6)];
+        box->setValue(box->minimum() + Pick(box->maximum() - box->minimum() + 1));
+        break;
+      }
+      case 10: {
+        TPlacePanel& places = *W().Places;
+        places.OwnCentre->toggle();
+        places.CentreX->setValue(Pick(2000) - 700);
+        places.CentreY->setValue(Pick(2000) - 700);
+        places.FogCourse->setValue(places.FogCourse->minimum() + Pick(362));
+        places.MiceSide->setValue(Pick(3) == 0 ? 0 : Pick(600));
+        break;
+      }
     }
   }
 
   void Act() {
-    switch (Pick(11)) {
+    switch (Pick(12)) {
       case 0:
       case 1:
         Drag();
         break;
+      case 10: {
+        // The present set-up saved and opened again, as a lesson is.
+        const QString file = dir_.filePath(QStringLiteral("monkey.corvane"));
+        ASSERT_TRUE(W().SaveSetup(file)) << errors_.join('\n').toStdString();
+        ASSERT_TRUE(W().OpenSetup(file)) << errors_.join('\n').toStdString();
+        break;
+      }
       case 2:
         SetSomething();
         break;
