@@ -361,7 +361,8 @@ std::optional<TPoint> TFastChase::MirroredStart(TPoint dogAt) const {
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link,
                                  TStopTally* tally) const {
   if (!Chains) link = nullptr;
-  return FollowChaseOf(Settings, Reach, BounceCap, dogAt, maxSteps, link, tally);
+  // A limit below 0 runs no step, as the whole run does: the stops would report the limit.
+  return FollowChaseOf(Settings, Reach, BounceCap, dogAt, std::max(maxSteps, 0), link, tally);
 }
 
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {

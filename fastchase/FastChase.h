@@ -18,7 +18,8 @@ namespace corvane {
 // of which changes a result: one loop with the field's constants in registers and the catch test
 // on squared distances, and an early stop as soon as the chase provably cannot end before
 // maxSteps; then its end (the step the rabbit reaches its hole, or none) follows from the rabbit's
-// path alone. A chase left unended that way reports maxSteps, as the whole run would. Each
+// path alone. A chase left unended that way reports maxSteps, as the whole run would; a maxSteps
+// below 0 runs no step, as 0 does (none after 0 steps). Each
 // shortcut rests on a lemma of docs/fast-chase-lemmas.md (StopFacts.h names them).
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 

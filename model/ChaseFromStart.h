@@ -20,7 +20,8 @@ struct TChaseVerdict {
 
 // The end of one chase from the dog start dogAt (its top-left corner) on the designed field, run
 // whole: a chase whose state comes back to what it was one or two steps before runs for ever (the
-// speeds are fixed, so it repeats), and one still running after maxSteps is taken to. Every
+// speeds are fixed, so it repeats), and one still running after maxSteps is taken to; a maxSteps
+// below 0 runs no step (none after 0 steps). Every
 // shortcut of the fast chase is measured against this plain rule.
 TChaseVerdict ChaseFromStart(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 

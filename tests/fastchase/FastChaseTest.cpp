@@ -274,7 +274,19 @@ INSTANTIATE_TEST_SUITE_P(
         TStartCase{{"rabbit leaping south wraps round into a hungry dog's reach"},
                    {-1777724996, -46342, true},
                    {176, 259},
-                   15}),
+                   15},
+        // A limit below 0 runs no step, as a limit of 0 does: no chase reports a negative count
+        // of steps, whichever way its shortcuts would have taken it.
+        TStartCase{{"negative limit with the default chase"}, {2, 5, false}, {100, 100}, -1},
+        TStartCase{{"lowest limit with the default chase"}, {2, 5, false}, {100, 100}, kInt32Min},
+        TStartCase{{"negative limit where no distance catches"}, {3, 0, false}, {100, 100}, -7},
+        TStartCase{
+            {"negative limit with a dog leaping away"}, {-1, -2147483620, false}, {513, 489}, -1},
+        TStartCase{{"negative limit with a standing rabbit"}, {0, -3, true}, {100, 100}, -2},
+        TStartCase{{"negative limit with a fast dog after a rabbit running south"},
+                   {-3, 7, true},
+                   {300, 100},
+                   -100}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a
