@@ -75,7 +75,7 @@ std::tuple<Stops...> SetUpStops(const TStopSetup& setup, std::tuple<Stops...>*) 
 // fires only for v = 0 or v = -2^31.
 template <typename TStepStops>
 __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
-    const TChaseSettings& s, const TCatchReach& reach, long double bounceCap, TPoint dogAt,
+    const TChaseSettings& s, const TCatchReach& reach, double bounceCap, TPoint dogAt,
     int32_t maxSteps, TChainLink* link, TStopTally* tally) {
   // The end the rabbit's path alone gives the chase, and H, the last step that matters. Found
   // from the start, they are the same from any later step the chase reaches (lemma 3).
@@ -331,9 +331,8 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   return finish({{std::nullopt, maxSteps}});
 }
 
-TChaseVerdict FollowChaseOf(const TChaseSettings& s, const TCatchReach& reach,
-                            long double bounceCap, TPoint dogAt, int32_t maxSteps, TChainLink* link,
-                            TStopTally* tally) {
+TChaseVerdict FollowChaseOf(const TChaseSettings& s, const TCatchReach& reach, double bounceCap,
+                            TPoint dogAt, int32_t maxSteps, TChainLink* link, TStopTally* tally) {
   return WrapNeg(s.DogSpeed) < 0
              ? FollowChaseInline<TChasingStops>(s, reach, bounceCap, dogAt, maxSteps, link, tally)
              : FollowChaseInline<TFleeingStops>(s, reach, bounceCap, dogAt, maxSteps, link, tally);

@@ -54,7 +54,7 @@ class TFastChase {
   TCatchReach Reach;
   // How far a dog bouncing past a rabbit running south is known to keep bouncing (BounceStop.h); -1
   // where that rule does not apply.
-  long double BounceCap = -1;
+  double BounceCap = -1;
   bool Chains = false;
   bool Mirrors = false;  // whether MirroredStart finds any
 };

@@ -40,8 +40,12 @@ class THalfCircleRule {
   static constexpr int64_t kRoomOverFlight = 6;
   // Lemma 13's: XUp = w + kUpSlack bounds the landing's shortfall (sqrt(2)(1 + eta) rounded up),
   // and the angle's bound tau stays within kSmallAngle.
-  static constexpr long double kUpSlack = 1.4143L;
-  static constexpr long double kSmallAngle = 0.5L;
+  static constexpr double kUpSlack = 1.4143;
+  static constexpr double kSmallAngle = 0.5;
+  // The checks below take their figures in double, each a sum of a few terms rounded a few times:
+  // every one lies within 2^-49 of the sum of its terms' sizes. A margin of this share of that
+  // sum, on top of the lemmas' own, covers those roundings a thousandfold.
+  static constexpr double kRoundingShare = 1e-12;
 
   // For e at the end of `step` with e.Y < 0.
   bool NeverNearAfter(TPoint e, int64_t step) const {
@@ -59,19 +63,19 @@ class THalfCircleRule {
       return false;
     }
     if (s - rhoMax - 2 <= int64_t{Most} + 1) return false;
-    // The margins below (1e-9 on D, 1e-6 on the bound) cover the long double's own roundings.
-    constexpr long double kEta = 0x1p-31L;
-    const long double k = static_cast<long double>(s) / static_cast<long double>(rhoMax) - 1;
-    const long double wl = static_cast<long double>(w);
-    const long double d = wl * (1 - 1 / k) - (1 + kEta) * (1 + 1 / k) - 1e-9L;
-    if (d <= -0.99L) return false;
-    const long double cl = static_cast<long double>(c);
-    const auto roundsL = static_cast<long double>(rounds);
-    const long double shrink = d < 0 ? d : 0;
-    const long double growth = d < 0 ? roundsL * std::log1p(-d / (cl + d)) : 0;
-    const long double h = 2 * kEta / (cl + shrink);
-    const long double tangent = static_cast<long double>(a) / cl;
-    return (tangent + roundsL * h) * std::exp(growth) * (1 + 1e-6L) <= kAngleBound;
+    // The margins below (1e-9 and a share of w on D, 1e-6 on the bound) cover the roundings.
+    constexpr double kEta = 0x1p-31;
+    const double k = static_cast<double>(s) / static_cast<double>(rhoMax) - 1;
+    const double wl = static_cast<double>(w);
+    const double d = wl * (1 - 1 / k) - (1 + kEta) * (1 + 1 / k) - 1e-9 - kRoundingShare * (wl + 3);
+    if (d <= -0.99) return false;
+    const double cl = static_cast<double>(c);
+    const auto roundsD = static_cast<double>(rounds);
+    const double shrink = d < 0 ? d : 0;
+    const double growth = d < 0 ? roundsD * std::log1p(-d / (cl + d)) : 0;
+    const double h = 2 * kEta / (cl + shrink);
+    const double tangent = static_cast<double>(a) / cl;
+    return (tangent + roundsD * h) * std::exp(growth) * (1 + 1e-6) <= kAngleBound;
   }
 
   // The same by lemma 13, for e at the end of `step` with e.Y < 0.
@@ -86,30 +90,30 @@ class THalfCircleRule {
     if (rhoMax >= s || s - rhoMax - 2 <= int64_t{Most} + 1 || s - rhoMax <= 2 * w + 4) {
       return false;
     }
-    // The margins below (1e-6 on tau, 1e-9 of w on D2) cover the long double's own roundings.
-    constexpr long double kEta = 0x1p-31L;
-    const long double wl = static_cast<long double>(w);
-    const long double sl = static_cast<long double>(s);
-    const long double upX = wl + kUpSlack;
-    const long double a0 = sl - static_cast<long double>(a + c) - wl - upX;
-    const long double aR = sl - static_cast<long double>(rhoMax) - upX;
-    const long double room = sl - static_cast<long double>(rhoMax) - wl;
-    const long double gMax = (static_cast<long double>(rhoMax) + wl) / room;
-    const long double cl = static_cast<long double>(c);
-    const long double h =
-        kEta * ((static_cast<long double>(rhoMax) + wl + 3) / (room - 3) + 1) / cl;
-    const long double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
-    const long double tau =
-        (static_cast<long double>(a) / cl + static_cast<long double>(rounds) * h) * std::exp(turn) *
-        (1 + 1e-6L);
+    // The margins below (1e-6 on tau, 1e-9 of w and a share of the terms on D2, a share of S on
+    // the room) cover the roundings.
+    constexpr double kEta = 0x1p-31;
+    const double wl = static_cast<double>(w);
+    const double sl = static_cast<double>(s);
+    const double upX = wl + kUpSlack;
+    const double a0 = sl - static_cast<double>(a + c) - wl - upX;
+    const double aR = sl - static_cast<double>(rhoMax) - upX;
+    const double room = sl - static_cast<double>(rhoMax) - wl;
+    const double gMax = (static_cast<double>(rhoMax) + wl) / room;
+    const double cl = static_cast<double>(c);
+    const double h = kEta * ((static_cast<double>(rhoMax) + wl + 3) / (room - 3) + 1) / cl;
+    const double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
+    const double tau = (static_cast<double>(a) / cl + static_cast<double>(rounds) * h) *
+                       std::exp(turn) * (1 + 1e-6);
     if (tau > kSmallAngle) return false;
-    const long double tau2 = tau * tau;
-    const long double cosMin = 1 / std::sqrt(1 + tau2);
-    const long double e1 = wl * wl * tau2 / (2 * (1 + tau2) * room) + 1.5L * kEta;
-    if (wl * cosMin < e1 * (1 + 1e-9L)) return false;
-    if ((sl - static_cast<long double>(rhoMax)) * cosMin <= wl + 2) return false;
-    const long double d2 = wl + wl / (1 + tau2) - e1 - 1 - kEta -
-                           gMax * (wl * tau2 / (1 + tau2) + e1 + 1 + kEta) - 1e-9L * wl;
+    const double tau2 = tau * tau;
+    const double cosMin = 1 / std::sqrt(1 + tau2);
+    const double e1 = wl * wl * tau2 / (2 * (1 + tau2) * room) + 1.5 * kEta;
+    if (wl * cosMin < e1 * (1 + 1e-9)) return false;
+    if ((sl - static_cast<double>(rhoMax)) * cosMin <= wl + 2 + kRoundingShare * sl) return false;
+    const double carried = wl * tau2 / (1 + tau2) + e1 + 1 + kEta;
+    const double d2 = wl + wl / (1 + tau2) - e1 - 1 - kEta - gMax * carried - 1e-9 * wl -
+                      kRoundingShare * (2 * wl + e1 + 2 + gMax * (carried + 1));
     return d2 >= upX;
   }
 
