@@ -275,6 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {-1777724996, -46342, true},
                    {176, 259},
                    15},
+        // Round the far side of the range the dog settles, at step 5878, into a cycle of four
+        // steps, which the whole run's watch sees at step 8196 (CycleWatch.h): from that limit on
+        // the chase ends at its cycle step, 5882, and below it unended at the limit.
+        TStartCase{{"dog settles into a cycle the watch sees at the limit"},
+                   {0, -1000000, false},
+                   {0, 0},
+                   8196},
+        TStartCase{{"dog settles into a cycle the watch sees one step past the limit"},
+                   {0, -1000000, false},
+                   {0, 0},
+                   8195},
         // A limit below 0 runs no step, as a limit of 0 does: no chase reports a negative count
         // of steps, whichever way its shortcuts would have taken it.
         TStartCase{{"negative limit with the default chase"}, {2, 5, false}, {100, 100}, -1},
