@@ -36,28 +36,28 @@ class TBounceStop {
   explicit TBounceStop(const TStopSetup& setup) {
     if (setup.V < 0 && setup.Amount < 0) {
       *this = TBounceStop(setup.Settings, setup.Reach, setup.LastStep, setup.BounceCap);
-      RabbitEnd = setup.RabbitEnd;
+      rabbitEnd_ = setup.RabbitEnd;
     }
   }
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) {
-    if (now.Step < NextCheck || now.E.Y >= 0 || Abs64(now.E.X) > Abs64(now.E.Y)) {
+    if (now.Step < nextCheck_ || now.E.Y >= 0 || Abs64(now.E.X) > Abs64(now.E.Y)) {
       return std::nullopt;
     }
-    if (NeverNearAfter(now.E, now.Step)) return TStopVerdict{RabbitEnd};
-    NextCheck = now.Step + kCheckEvery;
+    if (NeverNearAfter(now.E, now.Step)) return TStopVerdict{rabbitEnd_};
+    nextCheck_ = now.Step + kCheckEvery;
     return std::nullopt;
   }
 
   // The least rho1 the bouncing allows.
-  double Floor() const { return std::max(kFloorOverReach * (Most + 2), kLeastFloor); }
+  double Floor() const { return std::max(kFloorOverReach * (most_ + 2), kLeastFloor); }
 
   // Whether the conditions of the bouncing hold for every rho1 in [rhoMin, rhoMax].
   bool Bounces(double rhoMin, double rhoMax) const {
-    const double w = Flight;
-    const double S = Speed;
+    const double w = flight_;
+    const double S = speed_;
     if (rhoMin < Floor() || rhoMax > kBounceReach * S) return false;
     // The margins (2.01 for 2.002, 1.001 on the right) cover the double's own roundings: every
     // figure here is below 2^34 and rounded a few times, to within 2^-50 of the sizes it is made
@@ -74,35 +74,35 @@ class TBounceStop {
   // The fold's bounds are on a = |e|, compared as squares in double (their margins of 1 in a far
   // exceed its roundings), so that most steps need no root.
   bool NeverNearAfter(TPoint e, int32_t step) const {
-    const double left = static_cast<double>(Last - step);
+    const double left = static_cast<double>(last_ - step);
     const double square =
         static_cast<double>(int64_t{e.X} * e.X) + static_cast<double>(int64_t{e.Y} * e.Y);
     const auto within = [square](double low, double high) {
       return low <= high && low * low <= square && square <= high * high;
     };
     // The fold from now: a - 1 and S - a - 1 at least K c + w + M + 1 with K the steps left.
-    const double foldNow = left * Fold + Beyond + 1;
-    if (within(foldNow, Speed - foldNow)) return true;
+    const double foldNow = left * fold_ + beyond_ + 1;
+    if (within(foldNow, speed_ - foldNow)) return true;
     // The bouncing up to T, then the fold: with a + 1 <= T and a - 1 >= Floor(), the fold needs
     // K = left - 2 (T - a - 1) / (2 w + 3) <= (T - w - M - 1) / c, or K <= 0.
-    if (Cap >= 0 &&
-        within(Floor() + 1, Cap - 1 - std::max(0.0, left - FoldSteps) * (Flight + 1.5))) {
+    if (cap_ >= 0 &&
+        within(Floor() + 1, cap_ - 1 - std::max(0.0, left - foldSteps_) * (flight_ + 1.5))) {
       return true;
     }
-    const double grow = (left + 2) * (Flight + 2);
-    if (grow + Flight + 2 > kBounceReach * Speed) return false;
+    const double grow = (left + 2) * (flight_ + 2);
+    if (grow + flight_ + 2 > kBounceReach * speed_) return false;
     // Within 2^-52 of |e| < 2^32, far inside the bounds' margin of 1 on either side.
     const double a = std::sqrt(square);
-    return Bounces(a - 1, a + 1 + grow + Flight);
+    return Bounces(a - 1, a + 1 + grow + flight_);
   }
 
   // T for these settings: the largest north distance up to which Bounces holds from Floor().
   static double FindCap(const TChaseSettings& s, const TCatchReach& reach) {
     const TBounceStop rule(s, reach, 0, -1);
-    if (!rule.Applies) return -1;
-    const double w = rule.Flight;
+    if (!rule.applies_) return -1;
+    const double w = rule.flight_;
     double low = rule.Floor();
-    double high = kBounceReach * rule.Speed - w - 1;
+    double high = kBounceReach * rule.speed_ - w - 1;
     if (high < low || !rule.Bounces(rule.Floor(), low + w + 1)) return -1;
     for (int i = 0; i != 64 && high - low > 1; ++i) {
       const double middle = (low + high) / 2;
@@ -114,35 +114,35 @@ class TBounceStop {
  private:
   TBounceStop(const TChaseSettings& s, const TCatchReach& reach, int64_t last, double cap);
 
-  bool Applies = false;
-  int64_t Last = 0;  // H
-  double Speed = 0;
-  double Flight = 0;
-  double Most = 0;
-  double Cap = -1;  // T, or -1 when the bouncing holds nowhere
+  bool applies_ = false;
+  int64_t last_ = 0;  // H
+  double speed_ = 0;
+  double flight_ = 0;
+  double most_ = 0;
+  double cap_ = -1;  // T, or -1 when the bouncing holds nowhere
   // The fold's figures: c = w + 1.416, w + M + 1, and the most steps the fold can cover from T.
-  double Fold = 0;
-  double Beyond = 0;
-  double FoldSteps = 0;
+  double fold_ = 0;
+  double beyond_ = 0;
+  double foldSteps_ = 0;
 
-  TChaseVerdict RabbitEnd;
-  int32_t NextCheck = 0;
+  TChaseVerdict rabbitEnd_;
+  int32_t nextCheck_ = 0;
 };
 
 inline TBounceStop::TBounceStop(const TChaseSettings& s, const TCatchReach& reach, int64_t last,
                                 double cap) {
   const int32_t amount = WrapNeg(s.DogSpeed);
   const int32_t v = s.RabbitSpeed;
-  Last = last;
-  Applies = v < 0 && v != kLowestInt32 && Abs64(v) >= 3 && amount < 0 && !reach.Always &&
-            reach.MostSquare >= 0 && RabbitCentreYAt(v, Last) + Abs64(amount) <= kHighestInt32;
-  Speed = static_cast<double>(Abs64(amount));  // exact: both below 2^53
-  Flight = static_cast<double>(Abs64(v));
-  Most = reach.Most;
-  Cap = cap;
-  Fold = Flight + kLandingSlack;
-  Beyond = Flight + reach.Most + 1;
-  FoldSteps = std::max(0.0, (Cap - Beyond) / Fold);
+  last_ = last;
+  applies_ = v < 0 && v != kLowestInt32 && Abs64(v) >= 3 && amount < 0 && !reach.Always &&
+             reach.MostSquare >= 0 && RabbitCentreYAt(v, last_) + Abs64(amount) <= kHighestInt32;
+  speed_ = static_cast<double>(Abs64(amount));  // exact: both below 2^53
+  flight_ = static_cast<double>(Abs64(v));
+  most_ = reach.Most;
+  cap_ = cap;
+  fold_ = flight_ + kLandingSlack;
+  beyond_ = flight_ + reach.Most + 1;
+  foldSteps_ = std::max(0.0, (cap_ - beyond_) / fold_);
 }
 
 }  // namespace corvane

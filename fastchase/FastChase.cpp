@@ -399,14 +399,14 @@ TChaseVerdict FollowChaseOf(const TChaseSettings& s, const TCatchReach& reach, d
 }  // namespace
 
 TFastChase::TFastChase(const TChaseSettings& settings)
-    : Settings(settings),
-      Reach(CatchReach(settings)),
-      BounceCap(TBounceStop::FindCap(settings, Reach)),
-      Chains(TChainStop::Chains(settings, Reach)),
-      Mirrors(MirrorsAcrossTheDiagonal(settings, Reach)) {}
+    : settings_(settings),
+      reach_(CatchReach(settings)),
+      bounceCap_(TBounceStop::FindCap(settings, reach_)),
+      chains_(TChainStop::Chains(settings, reach_)),
+      mirrors_(MirrorsAcrossTheDiagonal(settings, reach_)) {}
 
 std::optional<TPoint> TFastChase::MirroredStart(TPoint dogAt) const {
-  if (!Mirrors) return std::nullopt;
+  if (!mirrors_) return std::nullopt;
   constexpr int32_t kRabbitCentreY = WrapAdd(kDesignedRabbit.Top, kRabbitHalfHeight);
   const TPoint centre = ShapeCentre(FieldAtStart(dogAt).Dog);
   const TPoint e{WrapSub(centre.X, kRabbitCentreX), WrapSub(centre.Y, kRabbitCentreY)};
@@ -417,9 +417,9 @@ std::optional<TPoint> TFastChase::MirroredStart(TPoint dogAt) const {
 
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link,
                                  TStopTally* tally) const {
-  if (!Chains) link = nullptr;
+  if (!chains_) link = nullptr;
   // A limit below 0 runs no step, as the whole run does: the stops would report the limit.
-  return FollowChaseOf(Settings, Reach, BounceCap, dogAt, std::max(maxSteps, 0), link, tally);
+  return FollowChaseOf(settings_, reach_, bounceCap_, dogAt, std::max(maxSteps, 0), link, tally);
 }
 
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {

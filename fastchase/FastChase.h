@@ -41,22 +41,22 @@ class TFastChase {
   TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link = nullptr,
                        TStopTally* tally = nullptr) const;
   // Whether these settings chain at all; without it a link is left untouched.
-  bool UsesChain() const { return Chains; }
+  bool UsesChain() const { return chains_; }
   // The dog start whose chase has this one's verdict, step for step, by a symmetry of these
   // settings (a standing rabbit and a dog running away: the start mirrored across the rabbit's
   // diagonal, lemma 17); empty where none is known.
   std::optional<TPoint> MirroredStart(TPoint dogAt) const;
   // Whether MirroredStart finds any start at all for these settings.
-  bool UsesMirror() const { return Mirrors; }
+  bool UsesMirror() const { return mirrors_; }
 
  private:
-  TChaseSettings Settings;
-  TCatchReach Reach;
+  TChaseSettings settings_;
+  TCatchReach reach_;
   // How far a dog bouncing past a rabbit running south is known to keep bouncing (BounceStop.h); -1
   // where that rule does not apply.
-  double BounceCap = -1;
-  bool Chains = false;
-  bool Mirrors = false;  // whether MirroredStart finds any
+  double bounceCap_ = -1;
+  bool chains_ = false;
+  bool mirrors_ = false;  // whether MirroredStart finds any
 };
 
 }  // namespace corvane

@@ -22,15 +22,15 @@ class THalfCircleRule {
  public:
   THalfCircleRule() = default;
   THalfCircleRule(int32_t amount, int32_t v, const TCatchReach& reach, int64_t last)
-      : Applies(v < 0 && v != kLowestInt32 &&
-                (amount == kLowestInt32 || amount == -kHighestInt32) && !reach.Always &&
-                reach.MostSquare >= 0),
-        Speed(-int64_t{amount}),
-        Flight(-int64_t{v}),
-        Most(reach.Most),
-        Last(last) {}
+      : applies_(v < 0 && v != kLowestInt32 &&
+                 (amount == kLowestInt32 || amount == -kHighestInt32) && !reach.Always &&
+                 reach.MostSquare >= 0),
+        speed_(-int64_t{amount}),
+        flight_(-int64_t{v}),
+        most_(reach.Most),
+        last_(last) {}
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   // Lemma 12's margins: the angle of d from the vertical stays within tan alpha1 <= kAngleBound,
   // the first step's distance within S / kFarShare (so that k1 >= 1.01), and the room beyond it
@@ -51,10 +51,10 @@ class THalfCircleRule {
   bool NeverNearAfter(TPoint e, int64_t step) const {
     const int64_t c = -int64_t{e.Y};
     const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
-    const int64_t w = Flight;
-    const int64_t s = Speed;
-    if (c < 3 || c <= Most) return false;
-    const int64_t left = Last - step;
+    const int64_t w = flight_;
+    const int64_t s = speed_;
+    if (c < 3 || c <= most_) return false;
+    const int64_t left = last_ - step;
     // left < 2^31 and 2w + 3 <= 2^32 + 1: no overflow.
     const int64_t rounds = left / 2 + 1;
     const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
@@ -62,7 +62,7 @@ class THalfCircleRule {
         s - rhoMax - w < kRoomOverFlight * w) {
       return false;
     }
-    if (s - rhoMax - 2 <= int64_t{Most} + 1) return false;
+    if (s - rhoMax - 2 <= int64_t{most_} + 1) return false;
     // The margins below (1e-9 and a share of w on D, 1e-6 on the bound) cover the roundings.
     constexpr double kEta = 0x1p-31;
     const double k = static_cast<double>(s) / static_cast<double>(rhoMax) - 1;
@@ -82,12 +82,12 @@ class THalfCircleRule {
   bool NeverNearAtSmallAngles(TPoint e, int64_t step) const {
     const int64_t c = -int64_t{e.Y};
     const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
-    const int64_t w = Flight;
-    const int64_t s = Speed;
-    if (c < 3 || c <= Most) return false;
-    const int64_t rounds = (Last - step) / 2 + 1;
+    const int64_t w = flight_;
+    const int64_t s = speed_;
+    if (c < 3 || c <= most_) return false;
+    const int64_t rounds = (last_ - step) / 2 + 1;
     const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
-    if (rhoMax >= s || s - rhoMax - 2 <= int64_t{Most} + 1 || s - rhoMax <= 2 * w + 4) {
+    if (rhoMax >= s || s - rhoMax - 2 <= int64_t{most_} + 1 || s - rhoMax <= 2 * w + 4) {
       return false;
     }
     // The margins below (1e-6 on tau, 1e-9 of w and a share of the terms on D2, a share of S on
@@ -118,11 +118,11 @@ class THalfCircleRule {
   }
 
  private:
-  bool Applies = false;
-  int64_t Speed = 0;   // S
-  int64_t Flight = 0;  // w
-  int64_t Most = -1;   // M
-  int64_t Last = 0;
+  bool applies_ = false;
+  int64_t speed_ = 0;   // S
+  int64_t flight_ = 0;  // w
+  int64_t most_ = -1;   // M
+  int64_t last_ = 0;
 };
 
 // The rule for a dog at about the top speed, set up only where it may apply.
@@ -136,18 +136,18 @@ class THalfCircleStop {
  public:
   static constexpr TStopId kId = TStopId::HalfCircle;
 
-  explicit THalfCircleStop(const TStopSetup& setup) : Setup(setup), Rule(HalfCircleRule(setup)) {}
+  explicit THalfCircleStop(const TStopSetup& setup) : setup_(setup), rule_(HalfCircleRule(setup)) {}
 
-  bool On() const { return Rule.On(); }
+  bool On() const { return rule_.On(); }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
-    if (now.E.Y >= 0 || !Rule.NeverNearAfter(now.E, now.Step)) return std::nullopt;
-    return ByTheRabbit(Setup);
+    if (now.E.Y >= 0 || !rule_.NeverNearAfter(now.E, now.Step)) return std::nullopt;
+    return ByTheRabbit(setup_);
   }
 
  private:
-  const TStopSetup& Setup;
-  THalfCircleRule Rule;
+  const TStopSetup& setup_;
+  THalfCircleRule rule_;
 };
 
 // Lemma 13: the same at small angles, for a rabbit fast enough that the far side is the shorter.
@@ -156,18 +156,18 @@ class THalfCircleFastStop {
   static constexpr TStopId kId = TStopId::HalfCircleFast;
 
   explicit THalfCircleFastStop(const TStopSetup& setup)
-      : Setup(setup), Rule(HalfCircleRule(setup)) {}
+      : setup_(setup), rule_(HalfCircleRule(setup)) {}
 
-  bool On() const { return Rule.On(); }
+  bool On() const { return rule_.On(); }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
-    if (now.E.Y >= 0 || !Rule.NeverNearAtSmallAngles(now.E, now.Step)) return std::nullopt;
-    return ByTheRabbit(Setup);
+    if (now.E.Y >= 0 || !rule_.NeverNearAtSmallAngles(now.E, now.Step)) return std::nullopt;
+    return ByTheRabbit(setup_);
   }
 
  private:
-  const TStopSetup& Setup;
-  THalfCircleRule Rule;
+  const TStopSetup& setup_;
+  THalfCircleRule rule_;
 };
 
 }  // namespace corvane

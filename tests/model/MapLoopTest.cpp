@@ -26,12 +26,12 @@ using corvane::testing::TNamedCase;
 class TRecordingCells final : public TMapCells {
  public:
   TRecordingCells(int32_t columns, int32_t rows, int32_t runCells, int32_t copyEvery)
-      : columns_(columns),
+      : Chased(static_cast<size_t>(columns) * rows),
+        Copied(Chased.size()),
+        columns_(columns),
         rows_(rows),
         runCells_(runCells),
-        copyEvery_(copyEvery),
-        chased_(static_cast<size_t>(columns) * rows),
-        copied_(chased_.size()) {}
+        copyEvery_(copyEvery) {}
 
   int32_t Columns() const override { return columns_; }
   int32_t Rows() const override { return rows_; }
@@ -44,14 +44,14 @@ class TRecordingCells final : public TMapCells {
   }
   TMapCellCount Chase(int32_t column, int32_t row) override {
     const size_t cell = Index(column, row);
-    chased_[cell].fetch_add(1);
-    if (copiesMade_.load() != 0) chasedAfterACopy_ = true;
+    Chased[cell].fetch_add(1);
+    if (CopiesMade.load() != 0) ChasedAfterACopy = true;
     return {static_cast<int64_t>(cell) + 1, cell % 3 == 0 ? 1 : 0};
   }
   TMapCellCount Copy(size_t to, size_t from) override {
-    copiesMade_.fetch_add(1);
-    copied_[to].fetch_add(1);
-    if (chased_[from].load() != 1 || CopiedFrom(Column(from), Row(from))) badSource_ = true;
+    CopiesMade.fetch_add(1);
+    Copied[to].fetch_add(1);
+    if (Chased[from].load() != 1 || CopiedFrom(Column(from), Row(from))) BadSource = true;
     return {static_cast<int64_t>(from) + 1, 0};
   }
 
@@ -66,15 +66,19 @@ class TRecordingCells final : public TMapCells {
     return cell;
   }
 
+  // What the loop asked: how many times each cell was chased and copied, how many copies were
+  // made, and whether the order or a source was ever wrong.
+  std::vector<std::atomic<int>> Chased;
+  std::vector<std::atomic<int>> Copied;
+  std::atomic<int64_t> CopiesMade{0};
+  std::atomic<bool> ChasedAfterACopy{false};
+  std::atomic<bool> BadSource{false};
+
+ private:
   int32_t columns_;
   int32_t rows_;
   int32_t runCells_;
   int32_t copyEvery_;
-  std::vector<std::atomic<int>> chased_;
-  std::vector<std::atomic<int>> copied_;
-  std::atomic<int64_t> copiesMade_{0};
-  std::atomic<bool> chasedAfterACopy_{false};
-  std::atomic<bool> badSource_{false};
 };
 
 struct TLoopRow : TNamedCase {
@@ -100,16 +104,16 @@ TEST_P(MapLoopTest, DoesEveryCellOnceAndCopiesFromChasedCells) {
   int64_t steps = 0;
   int64_t chained = 0;
   int64_t copies = 0;
-  for (size_t i = 0; i < cells.chased_.size(); ++i) {
+  for (size_t i = 0; i < cells.Chased.size(); ++i) {
     const std::optional<size_t> from = cells.CopiedFrom(cells.Column(i), cells.Row(i));
-    ASSERT_EQ(cells.chased_[i].load(), from ? 0 : 1) << "cell " << i;
-    ASSERT_EQ(cells.copied_[i].load(), from ? 1 : 0) << "cell " << i;
+    ASSERT_EQ(cells.Chased[i].load(), from ? 0 : 1) << "cell " << i;
+    ASSERT_EQ(cells.Copied[i].load(), from ? 1 : 0) << "cell " << i;
     steps += static_cast<int64_t>(cells.SourceOf(i)) + 1;
     chained += !from && i % 3 == 0 ? 1 : 0;
     copies += from ? 1 : 0;
   }
-  EXPECT_FALSE(cells.badSource_) << "a copy was made from a cell not chased, or from a copy";
-  EXPECT_FALSE(cells.chasedAfterACopy_) << "a copy was made before every chase was in";
+  EXPECT_FALSE(cells.BadSource) << "a copy was made from a cell not chased, or from a copy";
+  EXPECT_FALSE(cells.ChasedAfterACopy) << "a copy was made before every chase was in";
   EXPECT_EQ(end.Steps, steps);
   EXPECT_EQ(end.Chained, chained);
   EXPECT_EQ(end.CopiedCells, copies);
@@ -147,9 +151,9 @@ TEST(MapLoop, CancelStopsEveryThreadAndMakesNoCopy) {
       &cancel);
   EXPECT_TRUE(end.Cancelled);
   EXPECT_FALSE(reportedAfterCancel);
-  EXPECT_EQ(cells.copiesMade_.load(), 0);
+  EXPECT_EQ(cells.CopiesMade.load(), 0);
   int64_t chased = 0;
-  for (const std::atomic<int>& c : cells.chased_) chased += c.load();
+  for (const std::atomic<int>& c : cells.Chased) chased += c.load();
   EXPECT_GT(chased, 0);
   EXPECT_LT(chased, 200 * 200 / 2);
 }
