@@ -57,7 +57,7 @@ struct TMapLoopEnd {
 // by row and west to east, so that threads that draw quick runs take more of them. progress(done,
 // total) is called now and then from the calling thread, last with done == total once every cell
 // is in. cancel, when given, is read between cells: once it is set every thread stops within a
-// cell, no copy is made and progress is not called again.
+// cell, no copy is made, and progress is not called again once the loop has seen it.
 TMapLoopEnd RunMapLoop(TMapCells& cells, unsigned threads,
                        const std::function<void(int64_t, int64_t)>& progress = {},
                        const std::atomic<bool>* cancel = nullptr);

@@ -46,6 +46,7 @@ class TRecordingCells final : public TMapCells {
     const size_t cell = Index(column, row);
     Chased[cell].fetch_add(1);
     if (CopiesMade.load() != 0) ChasedAfterACopy = true;
+    if (Cancel != nullptr && ChasesDone.fetch_add(1) + 1 == CancelAfter) Cancel->store(true);
     return {static_cast<int64_t>(cell) + 1, cell % 3 == 0 ? 1 : 0};
   }
   TMapCellCount Copy(size_t to, size_t from) override {
@@ -73,6 +74,10 @@ class TRecordingCells final : public TMapCells {
   std::atomic<int64_t> CopiesMade{0};
   std::atomic<bool> ChasedAfterACopy{false};
   std::atomic<bool> BadSource{false};
+  // When set, the chase that makes CancelAfter chases in all sets *Cancel.
+  std::atomic<bool>* Cancel = nullptr;
+  int64_t CancelAfter = 0;
+  std::atomic<int64_t> ChasesDone{0};
 
  private:
   int32_t columns_;
@@ -137,25 +142,43 @@ INSTANTIATE_TEST_SUITE_P(
                       TLoopRow{{"an empty grid"}, 0, 0, 1, 4, 0}),
     ByName());
 
-// A cancel set while the loop runs stops every thread within a cell and makes no copy.
-TEST(MapLoop, CancelStopsEveryThreadAndMakesNoCopy) {
+int64_t ChasedCells(const TRecordingCells& cells) {
+  int64_t chased = 0;
+  for (const std::atomic<int>& c : cells.Chased) chased += c.load();
+  return chased;
+}
+
+// A cancel set by a chase while the loop runs stops every thread within a cell (each may finish
+// the one it began) and makes no copy.
+TEST(MapLoop, CancelStopsEveryThreadWithinACellAndMakesNoCopy) {
+  constexpr unsigned kThreads = 4;
   TRecordingCells cells(200, 200, 8, 2);
   std::atomic<bool> cancel{false};
-  bool reportedAfterCancel = false;
+  cells.Cancel = &cancel;
+  cells.CancelAfter = 100;
+  const TMapLoopEnd end = RunMapLoop(cells, kThreads, {}, &cancel);
+  EXPECT_TRUE(end.Cancelled);
+  EXPECT_EQ(cells.CopiesMade.load(), 0);
+  EXPECT_EQ(end.CopiedCells, 0);
+  EXPECT_GE(ChasedCells(cells), cells.CancelAfter);
+  EXPECT_LE(ChasedCells(cells), cells.CancelAfter + kThreads);
+}
+
+// Once the loop has seen the cancel, progress is not called again, the whole included.
+TEST(MapLoop, NoProgressAfterTheCancel) {
+  TRecordingCells cells(64, 10, 8, 0);
+  std::atomic<bool> cancel{false};
+  int calls = 0;
   const TMapLoopEnd end = RunMapLoop(
-      cells, 4,
+      cells, 1,
       [&](int64_t, int64_t) {
-        if (cancel) reportedAfterCancel = true;
+        ++calls;
         cancel = true;
       },
       &cancel);
   EXPECT_TRUE(end.Cancelled);
-  EXPECT_FALSE(reportedAfterCancel);
-  EXPECT_EQ(cells.CopiesMade.load(), 0);
-  int64_t chased = 0;
-  for (const std::atomic<int>& c : cells.Chased) chased += c.load();
-  EXPECT_GT(chased, 0);
-  EXPECT_LT(chased, 200 * 200 / 2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(ChasedCells(cells), 8) << "one run of cells, then the cancel";
 }
 
 }  // namespace
