@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <optional>
 
 #include "CloseOnTerminate.h"
 #include "LabWindow.h"
+#include "PlatformStartGuard.h"
 #include "ProgramFacts.h"
 #include "WindowStart.h"
 
@@ -39,7 +41,11 @@ int main(int argc, char** argv) {
   // Every argument is ignored, Qt's own options too (-platform, -style): Qt is handed the
   // program's name alone, so that the display checked above is the one Qt opens.
   int qtArgc = 1;
+  // Qt starts its platform plugin here; a display that stopped answering since the check is one
+  // line and exit status 1, not an abort.
+  std::optional<corvane::TPlatformStartGuard> startGuard(std::in_place, "corvane-lab");
   QApplication app(qtArgc, argv);
+  startGuard.reset();
   QApplication::setApplicationName(QStringLiteral("corvane-lab"));
   QApplication::setApplicationDisplayName(QStringLiteral("Corvane Lab"));
   QApplication::setOrganizationName(Text(corvane::kOrganization));
