@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
   // The choices of the last run, in the user's configuration folder.
   QSettings settings;
   corvane::labwindow::TLabWindow window(settings);
-  window.show();
   // SIGTERM closes the window as its close button does, keeping the choices; exit status 0.
+  // Taken on before the window is shown: whoever sees the window may send it at once.
   const corvane::TCloseOnTerminate closeOnTerminate(window);
+  window.show();
   return QApplication::exec();
 }
