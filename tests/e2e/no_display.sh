@@ -26,9 +26,14 @@ trap 'cleanup || true' EXIT
 cd "$work"
 ulimit -c unlimited 2>/dev/null || true
 
-# A display number nobody serves: no socket and no lock file for it.
+# A display number nobody serves: no socket, abstract (as Xvfb and one_answer_display.py listen
+# first, the latter alone) nor in the file system, and no lock file for it.
+served() {
+  [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] ||
+    grep -q " @/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
 free=93
-while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+while served "$free"; do free=$((free + 1)); done
 
 # expect_refusal EXPECTED_LINE ENV...: runs the program with exactly these display variables.
 expect_refusal() {

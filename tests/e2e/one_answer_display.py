@@ -4,7 +4,7 @@
 """A display that answers once: the first connection to it is passed on to a real X display,
 every later one is accepted and hung up at once, as a display that goes away, or refuses more
 clients, between a program's check and Qt's own connection. Takes the first free display number
-from 90 on (its abstract socket, which Xvfb tries first too, so that no server takes the number
+from 190 on (its abstract socket, which Xvfb tries first too, so that no server takes the number
 while it lives), prints it on a line and serves until it is ended.
 
 Usage: one_answer_display.py REAL_DISPLAY_NUMBER
@@ -20,7 +20,7 @@ def x_socket(number):
 
 
 def listen():
-    for number in range(90, 1000):
+    for number in range(190, 1000):
         server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
             server.bind(x_socket(number))
@@ -29,7 +29,7 @@ def listen():
             continue
         server.listen(8)
         return number, server
-    sys.exit("one_answer_display: no free display number from 90 to 999")
+    sys.exit("one_answer_display: no free display number from 190 to 999")
 
 
 def pump(source, sink):
