@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTimer>
+#include <optional>
 #include <string_view>
 
 #include "CloseOnTerminate.h"
 #include "LabWindow.h"
+#include "PlatformStartGuard.h"
 #include "ProgramFacts.h"
 #include "WindowStart.h"
 
@@ -54,7 +56,11 @@ int main(int argc, char** argv) {
   // Every argument is ignored, Qt's own options too (-platform, -style): Qt is handed the
   // program's name alone, so that the display checked above is the one Qt opens.
   int qtArgc = 1;
+  // Qt starts its platform plugin here; a display that stopped answering since the check is one
+  // line and exit status 1, not an abort.
+  std::optional<corvane::TPlatformStartGuard> startGuard(std::in_place, "corvane-lab");
   QApplication app(qtArgc, argv);
+  startGuard.reset();
   QApplication::setApplicationName(QStringLiteral("corvane-lab"));
   QApplication::setApplicationDisplayName(QStringLiteral("Corvane Lab"));
   QApplication::setOrganizationName(Text(corvane::kOrganization));
@@ -64,13 +70,14 @@ int main(int argc, char** argv) {
   // The choices of the last run, in the user's configuration folder.
   QSettings settings;
   corvane::labwindow::TLabWindow window(settings);
+  // SIGTERM closes the window as its close button does, keeping the choices; exit status 0.
+  // Taken on before the window is shown: whoever sees the window may send it at once.
+  const corvane::TCloseOnTerminate closeOnTerminate(window);
   window.show();
   // Opened once the window is up, so that a file it cannot open is said over the window, which
   // keeps the choices of the last run.
   if (const QString file = SetupArgument(argc, argv); !file.isEmpty()) {
     QTimer::singleShot(0, &window, [&window, file] { window.OpenSetup(file); });
   }
-  // SIGTERM closes the window as its close button does, keeping the choices; exit status 0.
-  const corvane::TCloseOnTerminate closeOnTerminate(window);
   return QApplication::exec();
 }
