@@ -71,10 +71,8 @@ class TLabRecord final : public TChaseRecord {
     for (int64_t k = 0; k <= last; ++k) {
       const lab::TLabStep& step = chase_.At(k);
       if (k > 0) dogTrail_.push_back(ToQt(step.PreviousDogCentre));
-      const TShapeBounds& r = step.State.Field.Rabbit;
-      // The bottom centre, by the designed whole-pixel rule.
-      const int32_t bottomCentre = r.Left + r.Width / 2;
-      rabbitLine_.push_back(QPointF(bottomCentre, r.Top + r.Height));
+      // Through the middle of the rabbit as it is drawn, so that the line runs under it.
+      rabbitLine_.push_back(ToQt(step.State.Field.Rabbit).center());
     }
     // The continuous chase past the discrete one's end, so that a later capture is still told.
     continuous_ = lab::IntegrateContinuous(settings, start, 2.0 * double(last) + 100);

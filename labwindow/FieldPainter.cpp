@@ -11,12 +11,11 @@
 namespace corvane::labwindow {
 namespace {
 
-// The asterisk each step leaves, drawn as three strokes whose box has its top-left corner at the
-// dog's centre before the step, as a character cell would.
+// The asterisk each step leaves, drawn as three strokes crossing at the dog's centre before the
+// step, so that the trail runs where the dog ran.
 constexpr double kAsteriskSize = 7;
 
-void AddAsterisk(QPainterPath& path, QPointF topLeft) {
-  const QPointF c = topLeft + QPointF(kAsteriskSize / 2, kAsteriskSize / 2);
+void AddAsterisk(QPainterPath& path, QPointF c) {
   const double r = kAsteriskSize / 2;
   for (int i = 0; i < 3; ++i) {
     const double a = M_PI / 2 + i * M_PI / 3;

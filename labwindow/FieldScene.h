@@ -74,9 +74,9 @@ struct TFieldScene {
   // Animals of a scenario of their own (the mice), each with its track so far.
   QVector<TAnimal> Others;
   QVector<QVector<QPointF>> OtherTracks;
-  // Where the dog stood before each step so far: one asterisk each.
+  // Where the dog's centre stood before each step so far: one asterisk centred on each.
   QVector<QPointF> DogTrail;
-  // The rabbit's line: the bottom centre of its start and of each place since.
+  // The rabbit's line: the centre of its start and of each place since.
   QVector<QPointF> RabbitLine;
   // The continuous chase up to the present time, and its dog and rabbit now.
   QVector<QPointF> Curve;
