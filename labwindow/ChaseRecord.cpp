@@ -116,7 +116,9 @@ class TLabRecord final : public TChaseRecord {
       if (at < continuous_.Rabbit.size()) scene.CurveRabbit = ToQt(continuous_.Rabbit[at]);
     }
     if (region_) {
-      scene.Region = TRegionShape{ToQt(region_->Centre), region_->SemiAlong, region_->SemiAcross};
+      scene.Region =
+          TRegionShape{ToQt(region_->Centre), region_->SemiAlong, region_->SemiAcross,
+                       lab::CaptureRegionCovers(*region_, {0, 0}, {kFieldWidth, kFieldHeight})};
     }
     return scene;
   }

@@ -31,11 +31,18 @@ struct TRegionShape {
   QPointF Centre;
   double SemiAlong = 0;
   double SemiAcross = 0;
+  // Every start on the field lies inside, so no part of the boundary shows there.
+  bool CoversField = false;
 };
+
+// How a legend's entry shows what it names: a filled square of its colour (a map's cells), a
+// stroke as the overlay draws it, a ring, or words alone (what is not drawn, and why).
+enum class TLegendMark { Swatch, Line, DashedLine, Ring, Words };
 
 struct TLegendEntry {
   QColor Color;
   QString Text;
+  TLegendMark Mark = TLegendMark::Swatch;
 };
 
 // The outcome map: one coloured cell per sampled start, drawn behind everything else, and the

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ChaseRecord.h"
 #include "Export.h"
@@ -82,6 +84,100 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TTrailCase{{"rabbit running east"}, lab::TRabbitPath::Line, 90},
                       TTrailCase{{"rabbit running south west"}, lab::TRabbitPath::Line, 225},
                       TTrailCase{{"rabbit on its circle"}, lab::TRabbitPath::Circle, 0}),
+    corvane::testing::ByName());
+
+// Every swatch of the map's legend is, pixel for pixel, the colour the map's cells of that outcome
+// show on the field (the cells are blended with the green, so a pure colour would not be).
+TEST(LegendTest, SwatchesEqualTheMapsCellsOfTheirOutcome) {
+  TChoices c = DesignedChoices();
+  c.Settings.DogSpeed = 3;  // tagged and safe starts on one map
+  const TMapRecord record = ComputeMap(c, 0, {}, nullptr, 8);
+  ASSERT_FALSE(record.Map.Cancelled);
+  TFieldPicture picture{RecordChase(c)->SceneAt(0), record.Layer,
+                        TOverlays{false, false, true, false}, kTrail};
+  const QImage image = RenderField(picture);
+  ASSERT_FALSE(image.isNull());
+  const QVector<TLegendEntry> legend = LegendOf(picture.Scene, &picture.Map, picture.Overlays);
+  ASSERT_EQ(legend.size(), record.Layer.Legend.size());
+  ASSERT_GE(legend.size(), 2);
+  const QFontMetrics metrics(LegendFont());
+  const QRect box = LegendSwatch(metrics, 0, int(legend.size()));
+  for (int i = 0; i < legend.size(); ++i) {
+    const QRect swatch = LegendSwatch(metrics, i, int(legend.size()));
+    const QRgb shown = image.pixel(swatch.center());
+    // A cell of this entry's outcome, away from the legend and the animals, as the field shows it.
+    bool matched = false;
+    bool sought = false;
+    for (int32_t row = 0; row < record.Map.Rows && !matched; ++row) {
+      for (int32_t column = 0; column < record.Map.Columns && !matched; ++column) {
+        if (MapOutcomeText(record.Map.At(column, row).Outcome) != legend[i].Text) continue;
+        const QPoint at =
+            (record.Layer.Origin + QPointF(column, row) * record.Layer.CellSize).toPoint();
+        if (at.y() >= box.top() - 12 || !image.rect().contains(at)) continue;
+        if (picture.Scene.Dog.Bounds.adjusted(-9, -9, 9, 9).contains(at)) continue;
+        if (picture.Scene.Rabbit.Bounds.adjusted(-9, -9, 9, 9).contains(at)) continue;
+        if (picture.Scene.Hole.adjusted(-9, -9, 9, 9).contains(at)) continue;
+        sought = true;
+        matched = image.pixel(at) == shown;
+      }
+    }
+    EXPECT_TRUE(sought) << "no cell of " << legend[i].Text.toStdString() << " to compare";
+    EXPECT_TRUE(matched) << legend[i].Text.toStdString() << ": swatch "
+                         << QColor(shown).name().toStdString() << " is no cell's colour";
+  }
+}
+
+struct TLegendCase : corvane::testing::TNamedCase {
+  std::function<void(TChoices&)> Set;
+  TOverlays Overlays;
+  QString Says;
+  TLegendMark Mark;
+};
+
+class LegendWordsTest : public ::testing::TestWithParam<TLegendCase> {};
+
+// Each overlay shown is named, and one that draws nothing on the field says why.
+TEST_P(LegendWordsTest, NamesTheOverlayShown) {
+  TChoices c = DesignedChoices();
+  GetParam().Set(c);
+  const TFieldScene scene = RecordChase(c)->SceneAt(3);
+  const QVector<TLegendEntry> legend = LegendOf(scene, nullptr, GetParam().Overlays);
+  const auto found = std::find_if(legend.begin(), legend.end(),
+                                  [](const TLegendEntry& e) { return e.Text == GetParam().Says; });
+  ASSERT_NE(found, legend.end()) << "the legend does not say " << GetParam().Says.toStdString();
+  EXPECT_EQ(found->Mark, GetParam().Mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlays, LegendWordsTest,
+    ::testing::Values(TLegendCase{{"region covering the field says so"},
+                                  [](TChoices&) {},
+                                  {false, true, false, false},
+                                  "the continuous capture region covers the whole field",
+                                  TLegendMark::Words},
+                      TLegendCase{{"region inside the field is a dashed line"},
+                                  [](TChoices& c) {
+                                    c.Settings.RabbitSpeed = 4;
+                                    c.Settings.DogSpeed = 5;
+                                  },
+                                  {false, true, false, false},
+                                  "continuous capture region",
+                                  TLegendMark::DashedLine},
+                      TLegendCase{{"law without a region says there is none"},
+                                  [](TChoices& c) { c.Settings.Law = lab::TPursuitLaw::ProNav; },
+                                  {false, true, false, false},
+                                  "no closed capture region for this chase",
+                                  TLegendMark::Words},
+                      TLegendCase{{"continuous curve"},
+                                  [](TChoices&) {},
+                                  {true, false, false, false},
+                                  "continuous chase",
+                                  TLegendMark::Line},
+                      TLegendCase{{"continuous rings"},
+                                  [](TChoices&) {},
+                                  {true, false, false, false},
+                                  "continuous dog and rabbit now",
+                                  TLegendMark::Ring}),
     corvane::testing::ByName());
 
 }  // namespace
