@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <QVector>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "ChaseCsv.h"
 #include "Continuous.h"
@@ -58,12 +60,20 @@ QString OutcomeText(TChaseOutcome outcome) {
 // A chase of the lab: the designed one, the pond, or any law, path and rounding.
 class TLabRecord final : public TChaseRecord {
  public:
-  // `scenarioLine` is the scenario's own result beside its published one, for the pond.
-  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {})
+  // A scenario's own chase (the pond's) is followed for the scenario's length and written as the
+  // runner writes that scenario's table; `scenarioLine` is its result beside its published one.
+  struct TScenarioPart {
+    lab::TScenario Scenario;
+    int64_t MaxSteps;
+    QString Line;
+  };
+
+  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start,
+             std::optional<TScenarioPart> scenario = std::nullopt)
       : settings_(settings),
         start_(start),
-        chase_(settings, start, kMostSteps),
-        scenarioLine_(std::move(scenarioLine)) {
+        chase_(settings, start, scenario ? scenario->MaxSteps : kMostSteps),
+        scenario_(std::move(scenario)) {
     chase_.RunToEnd();
     const int64_t last = chase_.Steps();
     dogTrail_.reserve(last);
@@ -177,13 +187,24 @@ class TLabRecord final : public TChaseRecord {
                    .arg(from)
                    .arg(period);
     }
-    if (!scenarioLine_.isEmpty()) lines << scenarioLine_;
+    if (scenario_ && !scenario_->Line.isEmpty()) lines << scenario_->Line;
     return lines;
   }
 
+  // The runner's table of the same chase: the scenario's tracks for a scenario's own chase, else
+  // the lab chase beside its continuous one.
   QByteArray Csv() const override {
-    std::string out(lab::ChaseCsvHeader());
-    out += '\n';
+    std::string out;
+    if (scenario_) {
+      out = lab::ScenarioCsvHeader(scenario_->Scenario, 2) + '\n';
+      for (int64_t k = 0; k <= LastStep(); ++k) {
+        const lab::TLabState& at = chase_.At(k).State;
+        const std::array<TPlanePoint, 2> centres{at.Dog, at.Rabbit};
+        out += lab::ScenarioCsvRow(k, centres) + '\n';
+      }
+      return QByteArray::fromStdString(out);
+    }
+    out = std::string(lab::ChaseCsvHeader()) + '\n';
     for (int64_t k = 0; k <= LastStep(); ++k) {
       out += lab::ChaseCsvRow(k, chase_.At(k), settings_, continuous_);
       out += '\n';
@@ -205,7 +226,7 @@ class TLabRecord final : public TChaseRecord {
   std::optional<lab::TCaptureRegion> region_;
   std::optional<double> pureTime_;
   std::optional<double> interceptTime_;
-  QString scenarioLine_;
+  std::optional<TScenarioPart> scenario_;
 };
 
 // A scenario of its own (the fog, the mice): every animal's track, recorded by the scenario's run.
@@ -266,21 +287,16 @@ class TTrackRecord final : public TChaseRecord {
     return lines;
   }
 
-  // The first two tracks (the fog's pursuer and boat; two of the mice), in the table's columns:
-  // the chased animal first, as the rabbit is.
+  // Every animal's track as the runner writes the scenario's table (the mice as mouse1..mouseN).
   QByteArray Csv() const override {
-    std::string out(lab::ChaseCsvHeader());
-    out += '\n';
-    if (result_.Tracks.size() >= 2 && !result_.Tracks[0].empty() && !result_.Tracks[1].empty()) {
-      const auto& chaser = result_.Tracks[0];
-      const auto& chased = result_.Tracks[1];
-      for (int64_t k = 0; k <= last_; ++k) {
-        const TPlanePoint d = chaser[std::min<size_t>(size_t(k), chaser.size() - 1)];
-        const TPlanePoint r = chased[std::min<size_t>(size_t(k), chased.size() - 1)];
-        out +=
-            lab::ChaseCsvRow(k, r, d, std::hypot(d.X - r.X, d.Y - r.Y), std::nullopt, std::nullopt);
-        out += '\n';
+    std::string out = lab::ScenarioCsvHeader(result_.Scenario, result_.Tracks.size()) + '\n';
+    std::vector<TPlanePoint> centres(result_.Tracks.size());
+    for (int64_t k = 0; k <= last_; ++k) {
+      for (size_t i = 0; i < centres.size(); ++i) {
+        const auto& track = result_.Tracks[i];
+        centres[i] = track.empty() ? TPlanePoint{} : track[std::min(size_t(k), track.size() - 1)];
       }
+      out += lab::ScenarioCsvRow(k, centres) + '\n';
     }
     return QByteArray::fromStdString(out);
   }
@@ -347,7 +363,9 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
         setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law) {
       return std::make_unique<TLabRecord>(
           c.Settings, field,
-          QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line));
+          TLabRecord::TScenarioPart{
+              lab::TScenario::Pond, setup.MaxSteps,
+              QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line)});
     }
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
