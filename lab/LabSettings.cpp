@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ChaseRules.h"
+
 namespace corvane::lab {
 namespace {
 
@@ -59,7 +61,12 @@ bool Within(double v, double lo, double hi) {
 
 bool IsDesigned(const TLabSettings& s) {
   return s.Law == TPursuitLaw::Pure && s.Path == TRabbitPath::North &&
-         s.Rounding == TStepRounding::Truncate;
+         s.Rounding == TStepRounding::Truncate && !(s.Hungry && s.CaptureDistance);
+}
+
+double HungryCaptureDistance(const TLabSettings& s) {
+  return s.CaptureDistance ? *s.CaptureDistance
+                           : static_cast<double>(WrapSub(s.DogSpeed, s.RabbitSpeed) / 2);
 }
 
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {
@@ -74,6 +81,9 @@ std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {
     // Past 2^40 pixels a step's angle is lost in the circle's rounding.
     if (!(s.Radius > 0 && s.Radius < 0x1p40)) return "radius";
     if (s.Centre && !(std::isfinite(s.Centre->X) && std::isfinite(s.Centre->Y))) return "centre";
+  }
+  if (s.CaptureDistance && !(*s.CaptureDistance > 0 && *s.CaptureDistance <= kMaxCaptureDistance)) {
+    return "capture-distance";
   }
   return std::nullopt;
 }

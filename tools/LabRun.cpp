@@ -390,8 +390,8 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
 }  // namespace
 
 bool NeedsLab(const TLabOptions& lab) {
-  return !lab::IsDesigned(lab.Settings) || lab.HasScenario() || lab.Table || !lab.CsvFile.empty() ||
-         lab.Overlay;
+  return !lab::IsDesigned(lab.Settings) || lab.Settings.CaptureDistance || lab.HasScenario() ||
+         lab.Table || !lab.CsvFile.empty() || lab.Overlay;
 }
 
 TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings) {
