@@ -18,9 +18,7 @@ namespace corvane::lab {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// The designed tag distance, half the two widths: how near the fog's pursuer must come.
-constexpr int32_t kTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
-constexpr double kTagDistance = kTagPixels;
+constexpr double kTagDistance = kScenarioTagDistance;
 // A regular polygon whose side is one step only turns in place, each mouse landing where the
 // next one was, so the discrete side shrinks toward one step without reaching it: the mice are
 // taken to meet once it is under two steps.

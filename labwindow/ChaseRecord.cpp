@@ -84,8 +84,18 @@ class TLabRecord final : public TChaseRecord {
       // Through the middle of the rabbit as it is drawn, so that the line runs under it.
       rabbitLine_.push_back(ToQt(step.State.Field.Rabbit).center());
     }
-    // The continuous chase past the discrete one's end, so that a later capture is still told.
-    continuous_ = lab::IntegrateContinuous(settings, start, 2.0 * double(last) + 100);
+    // The continuous chase past the discrete one's end, so that a later capture is still told;
+    // the pond's is timed to the tag distance its discrete dog ends on, as the scenario's is.
+    continuous_ = lab::IntegrateContinuous(settings, start, 2.0 * double(last) + 100,
+                                           Pond() ? lab::kScenarioTagDistance : 0);
+    // The hungry dog's nearest approach, for a chase it did not win.
+    const bool real = settings.Rounding == lab::TStepRounding::Carry ||
+                      settings.Rounding == lab::TStepRounding::Exact;
+    for (int64_t k = 1; k <= last; ++k) {
+      const lab::TLabStep& step = chase_.At(k);
+      const double d = real ? step.ExactDistance : double(step.Distance);
+      if (!closest_ || d < closest_->second) closest_ = {k, d};
+    }
     region_ = lab::ContinuousCaptureRegion(settings, start);
     if (const auto straight = lab::StraightStart(settings, start)) {
       pureTime_ = lab::PureCaptureTime(*straight);
@@ -155,26 +165,16 @@ class TLabRecord final : public TChaseRecord {
       lines << QObject::tr("Outcome: under way");
     }
     lines << QObject::tr("Distance: %1 px").arg(step.Distance);
-    QStringList times;
-    if (pureTime_) times << QObject::tr("pure %1").arg(Number(*pureTime_));
-    if (interceptTime_) times << QObject::tr("intercept %1").arg(Number(*interceptTime_));
-    if (continuous_.CaptureTime && !lab::HasClosedForm(settings_)) {
-      times << QObject::tr("%1 %2").arg(QString::fromLatin1(lab::LawName(settings_.Law).data()),
-                                        Number(*continuous_.CaptureTime));
+    if (k == LastStep() && settings_.Hungry && chase_.Outcome() != coCaught && closest_) {
+      const bool real = settings_.Rounding == lab::TStepRounding::Carry ||
+                        settings_.Rounding == lab::TStepRounding::Exact;
+      lines << QObject::tr("Closest %1 px at step %2; a hungry dog must come within %3 px")
+                   .arg(Number(closest_->second, real ? 2 : 0))
+                   .arg(closest_->first)
+                   .arg(Number(lab::HungryCaptureDistance(settings_),
+                               settings_.CaptureDistance ? 2 : 0));
     }
-    if (times.isEmpty()) {
-      lines << (continuous_.SafeTime ? QObject::tr("Continuous: the rabbit is safe after %1 steps")
-                                           .arg(Number(*continuous_.SafeTime))
-                                     : QObject::tr("Continuous: no capture"));
-    } else {
-      lines
-          << QObject::tr("Continuous capture after %1 steps").arg(times.join(QStringLiteral(", ")));
-      // The closed forms ignore the hole; the integration does not.
-      if (continuous_.SafeTime) {
-        lines << QObject::tr("but the continuous rabbit reaches its hole first, after %1 steps")
-                     .arg(Number(*continuous_.SafeTime));
-      }
-    }
+    lines << ContinuousLines();
     lines << QObject::tr("Mean dog step: %1 px at speed %2")
                  .arg(Number(chase_.MeanStepLength()))
                  .arg(settings_.DogSpeed);
@@ -216,6 +216,66 @@ class TLabRecord final : public TChaseRecord {
   TLabChase* LabChase() override { return &chase_; }
 
  private:
+  bool Pond() const { return scenario_ && scenario_->Scenario == lab::TScenario::Pond; }
+
+  // The continuous chase's answer: the chosen law's first, then the closed forms of the other
+  // laws for comparison; for the pond at the discrete dog's tag distance, or its limit circle.
+  QStringList ContinuousLines() const {
+    QStringList lines;
+    const QString law = QString::fromLatin1(lab::LawName(settings_.Law).data());
+    if (Pond()) {
+      const double k = double(settings_.DogSpeed) / settings_.RabbitSpeed;
+      const double r = settings_.Radius;
+      if (k < 1) {
+        lines << QObject::tr(
+                     "Continuous: the dog settles on the circle of k\u00b7R = %1 px, "
+                     "trailing the duck by R\u221a(1\u2212k\u00b2) = %2 px")
+                     .arg(Number(k * r), Number(r * std::sqrt(1 - k * k)));
+      } else if (continuous_.CaptureTime) {
+        lines << QObject::tr(
+                     "Continuous: within the %1 px tag distance, as the discrete dog, "
+                     "after %2 steps")
+                     .arg(lab::kScenarioTagDistance)
+                     .arg(Number(*continuous_.CaptureTime));
+      } else {
+        lines << QObject::tr("Continuous: not within the %1 px tag distance in %2 steps")
+                     .arg(lab::kScenarioTagDistance)
+                     .arg(Number(2.0 * double(LastStep()) + 100, 0));
+      }
+      return lines;
+    }
+    std::optional<double> chosen = continuous_.CaptureTime;
+    QStringList others;
+    const auto closedForm = [&](lab::TPursuitLaw of, const std::optional<double>& time) {
+      if (!time) return;
+      if (settings_.Law == of && lab::HasClosedForm(settings_)) {
+        chosen = time;
+      } else {
+        others << QObject::tr("%1 %2").arg(QString::fromLatin1(lab::LawName(of).data()),
+                                           Number(*time));
+      }
+    };
+    closedForm(lab::TPursuitLaw::Pure, pureTime_);
+    closedForm(lab::TPursuitLaw::Intercept, interceptTime_);
+    if (chosen) {
+      lines << QObject::tr("Continuous %1: capture after %2 steps").arg(law, Number(*chosen));
+      // The closed forms ignore the hole; the integration does not.
+      if (continuous_.SafeTime) {
+        lines << QObject::tr("but the continuous rabbit reaches its hole first, after %1 steps")
+                     .arg(Number(*continuous_.SafeTime));
+      }
+    } else if (continuous_.SafeTime) {
+      lines << QObject::tr("Continuous %1: the rabbit is safe after %2 steps")
+                   .arg(law, Number(*continuous_.SafeTime));
+    } else {
+      lines << QObject::tr("Continuous %1: no capture").arg(law);
+    }
+    if (!others.isEmpty()) {
+      lines << QObject::tr("other laws' closed forms: %1").arg(others.join(QStringLiteral(", ")));
+    }
+    return lines;
+  }
+
   lab::TLabSettings settings_;
   TChaseField start_;
   // Run to its end at construction: At() of a recorded step only looks it up.
@@ -227,6 +287,7 @@ class TLabRecord final : public TChaseRecord {
   std::optional<double> pureTime_;
   std::optional<double> interceptTime_;
   std::optional<TScenarioPart> scenario_;
+  std::optional<std::pair<int64_t, double>> closest_;  // step, distance as the end tests read it
 };
 
 // A scenario of its own (the fog, the mice): every animal's track, recorded by the scenario's run.
