@@ -157,6 +157,15 @@ double FogHeadingFromSeed(uint32_t seed);
 double FogMeetingTime(const TFogSetup& f);
 double FogWorstTime(const TFogSetup& f);
 
+// The continuous pursuer at time t: on the straight run toward the sighting point until
+// t0 = D / ((k + 1) v), then on the spiral r = v t, turned counter-clockwise by
+// sqrt(k^2 - 1) ln(r / r0) from its bearing at the start. And the boat at time t.
+TPlanePoint FogContinuousPursuer(const TFogSetup& f, double t);
+TPlanePoint FogBoat(const TFogSetup& f, double t);
+// When the continuous pursuer first comes within `within` of the boat (the discrete chase's tag
+// distance, for a comparison of like with like); never after FogMeetingTime.
+double FogTimeWithin(const TFogSetup& f, double within);
+
 // The fog chased a whole step at a time: the boat moves v along its course; the pursuer steps
 // k v toward the sighting point while it is farther from it than the boat, and from then on
 // steps k v along the boat's circle (distance v t from the sighting point at step t), turning
