@@ -67,6 +67,9 @@ class TLabWindow : public QMainWindow {
   bool ExportViewSvg(const QString& file);
   bool ExportChaseCsv(const QString& file);
   bool ExportMapPng(const QString& file);
+  // What an exported picture says beneath the field: the scenario, the choices, the step shown
+  // and what the chase came to.
+  QString PictureCaption() const;
 
   TFieldView* View;
   TChoicePanel* Panel;
@@ -127,6 +130,8 @@ class TLabWindow : public QMainWindow {
   bool Export(const QString& title, const QString& name, const QString& filter,
               const std::function<bool(const QString&)>& write);
   bool Failed(const QString& file, const QString& why);
+  // Why there is no map to export.
+  QString NoMapReason() const;
   QString SuggestedPath(const QString& name) const;
   TFieldPicture Picture() const;
 
