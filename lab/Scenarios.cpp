@@ -556,4 +556,14 @@ double MicePathLength(int32_t n, double side) {
   return side / (1 - std::cos(2 * kPi / n));
 }
 
+TPlanePoint ContinuousMouse(int32_t n, double side, double speed, int32_t i, double t,
+                            TPlanePoint centre) {
+  const double rho0 = side / (2 * std::sin(kPi / n));
+  const double rho = std::max(0.0, rho0 - speed * std::sin(kPi / n) * t);
+  if (rho <= 0) return centre;
+  // From the top, each next one counter-clockwise on the screen, as TMiceChase places them.
+  const double a = -kPi / 2 - 2 * kPi * i / n - std::log(rho0 / rho) / std::tan(kPi / n);
+  return {centre.X + rho * std::cos(a), centre.Y + rho * std::sin(a)};
+}
+
 }  // namespace corvane::lab

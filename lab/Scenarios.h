@@ -244,4 +244,11 @@ double DefaultMiceSide(int32_t n);
 double MiceCaptureTime(int32_t n, double side, double speed);
 double MicePathLength(int32_t n, double side);
 
+// The published continuous mice: the polygon stays regular, its circumradius shrinking as
+// rho0 - v sin(pi / n) t while it turns counter-clockwise by cot(pi / n) ln(rho0 / rho), so each
+// mouse runs a logarithmic spiral into the centre. Mouse i (as TMiceChase numbers them) at time t,
+// 0 <= t <= MiceCaptureTime; at the capture every mouse is at the centre.
+TPlanePoint ContinuousMouse(int32_t n, double side, double speed, int32_t i, double t,
+                            TPlanePoint centre = kSceneCentre);
+
 }  // namespace corvane::lab

@@ -43,6 +43,18 @@ QString Number(double v, int decimals = 2) {
   return QString::number(v, 'f', decimals);
 }
 
+// A circle as a closed polyline, fine enough to look round at any size the field is shown.
+QVector<QPointF> Circle(QPointF centre, double radius) {
+  constexpr int kSides = 180;
+  QVector<QPointF> points;
+  points.reserve(kSides + 1);
+  for (int i = 0; i <= kSides; ++i) {
+    const double a = 2 * M_PI * i / kSides;
+    points.push_back(centre + radius * QPointF(std::cos(a), std::sin(a)));
+  }
+  return points;
+}
+
 QString OutcomeText(TChaseOutcome outcome) {
   switch (outcome) {
     case coTagged:
@@ -134,6 +146,11 @@ class TLabRecord final : public TChaseRecord {
       for (size_t i = 0; i <= at; ++i) scene.Curve.push_back(ToQt(continuous_.Dog[i]));
       scene.CurveDog = ToQt(continuous_.Dog[at]);
       if (at < continuous_.Rabbit.size()) scene.CurveRabbit = ToQt(continuous_.Rabbit[at]);
+    }
+    if (Pond() && settings_.Centre && settings_.DogSpeed < settings_.RabbitSpeed) {
+      const double kr = settings_.Radius * settings_.DogSpeed / settings_.RabbitSpeed;
+      scene.Published.push_back({Circle(ToQt(*settings_.Centre), kr),
+                                 QObject::tr("the published limit circle k\u00b7R")});
     }
     if (region_) {
       scene.Region =
@@ -293,11 +310,44 @@ class TLabRecord final : public TChaseRecord {
 // A scenario of its own (the fog, the mice): every animal's track, recorded by the scenario's run.
 class TTrackRecord final : public TChaseRecord {
  public:
-  explicit TTrackRecord(lab::TScenarioResult result) : result_(std::move(result)) {
+  TTrackRecord(lab::TScenarioResult result, const lab::TScenarioOptions& options)
+      : result_(std::move(result)) {
     for (const auto& track : result_.Tracks) {
       last_ = std::max<int64_t>(last_, int64_t(track.size()) - 1);
     }
     last_ = std::max<int64_t>(last_, 0);
+    if (result_.Scenario == lab::TScenario::Fog) {
+      fog_ = lab::SetUpFog(options);
+      // The published path whole: the straight run, then the spiral to the meeting.
+      const double meet = lab::FogMeetingTime(*fog_);
+      const double r0 = fog_->Distance / (fog_->Ratio + 1);
+      const double t0 = r0 / fog_->BoatSpeed;
+      QVector<QPointF> path{ToQt(lab::FogContinuousPursuer(*fog_, 0))};
+      constexpr int kPieces = 720;
+      if (std::isfinite(meet)) {
+        // Even in the spiral's angle, which its time grows exponentially with.
+        for (int i = 0; i <= kPieces; ++i) {
+          const double t = t0 * std::pow(meet / t0, double(i) / kPieces);
+          path.push_back(ToQt(lab::FogContinuousPursuer(*fog_, t)));
+        }
+      }
+      published_.push_back({path, QObject::tr("the published path: straight run, then spiral")});
+    } else if (result_.Scenario == lab::TScenario::Mice) {
+      const int32_t n = options.Mice;
+      const double side = options.Side.value_or(lab::DefaultMiceSide(n));
+      const double capture = lab::MiceCaptureTime(n, side, lab::kMouseSpeed);
+      constexpr int kPieces = 400;
+      for (int32_t i = 0; i < n; ++i) {
+        QVector<QPointF> spiral;
+        // Even in the logarithm of the distance left to the centre, where the turns crowd.
+        for (int j = 0; j <= kPieces; ++j) {
+          const double left = std::pow(1e-3, double(j) / kPieces);
+          spiral.push_back(
+              ToQt(lab::ContinuousMouse(n, side, lab::kMouseSpeed, i, capture * (1 - left))));
+        }
+        published_.push_back({spiral, QObject::tr("the published spirals")});
+      }
+    }
   }
 
   int64_t LastStep() const override { return last_; }
@@ -338,6 +388,17 @@ class TTrackRecord final : public TChaseRecord {
       scene.Dog.Visible = false;
       scene.Rabbit.Visible = false;
     }
+    scene.Published = published_;
+    if (fog_) {
+      scene.Sighting = ToQt(fog_->Sighting);
+      // The continuous pursuer up to the present time, and where it and the boat are now.
+      const double until = std::min<double>(double(k), lab::FogMeetingTime(*fog_));
+      for (int64_t j = 0; double(j) <= until; ++j) {
+        scene.Curve.push_back(ToQt(lab::FogContinuousPursuer(*fog_, double(j))));
+      }
+      scene.CurveDog = ToQt(lab::FogContinuousPursuer(*fog_, until));
+      scene.CurveRabbit = ToQt(lab::FogBoat(*fog_, until));
+    }
     return scene;
   }
 
@@ -372,6 +433,8 @@ class TTrackRecord final : public TChaseRecord {
 
   lab::TScenarioResult result_;
   int64_t last_ = 0;
+  std::optional<lab::TFogSetup> fog_;
+  QVector<TPublishedFigure> published_;
 };
 
 }  // namespace
@@ -411,7 +474,8 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
 
 std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
   if (c.Scenario == lab::TScenario::Fog || c.Scenario == lab::TScenario::Mice) {
-    return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
+    const lab::TScenarioOptions o = ScenarioOptionsOf(c);
+    return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, o), o);
   }
   // The pond beside its published limiting circle, while its set-up is what the field shows.
   if (c.Scenario == lab::TScenario::Pond) {

@@ -74,6 +74,12 @@ void PaintDiffering(QPainter& p, const TMapLayer& map) {
   p.drawImage(MapTarget(map, map.DifferingMarks.size()), map.DifferingMarks);
 }
 
+// A plus sign of half-size 5 about `at`, in the painter's pen.
+void AddCross(QPainter& p, QPointF at) {
+  p.drawLine(at - QPointF(5, 0), at + QPointF(5, 0));
+  p.drawLine(at - QPointF(0, 5), at + QPointF(0, 5));
+}
+
 QPen RegionPen() {
   return QPen(kRegionColour, 2, Qt::DashLine);
 }
@@ -109,12 +115,16 @@ void PaintLegend(QPainter& p, const QVector<TLegendEntry>& entries) {
         p.drawLine(QPointF(mark.left(), mid.y()), QPointF(mark.right() + 1, mid.y()));
         break;
       case TLegendMark::DashedLine:
-        p.setPen(RegionPen());
+        p.setPen(QPen(e.Color, 2, Qt::DashLine));
         p.drawLine(QPointF(mark.left(), mid.y()), QPointF(mark.right() + 1, mid.y()));
         break;
       case TLegendMark::Ring:
         p.setPen(QPen(e.Color, 2));
         p.drawEllipse(mid, 4, 4);
+        break;
+      case TLegendMark::Cross:
+        p.setPen(QPen(e.Color, 2));
+        AddCross(p, mid);
         break;
       case TLegendMark::Words:
         break;
@@ -153,6 +163,17 @@ QVector<TLegendEntry> LegendOf(const TFieldScene& scene, const TMapLayer* map,
   if (overlays.Curve && (scene.CurveDog || scene.CurveRabbit)) {
     entries.push_back(
         {kCurveColour, QObject::tr("continuous dog and rabbit now"), TLegendMark::Ring});
+  }
+  if (overlays.Curve) {
+    QStringList named;
+    for (const TPublishedFigure& f : scene.Published) {
+      if (f.Points.size() < 2 || named.contains(f.Name)) continue;
+      named << f.Name;
+      entries.push_back({kCurveColour, f.Name, TLegendMark::DashedLine});
+    }
+    if (scene.Sighting) {
+      entries.push_back({kCurveColour, QObject::tr("where the boat was seen"), TLegendMark::Cross});
+    }
   }
   return entries;
 }
@@ -218,6 +239,17 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     p.drawPath(stars);
   }
 
+  if (overlays.Curve) {
+    p.setPen(QPen(kCurveColour, 1.2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    for (const TPublishedFigure& f : scene.Published) {
+      if (f.Points.size() > 1) p.drawPolyline(f.Points.constData(), int(f.Points.size()));
+    }
+    if (scene.Sighting) {
+      p.setPen(QPen(kCurveColour, 2));
+      AddCross(p, *scene.Sighting);
+    }
+  }
   if (overlays.Curve && scene.Curve.size() > 1) {
     p.setPen(QPen(kCurveColour, 1.2));
     p.setBrush(Qt::NoBrush);

@@ -37,7 +37,14 @@ struct TRegionShape {
 
 // How a legend's entry shows what it names: a filled square of its colour (a map's cells), a
 // stroke as the overlay draws it, a ring, or words alone (what is not drawn, and why).
-enum class TLegendMark { Swatch, Line, DashedLine, Ring, Words };
+enum class TLegendMark { Swatch, Line, DashedLine, Ring, Cross, Words };
+
+// A published continuous figure drawn beside the chase (a scenario's known curve or circle), as
+// a dashed line through its points; figures of one name are one entry of the legend.
+struct TPublishedFigure {
+  QVector<QPointF> Points;
+  QString Name;
+};
 
 struct TLegendEntry {
   QColor Color;
@@ -90,6 +97,9 @@ struct TFieldScene {
   std::optional<QPointF> CurveDog;
   std::optional<QPointF> CurveRabbit;
   std::optional<TRegionShape> Region;
+  // With the curve: the scenario's published figures, and the fog's sighting point.
+  QVector<TPublishedFigure> Published;
+  std::optional<QPointF> Sighting;
 };
 
 }  // namespace corvane::labwindow

@@ -14,11 +14,14 @@
 #include "Export.h"
 #include "FieldDesign.h"
 #include "FieldPainter.h"
+#include "LabWindowFixture.h"
 #include "MapRecord.h"
 #include "NamedCase.h"
 
 namespace corvane::labwindow {
 namespace {
+
+using testing::LabWindowFixture;
 
 // A colour no other part of the field shows, so that a trail pixel cannot be mistaken.
 const QColor kTrail(255, 0, 255);
@@ -178,6 +181,79 @@ INSTANTIATE_TEST_SUITE_P(
                                   {true, false, false, false},
                                   "continuous dog and rabbit now",
                                   TLegendMark::Ring}),
+    corvane::testing::ByName());
+
+struct TPublishedCase : corvane::testing::TNamedCase {
+  const char* Scenario;
+  // Checks the scene's published figures against the lab's own continuous results.
+  std::function<void(const TLabWindow&, const TFieldScene&)> Check;
+};
+
+class PublishedCurveTest : public LabWindowFixture,
+                           public ::testing::WithParamInterface<TPublishedCase> {};
+
+// Each scenario draws its published continuous figure, named in the legend, where the lab's
+// continuous results put it.
+TEST_P(PublishedCurveTest, DrawsTheScenariosPublishedFigure) {
+  for (QAction* a : W().ScenarioActions->actions()) {
+    if (a->data().toString() == QLatin1String(GetParam().Scenario)) a->trigger();
+  }
+  W().CurveAction->setChecked(true);
+  const TFieldScene scene = W().Record().SceneAt(W().Record().LastStep() / 2);
+  ASSERT_FALSE(scene.Published.isEmpty());
+  const QVector<TLegendEntry> legend = LegendOf(scene, nullptr, W().Choices().Overlays);
+  EXPECT_TRUE(
+      std::any_of(legend.begin(), legend.end(),
+                  [&](const TLegendEntry& e) { return e.Text == scene.Published.first().Name; }))
+      << "the legend does not name " << scene.Published.first().Name.toStdString();
+  GetParam().Check(W(), scene);
+}
+
+double Apart(QPointF a, TPlanePoint b) {
+  return std::hypot(a.x() - b.X, a.y() - b.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, PublishedCurveTest,
+    ::testing::Values(
+        TPublishedCase{{"pond's limit circle of radius kR"},
+                       "pond",
+                       [](const TLabWindow& w, const TFieldScene& scene) {
+                         const lab::TLabSettings& s = w.Choices().Settings;
+                         ASSERT_TRUE(s.Centre.has_value());
+                         const double kr = s.Radius * s.DogSpeed / s.RabbitSpeed;
+                         for (const QPointF& p : scene.Published.first().Points) {
+                           EXPECT_NEAR(Apart(p, *s.Centre), kr, 1e-9);
+                         }
+                       }},
+        TPublishedCase{{"fog's sighting point, straight run and spiral"},
+                       "fog",
+                       [](const TLabWindow& w, const TFieldScene& scene) {
+                         const lab::TFogSetup f = lab::SetUpFog(ScenarioOptionsOf(w.Choices()));
+                         ASSERT_TRUE(scene.Sighting.has_value());
+                         EXPECT_LT(Apart(*scene.Sighting, f.Sighting), 1e-9);
+                         const QVector<QPointF>& path = scene.Published.first().Points;
+                         EXPECT_LT(Apart(path.first(), f.Pursuer), 1e-9);
+                         // It ends where the boat is met, on the boat's course.
+                         EXPECT_LT(Apart(path.last(), lab::FogBoat(f, lab::FogMeetingTime(f))),
+                                   1e-6);
+                         // The straight run ends on the circle of D / (k + 1).
+                         const double r0 = f.Distance / (f.Ratio + 1);
+                         EXPECT_NEAR(Apart(path[1], f.Sighting), r0, 1e-9);
+                       }},
+        TPublishedCase{{"mice's spirals from their corners to the centre"},
+                       "mice",
+                       [](const TLabWindow& w, const TFieldScene& scene) {
+                         const int32_t n = w.Choices().Mice;
+                         ASSERT_EQ(scene.Published.size(), n);
+                         const lab::TMiceChase start(n, lab::DefaultMiceSide(n), lab::kMouseSpeed,
+                                                     lab::TStepRounding::Exact, 1);
+                         for (int32_t i = 0; i < n; ++i) {
+                           const QVector<QPointF>& spiral = scene.Published[i].Points;
+                           EXPECT_LT(Apart(spiral.first(), start.Now()[size_t(i)]), 1e-9) << i;
+                           EXPECT_LT(Apart(spiral.last(), lab::kSceneCentre), 1) << i;
+                         }
+                       }}),
     corvane::testing::ByName());
 
 }  // namespace
