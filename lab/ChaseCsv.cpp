@@ -72,7 +72,7 @@ std::string ScenarioCsvHeader(TScenario scenario, size_t tracks) {
   std::string header = "step";
   for (size_t k = 0; k < tracks; ++k) {
     const std::string name = ScenarioTrackName(scenario, k);
-    header += ',' + name + "_x," + name + "_y";
+    header.append(",").append(name).append("_x,").append(name).append("_y");
   }
   return header;
 }

@@ -65,8 +65,10 @@ bool IsDesigned(const TLabSettings& s) {
 }
 
 double HungryCaptureDistance(const TLabSettings& s) {
-  return s.CaptureDistance ? *s.CaptureDistance
-                           : static_cast<double>(WrapSub(s.DogSpeed, s.RabbitSpeed) / 2);
+  if (s.CaptureDistance) return *s.CaptureDistance;
+  // The designed rule cuts the half to whole pixels.
+  const int32_t half = WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
+  return static_cast<double>(half);
 }
 
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {

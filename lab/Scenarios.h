@@ -55,7 +55,9 @@ inline constexpr double kMiceCircumradius = 250;  // the default n-gon's, about 
 inline constexpr double kMouseSpeed = 1;
 // The designed tag distance, half the two widths: how near the fog's pursuer must come to its
 // boat and the pond's dog to its duck, discrete and continuous alike.
-inline constexpr double kScenarioTagDistance = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+// Whole pixels, as the designed test has it.
+inline constexpr int32_t kScenarioTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+inline constexpr double kScenarioTagDistance = kScenarioTagPixels;
 
 // A scenario's parameters; what is empty takes the scenario's default.
 struct TScenarioOptions {

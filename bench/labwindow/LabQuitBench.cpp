@@ -99,10 +99,12 @@ int main(int argc, char** argv) {
   };
   const int repeats = corvane::bench::Repeats(5);
   std::vector<double> floors;
+  floors.reserve(size_t(repeats));
   for (int i = 0; i < repeats; ++i) floors.push_back(QuitMs(settings[0], false));
   const double floor = corvane::bench::Median(floors);
   for (const TSetting& s : settings) {
     std::vector<double> times;
+    times.reserve(size_t(repeats));
     for (int i = 0; i < repeats; ++i) times.push_back(QuitMs(s, true));
     const double ms = corvane::bench::Median(times);
     std::printf(
