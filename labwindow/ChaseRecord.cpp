@@ -485,7 +485,8 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
     if (lab::SameMotion(lab::BeginLabChase(setup.Settings, setup.Field),
                         lab::BeginLabChase(c.Settings, field)) &&
         setup.Settings.RabbitSpeed == c.Settings.RabbitSpeed &&
-        setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law) {
+        setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law &&
+        setup.Settings.Hungry == c.Settings.Hungry) {
       return std::make_unique<TLabRecord>(
           c.Settings, field,
           TLabRecord::TScenarioPart{
