@@ -324,12 +324,14 @@ class TTrackRecord final : public TChaseRecord {
       const double t0 = r0 / fog_->BoatSpeed;
       QVector<QPointF> path{ToQt(lab::FogContinuousPursuer(*fog_, 0))};
       constexpr int kPieces = 720;
-      if (std::isfinite(meet)) {
-        // Even in the spiral's angle, which its time grows exponentially with.
-        for (int i = 0; i <= kPieces; ++i) {
-          const double t = t0 * std::pow(meet / t0, double(i) / kPieces);
-          path.push_back(ToQt(lab::FogContinuousPursuer(*fog_, t)));
-        }
+      // For k near 1 the spiral winds out far past the field before it meets the boat: it is
+      // drawn until it is some field diagonals from the sighting point.
+      constexpr double kFarthest = 4000;  // field pixels
+      const double until = std::min(meet, std::max(t0, kFarthest / fog_->BoatSpeed));
+      // Even in the spiral's angle, which its time grows exponentially with.
+      for (int i = 0; i <= kPieces; ++i) {
+        const double t = t0 * std::pow(until / t0, double(i) / kPieces);
+        path.push_back(ToQt(lab::FogContinuousPursuer(*fog_, t)));
       }
       published_.push_back({path, QObject::tr("the published path: straight run, then spiral")});
     } else if (result_.Scenario == lab::TScenario::Mice) {
