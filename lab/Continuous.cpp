@@ -417,6 +417,16 @@ bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre) {
   return a * a + b * b < 1;
 }
 
+bool CaptureRegionCovers(const TCaptureRegion& region, TPlanePoint topLeft,
+                         TPlanePoint bottomRight) {
+  for (const double x : {topLeft.X, bottomRight.X}) {
+    for (const double y : {topLeft.Y, bottomRight.Y}) {
+      if (!InsideCaptureRegion(region, {x, y})) return false;
+    }
+  }
+  return true;
+}
+
 std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField& start) {
   if (s.Path == TRabbitPath::Circle) return std::nullopt;
   if (s.Path == TRabbitPath::North && SafeByDesignedLine(start)) {

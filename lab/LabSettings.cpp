@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ChaseRules.h"
+
 namespace corvane::lab {
 namespace {
 
@@ -64,7 +66,14 @@ bool Within(double v, double lo, double hi) {
 
 bool IsDesigned(const TLabSettings& s) {
   return s.Law == TPursuitLaw::Pure && s.Path == TRabbitPath::North &&
-         s.Rounding == TStepRounding::Truncate;
+         s.Rounding == TStepRounding::Truncate && !(s.Hungry && s.CaptureDistance);
+}
+
+double HungryCaptureDistance(const TLabSettings& s) {
+  if (s.CaptureDistance) return *s.CaptureDistance;
+  // The designed rule cuts the half to whole pixels.
+  const int32_t half = WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
+  return static_cast<double>(half);
 }
 
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {
@@ -79,6 +88,9 @@ std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {
     // Past 2^40 pixels a step's angle is lost in the circle's rounding.
     if (!(s.Radius > 0 && s.Radius < 0x1p40)) return "radius";
     if (s.Centre && !(std::isfinite(s.Centre->X) && std::isfinite(s.Centre->Y))) return "centre";
+  }
+  if (s.CaptureDistance && !(*s.CaptureDistance > 0 && *s.CaptureDistance <= kMaxCaptureDistance)) {
+    return "capture-distance";
   }
   return std::nullopt;
 }

@@ -58,6 +58,8 @@ inline constexpr double kMinLeadAngleDeg = -89;
 inline constexpr double kMaxLeadAngleDeg = 89;
 // A circle's radius, in field pixels, when none is chosen.
 inline constexpr double kDefaultCircleRadius = 150;
+// The largest capture distance a hungry dog may be given, in field pixels.
+inline constexpr double kMaxCaptureDistance = 100;
 
 struct TLabSettings {
   TPursuitLaw Law = TPursuitLaw::Pure;
@@ -74,15 +76,25 @@ struct TLabSettings {
   int32_t RabbitSpeed = 2;  // pixels a step along its path; any 32-bit value
   int32_t DogSpeed = 5;
   bool Hungry = false;
+  // Hungry only: how near, in field pixels, the hungry dog must come to catch the rabbit
+  // (0 < d <= kMaxCaptureDistance); empty keeps the designed rule, half the dog's speed less the
+  // rabbit's in whole pixels, which an exact dog may never meet (it swings about the rabbit).
+  std::optional<double> CaptureDistance;
   friend bool operator==(const TLabSettings&, const TLabSettings&) = default;
 };
 
-// The designed law, path and rounding: such a chase runs the designed rules themselves.
+// How near a hungry dog of these settings must come to catch: the capture distance chosen, else
+// the designed half of the speeds' difference.
+double HungryCaptureDistance(const TLabSettings& s);
+
+// The designed law, path and rounding, and the designed catch: such a chase runs the designed
+// rules themselves.
 bool IsDesigned(const TLabSettings& s);
 
 // Whether each constant lies in its designed range (NaN never does); the range is checked only
 // for the law or path that reads it. Empty when all do, else the first constant that does not,
-// named as the settings name it ("nav-constant", "lead-angle", "heading", "radius", "centre").
+// named as the settings name it ("nav-constant", "lead-angle", "heading", "radius", "centre",
+// "capture-distance").
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s);
 
 // Name tables: the one spelling of each choice for options, menus and settings files.

@@ -12,6 +12,7 @@
 
 #include "HeadlessChase.h"
 #include "LabChase.h"
+#include "Lion.h"
 
 namespace corvane::lab {
 namespace {
@@ -246,6 +247,19 @@ const std::array kKeys{
            return Switch(v, s.Settings.Hungry, "yes", "no", why);
          },
          [](const TSetup& s) { return std::string(s.Settings.Hungry ? "yes" : "no"); }},
+    TKey{"capture-distance",
+         [](std::string_view v, TSetup& s, std::string& why) {
+           TLabSettings probe;
+           if (!Optional(v, probe.CaptureDistance, why)) return false;
+           if (FirstBadSetting(probe)) {
+             why = Quoted(v) + " is not a capture distance above 0 and at most " +
+                   Number(kMaxCaptureDistance);
+             return false;
+           }
+           s.Settings.CaptureDistance = probe.CaptureDistance;
+           return true;
+         },
+         [](const TSetup& s) { return Optional(s.Settings.CaptureDistance); }},
     TKey{"dog-at",
          [](std::string_view v, TSetup& s, std::string& why) { return Corner(v, s.DogAt, why); },
          [](const TSetup& s) {
@@ -301,6 +315,23 @@ const std::array kKeys{
            return Optional(v, s.Options.FogHeadingDeg, why);
          },
          [](const TSetup& s) { return Optional(s.Options.FogHeadingDeg); }},
+    TKey{"lions",
+         [](std::string_view v, TSetup& s, std::string& why) {
+           const auto n = Whole(v, why);
+           if (!n) return false;
+           if (*n < 1 || *n > kMaxLions) {
+             why = Quoted(v) + " is outside 1 to " + std::to_string(kMaxLions);
+             return false;
+           }
+           s.Options.Lions = *n;
+           return true;
+         },
+         [](const TSetup& s) { return std::to_string(s.Options.Lions); }},
+    TKey{"man",
+         [](std::string_view v, TSetup& s, std::string& why) {
+           return Switch(v, s.Options.WallRun, "wall", "besicovitch", why);
+         },
+         [](const TSetup& s) { return std::string(s.Options.WallRun ? "wall" : "besicovitch"); }},
     TKey{"curve",
          [](std::string_view v, TSetup& s, std::string& why) {
            return Switch(v, s.View.Curve, "on", "off", why);
@@ -469,7 +500,8 @@ TScenarioOptions SetupOptions(const TSetup& s) {
 }
 
 bool RunsAsScenario(const TSetup& s) {
-  return s.Scenario == TScenario::Fog || s.Scenario == TScenario::Mice;
+  return s.Scenario == TScenario::Fog || s.Scenario == TScenario::Mice ||
+         s.Scenario == TScenario::Lake || s.Scenario == TScenario::Lion;
 }
 
 bool FollowsPond(const TSetup& s) {
@@ -478,7 +510,8 @@ bool FollowsPond(const TSetup& s) {
   return SameMotion(BeginLabChase(pond.Settings, pond.Field),
                     BeginLabChase(s.Settings, SetupField(s))) &&
          pond.Settings.RabbitSpeed == s.Settings.RabbitSpeed &&
-         pond.Settings.DogSpeed == s.Settings.DogSpeed && pond.Settings.Law == s.Settings.Law;
+         pond.Settings.DogSpeed == s.Settings.DogSpeed && pond.Settings.Law == s.Settings.Law &&
+         pond.Settings.Hungry == s.Settings.Hungry;
 }
 
 int64_t SetupSteps(const TSetup& s) {

@@ -62,7 +62,8 @@ struct TSetup {
   // The law, path, rounding, speeds and hunger of a chase of the lab (the designed chase, the
   // pond); the fog and the mice read the rounding alone.
   TLabSettings Settings;
-  // The scenario's parameters: Ratio (pond, fog), Mice and Side (mice), FogHeadingDeg (fog).
+  // The scenario's parameters: Ratio (pond, fog, lake), Mice and Side (mice), FogHeadingDeg (fog),
+  // Lions and WallRun (lion).
   // Rounding and MaxSteps are not the file's: the settings' rounding and kSetupStepLimit.
   TScenarioOptions Options;
   // The pieces' top-left corners in field pixels, any 32-bit integers.
@@ -98,10 +99,11 @@ std::string WriteSetup(const TSetup& setup);
 TChaseField SetupField(const TSetup& setup);
 // The scenario's options, with the settings' rounding and kSetupStepLimit.
 TScenarioOptions SetupOptions(const TSetup& setup);
-// The fog and the mice are chases of their own (RunScenario); the rest are chases of the lab.
+// The fog, the mice, the lake and the lion are chases of their own (RunScenario); the rest are
+// chases of the lab.
 bool RunsAsScenario(const TSetup& setup);
-// A pond whose pieces, speeds and law are still the pond's own set-up: its chase is told beside
-// the pond's published figures.
+// A pond whose pieces, speeds, law and hunger are still the pond's own set-up: its chase is told
+// beside the pond's published figures.
 bool FollowsPond(const TSetup& setup);
 // How many steps the set-up's chase is followed: the pond's own length (its kPondLaps laps, which
 // its figures read) for a pond that follows its set-up, else kSetupStepLimit.

@@ -140,6 +140,12 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   RabbitSpeedBox = new TSpeedBox(this);
   DogSpeedBox = new TSpeedBox(this);
   HungryBox = new QCheckBox(tr("H&ungry dog"), this);
+  CaptureBox = new QDoubleSpinBox(this);
+  CaptureBox->setRange(0, lab::kMaxCaptureDistance);
+  CaptureBox->setSingleStep(0.5);
+  CaptureBox->setDecimals(2);
+  CaptureBox->setSuffix(tr(" px"));
+  CaptureBox->setSpecialValueText(tr("designed rule"));
   PaceBox = new QComboBox(this);
   for (int ms : kPaces) {
     PaceBox->addItem(
@@ -164,6 +170,9 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   Name(DogSpeedBox, tr("Dog speed"),
        tr("Pixels a step: the arrows go from 0 to 10, any whole number may be typed."));
   Name(HungryBox, tr("Hungry dog"), tr("A hungry dog must come closer to catch the rabbit."));
+  Name(CaptureBox, tr("Capture distance"),
+       tr("How near the hungry dog must come to catch the rabbit, in pixels; the designed "
+          "rule is half the dog's speed less the rabbit's, in whole pixels."));
   Name(PaceBox, tr("Pace"), tr("How long each step shows while the chase plays."));
 
   auto* layout = new QVBoxLayout(this);
@@ -183,6 +192,7 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   f->addRow(tr("Lead &angle:"), LeadBox);
   f->addRow(tr("&Dog speed:"), DogSpeedBox);
   f->addRow(QString(), HungryBox);
+  f->addRow(tr("Catch &within:"), CaptureBox);
   f = group(tr("Rabbit"));
   f->addRow(tr("&Path:"), PathBox);
   f->addRow(tr("Headin&g:"), HeadingBox);
@@ -206,7 +216,7 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   for (QComboBox* box : {LawBox, PathBox, RoundingBox}) {
     connect(box, &QComboBox::currentIndexChanged, this, edited);
   }
-  for (QDoubleSpinBox* box : {NavBox, LeadBox, HeadingBox, RadiusBox}) {
+  for (QDoubleSpinBox* box : {NavBox, LeadBox, HeadingBox, RadiusBox, CaptureBox}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, edited);
   }
   for (QSpinBox* box :
@@ -227,8 +237,9 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QWidget*> TChoicePanel::Controls() const {
-  return {ScenarioBox, MiceBox, RatioBox,   LawBox,    NavBox,         LeadBox,     DogSpeedBox,
-          HungryBox,   PathBox, HeadingBox, RadiusBox, RabbitSpeedBox, RoundingBox, PaceBox};
+  return {ScenarioBox, MiceBox,     RatioBox,       LawBox,      NavBox,
+          LeadBox,     DogSpeedBox, HungryBox,      CaptureBox,  PathBox,
+          HeadingBox,  RadiusBox,   RabbitSpeedBox, RoundingBox, PaceBox};
 }
 
 void TChoicePanel::Show(const TChoices& c) {
@@ -247,6 +258,7 @@ void TChoicePanel::Show(const TChoices& c) {
   RabbitSpeedBox->setValue(c.Settings.RabbitSpeed);
   DogSpeedBox->setValue(c.Settings.DogSpeed);
   HungryBox->setChecked(c.Settings.Hungry);
+  CaptureBox->setValue(c.Settings.CaptureDistance.value_or(0));
   for (int i = 0; i < PaceBox->count(); ++i) {
     if (PaceBox->itemData(i).toInt() == c.PaceMs) PaceBox->setCurrentIndex(i);
   }
@@ -266,6 +278,8 @@ void TChoicePanel::ReadInto(TChoices& c) const {
   c.Settings.RabbitSpeed = RabbitSpeedBox->value();
   c.Settings.DogSpeed = DogSpeedBox->value();
   c.Settings.Hungry = HungryBox->isChecked();
+  c.Settings.CaptureDistance.reset();
+  if (CaptureBox->value() > 0) c.Settings.CaptureDistance = CaptureBox->value();
   c.PaceMs = PaceBox->currentData().toInt();
 }
 
@@ -290,6 +304,7 @@ void TChoicePanel::UpdateEnabled() {
                      static_cast<QWidget*>(HungryBox)}) {
     w->setEnabled(labChase);
   }
+  CaptureBox->setEnabled(labChase && HungryBox->isChecked());
   if (!labChase) {
     for (QWidget* w : {static_cast<QWidget*>(NavBox), static_cast<QWidget*>(LeadBox),
                        static_cast<QWidget*>(HeadingBox), static_cast<QWidget*>(RadiusBox)}) {

@@ -43,6 +43,8 @@ class TChoicePanel : public QWidget {
   TSpeedBox* RabbitSpeedBox;
   TSpeedBox* DogSpeedBox;
   QCheckBox* HungryBox;
+  // The hungry dog's capture distance; its least value, 0, stands for the designed rule.
+  QDoubleSpinBox* CaptureBox;
   QComboBox* PaceBox;
 
  signals:

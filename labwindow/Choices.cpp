@@ -95,6 +95,9 @@ TChoices LoadChoices(QSettings& s) {
   c.Settings.RabbitSpeed = Whole(s, "rabbitSpeed", INT32_MIN, INT32_MAX, d.Settings.RabbitSpeed);
   c.Settings.DogSpeed = Whole(s, "dogSpeed", INT32_MIN, INT32_MAX, d.Settings.DogSpeed);
   c.Settings.Hungry = s.value("hungry", d.Settings.Hungry).toBool();
+  // 0, or nothing readable, is the designed rule.
+  if (const double within = Real(s, "captureDistance", 0, lab::kMaxCaptureDistance, 0); within > 0)
+    c.Settings.CaptureDistance = within;
   c.DogAt = Corner(s, "dogAt", d.DogAt);
   c.RabbitAt = Corner(s, "rabbitAt", d.RabbitAt);
   c.HoleAt = Corner(s, "holeAt", d.HoleAt);
@@ -132,6 +135,7 @@ void SaveChoices(QSettings& s, const TChoices& c) {
   s.setValue("rabbitSpeed", c.Settings.RabbitSpeed);
   s.setValue("dogSpeed", c.Settings.DogSpeed);
   s.setValue("hungry", c.Settings.Hungry);
+  s.setValue("captureDistance", c.Settings.CaptureDistance.value_or(0));
   s.setValue("dogAt", c.DogAt);
   s.setValue("rabbitAt", c.RabbitAt);
   s.setValue("holeAt", c.HoleAt);

@@ -248,6 +248,12 @@ void TLabWindow::BuildActions() {
            tr("CSV tables (*.csv)"), [this](const QString& f) { return ExportChaseCsv(f); });
   });
   connect(ExportMapAction, &QAction::triggered, this, [this] {
+    // Said before the file is asked for: there is nothing to save yet.
+    if (!map_) {
+      SetPlaying(false);
+      services_.ShowError(this, tr("Export map as PNG"), NoMapReason());
+      return;
+    }
     Export(tr("Export map as PNG"), QStringLiteral("corvane-lab-map.png"),
            tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportMapPng(f); });
   });
@@ -707,7 +713,7 @@ bool TLabWindow::Failed(const QString& file, const QString& why) {
 
 bool TLabWindow::ExportViewPng(const QString& file) {
   QString why;
-  return WritePng(file, RenderField(Picture()), &why) || Failed(file, why);
+  return WritePng(file, RenderCaptioned(Picture(), PictureCaption()), &why) || Failed(file, why);
 }
 
 bool TLabWindow::ExportViewSvg(const QString& file) {
@@ -720,18 +726,44 @@ bool TLabWindow::ExportChaseCsv(const QString& file) {
   return WriteText(file, record_->Csv(), &why) || Failed(file, why);
 }
 
-bool TLabWindow::ExportMapPng(const QString& file) {
-  if (!map_) {
-    return Failed(file, MapJob->Running()
-                            ? tr("The map is still being computed.")
-                            : tr("There is no map: turn on the outcome map in the View menu."));
+QString TLabWindow::NoMapReason() const {
+  if (MapJob->Running()) return tr("The map is still being computed.");
+  if (record_ && !record_->LabChase()) return tr("This scenario has no outcome map.");
+  return tr("There is no map: turn on the outcome map in the View menu.");
+}
+
+QString TLabWindow::PictureCaption() const {
+  const lab::TLabSettings& s = choices_.Settings;
+  QStringList parts;
+  parts << tr("Corvane Lab: %1").arg(ScenarioTitle(choices_.Scenario));
+  if (record_ && record_->LabChase()) {
+    parts << tr("law %1, path %2, rounding %3")
+                 .arg(Text(lab::LawName(s.Law)), Text(lab::PathName(s.Path)),
+                      Text(lab::RoundingName(s.Rounding)));
+    QString speeds = tr("rabbit %1, dog %2 px a step").arg(s.RabbitSpeed).arg(s.DogSpeed);
+    if (s.Hungry) {
+      speeds += s.CaptureDistance ? tr(", hungry, catching within %1 px").arg(*s.CaptureDistance)
+                                  : tr(", hungry");
+    }
+    parts << speeds;
   }
+  if (record_) {
+    parts << tr("step %1 of %2").arg(step_).arg(record_->LastStep());
+    if (step_ == record_->LastStep()) parts << OutcomeOf(*record_);
+  }
+  return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+bool TLabWindow::ExportMapPng(const QString& file) {
+  if (!map_) return Failed(file, NoMapReason());
   TFieldPicture picture = Picture();
   picture.Overlays.Map = true;
   picture.Overlays.Curve = false;
   picture.Map = map_->Layer;
   QString why;
-  return WritePng(file, RenderField(picture), &why) || Failed(file, why);
+  const QString caption =
+      PictureCaption() + tr(" \u00b7 the outcome map of dog starts %1 px apart").arg(kMapStep);
+  return WritePng(file, RenderCaptioned(picture, caption), &why) || Failed(file, why);
 }
 
 void TLabWindow::ShowHelp() {

@@ -73,6 +73,9 @@ class TLabWindow : public QMainWindow {
   bool ExportViewSvg(const QString& file);
   bool ExportChaseCsv(const QString& file);
   bool ExportMapPng(const QString& file);
+  // What an exported picture says beneath the field: the scenario, the choices, the step shown
+  // and what the chase came to.
+  QString PictureCaption() const;
 
   // Set-up files: every choice and every position. Opening a file that cannot be read, is
   // damaged or is of a newer version tells the user the line at fault and changes nothing; false
@@ -155,6 +158,8 @@ class TLabWindow : public QMainWindow {
   bool Export(const QString& title, const QString& name, const QString& filter,
               const std::function<bool(const QString&)>& write);
   bool Failed(const QString& file, const QString& why);
+  // Why there is no map to export.
+  QString NoMapReason() const;
   QString SuggestedPath(const QString& name) const;
   TFieldPicture Picture() const;
 

@@ -101,8 +101,16 @@ int RunLabMap(const lab::TLabSettings& s, bool overlay, const TLabMapJob& job,
   const std::optional<lab::TCaptureRegion> region = lab::ContinuousCaptureRegion(s, field);
   if (overlay) {
     decoration.Clauses.push_back("magenta: those starts");
-    decoration.Clauses.push_back(region ? "white line: the continuous capture region"
-                                        : "no closed capture region for this law and path");
+    // A region holding every start has no boundary on the map: the caption says so rather than
+    // speak of a line no one can see. The region holds dog centres, the map's pixels corners.
+    const TPoint offset = ShapeCentre({0, 0, field.Dog.Width, field.Dog.Height});
+    const bool covers =
+        region && lab::CaptureRegionCovers(
+                      *region, {double(offset.X), double(offset.Y)},
+                      {double(labMap.Width - 1 + offset.X), double(labMap.Height - 1 + offset.Y)});
+    decoration.Clauses.push_back(!region  ? "no closed capture region for this law and path"
+                                 : covers ? "the continuous capture region covers the whole map"
+                                          : "white line: the continuous capture region");
     decoration.Overlay = [&labMap, region, &field](QPainter& p) {
       p.drawImage(0, 0, DifferingLayer(labMap));
       if (!region) return;

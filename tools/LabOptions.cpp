@@ -249,6 +249,18 @@ bool ReadMan(std::string_view value, TLabOptions& lab, std::string& why) {
   return true;
 }
 
+bool ReadCaptureDistance(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto distance = ParseReal(value, why);
+  if (!distance) return false;
+  lab::TLabSettings probe;
+  probe.CaptureDistance = lab.Settings.CaptureDistance = *distance;
+  if (lab::FirstBadSetting(probe)) {
+    why = "'" + std::string(value) + "' is not above 0 and at most " +
+          Figure(lab::kMaxCaptureDistance);
+  }
+  return why.empty();
+}
+
 void SetTable(TLabOptions& lab) {
   lab.Table = true;
 }
@@ -275,6 +287,7 @@ constexpr TLabOption kLabOptions[] = {
     {"--radius", ReadRadius},
     {"--centre", ReadCentre},
     {"--rounding", ReadRounding},
+    {"--capture-distance", ReadCaptureDistance},
     {"--scenario", ReadScenario},
     {"--ratio", ReadRatio},
     {"--mice", ReadMice},
@@ -344,6 +357,9 @@ void PrintLabUsage(std::ostream& out) {
                 "                     rabbit)\n"
                 "  --rounding %s  how a step lands on pixels\n"
                 "                     (default %s; %s for a scenario)\n"
+                "  --capture-distance D  with --hungry: the dog catches within D pixels\n"
+                "                     (above 0, at most %g; default half the dog's speed less\n"
+                "                     the rabbit's, in whole pixels)\n"
                 "  --csv FILE         a CSV row per step, beside the continuous chase; with\n"
                 "                     --table its rows; with --scenario every animal's track\n"
                 "  --table            every pair of speeds %d to %d, hungry and not, beside the\n"
@@ -371,11 +387,11 @@ void PrintLabUsage(std::ostream& out) {
                 lab::kMaxNavConstant, lab::kDefaultNavConstant, lab::kMinLeadAngleDeg,
                 lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(), path.c_str(),
                 designed.HeadingDeg, lab::kDefaultCircleRadius, roundings.c_str(), rounding.c_str(),
-                scenarioRounding.c_str(), TSpeedRange{}.First, TSpeedRange{}.Last,
-                static_cast<long long>(kMostTableSpeeds), scenarios.c_str(), lab::kDefaultPondRatio,
-                lab::kDefaultFogRatio, lab::kDefaultLakeRatio, lab::kMinMice, lab::kMaxMice,
-                lab::kDefaultMice, lab::kMiceCircumradius, lab::kMaxLions, strategies.c_str(),
-                lab::kDefaultSwerveDistance);
+                scenarioRounding.c_str(), lab::kMaxCaptureDistance, TSpeedRange{}.First,
+                TSpeedRange{}.Last, static_cast<long long>(kMostTableSpeeds), scenarios.c_str(),
+                lab::kDefaultPondRatio, lab::kDefaultFogRatio, lab::kDefaultLakeRatio,
+                lab::kMinMice, lab::kMaxMice, lab::kDefaultMice, lab::kMiceCircumradius,
+                lab::kMaxLions, strategies.c_str(), lab::kDefaultSwerveDistance);
   out << text;
 }
 
@@ -430,7 +446,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     const bool tabled = scenario == TScenario::Lake || scenario == TScenario::Lion;
     for (const std::string_view other :
          {"--law", "--nav-constant", "--lead-angle", "--path", "--radius", "--centre", "--table",
-          "--speeds", "--overlay", "--strategy", "--swerve-distance"}) {
+          "--speeds", "--overlay", "--strategy", "--swerve-distance", "--capture-distance"}) {
       if (lab.Has(other) && !(tabled && other == "--table"))
         return complaint("--scenario", "cannot be used with " + std::string(other));
     }
@@ -538,6 +554,9 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
   }
   if (lab.Has("--speeds") && !lab.Table) return complaint("--speeds", "only goes with --table");
+  if (lab.Has("--capture-distance") && !r.Hungry) {
+    return complaint("--capture-distance", "only goes with --hungry");
+  }
   if (lab.Has("--overlay") && !r.Map) return complaint("--overlay", "only goes with --map");
   if (lab.Table) {
     // The table runs every pair of speeds, hungry and not, from one start, and holds the
@@ -556,7 +575,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
   if (lab.CsvFile == "-" && !r.OnStandardOutput.empty()) {
     return complaint("--csv", "standard output already takes " + r.OnStandardOutput);
   }
-  if (r.Svg && !lab::IsDesigned(s)) {
+  if (r.Svg && (!lab::IsDesigned(s) || s.CaptureDistance)) {
     return complaint("--svg", "draws the designed law, path and rounding only");
   }
   return std::nullopt;

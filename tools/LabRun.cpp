@@ -364,25 +364,6 @@ int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, 
   return kExitDone;
 }
 
-// The animals of a scenario's tracks, in the order the result keeps them.
-std::string TrackName(lab::TScenario scenario, size_t k) {
-  switch (scenario) {
-    case lab::TScenario::Pond:
-      return k == 0 ? "dog" : "duck";
-    case lab::TScenario::Fog:
-      return k == 0 ? "pursuer" : "boat";
-    case lab::TScenario::Mice:
-      return "mouse" + std::to_string(k + 1);
-    case lab::TScenario::Lake:
-      return k == 0 ? "pursuer" : "swimmer";
-    case lab::TScenario::Lion:
-      return k == 0 ? "man" : "lion" + std::to_string(k);
-    case lab::TScenario::Designed:
-      break;
-  }
-  return k == 0 ? "dog" : "rabbit";
-}
-
 // The CSV is written as the scenario runs, a row a step, so that a run of any length holds none
 // of its steps. A scenario that did not come to its end (cut short, or stalled) exits as a chase
 // still running or locked in a cycle does.
@@ -393,16 +374,10 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
   TCsvSink csv(r.Lab.CsvFile, out);
   const auto row = [&](int64_t step, std::span<const TPlanePoint> centres) {
     if (step == 0) {
-      csv << "step";
-      for (size_t k = 0; k < centres.size(); ++k) {
-        csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
-      }
+      csv << lab::ScenarioCsvHeader(scenario, centres.size());
       csv.EndRow();
     }
-    csv << step;
-    for (const TPlanePoint at : centres) {
-      csv << ',' << lab::CsvNumber(at.X) << ',' << lab::CsvNumber(at.Y);
-    }
+    csv << lab::ScenarioCsvRow(step, centres);
     csv.EndRow();
   };
   const lab::TScenarioResult result =
@@ -416,8 +391,8 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
 }  // namespace
 
 bool NeedsLab(const TLabOptions& lab) {
-  return !lab::IsDesigned(lab.Settings) || lab.HasScenario() || lab.Table || !lab.CsvFile.empty() ||
-         lab.Overlay || lab.HasStrategy();
+  return !lab::IsDesigned(lab.Settings) || lab.Settings.CaptureDistance || lab.HasScenario() ||
+         lab.Table || !lab.CsvFile.empty() || lab.Overlay || lab.HasStrategy();
 }
 
 TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings) {
