@@ -185,7 +185,7 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   QFormLayout* f = group(tr("Scenario"));
   f->addRow(tr("S&cenario:"), ScenarioBox);
   f->addRow(tr("&Mice:"), MiceBox);
-  f->addRow(tr("Speed &ratio k:"), RatioBox);
+  f->addRow(tr("Speed ratio &k:"), RatioBox);
   f = group(tr("Dog"));
   f->addRow(tr("Pursuit &law:"), LawBox);
   f->addRow(tr("&N:"), NavBox);

@@ -44,7 +44,7 @@ TPlacePanel::TPlacePanel(QWidget* parent) : QGroupBox(tr("Exact set-up"), parent
   RabbitTop = CornerBox(this, lab::kReachTop, lab::kReachBottom, tr("Rabbit top"));
   HoleLeft = CornerBox(this, lab::kReachLeft, lab::kReachRight, tr("Hole left"));
   HoleTop = CornerBox(this, lab::kReachTop, lab::kReachBottom, tr("Hole top"));
-  OwnCentre = new QCheckBox(tr("O&wn centre:"), this);
+  OwnCentre = new QCheckBox(tr("Own cent&re:"), this);
   Describe(OwnCentre, tr("Own circle centre"),
            tr("Off: the circle's centre is its radius due west of the rabbit's start."));
   CentreX = new QDoubleSpinBox(this);

@@ -4,6 +4,7 @@
 #include "LabRun.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -182,12 +183,21 @@ int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream&
   lab::TContinuousChase ideal;
   if (csv.Wanted() || r.Compare) ideal = lab::IntegrateContinuous(s, field, double(horizon));
   const auto csvRow = [&](int64_t step, const lab::TLabStep& at) {
-    csv << lab::ChaseCsvRow(step, at, s, ideal);
+    if (r.CsvAs) {
+      const std::array<TPlanePoint, 2> centres{at.State.Dog, at.State.Rabbit};
+      csv << lab::ScenarioCsvRow(step, centres);
+    } else {
+      csv << lab::ChaseCsvRow(step, at, s, ideal);
+    }
     csv.EndRow();
   };
   if (r.Trace) report << kTraceHeader;
   if (csv.Wanted()) {
-    csv << lab::ChaseCsvHeader();
+    if (r.CsvAs) {
+      csv << lab::ScenarioCsvHeader(*r.CsvAs, 2);
+    } else {
+      csv << lab::ChaseCsvHeader();
+    }
     csv.EndRow();
     lab::TLabStep start;
     start.State = lab::BeginLabChase(s, field);

@@ -35,6 +35,9 @@ struct TLabRunRequest {
   // The whole start of a single chase, as a set-up file places every piece; empty: the
   // designed field with the dog at DogAt.
   std::optional<TChaseField> Start = {};
+  // A single chase whose CSV is a scenario's table (a pond that follows its own set-up), written
+  // as that scenario writes it; empty: the lab chase's own columns.
+  std::optional<lab::TScenario> CsvAs = {};
 };
 
 // Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a

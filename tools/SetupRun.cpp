@@ -45,9 +45,11 @@ int RunSetup(const TSetupRunRequest& r, std::ostream& out, std::ostream& err) {
   if (lab::RunsAsScenario(setup)) labOptions.Scenario = setup.Scenario;
   const TChaseSettings speeds{setup.Settings.RabbitSpeed, setup.Settings.DogSpeed,
                               setup.Settings.Hungry};
-  const TLabRunRequest request{
+  TLabRunRequest request{
       labOptions, speeds, setup.DogAt,           r.MaxSteps, r.Trace, r.Compare, {}, 1, 1, nullptr,
       {},         {},     lab::SetupField(setup)};
+  // A pond that follows its own set-up writes the pond's table, as the Lab's CSV of it is.
+  if (lab::FollowsPond(setup)) request.CsvAs = lab::TScenario::Pond;
   const int code = RunLab(request, out, err);
   if (code == kExitWriteFailed || !lab::FollowsPond(setup)) return code;
   std::ostream& report = r.CsvFile == "-" ? err : out;
