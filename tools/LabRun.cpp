@@ -429,7 +429,7 @@ int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
     if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
     if (r.Map.Given()) {
       return RunLabMap(s, r.Lab.Overlay,
-                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures, r.ProgressNote},
+                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.Pictures, r.ProgressNote},
                        r.Map, out, err);
     }
     if (r.Lab.Table) return RunTable(r, s, out, err);

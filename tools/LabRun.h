@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "ChasePictures.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
 #include "LabOptions.h"
@@ -25,12 +26,12 @@ struct TLabRunRequest {
   int32_t MaxSteps = 100000;
   bool Trace = false;
   bool Compare = false;
-  TFileOption Map;                      // not given: no map
-  int32_t Step = 1;                     // the map's
-  unsigned Threads = 1;                 // the map's and the table's
-  std::ostream* Progress = nullptr;     // the map's progress line, on a terminal only
-  std::function<void()> StartPictures;  // makes ready what drawing the map needs
-  std::string ProgressNote;             // ends the map's progress line (TMapProgress)
+  TFileOption Map;                     // not given: no map
+  int32_t Step = 1;                    // the map's
+  unsigned Threads = 1;                // the map's and the table's
+  std::ostream* Progress = nullptr;    // the map's progress line, on a terminal only
+  TChasePictures* Pictures = nullptr;  // draws the map; none in a build without pictures
+  std::string ProgressNote;            // ends the map's progress line (TMapProgress)
 };
 
 // Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a
