@@ -13,6 +13,8 @@
 #include <thread>
 #include <utility>
 
+#include "JoiningThread.h"
+
 namespace corvane {
 
 TPursuitStart IdealStart(const TChaseField& f, const TChaseSettings& s) {
@@ -97,9 +99,9 @@ void ComputeWhilePicturesStart(const std::function<void()>& compute, TChasePictu
     compute();
     return;
   }
-  std::jthread worker;
+  TJoiningThread worker;
   try {
-    worker = std::jthread(compute);
+    worker = TJoiningThread(compute);
   } catch (const std::system_error&) {
   }
   pictures->Start();
