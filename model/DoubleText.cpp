@@ -59,7 +59,7 @@ std::string ShortestTextByPrintf(double v) {
   }
   std::snprintf(text, sizeof text, "%.*e", precision - 1, v);
   // text is [-]d[.ddd]e(+|-)XX: split into sign, digits and exponent.
-  const std::string scientific(text);
+  std::string scientific(text);
   const bool negative = scientific[0] == '-';
   const size_t e = scientific.find('e');
   std::string digits;
@@ -77,7 +77,7 @@ std::string ShortestTextByPrintf(double v) {
   std::string fixed;
   if (exponent >= count - 1) {
     // A whole number: its every digit, exact, as printf's %f writes it.
-    std::snprintf(text, sizeof text, "%.0f", std::abs(v));
+    std::snprintf(text, sizeof text, "%.0f", std::fabs(v));
     fixed = text;
   } else if (exponent >= 0) {
     fixed = digits.substr(0, static_cast<size_t>(exponent) + 1) + '.' +

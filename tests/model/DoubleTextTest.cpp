@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -110,7 +111,8 @@ TEST_P(ReadDoubleTest, IsWhatFromCharsReads) {
   const std::optional<double> got = ReadDoubleByStrtod(text);
   ASSERT_EQ(got.has_value(), want.has_value()) << text;
   if (want) {
-    EXPECT_EQ(std::memcmp(&*got, &*want, sizeof(double)), 0) << text;
+    // Bit for bit: the sign of a zero too.
+    EXPECT_EQ(std::bit_cast<uint64_t>(*got), std::bit_cast<uint64_t>(*want)) << text;
   }
   EXPECT_EQ(ReadDouble(text), want);
 }
