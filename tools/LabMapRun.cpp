@@ -3,12 +3,9 @@
 
 #include "LabMapRun.h"
 
-#include <algorithm>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "ChaseExplore.h"
 #include "ChaseReport.h"
