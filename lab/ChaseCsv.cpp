@@ -3,8 +3,9 @@
 
 #include "ChaseCsv.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "DoubleText.h"
 
 namespace corvane::lab {
 
@@ -14,9 +15,7 @@ std::string_view ChaseCsvHeader() {
 }
 
 std::string CsvNumber(double v) {
-  char text[40];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return ec == std::errc() ? std::string(text, end) : std::string("nan");
+  return ShortestText(v);
 }
 
 namespace {

@@ -92,8 +92,7 @@ class TContinuousLaw {
 class TSafety {
  public:
   TSafety(const TLabSettings& s, const TChaseField& start, const TContinuousLaw& law)
-      : S_(s),
-        Hole_(start.Hole),
+      : Hole_(start.Hole),
         Law_(law),
         ByLine_(s.Path == TRabbitPath::North && SafeByDesignedLine(start)) {
     if (ByLine_) {
@@ -123,7 +122,6 @@ class TSafety {
   }
 
  private:
-  const TLabSettings& S_;
   TShapeBounds Hole_;
   const TContinuousLaw& Law_;
   bool ByLine_;

@@ -14,7 +14,6 @@
 
 #include "ArgumentValues.h"
 #include "ChaseExplore.h"
-#include "ChaseImages.h"
 #include "ChaseReport.h"
 #include "CycleWatch.h"
 #include "FileOption.h"
@@ -416,6 +415,11 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     out << "corvane-chase " << kVersion << "\n";
     return kExitDone;
   }
+  if (host.Pictures == nullptr && (options.Map.Given() || options.Svg.Given())) {
+    err << "corvane-chase: " << (options.Map.Given() ? "--map" : "--svg")
+        << ": this build has no pictures\n";
+    return kExitBadArgs;
+  }
   std::ostream& report = options.FileOnStandardOutput() ? err : out;
   // A file on standard output that did not get there stops the run, as a lost report does.
   const auto writeFile = [&out, &err](const TFileOption& file, std::string_view bytes) {
@@ -447,25 +451,16 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     // says otherwise.
     const int32_t maxSteps =
         options.Map.Given() && !options.MaxStepsGiven ? lab::kLabMapDefaultSteps : options.MaxSteps;
-    return RunLab({options.Lab,
-                   options.Settings,
-                   options.DogAt,
-                   maxSteps,
-                   options.Trace,
-                   options.Compare,
-                   options.Map,
-                   options.Step,
-                   threads,
-                   progress,
-                   host.StartPictures,
-                   progressNote,
-                   {}},
-                  out, err);
+    return RunLab(
+        {options.Lab, options.Settings, options.DogAt, maxSteps, options.Trace, options.Compare,
+         options.Map, options.Step, threads, progress, host.Pictures, progressNote},
+        out, err);
   }
   if (options.Map.Given()) {
     const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,
-                                 progress, host.StartPictures, progressNote);
-    if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
+                                 progress, host.Pictures, progressNote);
+    if (!writeFile(options.Map, host.Pictures->MapPng(run.Map, options.Settings, nullptr)))
+      return kExitWriteFailed;
     PrintMapSummary(report, run);
     return kExitDone;
   }
@@ -512,7 +507,8 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     field = at.Field;
   }
   if (trace && !rows.Flush()) throw TOutputLost{};
-  if (keepTrail && !writeFile(options.Svg, PursuitSvg(trail, end.Steps, rabbitDrawn, ideal))) {
+  if (keepTrail &&
+      !writeFile(options.Svg, host.Pictures->TrailSvg(trail, end.Steps, rabbitDrawn, ideal))) {
     return kExitWriteFailed;
   }
   if (end.Outcome) PrintMessage(report, ChaseOutcomeMessage(*end.Outcome));

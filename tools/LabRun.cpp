@@ -102,8 +102,8 @@ class TCsvSink {
   // Ends a row; a standard output or a file that fails stops the run.
   void EndRow() {
     Row << '\n';
-    if (Writer) Writer->Write(Row.view());
-    Row.str({});
+    if (Writer) Writer->Write(RowText.Written());
+    RowText.str({});
     if (File.ToStandardOutput() && !Out) throw TOutputLost{};
     if (Writer && Writer->Failed()) {
       std::ostringstream why;
@@ -118,7 +118,13 @@ class TCsvSink {
   TFileOption File;
   std::ostream& Out;
   std::optional<TFileOptionWriter> Writer;  // empty when no CSV is asked for
-  std::ostringstream Row;
+  // The row so far, read in place (std::ostringstream::view is not in every library yet).
+  class TRowText : public std::stringbuf {
+   public:
+    std::string_view Written() const { return {pbase(), static_cast<size_t>(pptr() - pbase())}; }
+  };
+  TRowText RowText;
+  std::ostream Row{&RowText};
 };
 
 std::string Figure2(double v) {
@@ -421,7 +427,7 @@ int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
     if (r.Lab.HasStrategy()) return RunStrategy(r.Lab, s, r.DogAt, r.MaxSteps, out);
     if (r.Map.Given()) {
       return RunLabMap(s, r.Lab.Overlay,
-                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures, r.ProgressNote},
+                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.Pictures, r.ProgressNote},
                        r.Map, out, err);
     }
     if (r.Lab.Table) return RunTable(r, s, out, err);

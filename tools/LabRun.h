@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "ChasePictures.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
 #include "LabOptions.h"
@@ -26,12 +27,12 @@ struct TLabRunRequest {
   int32_t MaxSteps = 100000;
   bool Trace = false;
   bool Compare = false;
-  TFileOption Map;                      // not given: no map
-  int32_t Step = 1;                     // the map's
-  unsigned Threads = 1;                 // the map's and the table's
-  std::ostream* Progress = nullptr;     // the map's progress line, on a terminal only
-  std::function<void()> StartPictures;  // makes ready what drawing the map needs
-  std::string ProgressNote;             // ends the map's progress line (TMapProgress)
+  TFileOption Map;                     // not given: no map
+  int32_t Step = 1;                    // the map's
+  unsigned Threads = 1;                // the map's and the table's
+  std::ostream* Progress = nullptr;    // the map's progress line, on a terminal only
+  TChasePictures* Pictures = nullptr;  // draws the map; none in a build without pictures
+  std::string ProgressNote;            // ends the map's progress line (TMapProgress)
   // The whole start of a single chase, as a set-up file places every piece; empty: the
   // designed field with the dog at DogAt.
   std::optional<TChaseField> Start = {};

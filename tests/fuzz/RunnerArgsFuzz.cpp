@@ -6,16 +6,12 @@
 // code 2, and (under the sanitizers) stay free of undefined behaviour. The first byte chooses how
 // far it goes: odd inputs are only read (after -h, which still checks the rest), even ones are
 // also run, with a short step limit, unless they would write a file or draw a map. The runner is
-// handed the host the real program hands it (corvane_chase_main.cpp), so that whatever a line
-// runs finds what it would find there: a fault is the runner's, never the harness's. What follows
-// a NUL byte is a set-up file's text, written to a file of the harness's own whose path stands
-// for every word "@SETUP" (as in "--setup=@SETUP"), so that --setup's reader is fuzzed through the
-// runner too.
+// handed the host the real program hands it (corvane_chase_pictures_main.cpp), so that whatever a
+// line runs finds what it would find there: a fault is the runner's, never the harness's. What
+// follows a NUL byte is a set-up file's text, written to a file of the harness's own whose path
+// stands for every word "@SETUP" (as in "--setup=@SETUP"), so that --setup's reader is fuzzed
+// through the runner too.
 
-#include <QGuiApplication>
-#include <QtGlobal>
-
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +23,7 @@
 #include <unistd.h>
 
 #include "ChaseCli.h"
+#include "QtChasePictures.h"
 
 namespace {
 
@@ -55,18 +52,11 @@ bool Heavy(const std::vector<std::string>& words) {
   return false;
 }
 
-// The application object a picture needs, made as the real program makes it: offscreen, once,
-// on the first call, with the report's numbers written the one way. It lives to the end of the
-// process, as the program's does.
-void StartPictures() {
-  static QGuiApplication* app = nullptr;
-  if (app != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "corvane-chase";
-  static char* argv[] = {name, nullptr};
-  app = new QGuiApplication(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
+// The pictures as the real program draws them: its application object is made offscreen, once, on
+// the first picture, and lives to the end of the process, as the program's does.
+corvane::TChasePictures* Pictures() {
+  static auto* const pictures = new corvane::TQtChasePictures("corvane-chase");
+  return pictures;
 }
 
 // The harness's set-up file, in a folder of its own made on the first call (removed by the
@@ -125,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::ostringstream out;
   std::ostringstream err;
-  const corvane::TRunnerHost host{1, false, StartPictures};
+  const corvane::TRunnerHost host{1, false, Pictures()};
   const int code = corvane::RunChaseCli(args, out, err, host);
   CHECK(code == corvane::kExitDone || code == corvane::kExitBadArgs ||
         code == corvane::kExitStepLimit || code == corvane::kExitWriteFailed);
