@@ -10,6 +10,7 @@
 #include <span>
 #include <type_traits>
 
+#include "DoubleText.h"
 #include "HeadlessChase.h"
 #include "LabChase.h"
 #include "Lion.h"
@@ -35,9 +36,7 @@ std::string Quoted(std::string_view s) {
 
 // The shortest decimal that reads back as the same double.
 std::string Number(double v) {
-  std::array<char, 32> text{};
-  const auto r = std::to_chars(text.data(), text.data() + text.size(), v);
-  return std::string(text.data(), r.ptr);
+  return ShortestText(v);
 }
 
 std::optional<int32_t> Whole(std::string_view text, std::string& why) {
@@ -55,9 +54,8 @@ std::optional<int32_t> Whole(std::string_view text, std::string& why) {
 }
 
 std::optional<double> Real(std::string_view text, std::string& why) {
-  double v = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) {
+  const std::optional<double> v = ReadDouble(text);
+  if (!v || !std::isfinite(*v)) {
     why = Quoted(text) + " is not a finite number";
     return std::nullopt;
   }
