@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "DeathTestStyle.h"
 #include "NamedCase.h"
 #include "ThreadShare.h"
 
@@ -98,7 +99,7 @@ constexpr bool kUnderAddressSanitizer = false;
 TEST(ShareAmongThreadsLimit, ThreadsThatCannotStartAreDoneWithout) {
   if (kUnderAddressSanitizer)
     GTEST_SKIP() << "the sanitizer's shadow memory cannot live in a limit";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GTEST_FLAG_SET(death_test_style, testing::kDeathTestStyle);
   EXPECT_EXIT(ShareUnderAnAddressLimit(), ::testing::ExitedWithCode(0), "");
 }
 

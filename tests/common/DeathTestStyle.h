@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The death-test style of the tests whose child must not inherit a parent's threads' locks:
+// "threadsafe", which starts the child by running the test program afresh. Under a user-mode
+// emulator (a cross build's tests, CORVANE_TESTS_EMULATED) the program cannot run itself, since
+// the kernel does not know its architecture; there the child is forked ("fast"), which is sound
+// as these tests' parents start no threads of their own before the death test.
+
+namespace corvane::testing {
+
+#if defined(CORVANE_TESTS_EMULATED)
+inline constexpr const char* kDeathTestStyle = "fast";
+#else
+inline constexpr const char* kDeathTestStyle = "threadsafe";
+#endif
+
+}  // namespace corvane::testing
