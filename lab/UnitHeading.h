@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "DoubleDouble.h"
 #include "PursuitCurve.h"
 
 namespace corvane::lab {
@@ -21,30 +22,40 @@ namespace unit_heading {
 inline constexpr int kSteps = 128;  // table entries a half turn
 using TTable = std::array<TPlanePoint, 2 * kSteps + 1>;
 
-// cos x and sin x for 0 <= x <= pi/4 by their series in extended precision (the first term left
-// out is under 1e-20).
-constexpr TPlanePoint OctantCosSin(long double x) {
-  long double c = 0;
-  long double s = 0;
-  long double term = 1;  // x^n / n!
+// pi as a sum of two doubles: the double nearest pi and the double nearest what it leaves.
+inline constexpr TDoubleDouble kPi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+
+// cos x and sin x for 0 <= x <= pi/4 by their series in two doubles (the first term left out is
+// under 1e-20, each term's roundings near 2^-106 of it), each rounded once to double at the end.
+constexpr TPlanePoint OctantCosSin(TDoubleDouble x) {
+  TDoubleDouble c;
+  TDoubleDouble s;
+  TDoubleDouble term{1, 0};  // x^n / n!
   for (int n = 0; n <= 26; ++n) {
     switch (n % 4) {
       case 0:
-        c += term;
+        c = c + term;
         break;
       case 1:
-        s += term;
+        s = s + term;
         break;
       case 2:
-        c -= term;
+        c = c - term;
         break;
       case 3:
-        s -= term;
+        s = s - term;
         break;
     }
-    term = term * x / (n + 1);
+    term = term * x / TDoubleDouble{static_cast<double>(n + 1), 0};
   }
-  return {static_cast<double>(c), static_cast<double>(s)};
+  return {ToDouble(c), ToDouble(s)};
+}
+
+// k pi / kSteps for 0 <= k <= kSteps / 4: the product is exact in two doubles but for pi's own
+// tail, and kSteps is a power of two.
+constexpr TDoubleDouble StepAngle(int k) {
+  return kPi * TDoubleDouble{static_cast<double>(k), 0} *
+         TDoubleDouble{1.0 / static_cast<double>(kSteps), 0};
 }
 
 // cos and sin of j pi / kSteps for |j| <= kSteps, each rounded once: the angle is brought into
@@ -55,9 +66,9 @@ constexpr TPlanePoint TableEntry(int j) {
   const int fold = a > quarter ? kSteps - a : a;  // cos(pi - x) = -cos x, sin(pi - x) = sin x
   TPlanePoint p;
   if (fold <= quarter / 2) {
-    p = OctantCosSin(fold * std::numbers::pi_v<long double> / kSteps);
+    p = OctantCosSin(StepAngle(fold));
   } else {
-    const TPlanePoint q = OctantCosSin((quarter - fold) * std::numbers::pi_v<long double> / kSteps);
+    const TPlanePoint q = OctantCosSin(StepAngle(quarter - fold));
     p = {q.Y, q.X};  // cos(pi/2 - x) = sin x
   }
   if (a > quarter) p.X = -p.X;
