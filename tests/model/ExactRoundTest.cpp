@@ -11,15 +11,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "DogStep.h"
 #include "ExactRound.h"
+#include "KeptResults.h"
 #include "NamedCase.h"
 #include "Wide128.h"
 
@@ -57,32 +56,10 @@ template <typename W>
                                        << " is not the nearest root of " << n;
 }
 
-// The x87 results kept for the targets without the format: "KEY = VALUE" lines, # comments.
-const std::map<std::string, std::string>& KeptX87Results() {
-  static const std::map<std::string, std::string> kept = [] {
-    std::map<std::string, std::string> m;
-    std::ifstream in(CORVANE_X87_RESULTS);
-    std::string line;
-    while (std::getline(in, line)) {
-      const auto eq = line.find(" = ");
-      if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
-      m[line.substr(0, eq)] = line.substr(eq + 3);
-    }
-    return m;
-  }();
-  return kept;
-}
-
-// Whether the kept x87 result for key is value (on amd64, value is the x87 format's own result,
-// and a missing or stale line fails with the line to keep).
+// The x87 results kept for the targets without the format.
 ::testing::AssertionResult KeptAs(const std::string& key, const std::string& value) {
-  const auto& kept = KeptX87Results();
-  const auto it = kept.find(key);
-  if (it != kept.end() && it->second == value) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << (it == kept.end() ? "no kept result" : "kept " + it->second) << " in "
-         << CORVANE_X87_RESULTS << "; the x87 result is\n"
-         << key << " = " << value;
+  static const testing::TKeptResults kept(CORVANE_X87_RESULTS);
+  return kept.KeptAs(key, value);
 }
 
 std::string RootKey(uint64_t n) {
@@ -100,21 +77,7 @@ std::string StepValue(TWholeStep s) {
   return std::to_string(s.X) + " " + std::to_string(s.Y);
 }
 
-// FNV-1a over the steps' components: the drawn steps are kept as one digest.
-struct TDigest {
-  uint64_t H = 0xcbf29ce484222325u;
-  void Add(int64_t v) {
-    for (int i = 0; i != 8; ++i) {
-      H ^= (static_cast<uint64_t>(v) >> (8 * i)) & 0xFF;
-      H *= 0x100000001b3u;
-    }
-  }
-  std::string Hex() const {
-    std::ostringstream out;
-    out << std::hex << H;
-    return out.str();
-  }
-};
+using testing::TDigest;
 
 #if CORVANE_HAS_X87
 long double ValueOf(TRoundedRoot r) {
