@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Hypot.h"
+
 namespace corvane::lab {
 
 std::string_view ChaseCsvHeader() {
@@ -30,7 +32,7 @@ std::string Row(int64_t step, TPlanePoint rabbit, TPlanePoint dog, const std::st
     for (double v : {idealRabbit->X, idealRabbit->Y, idealDog->X, idealDog->Y}) {
       row += ',' + CsvNumber(v);
     }
-    row += ',' + CsvNumber(std::hypot(idealDog->X - idealRabbit->X, idealDog->Y - idealRabbit->Y));
+    row += ',' + CsvNumber(Hypot(idealDog->X - idealRabbit->X, idealDog->Y - idealRabbit->Y));
   } else {
     row += ",,,,,";
   }

@@ -13,6 +13,7 @@
 
 #include "Continuous.h"
 #include "HeadlessChase.h"
+#include "Hypot.h"
 
 namespace corvane::lab {
 namespace {
@@ -36,7 +37,7 @@ constexpr std::array<TScenario, 4> kScenarioValues{TScenario::Designed, TScenari
                                                    TScenario::Fog, TScenario::Mice};
 
 double Distance(TPlanePoint a, TPlanePoint b) {
-  return std::hypot(a.X - b.X, a.Y - b.Y);
+  return Hypot(a.X - b.X, a.Y - b.Y);
 }
 
 // The field with the dog's and the rabbit's centres where they are asked for.
