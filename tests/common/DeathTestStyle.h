@@ -7,13 +7,16 @@
 // "threadsafe", which starts the child by running the test program afresh. Under a user-mode
 // emulator (a cross build's tests, CORVANE_TESTS_EMULATED) the program cannot run itself, since
 // the kernel does not know its architecture; there the child is forked ("fast"), which is sound
-// as these tests' parents start no threads of their own before the death test.
+// as these tests' parents start no threads of their own before the death test. kUnderEmulator
+// tells the few tests of the process's own limits that the emulator does not apply them.
 
 namespace corvane::testing {
 
 #if defined(CORVANE_TESTS_EMULATED)
+inline constexpr bool kUnderEmulator = true;
 inline constexpr const char* kDeathTestStyle = "fast";
 #else
+inline constexpr bool kUnderEmulator = false;
 inline constexpr const char* kDeathTestStyle = "threadsafe";
 #endif
 

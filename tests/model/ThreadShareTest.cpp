@@ -99,6 +99,8 @@ constexpr bool kUnderAddressSanitizer = false;
 TEST(ShareAmongThreadsLimit, ThreadsThatCannotStartAreDoneWithout) {
   if (kUnderAddressSanitizer)
     GTEST_SKIP() << "the sanitizer's shadow memory cannot live in a limit";
+  if (testing::kUnderEmulator)
+    GTEST_SKIP() << "qemu-user ignores an address-space limit (it would bound its own mappings)";
   GTEST_FLAG_SET(death_test_style, testing::kDeathTestStyle);
   EXPECT_EXIT(ShareUnderAnAddressLimit(), ::testing::ExitedWithCode(0), "");
 }
