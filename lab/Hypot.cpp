@@ -18,17 +18,33 @@ double Hypot(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) return x + y;
   if (x < y) std::swap(x, y);
   if (y == 0) return x;
-  // x scaled into [1, 2), y with it (a y that falls below the normal range by this is under
-  // 2^-1022 of x, far below the last bit of the result).
-  const int e = std::ilogb(x);
-  const double sx = std::ldexp(x, -e);
-  const double sy = std::ldexp(y, -e);
-  const TDoubleDouble n = double_double::TwoProduct(sx, sx) + double_double::TwoProduct(sy, sy);
-  const double root = std::sqrt(n.Hi);
-  // One Newton step from the double root: r = root + (n - root^2) / (2 root), in two doubles.
-  const TDoubleDouble r = TDoubleDouble{root, 0} +
-                          (n - double_double::TwoProduct(root, root)) / TDoubleDouble{2 * root, 0};
-  return std::ldexp(ToDouble(r), e);
+  // Far from 1 both parts are scaled by 2^-+600 (exactly), so that the squares and their errors
+  // neither overflow nor fall below the normal range. A y that falls below it by this is under
+  // 2^-900 of x, far below the last bit of the result.
+  double back = 1;
+  if (x > 0x1p450) {
+    x *= 0x1p-600;
+    y *= 0x1p-600;
+    back = 0x1p600;
+  } else if (x < 0x1p-450) {
+    x *= 0x1p600;
+    y *= 0x1p600;
+    back = 0x1p-600;
+  }
+  // n = x^2 + y^2 as hi + lo, within 2^-104 of it.
+  const TDoubleDouble xx = double_double::TwoProduct(x, x);
+  const TDoubleDouble yy = double_double::TwoProduct(y, y);
+  const TDoubleDouble sum = double_double::TwoSum(xx.Hi, yy.Hi);
+  const double hi = sum.Hi;
+  const double lo = sum.Lo + (xx.Lo + yy.Lo);
+  // One Newton step from the double root: r = root + (n - root^2) / (2 root). root^2 lies within
+  // a unit of hi, so hi - root^2's high part is exact; the step is under a unit of root, and its
+  // own error under 2^-50 of it, so the sum rounds as the true root does but within 2^-50 of a
+  // unit of a tie.
+  const double root = std::sqrt(hi);
+  const TDoubleDouble square = double_double::TwoProduct(root, root);
+  const double step = (((hi - square.Hi) - square.Lo) + lo) / (2 * root);
+  return (root + step) * back;
 }
 
 }  // namespace corvane::lab
