@@ -36,8 +36,9 @@ targets=(corvane_model_tests corvane_fastchase_tests corvane_stop_tests corvane_
 golden_cases() {
   local build=$1
   shift
-  local runner=$build/tools/corvane-chase
-  [[ -x $runner ]] || {
+  local runner
+  runner=$(find "$build" -name corvane-chase -type f -perm -u+x -print -quit)
+  [[ -n $runner ]] || {
     echo "golden: no runner in this build (it needs the runner's text core without Qt)"
     return 0
   }
