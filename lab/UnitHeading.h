@@ -58,17 +58,26 @@ constexpr TDoubleDouble StepAngle(int k) {
          TDoubleDouble{1.0 / static_cast<double>(kSteps), 0};
 }
 
+// cos and sin of k pi / kSteps for 0 <= k <= kSteps / 4, the first octant: each summed once
+// (a constant expression's steps are few enough for every compiler so).
+using TOctant = std::array<TPlanePoint, kSteps / 4 + 1>;
+constexpr TOctant MakeOctant() {
+  TOctant o{};
+  for (size_t k = 0; k != o.size(); ++k) o[k] = OctantCosSin(StepAngle(static_cast<int>(k)));
+  return o;
+}
+
 // cos and sin of j pi / kSteps for |j| <= kSteps, each rounded once: the angle is brought into
 // the first octant by exact identities on j, so the series never sums large terms.
-constexpr TPlanePoint TableEntry(int j) {
+constexpr TPlanePoint TableEntry(const TOctant& octant, int j) {
   const int a = j < 0 ? -j : j;
   const int quarter = kSteps / 2;
   const int fold = a > quarter ? kSteps - a : a;  // cos(pi - x) = -cos x, sin(pi - x) = sin x
   TPlanePoint p;
   if (fold <= quarter / 2) {
-    p = OctantCosSin(StepAngle(fold));
+    p = octant[static_cast<size_t>(fold)];
   } else {
-    const TPlanePoint q = OctantCosSin(StepAngle(quarter - fold));
+    const TPlanePoint q = octant[static_cast<size_t>(quarter - fold)];
     p = {q.Y, q.X};  // cos(pi/2 - x) = sin x
   }
   if (a > quarter) p.X = -p.X;
@@ -77,10 +86,11 @@ constexpr TPlanePoint TableEntry(int j) {
 }
 
 constexpr TTable MakeTable() {
+  const TOctant octant = MakeOctant();
   TTable t{};
   for (int j = -kSteps; j <= kSteps; ++j) {
     const int index = j + kSteps;
-    t[static_cast<size_t>(index)] = TableEntry(j);
+    t[static_cast<size_t>(index)] = TableEntry(octant, j);
   }
   return t;
 }

@@ -115,7 +115,8 @@ TEST(UnitHeadingTable, IsTheSeriesSummedInTheX87Format) {
   constexpr int kSteps = unit_heading::kSteps;
   for (int k = 0; k <= kSteps / 4; ++k) {
     const TPlanePoint x87 = X87OctantCosSin(k * std::numbers::pi_v<long double> / kSteps);
-    const TPlanePoint entry = unit_heading::kTable[static_cast<size_t>(kSteps + k)];
+    const TPlanePoint entry =
+        unit_heading::kTable[static_cast<size_t>(kSteps) + static_cast<size_t>(k)];
     EXPECT_EQ(entry.X, x87.X) << "cos of " << k << " pi/" << kSteps;
     EXPECT_EQ(entry.Y, x87.Y) << "sin of " << k << " pi/" << kSteps;
   }
