@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "DeathTestStyle.h"
 #include "HeadlessChase.h"
 #include "LabChase.h"
 #include "NamedCase.h"
+#include "UnderEmulator.h"
 
 namespace corvane::lab {
 namespace {

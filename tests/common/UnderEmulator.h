@@ -3,6 +3,9 @@
 
 #pragma once
 
+// What the tests must know of running under a user-mode emulator (a cross build's tests,
+// CORVANE_TESTS_EMULATED), which cannot do all a kernel of the target's architecture does.
+//
 // The death-test style of the tests whose child must not inherit a parent's threads' locks:
 // "threadsafe", which starts the child by running the test program afresh. Under a user-mode
 // emulator (a cross build's tests, CORVANE_TESTS_EMULATED) the program cannot run itself, since
@@ -18,6 +21,14 @@ inline constexpr const char* kDeathTestStyle = "fast";
 #else
 inline constexpr bool kUnderEmulator = false;
 inline constexpr const char* kDeathTestStyle = "threadsafe";
+#endif
+
+// Debian 12's qemu-i386 (7.2) never returns from starting a second thread of a program, however
+// plain; the tests that must start threads say so and skip there.
+#if defined(CORVANE_TESTS_EMULATED) && defined(__i386__)
+inline constexpr bool kEmulatorStartsThreads = false;
+#else
+inline constexpr bool kEmulatorStartsThreads = true;
 #endif
 
 }  // namespace corvane::testing
