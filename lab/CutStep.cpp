@@ -31,10 +31,25 @@ int64_t Cut(TDoubleDouble q) {
   return k;
 }
 
-// d * speed / r in two doubles, r the root of n.
-int64_t CutQuotient(double d, int32_t speed, TDoubleDouble r) {
-  const TDoubleDouble product = double_double::TwoProduct(d, static_cast<double>(speed));
-  return Cut(product / r);
+// v rounded to the nearest number with a 64-bit significand, ties to even, as the x87 format
+// rounds each operation: v's Hi keeps its 53 bits and Lo is rounded to the 11 bits below them
+// (to 12 where v lies just below a power of two Hi, in the finer binade). Hi's bits make an even
+// number of 64-bit units, so rounding Lo's units to even rounds the significand to even. For a
+// normalised v of normal size.
+TDoubleDouble RoundTo64Bits(TDoubleDouble v) {
+  if (v.Lo == 0) return v;
+  const int e = std::ilogb(v.Hi);
+  double unit = std::ldexp(1.0, e - 63);
+  if (std::fabs(v.Hi) == std::ldexp(1.0, e) && (v.Lo < 0) != (v.Hi < 0)) unit /= 2;
+  const double units = std::nearbyint(v.Lo / unit);  // exact division by a power of two
+  return double_double::TwoSum(v.Hi, units * unit);
+}
+
+// The root of n to about 106 bits: the double root and one Newton step in two doubles.
+TDoubleDouble Root(TDoubleDouble n) {
+  const double root = std::sqrt(n.Hi);
+  return TDoubleDouble{root, 0} +
+         (n - double_double::TwoProduct(root, root)) / TDoubleDouble{2 * root, 0};
 }
 
 }  // namespace
@@ -45,8 +60,7 @@ TWholeStep CutStepAlong(double dx, double dy, int32_t speed) {
     const double r = std::sqrt(dx * dx + dy * dy);
     return {CutSaturated(dx * speed / r), CutSaturated(dy * speed / r)};
   }
-  if (dx == 0) return {0, dy > 0 ? full : -full};
-  if (dy == 0) return {dx > 0 ? full : -full, 0};
+  if (dx == 0 && dy == 0) return {0, 0};
   // Scaled so that the larger component lies in [2^30, 2^31): the quotients do not change, and
   // the scaling is exact unless it takes the smaller one below the normal range (checked).
   const int scale = 30 - std::max(std::ilogb(dx), std::ilogb(dy));
@@ -54,15 +68,22 @@ TWholeStep CutStepAlong(double dx, double dy, int32_t speed) {
   const double y = std::ldexp(dy, scale);
   const bool exact = std::ldexp(x, -scale) == dx && std::ldexp(y, -scale) == dy;
   if (exact && x == std::trunc(x) && y == std::trunc(y)) {
+    // Vertical: the root is |y| and the product y * speed exact, so the quotient is +-speed.
+    if (x == 0) return {0, y > 0 ? full : -full};
     return ExactDogStep(static_cast<int32_t>(x), static_cast<int32_t>(y), speed);
   }
-  // |x|, |y| < 2^31: the squares and their sum are far from overflow.
-  const TDoubleDouble n = double_double::TwoProduct(x, x) + double_double::TwoProduct(y, y);
-  const double root = std::sqrt(n.Hi);
-  // One Newton step from the double root doubles its bits: r = root + (n - root^2) / (2 root).
-  const TDoubleDouble r = TDoubleDouble{root, 0} +
-                          (n - double_double::TwoProduct(root, root)) / TDoubleDouble{2 * root, 0};
-  return {CutQuotient(x, speed, r), CutQuotient(y, speed, r)};
+  // The x87 format's step, each operation's exact result (or one within 2^-100 of it) rounded
+  // to 64 bits: the squares, their sum, its root, each product and each quotient. |x|, |y| < 2^31,
+  // so nothing comes near overflow; the speed is exact in double.
+  const auto round = RoundTo64Bits;
+  const TDoubleDouble n =
+      round(round(double_double::TwoProduct(x, x)) + round(double_double::TwoProduct(y, y)));
+  const TDoubleDouble r = round(Root(n));
+  const auto cut = [&](double d) {
+    const TDoubleDouble product = round(double_double::TwoProduct(d, static_cast<double>(speed)));
+    return Cut(round(product / r));
+  };
+  return {cut(x), cut(y)};
 }
 
 }  // namespace corvane::lab

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -109,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                               -0.7071067811865475,
                               kMax},
                       TCutRow{{"full-mantissa heading past 32 bits"}, 1e200, 3e199, 123456789},
-                      TCutRow{{"components far apart"}, 1e-300, 1, 99}),
+                      TCutRow{{"components far apart"}, 1e-300, 1, 99},
+                      TCutRow{{"unit heading a hair off north"}, 6.123233995736766e-17, -1, 5},
+                      TCutRow{
+                          {"unit heading a hair off west"}, -1, 1.2246467991473532e-16, 2147483647},
+                      TCutRow{{"unit heading a hair long"}, 0.6000000000000001, 0.8, 5},
+                      TCutRow{{"unit heading a hair short"}, 0.6, 0.7999999999999999, -5}),
     ByName());
 
 // Whole headings scaled by powers of two (every such direction is the designed step's) and
@@ -139,6 +145,37 @@ TEST(CutStepDrawn, DirectionsCutAsTheX87Step) {
     digest.Add(step.Y);
   }
   EXPECT_TRUE(Kept().KeptAs("drawn " + std::to_string(kDirections), digest.Hex()));
+}
+
+// Unit headings as ProNav's are, their components a few units in the last place off a heading
+// whose quotients are whole (along an axis, three four five) or off a diagonal: quotients within
+// a hair of a whole number, where the x87 format's roundings decide the cut.
+TEST(CutStepDrawn, UnitHeadingsNearWholeCutAsTheX87Step) {
+  std::mt19937_64 rng(4);
+  TDigest digest;
+  constexpr int kHeadings = 40000;
+  constexpr std::array<std::array<double, 2>, 4> kBases{
+      {{1, 0}, {0.6, 0.8}, {0.8, 0.6}, {0.7071067811865476, 0.7071067811865476}}};
+  const auto jitter = [&rng](double v) {
+    for (int k = static_cast<int>(rng() % 7); k != 3; k += k < 3 ? 1 : -1) {
+      v = std::nextafter(v, k < 3 ? 2.0 : -2.0);
+    }
+    return v;
+  };
+  for (int i = 0; i != kHeadings; ++i) {
+    const auto& base = kBases[rng() % kBases.size()];
+    const double dx = (rng() % 2 ? 1 : -1) * jitter(base[0]);
+    const double dy = (rng() % 2 ? 1 : -1) * jitter(base[1]);
+    const auto speed = static_cast<int32_t>(rng() >> (rng() % 64));
+    if (dx == 0 && dy == 0) continue;
+    const TWholeStep step = CutStepAlong(dx, dy, speed);
+#if LDBL_MANT_DIG == 64
+    ASSERT_EQ(step, X87CutStep(dx, dy, speed)) << Key(dx, dy, speed);
+#endif
+    digest.Add(step.X);
+    digest.Add(step.Y);
+  }
+  EXPECT_TRUE(Kept().KeptAs("unit headings " + std::to_string(kHeadings), digest.Hex()));
 }
 
 // A direction that is not finite cuts its double quotient: NaN to 0, as the lab's other cuts.
