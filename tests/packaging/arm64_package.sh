@@ -10,15 +10,17 @@
 # emulator for each arm64 program run inside, so the machine needs no binfmt_misc entry and no
 # change to its own packages (a cross build with Debian's multiarch Qt would need
 # `dpkg --add-architecture arm64` and the host's own libraries brought to the versions of the
-# arm64 ones). Needs root (debootstrap), network, debootstrap, proot and qemu-user-static.
+# arm64 ones). Needs root (debootstrap's first stage), network, debootstrap, proot and
+# qemu-user-static.
 # Prints each phase's time. Every phase runs under emulation, so this takes long.
 #
-# Not yet in CI: on Debian 12 both debootstrap stages (about 25 s and 300 s) and the build
-# dependencies install, but dpkg-buildpackage stops in dh_auto_configure, where CMake under proot
-# and qemu finds no CMAKE_ROOT ("Could not find CMAKE_ROOT", "Ignoring extra path '..'"): CMake
-# locates its modules from /proc/self/exe, which there names the emulator, and the emulator's
-# own argument seems to reach CMake's command line. A binfmt_misc entry for arm64 on the machine
-# (so that a plain chroot runs arm64 programs) would take proot out of the way.
+# Not yet in CI, as it does not get through. Run with proot as root, both debootstrap stages
+# (about 25 s and 300 s) and the build dependencies installed, and dpkg-buildpackage stopped in
+# dh_auto_configure, where CMake under proot and qemu found no CMAKE_ROOT (it locates its modules
+# from /proc/self/exe, which there names the emulator). But as root the set-up's unmounts reached
+# the machine's own /dev/pts and /dev/shm, so proot now runs as nobody, and there debootstrap's
+# second stage stops at its first dpkg --install (base-passwd). A binfmt_misc entry for arm64 on
+# the machine, so that a plain chroot runs arm64 programs, would take proot out of the way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-}
@@ -45,8 +47,14 @@ phase() {
 }
 
 # in_arm64 COMMAND...: runs COMMAND in the arm64 system, as its root, under the emulator.
+# proot only fakes root: it runs as the unprivileged user nobody, so that the mounts and unmounts
+# the system's set-up makes (debootstrap unmounts /dev/pts and /dev/shm on its way out) fail
+# there instead of reaching the machine's own, and only the few devices a build reads are bound
+# in, never the machine's /dev.
 in_arm64() {
-  proot -0 -q qemu-aarch64-static -r "$rootfs" -b /dev -b /proc -b /sys -w / \
+  setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    proot -0 -q qemu-aarch64-static -r "$rootfs" -b /proc -b /dev/null -b /dev/zero \
+    -b /dev/full -b /dev/random -b /dev/urandom -w / \
     /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
@@ -57,6 +65,9 @@ debootstrap --foreign --arch=arm64 --variant=buildd bookworm "$rootfs" "$mirror"
   exit 1
 }
 phase "debootstrap's first stage"
+# The arm64 system belongs to the user that proot runs as (it shows it as root's inside).
+chmod 755 "$work"
+chown -R nobody:nogroup "$rootfs"
 in_arm64 /usr/bin/env DEBOOTSTRAP_DIR=/debootstrap /bin/sh /debootstrap/debootstrap --second-stage >"$log" 2>&1 || {
   tail -20 "$log" >&2
   exit 1
