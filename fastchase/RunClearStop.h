@@ -5,6 +5,7 @@
 
 #include "ChaseStop.h"
 #include "FleeApartStop.h"
+#include "Wide128.h"
 
 namespace corvane {
 
@@ -41,13 +42,14 @@ class TRunClearStop {
     if (e.Y < 0) return true;
     const int64_t d = int64_t{e.Y} + v;
     if (d < 1 || amount * Abs64(e.X) >= d) return false;
-    using Wide = unsigned __int128;
-    const Wide slower =
-        static_cast<Wide>(Abs64(v) + kAlongSlack) * static_cast<Wide>(Abs64(v) + kAlongSlack);
-    const Wide across = static_cast<Wide>(Abs64(e.X)) * static_cast<Wide>(Abs64(e.X));
-    const Wide along = static_cast<Wide>(d) * static_cast<Wide>(d);
-    return static_cast<Wide>(amount) * static_cast<Wide>(amount) * along >=
-           slower * (across + along);
+    // amount^2 d^2 >= s^2 (x^2 + d^2) with s = |v| + kAlongSlack, as (amount d)^2 against
+    // (s x)^2 + (s d)^2: each factor below 2^64, each sum below 2^128 (TWide, on every target).
+    const auto u = [](int64_t a) { return static_cast<uint64_t>(a); };
+    const uint64_t slower = u(Abs64(v) + kAlongSlack);
+    const uint64_t x = u(Abs64(e.X));
+    const uint64_t reach = u(Abs64(amount)) * u(d);
+    return TWide::Product(reach, reach) >=
+           TWide::Product(slower * x, slower * x) + TWide::Product(slower * u(d), slower * u(d));
   }
 
  private:

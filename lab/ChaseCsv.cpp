@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DoubleText.h"
+#include "Hypot.h"
 
 namespace corvane::lab {
 
@@ -29,7 +30,7 @@ std::string Row(int64_t step, TPlanePoint rabbit, TPlanePoint dog, const std::st
     for (double v : {idealRabbit->X, idealRabbit->Y, idealDog->X, idealDog->Y}) {
       row += ',' + CsvNumber(v);
     }
-    row += ',' + CsvNumber(std::hypot(idealDog->X - idealRabbit->X, idealDog->Y - idealRabbit->Y));
+    row += ',' + CsvNumber(Hypot(idealDog->X - idealRabbit->X, idealDog->Y - idealRabbit->Y));
   } else {
     row += ",,,,,";
   }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 
+#include "CutStep.h"
 #include "PursuitLaws.h"
 #include "RabbitPath.h"
 #include "UnitHeading.h"
@@ -67,17 +68,6 @@ int64_t CutTowardZero(double v) {
   if (v >= kLimit) return int64_t{1} << 62;
   if (v <= -kLimit) return -(int64_t{1} << 62);
   return static_cast<int64_t>(v);
-}
-
-// The same cut of an extended value without the x87 store that cuts (its rounding-mode switch
-// costs more than the rest of a step): through double, then one pixel back where rounding to
-// double crossed a whole number.
-int64_t CutTowardZero(long double v) {
-  int64_t k = CutTowardZero(static_cast<double>(v));
-  const auto back = static_cast<long double>(k);
-  if (v >= 0 && back > v) --k;
-  if (v < 0 && back < v) ++k;
-  return k;
 }
 
 int64_t RoundHalfAway(double v) {
@@ -300,8 +290,8 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
     d = LawDirection(s, toward, v, c.LeadTurn);
   }
   // A zero direction is the designed rule's zero-length segment: straight north. Truncate cuts
-  // its step as the designed step does, in extended precision, where double might cut to another
-  // pixel (NearWhole), so a law that points where the designed one does cuts to the same pixels;
+  // its step as the designed step does (CutStepAlong) where double might cut to another pixel
+  // (NearWhole), so a law that points where the designed one does cuts to the same pixels;
   // elsewhere double gives the same cut faster.
   if (s.Rounding == TStepRounding::Truncate) {
     int64_t moveX = 0;
@@ -316,11 +306,9 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
       const double stepX = d.X * scale;
       const double stepY = d.Y * scale;
       if (NearWhole(stepX) || NearWhole(stepY)) {
-        const long double dx = d.X;
-        const long double dy = d.Y;
-        const long double r = std::sqrt(dx * dx + dy * dy);
-        moveX = CutTowardZero(dx * s.DogSpeed / r);
-        moveY = CutTowardZero(dy * s.DogSpeed / r);
+        const TWholeStep step = CutStepAlong(d.X, d.Y, s.DogSpeed);
+        moveX = step.X;
+        moveY = step.Y;
       } else {
         moveX = CutTowardZero(stepX);
         moveY = CutTowardZero(stepY);

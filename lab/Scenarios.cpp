@@ -13,6 +13,7 @@
 
 #include "Continuous.h"
 #include "HeadlessChase.h"
+#include "Hypot.h"
 #include "Lake.h"
 #include "Lion.h"
 
@@ -39,7 +40,7 @@ constexpr std::array<TScenario, 6> kScenarioValues{TScenario::Designed, TScenari
                                                    TScenario::Lake,     TScenario::Lion};
 
 double Distance(TPlanePoint a, TPlanePoint b) {
-  return std::hypot(a.X - b.X, a.Y - b.Y);
+  return Hypot(a.X - b.X, a.Y - b.Y);
 }
 
 // The field with the dog's and the rabbit's centres where they are asked for.

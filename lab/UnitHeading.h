@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "DoubleDouble.h"
 #include "PursuitCurve.h"
 
 namespace corvane::lab {
@@ -30,43 +31,62 @@ inline uint64_t BitsOf(double v) {
 }
 using TTable = std::array<TPlanePoint, 2 * kSteps + 1>;
 
-// cos x and sin x for 0 <= x <= pi/4 by their series in extended precision (the first term left
-// out is under 1e-20).
-constexpr TPlanePoint OctantCosSin(long double x) {
-  long double c = 0;
-  long double s = 0;
-  long double term = 1;  // x^n / n!
+// pi as a sum of two doubles: the double nearest pi and the double nearest what it leaves.
+inline constexpr TDoubleDouble kPi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+
+// cos x and sin x for 0 <= x <= pi/4 by their series in two doubles (the first term left out is
+// under 1e-20, each term's roundings near 2^-106 of it), each rounded once to double at the end.
+constexpr TPlanePoint OctantCosSin(TDoubleDouble x) {
+  TDoubleDouble c;
+  TDoubleDouble s;
+  TDoubleDouble term{1, 0};  // x^n / n!
   for (int n = 0; n <= 26; ++n) {
     switch (n % 4) {
       case 0:
-        c += term;
+        c = c + term;
         break;
       case 1:
-        s += term;
+        s = s + term;
         break;
       case 2:
-        c -= term;
+        c = c - term;
         break;
       case 3:
-        s -= term;
+        s = s - term;
         break;
     }
-    term = term * x / (n + 1);
+    term = term * x / TDoubleDouble{static_cast<double>(n + 1), 0};
   }
-  return {static_cast<double>(c), static_cast<double>(s)};
+  return {ToDouble(c), ToDouble(s)};
+}
+
+// k pi / kSteps for 0 <= k <= kSteps / 4: the product is exact in two doubles but for pi's own
+// tail, and kSteps is a power of two.
+constexpr TDoubleDouble StepAngle(int k) {
+  return kPi * TDoubleDouble{static_cast<double>(k), 0} *
+         TDoubleDouble{1.0 / static_cast<double>(kSteps), 0};
+}
+
+// cos and sin of k pi / kSteps for 0 <= k <= kSteps / 4, the first octant: each summed once
+// (a constant expression's steps are few enough for every compiler so).
+using TOctant = std::array<TPlanePoint, kSteps / 4 + 1>;
+constexpr TOctant MakeOctant() {
+  TOctant o{};
+  for (size_t k = 0; k != o.size(); ++k) o[k] = OctantCosSin(StepAngle(static_cast<int>(k)));
+  return o;
 }
 
 // cos and sin of j pi / kSteps for |j| <= kSteps, each rounded once: the angle is brought into
 // the first octant by exact identities on j, so the series never sums large terms.
-constexpr TPlanePoint TableEntry(int j) {
+constexpr TPlanePoint TableEntry(const TOctant& octant, int j) {
   const int a = j < 0 ? -j : j;
   const int quarter = kSteps / 2;
   const int fold = a > quarter ? kSteps - a : a;  // cos(pi - x) = -cos x, sin(pi - x) = sin x
   TPlanePoint p;
   if (fold <= quarter / 2) {
-    p = OctantCosSin(fold * std::numbers::pi_v<long double> / kSteps);
+    p = octant[static_cast<size_t>(fold)];
   } else {
-    const TPlanePoint q = OctantCosSin((quarter - fold) * std::numbers::pi_v<long double> / kSteps);
+    const TPlanePoint q = octant[static_cast<size_t>(quarter - fold)];
     p = {q.Y, q.X};  // cos(pi/2 - x) = sin x
   }
   if (a > quarter) p.X = -p.X;
@@ -75,10 +95,11 @@ constexpr TPlanePoint TableEntry(int j) {
 }
 
 constexpr TTable MakeTable() {
+  const TOctant octant = MakeOctant();
   TTable t{};
   for (int j = -kSteps; j <= kSteps; ++j) {
     const int index = j + kSteps;
-    t[static_cast<size_t>(index)] = TableEntry(j);
+    t[static_cast<size_t>(index)] = TableEntry(octant, j);
   }
   return t;
 }

@@ -12,9 +12,10 @@
 #        suite checks it), less build-essential, which a Debian build always has.
 # run:   what the window needs at run time beyond the libraries it links: the font its layout is
 #        measured in, and Qt's Wayland plugin for a Wayland desktop.
-# test:  the suite's tools, sanitizers' libraries, linters, validators and packaging tools, and
-#        git, which the tree's checks (scripts/check-tree.sh, reuse) read the tracked files from,
-#        and emscripten with node for the WebAssembly build the suite runs.
+# test:  the suite's tools, sanitizers' libraries, linters, validators and packaging tools, git,
+#        which the tree's checks (scripts/check-tree.sh, reuse) read the tracked files from,
+#        emscripten with node for the WebAssembly build the suite runs, and the cross compilers
+#        and emulator of the cross builds.
 set -euo pipefail
 
 build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev)
@@ -28,6 +29,10 @@ test=(
   weston dbus at-spi2-core python3-pyatspi
   time
   emscripten nodejs
+  # The cross builds (tests/cross/run.sh): Debian's cross compilers, the emulator that runs their
+  # programs, and GoogleTest's sources to build it for each target.
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-powerpc64le-linux-gnu
+  g++-s390x-linux-gnu qemu-user-static googletest
 )
 
 group() {

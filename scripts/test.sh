@@ -30,3 +30,8 @@ echo "== checked ==" >&2
 cmake --preset checked >/dev/null
 cmake --build --preset checked -j "$jobs"
 ctest --preset checked -j "$jobs"
+# The same exact chase on other architectures: the layers without Qt and their tests, built with
+# Debian's cross compilers and run under qemu-user-static, on arm64 and big-endian s390x
+# (tests/cross/run.sh; CI runs armhf, i386 and ppc64el too).
+echo "== cross ==" >&2
+CORVANE_CROSS_JOBS="$jobs" bash tests/cross/run.sh arm64 s390x

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "ChaseRules.h"
 #include "FuzzInput.h"
+#include "Wide128.h"
 
 namespace {
 
@@ -70,12 +72,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t sx = Delta(before.DogCentre.X, f.DogCentre.X);
     const int64_t sy = Delta(before.DogCentre.Y, f.DogCentre.Y);
     const int64_t speed = dogSpeed < 0 ? -int64_t{dogSpeed} : dogSpeed;
+    // In the model's 128-bit whole numbers, which every target has (no __int128 on 32 bits).
+    using corvane::TWide;
+    const auto mag = [](int64_t v) {
+      return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    };
     if (speed < (int64_t{1} << 31)) {
-      const __int128 length2 = static_cast<__int128>(sx) * sx + static_cast<__int128>(sy) * sy;
-      CHECK(length2 <= static_cast<__int128>(speed) * speed);
+      const TWide length2 = TWide::Product(mag(sx), mag(sx)) + TWide::Product(mag(sy), mag(sy));
+      CHECK(length2 <= TWide::Product(mag(speed), mag(speed)));
       const int64_t tx = Delta(before.DogCentre.X, r.RabbitCentre.X);
       const int64_t ty = Delta(before.DogCentre.Y, r.RabbitCentre.Y);
-      const __int128 toward = static_cast<__int128>(sx) * tx + static_cast<__int128>(sy) * ty;
+      // The dot product sx tx + sy ty, as its positive and its negative terms.
+      TWide along = TWide::From(0);
+      TWide against = TWide::From(0);
+      for (const auto& [s, t] : {std::pair{sx, tx}, std::pair{sy, ty}}) {
+        TWide& side = (s < 0) == (t < 0) ? along : against;
+        side = side + TWide::Product(mag(s), mag(t));
+      }
+      const bool toward = along >= against;
       // Where the two are 2^31 or more apart on an axis, the separation wraps and "toward" is not
       // well defined: a vertical heading compares the coordinates themselves, the arctangent
       // their wrapped difference.
@@ -85,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       };
       const bool ambiguous =
           far(r.RabbitCentre.X, before.DogCentre.X) || far(r.RabbitCentre.Y, before.DogCentre.Y);
-      if (dogSpeed > 0 && !ambiguous) CHECK(toward >= 0);
+      if (dogSpeed > 0 && !ambiguous) CHECK(toward);
       if (tx == 0) CHECK(sx == 0);
       if (ty == 0 && tx != 0) CHECK(sy == 0);
     }
@@ -93,13 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // (the lower bound for d > 0), or it saturates.
     const int64_t dx = int64_t{f.DogCentre.X} - r.RabbitCentre.X;
     const int64_t dy = int64_t{f.DogCentre.Y} - r.RabbitCentre.Y;
-    const __int128 s4 = 4 * (static_cast<__int128>(dx) * dx + static_cast<__int128>(dy) * dy);
-    const __int128 d = r.Distance;
-    CHECK(d >= 0);
+    const TWide s4 = (TWide::Product(mag(dx), mag(dx)) + TWide::Product(mag(dy), mag(dy))) << 2;
+    CHECK(r.Distance >= 0);
+    const auto d = static_cast<uint64_t>(r.Distance);
+    const auto square = [](uint64_t v) { return TWide::Product(v, v); };
     if (d < INT32_MAX) {
-      CHECK((d == 0 || (2 * d - 1) * (2 * d - 1) <= s4) && s4 <= (2 * d + 1) * (2 * d + 1));
+      CHECK((d == 0 || square(2 * d - 1) <= s4) && s4 <= square(2 * d + 1));
     } else {
-      CHECK(s4 >= (2 * d - 1) * (2 * d - 1));
+      CHECK(s4 >= square(2 * d - 1));
     }
     const bool caught =
         corvane::CatchTest(r.Distance, hungry, rabbitSpeed, dogSpeed, f.Dog.Width, f.Rabbit.Width);

@@ -13,6 +13,7 @@
 #include "HeadlessChase.h"
 #include "LabChase.h"
 #include "NamedCase.h"
+#include "UnderEmulator.h"
 
 namespace corvane::lab {
 namespace {
@@ -173,7 +174,7 @@ struct TWildConstantRow : TNamedCase {
 class WildNavConstant : public ::testing::TestWithParam<TWildConstantRow> {};
 
 TEST_P(WildNavConstant, ChaseStillEnds) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GTEST_FLAG_SET(death_test_style, testing::kDeathTestStyle);
   EXPECT_EXIT(RunWildConstantChase(GetParam().NavConstant), ::testing::ExitedWithCode(0), "");
 }
 

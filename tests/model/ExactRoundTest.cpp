@@ -3,7 +3,9 @@
 
 // The whole-number roundings of the dog's step (ExactRound.h) against the x87 format's own root
 // and division, row by row where they are hardest and on many drawn steps, through both 128-bit
-// types.
+// types. Where there is no x87 format (arm64, armhf, ppc64el, s390x), against the x87 results
+// kept in golden/x87_results.txt; on amd64 the kept results are held to the x87 format's, so the
+// file cannot drift from it.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,12 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "DogStep.h"
 #include "ExactRound.h"
+#include "KeptResults.h"
 #include "NamedCase.h"
 #include "Wide128.h"
 
@@ -51,6 +56,29 @@ template <typename W>
                                        << " is not the nearest root of " << n;
 }
 
+// The x87 results kept for the targets without the format.
+::testing::AssertionResult KeptAs(const std::string& key, const std::string& value) {
+  static const testing::TKeptResults kept(CORVANE_X87_RESULTS);
+  return kept.KeptAs(key, value);
+}
+
+std::string RootKey(uint64_t n) {
+  return "root " + std::to_string(n);
+}
+std::string RootValue(TRoundedRoot r) {
+  return std::to_string(r.Significand) + " " + std::to_string(r.Scale);
+}
+std::string StepKey(int32_t dx, int32_t dy, int32_t amount) {
+  std::ostringstream key;
+  key << "step " << dx << " " << dy << " " << amount;
+  return key.str();
+}
+std::string StepValue(TWholeStep s) {
+  return std::to_string(s.X) + " " + std::to_string(s.Y);
+}
+
+using testing::TDigest;
+
 #if CORVANE_HAS_X87
 long double ValueOf(TRoundedRoot r) {
   return std::ldexp(static_cast<long double>(r.Significand), -r.Scale);
@@ -76,9 +104,8 @@ TEST_P(RoundedRootTest, IsTheNearestAndTheX87Root) {
   EXPECT_TRUE(RootIsNearest<TPairWide>(n, pair));
 #if CORVANE_HAS_X87
   EXPECT_EQ(ValueOf(pair), X87Root(n)) << "n = " << n;
-#else
-  FAIL() << "no x87 long double on this target: the root is checked by its bound only";
 #endif
+  EXPECT_TRUE(KeptAs(RootKey(n), RootValue(pair)));
 }
 
 constexpr uint64_t Sq(uint64_t k) {
@@ -126,8 +153,9 @@ TEST_P(ExactDogStepTest, CutsAsTheX87Step) {
   const TWholeStep x87 = X87DogStep(c.Dx, c.Dy, c.Amount);
   EXPECT_EQ(pair.X, x87.X);
   EXPECT_EQ(pair.Y, x87.Y);
+  EXPECT_TRUE(KeptAs(StepKey(c.Dx, c.Dy, c.Amount), StepValue(x87)));
 #else
-  FAIL() << "no x87 long double on this target: the steps are checked by the goldens";
+  EXPECT_TRUE(KeptAs(StepKey(c.Dx, c.Dy, c.Amount), StepValue(pair)));
 #endif
 }
 
@@ -204,9 +232,12 @@ TEST(ExactRoundRandomTest, TheTwoWideTypesMultiplyAlike) {
   }
 }
 
+// The drawn numbers and steps come from mt19937_64, the same sequence on every target.
 TEST(ExactRoundRandomTest, RootsOfDrawnNumbersAreTheNearest) {
   std::mt19937_64 rng(7);
-  for (int i = 0; i != 200000; ++i) {
+  TDigest digest;
+  constexpr int kRoots = 200000;
+  for (int i = 0; i != kRoots; ++i) {
     const uint64_t n = rng() >> (rng() % 64);
     const TRoundedRoot r = RoundedRoot<TPairWide>(n);
     ASSERT_EQ(r, RoundedRoot<TNative>(n)) << n;
@@ -214,31 +245,34 @@ TEST(ExactRoundRandomTest, RootsOfDrawnNumbersAreTheNearest) {
 #if CORVANE_HAS_X87
     ASSERT_EQ(ValueOf(r), X87Root(n)) << n;
 #endif
+    digest.Add(static_cast<int64_t>(r.Significand));
+    digest.Add(r.Scale);
   }
-#if !CORVANE_HAS_X87
-  FAIL() << "no x87 long double on this target: the roots are checked by their bound only";
-#endif
+  EXPECT_TRUE(KeptAs("drawn roots " + std::to_string(kRoots), digest.Hex()));
 }
 
 TEST(ExactRoundRandomTest, DrawnStepsCutAsTheX87Step) {
-#if CORVANE_HAS_X87
   std::mt19937_64 rng(1);
-  for (int i = 0; i != 300000; ++i) {
+  TDigest digest;
+  constexpr int kSteps = 300000;
+  for (int i = 0; i != kSteps; ++i) {
     const int32_t dx = Draw(rng);
     const int32_t dy = Draw(rng);
     const int32_t amount = Draw(rng);
     if (dx == 0) continue;
-    const TWholeStep x87 = X87DogStep(dx, dy, amount);
-    ASSERT_EQ(WholeNumberDogStep<TNative>(dx, dy, amount), x87)
+    const TWholeStep whole = WholeNumberDogStep<TPairWide>(dx, dy, amount);
+#if CORVANE_HAS_X87
+    ASSERT_EQ(whole, X87DogStep(dx, dy, amount))
         << "dx " << dx << " dy " << dy << " amount " << amount;
-    ASSERT_EQ(WholeNumberDogStep<TPairWide>(dx, dy, amount), x87)
-        << "dx " << dx << " dy " << dy << " amount " << amount;
-    ASSERT_EQ(ExactDogStep<TNative>(dx, dy, amount), x87)
-        << "dx " << dx << " dy " << dy << " amount " << amount;
-  }
-#else
-  FAIL() << "no x87 long double on this target to compare with";
 #endif
+    ASSERT_EQ(WholeNumberDogStep<TNative>(dx, dy, amount), whole)
+        << "dx " << dx << " dy " << dy << " amount " << amount;
+    ASSERT_EQ(ExactDogStep<TNative>(dx, dy, amount), whole)
+        << "dx " << dx << " dy " << dy << " amount " << amount;
+    digest.Add(whole.X);
+    digest.Add(whole.Y);
+  }
+  EXPECT_TRUE(KeptAs("drawn steps " + std::to_string(kSteps), digest.Hex()));
 }
 
 // Far from the field, where neither the products nor the sum of squares are exact in double: for

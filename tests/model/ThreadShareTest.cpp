@@ -16,6 +16,7 @@
 
 #include "NamedCase.h"
 #include "ThreadShare.h"
+#include "UnderEmulator.h"
 
 namespace corvane {
 namespace {
@@ -57,6 +58,8 @@ class ShareAmongThreadsRuns : public ::testing::TestWithParam<TShareRow> {};
 
 TEST_P(ShareAmongThreadsRuns, EveryItemOnceAndTheCallerReports) {
   const TShareRow& row = GetParam();
+  if (row.Threads > 1 && !testing::kEmulatorStartsThreads)
+    GTEST_SKIP() << "this emulator never returns from starting a thread (UnderEmulator.h)";
   TSharedWork work;
   EXPECT_EQ(ShareAmongThreads(row.Wanted, [&work](bool reports) { work(reports); }), row.Threads);
   EXPECT_TRUE(work.EachDoneOnce());
@@ -98,7 +101,9 @@ constexpr bool kUnderAddressSanitizer = false;
 TEST(ShareAmongThreadsLimit, ThreadsThatCannotStartAreDoneWithout) {
   if (kUnderAddressSanitizer)
     GTEST_SKIP() << "the sanitizer's shadow memory cannot live in a limit";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  if (testing::kUnderEmulator)
+    GTEST_SKIP() << "qemu-user ignores an address-space limit (it would bound its own mappings)";
+  GTEST_FLAG_SET(death_test_style, testing::kDeathTestStyle);
   EXPECT_EXIT(ShareUnderAnAddressLimit(), ::testing::ExitedWithCode(0), "");
 }
 
