@@ -23,6 +23,8 @@
 #include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
+#include "PackOptions.h"
+#include "PackRun.h"
 #include "ProgramFacts.h"
 #include "SetupRun.h"
 #include "TraceWriter.h"
@@ -155,6 +157,7 @@ struct TCliOptions {
   bool ThreadsGiven = false;
   TLabOptions Lab;
   TGameOptions Game;
+  TPackOptions Pack;
   std::string SetupFile;  // --setup's file, read once the line is read
   std::optional<lab::TSetup> Setup;
 
@@ -314,6 +317,9 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     const TKnownOption* option = FindOption(name);
     if (option == nullptr) {
       TOptionComplaint complaint;
+      const TLabArgument pack = TakePackOption(args, i, o.Pack, complaint);
+      if (pack == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
+      if (pack == TLabArgument::Taken) continue;
       const TLabArgument lab = TakeLabOption(args, i, o.Lab, complaint);
       if (lab == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
       if (lab == TLabArgument::Taken) continue;
@@ -341,6 +347,23 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       onStandardOutput = {};
     }
     Apply(option->Option, *value, o);
+  }
+  if (o.Pack.Given()) {
+    const TRunnerRequest request{o.Map.Given(),
+                                 o.Trace,
+                                 o.Compare,
+                                 o.Svg.Given(),
+                                 o.DogAtGiven,
+                                 o.Settings.Hungry,
+                                 o.SpeedsGiven,
+                                 std::string(onStandardOutput),
+                                 o.Settings.RabbitSpeed,
+                                 o.Settings.DogSpeed};
+    const bool elsewhere = !o.SetupFile.empty() || o.Game.Game != TGame::None;
+    if (const auto complaint = CheckPackOptions(o.Pack, o.Lab, request, elsewhere)) {
+      return fail(complaint->Name, complaint->Why);
+    }
+    return o;
   }
   if (o.Map.Given()) {
     if (o.Trace) return fail("--map", "cannot be used with --trace");
@@ -408,6 +431,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps << lab::kSetupStepLimit
         << kUsageAfterSetupSteps;
     PrintLabUsage(out);
+    PrintPackUsage(out);
     PrintGameUsage(out);
     out << kUsageForms;
     return kExitDone;
@@ -434,6 +458,15 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
                 std::to_string(options.Threads) + " capped at the CPUs this process may use)"
           : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
+  if (options.Pack.Given()) {
+    lab::TLabSettings runner = options.Lab.Settings;
+    runner.RabbitSpeed = options.Settings.RabbitSpeed;
+    runner.DogSpeed = options.Settings.DogSpeed;
+    runner.Hungry = options.Settings.Hungry;
+    return RunPack(
+        {PackSettings(options.Pack, runner), options.MaxSteps, options.Trace, options.Lab.CsvFile},
+        out, err);
+  }
   if (options.Game.Game != TGame::None) return RunGame(options.Game, options.Lab.CsvFile, out, err);
   if (options.Setup) {
     return RunSetup({*options.Setup,
