@@ -69,9 +69,11 @@ TChaseField PairField(const TPackSettings& p, size_t dog, size_t rabbit) {
 
 namespace {
 
-int64_t SquaredGap(TPoint a, TPoint b) {
-  const int64_t dx = static_cast<int64_t>(a.X) - b.X;
-  const int64_t dy = static_cast<int64_t>(a.Y) - b.Y;
+// The squared distance between drawn centres, in double: the axes' gaps reach 2^32 on a 32-bit
+// plane, where their squares' sum overflows 64 bits; on the field (gaps under 2^26) it is exact.
+double SquaredGap(TPoint a, TPoint b) {
+  const auto dx = static_cast<double>(static_cast<int64_t>(a.X) - b.X);
+  const auto dy = static_cast<double>(static_cast<int64_t>(a.Y) - b.Y);
   return dx * dx + dy * dy;
 }
 
@@ -109,10 +111,10 @@ int TPackChase::PickTarget(size_t dog) const {
   if (assigned && !rabbits_[static_cast<size_t>(*assigned)].Outcome) return *assigned;
   const TPoint at = dogs_[dog].State.Field.DogCentre;
   int best = -1;
-  int64_t bestGap = 0;
+  double bestGap = 0;
   for (size_t r = 0; r < rabbits_.size(); ++r) {
     if (rabbits_[r].Outcome) continue;
-    const int64_t gap = SquaredGap(at, rabbits_[r].Drawn);
+    const double gap = SquaredGap(at, rabbits_[r].Drawn);
     if (best < 0 || gap < bestGap) {
       best = static_cast<int>(r);
       bestGap = gap;
