@@ -23,6 +23,7 @@
 #include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
+#include "PackMapRun.h"
 #include "PackOptions.h"
 #include "PackRun.h"
 #include "ProgramFacts.h"
@@ -348,6 +349,15 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     }
     Apply(option->Option, *value, o);
   }
+  if (o.Map.Given()) {
+    if (o.Trace) return fail("--map", "cannot be used with --trace");
+    if (o.DogAtGiven) return fail("--map", "cannot be used with --dog-at");
+    if (o.Compare || o.Svg.Given()) return fail("--map", "cannot be used with --compare or --svg");
+  } else if (o.StepGiven) {
+    return fail("--step", "only goes with --map");
+  } else if (o.ThreadsGiven) {
+    return fail("--threads", "only goes with --map");
+  }
   if (o.Pack.Given()) {
     const TRunnerRequest request{o.Map.Given(),
                                  o.Trace,
@@ -364,15 +374,6 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       return fail(complaint->Name, complaint->Why);
     }
     return o;
-  }
-  if (o.Map.Given()) {
-    if (o.Trace) return fail("--map", "cannot be used with --trace");
-    if (o.DogAtGiven) return fail("--map", "cannot be used with --dog-at");
-    if (o.Compare || o.Svg.Given()) return fail("--map", "cannot be used with --compare or --svg");
-  } else if (o.StepGiven) {
-    return fail("--step", "only goes with --map");
-  } else if (o.ThreadsGiven) {
-    return fail("--threads", "only goes with --map");
   }
   if (!o.SetupFile.empty()) {
     // A set-up places every piece and chooses every setting: the runner's own only say what to
@@ -463,9 +464,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     runner.RabbitSpeed = options.Settings.RabbitSpeed;
     runner.DogSpeed = options.Settings.DogSpeed;
     runner.Hungry = options.Settings.Hungry;
-    return RunPack(
-        {PackSettings(options.Pack, runner), options.MaxSteps, options.Trace, options.Lab.CsvFile},
-        out, err);
+    const lab::TPackSettings pack = PackSettings(options.Pack, runner);
+    if (options.Map.Given()) {
+      const int32_t maxSteps = options.MaxStepsGiven ? options.MaxSteps : lab::kLabMapDefaultSteps;
+      return RunPackMap(
+          pack, {options.Step, maxSteps, threads, progress, host.StartPictures, progressNote},
+          options.Map, out, err);
+    }
+    return RunPack({pack, options.MaxSteps, options.Trace, options.Lab.CsvFile}, out, err);
   }
   if (options.Game.Game != TGame::None) return RunGame(options.Game, options.Lab.CsvFile, out, err);
   if (options.Setup) {

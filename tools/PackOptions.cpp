@@ -233,8 +233,7 @@ std::optional<TOptionComplaint> CheckPackOptions(const TPackOptions& pack, const
   const struct {
     bool Given;
     std::string_view Name;
-  } others[] = {{r.Map, "--map"},
-                {r.Compare, "--compare"},
+  } others[] = {{r.Compare, "--compare"},
                 {r.Svg, "--svg"},
                 {r.DogAt, "--dog-at"},
                 {elsewhere, "--setup or --game"}};

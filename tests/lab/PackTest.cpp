@@ -12,8 +12,10 @@
 
 #include "HeadlessChase.h"
 #include "LabChase.h"
+#include "LabMap.h"
 #include "NamedCase.h"
 #include "Pack.h"
+#include "PackMap.h"
 
 namespace corvane::lab {
 namespace {
@@ -280,6 +282,53 @@ std::vector<TFaultCase> FaultCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, PackFaultTest, ::testing::ValuesIn(FaultCases()), ByName());
+
+// The map of one dog and one rabbit ends every start as the lab's map does, on any number of
+// threads; every cell is the chase from its start.
+TEST(PackMapTest, OneOfEachIsTheLabMap) {
+  constexpr int32_t kStep = 37;
+  constexpr int32_t kMaxSteps = 1000;
+  TLabSettings s;
+  s.Rounding = TStepRounding::Round;
+  s.DogSpeed = 3;
+  const TPackSettings p = PackOfOne(s, kRabbitAt);
+  const TPackMap pack = ComputePackMap(p, kFieldWidth, kFieldHeight, kStep, kMaxSteps, 4);
+  const TLabMap lab =
+      ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, kStep, kMaxSteps, 1);
+  ASSERT_EQ(pack.Cells.size(), lab.Cells.size());
+  int64_t safe = 0;
+  int64_t caught = 0;
+  for (int32_t row = 0; row < pack.Rows; ++row) {
+    for (int32_t column = 0; column < pack.Columns; ++column) {
+      const TPackMapCell& cell = pack.At(column, row);
+      const TLabMapCell& want = lab.At(column, row);
+      SCOPED_TRACE("start " + std::to_string(column * kStep) + "," + std::to_string(row * kStep));
+      switch (want.Outcome) {
+        case TMapOutcome::Tagged:
+        case TMapOutcome::Caught:
+          ++caught;
+          EXPECT_EQ(cell.Outcome, TPackMapOutcome::AllCaught);
+          EXPECT_EQ(cell.CaughtByFirst, 1);
+          EXPECT_EQ(cell.Steps, want.Steps);
+          break;
+        case TMapOutcome::Safe:
+          ++safe;
+          EXPECT_EQ(cell.Outcome, TPackMapOutcome::SomeSafe);
+          EXPECT_EQ(cell.Steps, want.Steps);
+          break;
+        case TMapOutcome::NeverEnds:
+          EXPECT_EQ(cell.Outcome, TPackMapOutcome::NeverEnds);
+          break;
+      }
+      const TPackMapCell alone = PackChaseFromStart(p, {column * kStep, row * kStep}, kMaxSteps);
+      EXPECT_EQ(cell.Steps, alone.Steps);
+      EXPECT_EQ(cell.Outcome, alone.Outcome);
+    }
+  }
+  // Both kinds of end are on the map, or it would not tell them apart.
+  EXPECT_GT(safe, 0);
+  EXPECT_GT(caught, 0);
+}
 
 }  // namespace
 }  // namespace corvane::lab
