@@ -11,6 +11,8 @@
 
 #include "CliRun.h"
 #include "ExitCodes.h"
+#include "LabMap.h"
+#include "PackMap.h"
 #include "PackRun.h"
 
 namespace corvane {
@@ -63,9 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"a circle of no radius"},
                      {"--dogs", "100,400", "--rabbits", "552,488 path circle radius 0"},
                      "--rabbits: rabbit 1: radius"},
-        TBadArgsCase{{"dogs with the map"},
-                     {"--dogs", "100,400", "--map", "m.png"},
-                     "--dogs: cannot be used with --map"},
+        TBadArgsCase{{"dogs with a picture of one chase"},
+                     {"--dogs", "100,400", "--svg", "p.svg"},
+                     "--dogs: cannot be used with --svg"},
+        TBadArgsCase{{"a map of dogs with a trace"},
+                     {"--dogs", "100,400", "--map", "m.png", "--trace"},
+                     "--map: cannot be used with --trace"},
         TBadArgsCase{{"dogs with the runner's dog"},
                      {"--dogs", "100,400", "--dog-at", "1,1"},
                      "--dogs: cannot be used with --dog-at"},
@@ -148,6 +153,36 @@ TEST(PackRowsTest, EveryAnimalEveryStep) {
     ASSERT_EQ(lines[k].rfind(prefix, 0), 0U) << "row " << k << ": " << lines[k];
   }
   EXPECT_EQ(trace.Out.substr(0, csv.Out.size()), csv.Out);
+}
+
+// --map: a PNG of the first dog's starts, and a summary whose counts are the pack map's.
+TEST(PackMapCliTest, CountsThePackMap) {
+  const TCliRun run = RunCli({"--dogs", "64,488; 100,100 law intercept; 20,560 speed 4",
+                              "--rabbits", "552,488 speed 3", "--dog-speed", "3", "--map", "-",
+                              "--step", "40", "--threads", "2"});
+  ASSERT_EQ(run.Code, kExitDone) << run.Err;
+  ASSERT_EQ(run.Out.substr(1, 3), "PNG");
+  lab::TPackSettings p;
+  p.Dogs.resize(3);
+  p.Dogs[0].Speed = 3;
+  p.Dogs[1].At = {100, 100};
+  p.Dogs[1].Law = lab::TPursuitLaw::Intercept;
+  p.Dogs[1].Speed = 3;
+  p.Dogs[2].At = {20, 560};
+  p.Dogs[2].Speed = 4;
+  p.Rabbits.resize(1);
+  p.Rabbits[0].Speed = 3;
+  const lab::TPackMap map =
+      lab::ComputePackMap(p, kFieldWidth, kFieldHeight, 40, lab::kLabMapDefaultSteps, 1);
+  int64_t counts[3] = {0, 0, 0};
+  for (const lab::TPackMapCell& c : map.Cells) ++counts[static_cast<int>(c.Outcome)];
+  const std::string summary = Lines(run.Err).back();
+  EXPECT_EQ(Field(summary, "tagged"), std::to_string(counts[0])) << summary;
+  EXPECT_EQ(Field(summary, "safe"), std::to_string(counts[1])) << summary;
+  EXPECT_EQ(Field(summary, "never"), std::to_string(counts[2])) << summary;
+  EXPECT_GT(counts[0], 0);
+  EXPECT_GT(counts[1], 0);
+  EXPECT_EQ(Field(summary, "dogs"), "3");
 }
 
 }  // namespace
