@@ -13,6 +13,7 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "LabOptions.h"
@@ -23,11 +24,10 @@ namespace corvane {
 struct TPackOptions {
   bool DogsGiven = false;
   bool RabbitsGiven = false;
-  std::vector<lab::TPackDog> Dogs;
-  std::vector<lab::TPackRabbit> Rabbits;
-  // Which speeds each animal was given, so the runner's speeds fill in the others.
-  std::vector<bool> DogSpeedGiven;
-  std::vector<bool> RabbitSpeedGiven;
+  // The lists as given (the last of a repeated option), read once more when the chase runs, so
+  // that --dog-speed and --rabbit-speed anywhere on the line give the animals without a speed.
+  std::string Dogs;
+  std::string Rabbits;
 
   bool Given() const { return DogsGiven || RabbitsGiven; }
 };
@@ -36,7 +36,8 @@ struct TPackOptions {
 TLabArgument TakePackOption(std::span<const std::string_view> args, size_t& i, TPackOptions& pack,
                             TOptionComplaint& complaint);
 
-// The pack with the runner's speeds, rounding and hunger filled in where the lists leave them.
+// The pack with the runner's speeds, rounding and hunger filled in where the lists leave them;
+// needs lists TakePackOption took.
 lab::TPackSettings PackSettings(const TPackOptions& pack, const lab::TLabSettings& runner);
 
 // What goes with --dogs and --rabbits, once the whole line is read: --rounding, --csv, --hungry,
