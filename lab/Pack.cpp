@@ -64,6 +64,8 @@ TChaseField PairField(const TPackSettings& p, size_t dog, size_t rabbit) {
   TChaseField f = FieldAtStart(p.Dogs[dog].At);
   f.Rabbit.Left = p.Rabbits[rabbit].At.X;
   f.Rabbit.Top = p.Rabbits[rabbit].At.Y;
+  f.Hole.Left = p.HoleAt.X;
+  f.Hole.Top = p.HoleAt.Y;
   return f;
 }
 

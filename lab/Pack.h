@@ -58,6 +58,7 @@ struct TPackSettings {
   std::vector<TPackRabbit> Rabbits;
   TStepRounding Rounding = TStepRounding::Truncate;
   bool Hungry = false;
+  TPoint HoleAt{kDesignedHole.Left, kDesignedHole.Top};  // the hole's top-left corner
 };
 
 // Empty when the pack can run, else why not: no dog or rabbit or more than kMostPackAnimals, an

@@ -396,6 +396,9 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     std::string why;
     o.Setup = ReadSetupFile(o.SetupFile, why);
     if (!o.Setup) return fail("--setup", o.SetupFile + ": " + why);
+    if (lab::RunsAsPack(*o.Setup) && o.Compare) {
+      return fail("--compare", "does not go with a set-up of several dogs or rabbits");
+    }
     if (lab::RunsAsScenario(*o.Setup) && (o.Trace || o.Compare)) {
       return fail(o.Trace ? "--trace" : "--compare",
                   "does not go with a set-up of the fog or the mice: use --csv");

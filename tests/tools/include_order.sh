@@ -14,7 +14,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 # From the bottom: a part is a header and its source, named without the extension.
 order=(
   ExitCodes ArgumentValues WholeFile TraceWriter ChaseReport FileOption ChaseImages ChaseExplore
-  LabOptions LabMapRun EvasionRun LabRun SetupRun GameOptions ChaseCli corvane_chase_main
+  LabOptions PackOptions LabMapRun PackMapRun EvasionRun LabRun PackRun SetupRun GameOptions ChaseCli
+  corvane_chase_main
 )
 
 declare -A rank
