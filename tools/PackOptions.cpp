@@ -116,7 +116,8 @@ void PrintPackUsage(std::ostream& out) {
          "                     reaches; then the rabbits at the hole are safe. The chase\n"
          "                     ends when no rabbit runs. Goes with --rounding, --hungry,\n"
          "                     --rabbit-speed, --dog-speed (for animals without speed),\n"
-         "                     --max-steps, --trace and --csv.\n";
+         "                     --max-steps, --trace, --csv, and --map (over the first\n"
+         "                     dog's starts, the others fixed) with --step and --threads.\n";
 }
 
 }  // namespace corvane
