@@ -16,7 +16,13 @@
 //     same step no longer chases it.
 //  3. Every rabbit still running is tested for the hole by the designed safe test.
 // The chase ends when no rabbit runs. With one dog and one rabbit this is the lab chase's step:
-// the rabbit moves, the dog moves, then the catch test and the safe test (LabChase.h).
+// the rabbit moves, the dog moves, then the catch test and the safe test (LabChase.h), and no
+// test runs at the start.
+//
+// The tests are the lab's, pair by pair: the catch test with the pair's two speeds, the
+// rounding's distance and the two boxes; the safe test of each rabbit against the hole (by the
+// designed line for a rabbit on North at the designed start). A ProNav dog that turns to another
+// rabbit turns by the angle between its last line of sight and the new one.
 
 #include <cstdint>
 #include <optional>
