@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "LabChase.h"
+#include "LabMoves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,17 +252,11 @@ void TurnProNav(TLabState& s, TPlanePoint toward, double n) {
   s.LineOfSight = WrapAngle(s.LineOfSight + turned);
 }
 
-// The step itself, written straight into `out`: a report built on the stack and copied back
-// costs a stalled store of its optional outcome on every step.
-void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
+// The rabbit's part of a step: it moves along its path, on North in whole pixels as designed,
+// elsewhere to its exact place at step next.Step (already counted); v takes its velocity.
+inline void AdvanceRabbit(TLabState& next, TLabContext& c, TPlanePoint& v) {
   const TLabSettings& s = c.Settings;
   TChaseField& f = next.Field;
-  const TPlanePoint dogBefore = next.Dog;
-  ++next.Step;
-  const bool whole = s.Rounding == TStepRounding::Truncate || s.Rounding == TStepRounding::Round;
-
-  // The rabbit moves first: on North in whole pixels as designed, elsewhere along its path.
-  TPlanePoint v;
   if (s.Path == TRabbitPath::North) {
     f.Rabbit.Top = WrapSub(f.Rabbit.Top, s.RabbitSpeed);
     next.Rabbit = ToPlane(ShapeCentre(f.Rabbit));
@@ -274,20 +269,26 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
     }
     PlaceShape(f.Rabbit, NearestPixel(next.Rabbit));
   }
-  out.RabbitCentre = ShapeCentre(f.Rabbit);
-  out.PreviousDogCentre = f.DogCentre;
+}
 
+// The dog's part of a step: its heading by its law toward the rabbit drawn at rabbitCentre
+// (exactly at rabbitExact, moving at v), and DogSpeed pixels along it by the rounding. Reads and
+// writes only the dog's fields of next.
+inline void AdvanceDog(TLabState& next, const TLabSettings& s, TPlanePoint leadTurn,
+                       TPoint rabbitCentre, TPlanePoint rabbitExact, TPlanePoint v) {
+  TChaseField& f = next.Field;
+  const TPlanePoint dogBefore = next.Dog;
   // The dog's heading, from where the rounding says the two are.
   const bool exact = s.Rounding == TStepRounding::Exact;
   const TPlanePoint dogFrom = exact ? dogBefore : ToPlane(f.DogCentre);
-  const TPlanePoint rabbitAt = exact ? next.Rabbit : ToPlane(out.RabbitCentre);
+  const TPlanePoint rabbitAt = exact ? rabbitExact : ToPlane(rabbitCentre);
   const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
   TPlanePoint d = toward;
   if (s.Law == TPursuitLaw::ProNav) {
     if (toward.X != 0 || toward.Y != 0) TurnProNav(next, toward, s.NavConstant);
     d = UnitHeading(next.Heading);
   } else if (s.Law != TPursuitLaw::Pure) {
-    d = LawDirection(s, toward, v, c.LeadTurn);
+    d = LawDirection(s, toward, v, leadTurn);
   }
   // A zero direction is the designed rule's zero-length segment: straight north. Truncate cuts
   // its step as the designed step does (CutStepAlong) where double might cut to another pixel
@@ -355,6 +356,22 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
     }
   }
   PlaceShape(f.Dog, f.DogCentre);
+}
+
+// The step itself, written straight into `out`: a report built on the stack and copied back
+// costs a stalled store of its optional outcome on every step.
+void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
+  const TLabSettings& s = c.Settings;
+  TChaseField& f = next.Field;
+  ++next.Step;
+  const bool whole = s.Rounding == TStepRounding::Truncate || s.Rounding == TStepRounding::Round;
+
+  // The rabbit moves first, then the dog from the positions after the rabbit's move.
+  TPlanePoint v;
+  AdvanceRabbit(next, c, v);
+  out.RabbitCentre = ShapeCentre(f.Rabbit);
+  out.PreviousDogCentre = f.DogCentre;
+  AdvanceDog(next, s, c.LeadTurn, out.RabbitCentre, next.Rabbit, v);
 
   out.Distance = DrawnDistance(f.DogCentre, out.RabbitCentre);
   out.ExactDistance = Length(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
@@ -370,6 +387,32 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
 }
 
 }  // namespace
+
+void MoveLabRabbit(TLabState& rabbit, TLabContext& c, TPlanePoint& velocity) {
+  ++rabbit.Step;
+  AdvanceRabbit(rabbit, c, velocity);
+}
+
+void MoveLabDog(TLabState& dog, const TLabSettings& s, TPlanePoint leadTurn, TPoint rabbitCentre,
+                TPlanePoint rabbitExact, TPlanePoint velocity) {
+  AdvanceDog(dog, s, leadTurn, rabbitCentre, rabbitExact, velocity);
+}
+
+int32_t LabDrawnDistance(TPoint a, TPoint b) {
+  return DrawnDistance(a, b);
+}
+
+bool LabCaught(const TLabSettings& s, const TChaseField& f, int32_t drawn, double exact) {
+  const bool whole = s.Rounding == TStepRounding::Truncate || s.Rounding == TStepRounding::Round;
+  return whole ? CatchTest(drawn, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog.Width, f.Rabbit.Width)
+               : RealCatchTest(exact, s, f);
+}
+
+bool LabSafe(const TLabContext& c, const TChaseField& f, TPoint drawn, TPlanePoint exact) {
+  const bool whole =
+      c.Settings.Rounding == TStepRounding::Truncate || c.Settings.Rounding == TStepRounding::Round;
+  return RabbitSafe(c, f, whole ? ToPlane(drawn) : exact);
+}
 
 TLabStepReport AdvanceLab(TLabState& next, TLabContext& c) {
   // One report, built where it is returned: a second one returned on another path would be

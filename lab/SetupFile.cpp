@@ -14,6 +14,7 @@
 #include "HeadlessChase.h"
 #include "LabChase.h"
 #include "Lion.h"
+#include "PackText.h"
 
 namespace corvane::lab {
 namespace {
@@ -159,6 +160,8 @@ TLabSettings Reading(TRabbitPath path) {
   s.Path = path;
   return s;
 }
+
+const TNumberReaders kSetupNumbers{Whole, Real};
 
 // One key of the file: how its value is read into a set-up and written from one.
 struct TKey {
@@ -350,6 +353,20 @@ const std::array kKeys{
            return Switch(v, s.View.Differing, "on", "off", why);
          },
          [](const TSetup& s) { return std::string(s.View.Differing ? "on" : "off"); }},
+    // Read here only to be refused on their own line; ReadSetup reads them again once the
+    // speeds are known, wherever they stand in the file.
+    TKey{"dogs",
+         [](std::string_view v, TSetup&, std::string& why) {
+           std::vector<TPackDog> dogs;
+           return ParseDogList(v, 0, kSetupNumbers, dogs, why);
+         },
+         [](const TSetup& s) { return DogListText(s.Dogs); }},
+    TKey{"rabbits",
+         [](std::string_view v, TSetup&, std::string& why) {
+           std::vector<TPackRabbit> rabbits;
+           return ParseRabbitList(v, 0, kSetupNumbers, rabbits, why);
+         },
+         [](const TSetup& s) { return RabbitListText(s.Rabbits); }},
     TKey{"pace",
          [](std::string_view v, TSetup& s, std::string& why) {
            const auto n = Whole(v, why);
@@ -409,6 +426,8 @@ TSetupRead ReadSetup(std::string_view text) {
   }
   TSetup setup;
   std::array<int64_t, kKeys.size()> lineOf{};  // 0: not given
+  std::string_view dogsText;
+  std::string_view rabbitsText;
   int64_t number = 0;
   while (!text.empty() || number == 0) {
     ++number;
@@ -442,8 +461,37 @@ TSetupRead ReadSetup(std::string_view text) {
           number, Quoted(key) + " is set twice (first on line " + std::to_string(lineOf[k]) + ")");
     }
     lineOf[k] = number;
+    if (key == "dogs") dogsText = value;
+    if (key == "rabbits") rabbitsText = value;
     std::string why;
     if (!kKeys[k].Read(value, setup, why)) return Refused(number, std::string(key) + ": " + why);
+  }
+  const auto lineOfKey = [&lineOf](std::string_view name) {
+    for (size_t k = 0; k < kKeys.size(); ++k) {
+      if (kKeys[k].Name == name) return lineOf[k];
+    }
+    return int64_t{0};
+  };
+  // Every list read without a fault above: read again at the file's speeds.
+  std::string unused;
+  if (!dogsText.empty()) {
+    ParseDogList(dogsText, setup.Settings.DogSpeed, kSetupNumbers, setup.Dogs, unused);
+  }
+  if (!rabbitsText.empty()) {
+    ParseRabbitList(rabbitsText, setup.Settings.RabbitSpeed, kSetupNumbers, setup.Rabbits, unused);
+  }
+  if (RunsAsPack(setup)) {
+    const int64_t at = std::max(lineOfKey("dogs"), lineOfKey("rabbits"));
+    if (setup.Scenario != TScenario::Designed) {
+      return Refused(at, "dogs and rabbits do not go with the " +
+                             std::string(ScenarioName(setup.Scenario)) + " scenario");
+    }
+    if (const auto fault = PackFault(SetupPack(setup))) {
+      const bool rabbits = fault->starts_with("rabbit") || fault->ends_with("rabbits");
+      const int64_t line = lineOfKey(rabbits ? "rabbits" : "dogs");
+      return Refused(line != 0 ? line : at,
+                     std::string(rabbits ? "rabbits" : "dogs") + ": " + *fault);
+    }
   }
   // A classic problem is stated in continuous terms: left to itself, it runs on its own rounding.
   const auto rounding = std::find_if(kKeys.begin(), kKeys.end(),
@@ -455,12 +503,6 @@ TSetupRead ReadSetup(std::string_view text) {
   // What goes with the scenario, once every line is read: the line that gave the option, or the
   // scenario's own when the option's default does not suit it.
   if (const auto bad = FirstBadOption(setup.Scenario, SetupOptions(setup))) {
-    const auto lineOfKey = [&lineOf](std::string_view name) {
-      for (size_t k = 0; k < kKeys.size(); ++k) {
-        if (kKeys[k].Name == name) return lineOf[k];
-      }
-      return int64_t{0};
-    };
     const std::string_view key = KeyOfOption(*bad);
     int64_t at = lineOfKey(key);
     if (at == 0) at = lineOfKey("scenario");
@@ -476,7 +518,9 @@ std::string WriteSetup(const TSetup& setup) {
   text += "# A Corvane Lab set-up: open it with corvane-lab FILE, run it with\n";
   text += "# corvane-chase --setup FILE.\n";
   for (const TKey& key : kKeys) {
-    text += std::string(key.Name) + " = " + key.Write(setup) + "\n";
+    const std::string value = key.Write(setup);
+    if (value.empty()) continue;  // an empty list of dogs or rabbits
+    text += std::string(key.Name) + " = " + value + "\n";
   }
   return text;
 }
@@ -515,6 +559,32 @@ bool FollowsPond(const TSetup& s) {
 int64_t SetupSteps(const TSetup& s) {
   return FollowsPond(s) ? SetUpScenario(TScenario::Pond, SetupOptions(s)).MaxSteps
                         : kSetupStepLimit;
+}
+
+}  // namespace corvane::lab
+
+namespace corvane::lab {
+
+bool RunsAsPack(const TSetup& s) {
+  return !s.Dogs.empty() || !s.Rabbits.empty();
+}
+
+TPackSettings SetupPack(const TSetup& s) {
+  TPackSettings p;
+  p.Dogs = s.Dogs;
+  p.Rabbits = s.Rabbits;
+  if (p.Dogs.empty()) {
+    p.Dogs.push_back({s.DogAt, s.Settings.DogSpeed, s.Settings.Law, s.Settings.NavConstant,
+                      s.Settings.LeadAngleDeg, std::nullopt});
+  }
+  if (p.Rabbits.empty()) {
+    p.Rabbits.push_back({s.RabbitAt, s.Settings.RabbitSpeed, s.Settings.Path, s.Settings.HeadingDeg,
+                         s.Settings.Radius, s.Settings.Centre});
+  }
+  p.Rounding = s.Settings.Rounding;
+  p.Hungry = s.Settings.Hungry;
+  p.HoleAt = s.HoleAt;
+  return p;
 }
 
 }  // namespace corvane::lab

@@ -19,9 +19,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FieldDesign.h"
 #include "LabSettings.h"
+#include "Pack.h"
 #include "Scenarios.h"
 #include "UGeometry.h"
 
@@ -71,6 +73,10 @@ struct TSetup {
   TPoint RabbitAt{kDesignedRabbit.Left, kDesignedRabbit.Top};
   TPoint HoleAt{kDesignedHole.Left, kDesignedHole.Top};
   TSetupView View;
+  // Several dogs or rabbits (the keys dogs and rabbits, as the runner's --dogs and --rabbits):
+  // empty for the one piece above; an animal without a speed runs at dog-speed or rabbit-speed.
+  std::vector<TPackDog> Dogs;
+  std::vector<TPackRabbit> Rabbits;
   friend bool operator==(const TSetup&, const TSetup&) = default;
 };
 
@@ -91,7 +97,8 @@ struct TSetupRead {
 // table), each constant whether or not its law or path reads it, the ratio against its scenario.
 TSetupRead ReadSetup(std::string_view text);
 
-// The whole set-up as a file's text, every key written, numbers so that they read back exactly.
+// The whole set-up as a file's text, every key written (dogs and rabbits only when they hold
+// animals), numbers so that they read back exactly.
 std::string WriteSetup(const TSetup& setup);
 
 // How a set-up runs, the one account both front ends follow.
@@ -108,5 +115,10 @@ bool FollowsPond(const TSetup& setup);
 // How many steps the set-up's chase is followed: the pond's own length (its kPondLaps laps, which
 // its figures read) for a pond that follows its set-up, else kSetupStepLimit.
 int64_t SetupSteps(const TSetup& setup);
+// Whether the set-up lists dogs or rabbits: it runs as a chase of several (Pack.h).
+bool RunsAsPack(const TSetup& setup);
+// That chase: the listed animals, else the one piece with the set-up's law or path; the rounding,
+// the hunger and the hole's corner the set-up's.
+TPackSettings SetupPack(const TSetup& setup);
 
 }  // namespace corvane::lab

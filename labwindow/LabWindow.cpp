@@ -614,6 +614,12 @@ bool TLabWindow::OpenSetup(const QString& file) {
   const lab::TSetupRead read =
       lab::ReadSetup(std::string_view(text.constData(), size_t(text.size())));
   if (!read.Setup) return refuse(QString::fromStdString(read.Error.Message()));
+  // The Lab shows one dog and one rabbit: a chase of several is the runner's to run.
+  if (lab::RunsAsPack(*read.Setup)) {
+    return refuse(
+        tr("It lists several dogs or rabbits, which the Lab does not show; run it with "
+           "corvane-chase --setup."));
+  }
   ApplyChoices(ChoicesOf(*read.Setup));
   RememberSetup(file);
   return true;

@@ -22,6 +22,9 @@
 #include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
+#include "PackMapRun.h"
+#include "PackOptions.h"
+#include "PackRun.h"
 #include "ProgramFacts.h"
 #include "SetupRun.h"
 #include "TraceWriter.h"
@@ -154,6 +157,7 @@ struct TCliOptions {
   bool ThreadsGiven = false;
   TLabOptions Lab;
   TGameOptions Game;
+  TPackOptions Pack;
   std::string SetupFile;  // --setup's file, read once the line is read
   std::optional<lab::TSetup> Setup;
 
@@ -313,6 +317,9 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     const TKnownOption* option = FindOption(name);
     if (option == nullptr) {
       TOptionComplaint complaint;
+      const TLabArgument pack = TakePackOption(args, i, o.Pack, complaint);
+      if (pack == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
+      if (pack == TLabArgument::Taken) continue;
       const TLabArgument lab = TakeLabOption(args, i, o.Lab, complaint);
       if (lab == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
       if (lab == TLabArgument::Taken) continue;
@@ -350,6 +357,23 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   } else if (o.ThreadsGiven) {
     return fail("--threads", "only goes with --map");
   }
+  if (o.Pack.Given()) {
+    const TRunnerRequest request{o.Map.Given(),
+                                 o.Trace,
+                                 o.Compare,
+                                 o.Svg.Given(),
+                                 o.DogAtGiven,
+                                 o.Settings.Hungry,
+                                 o.SpeedsGiven,
+                                 std::string(onStandardOutput),
+                                 o.Settings.RabbitSpeed,
+                                 o.Settings.DogSpeed};
+    const bool elsewhere = !o.SetupFile.empty() || o.Game.Game != TGame::None;
+    if (const auto complaint = CheckPackOptions(o.Pack, o.Lab, request, elsewhere)) {
+      return fail(complaint->Name, complaint->Why);
+    }
+    return o;
+  }
   if (!o.SetupFile.empty()) {
     // A set-up places every piece and chooses every setting: the runner's own only say what to
     // print, and how far to follow the chase.
@@ -371,6 +395,9 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     std::string why;
     o.Setup = ReadSetupFile(o.SetupFile, why);
     if (!o.Setup) return fail("--setup", o.SetupFile + ": " + why);
+    if (lab::RunsAsPack(*o.Setup) && o.Compare) {
+      return fail("--compare", "does not go with a set-up of several dogs or rabbits");
+    }
     if (lab::RunsAsScenario(*o.Setup) && (o.Trace || o.Compare)) {
       return fail(o.Trace ? "--trace" : "--compare",
                   "does not go with a set-up of the fog or the mice: use --csv");
@@ -407,6 +434,7 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps << lab::kSetupStepLimit
         << kUsageAfterSetupSteps;
     PrintLabUsage(out);
+    PrintPackUsage(out);
     PrintGameUsage(out);
     out << kUsageForms;
     return kExitDone;
@@ -438,6 +466,20 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
                 std::to_string(options.Threads) + " capped at the CPUs this process may use)"
           : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
+  if (options.Pack.Given()) {
+    lab::TLabSettings runner = options.Lab.Settings;
+    runner.RabbitSpeed = options.Settings.RabbitSpeed;
+    runner.DogSpeed = options.Settings.DogSpeed;
+    runner.Hungry = options.Settings.Hungry;
+    const lab::TPackSettings pack = PackSettings(options.Pack, runner);
+    if (options.Map.Given()) {
+      const int32_t maxSteps = options.MaxStepsGiven ? options.MaxSteps : lab::kLabMapDefaultSteps;
+      return RunPackMap(pack,
+                        {options.Step, maxSteps, threads, progress, host.Pictures, progressNote},
+                        options.Map, out, err);
+    }
+    return RunPack({pack, options.MaxSteps, options.Trace, options.Lab.CsvFile}, out, err);
+  }
   if (options.Game.Game != TGame::None) return RunGame(options.Game, options.Lab.CsvFile, out, err);
   if (options.Setup) {
     return RunSetup({*options.Setup,

@@ -35,6 +35,15 @@ struct TLabMapMarks {
   // The region holds dog centres, the map's pixel the dog's top-left corner: the centre of a dog
   // at (0, 0).
   TPoint DogCentreOffset;
+  // Animals that stand still while the map's first dog takes every start (a pack's others): each
+  // outlined at its top-left corner, dogs in white and rabbits in yellow, with its label.
+  struct TFixedPiece {
+    TPoint At;
+    TShapeBounds Size;
+    bool Dog = true;
+    std::string Label;
+  };
+  std::vector<TFixedPiece> Pieces;
 };
 
 class TChasePictures {

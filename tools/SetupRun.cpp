@@ -12,6 +12,7 @@
 #include "ChaseReport.h"
 #include "ExitCodes.h"
 #include "LabRun.h"
+#include "PackRun.h"
 
 namespace corvane {
 
@@ -36,6 +37,9 @@ std::optional<lab::TSetup> ReadSetupFile(const std::string& file, std::string& w
 
 int RunSetup(const TSetupRunRequest& r, std::ostream& out, std::ostream& err) {
   const lab::TSetup& setup = r.Setup;
+  if (lab::RunsAsPack(setup)) {
+    return RunPack({lab::SetupPack(setup), r.MaxSteps, r.Trace, r.CsvFile}, out, err);
+  }
   lab::TScenarioOptions options = lab::SetupOptions(setup);
   options.MaxSteps = r.MaxSteps;
   TLabOptions labOptions;

@@ -88,6 +88,34 @@ const TRoundTripRow kRoundTrips[] = {
        s.Settings.DogSpeed = INT32_MAX;
        s.Settings.Rounding = TStepRounding::Round;
      }},
+    {{"several dogs and rabbits with every word"},
+     [](TSetup& s) {
+       TPackDog lead;
+       lead.At = {-40, 12};
+       lead.Speed = 7;
+       lead.Law = TPursuitLaw::Lead;
+       lead.LeadAngleDeg = -12.0 / 7;
+       lead.Target = 1;
+       TPackDog pronav;
+       pronav.Law = TPursuitLaw::ProNav;
+       pronav.NavConstant = 1.0 / 3 + 3;
+       s.Dogs = {lead, pronav};
+       TPackRabbit circle;
+       circle.Path = TRabbitPath::Circle;
+       circle.Radius = 0.1;
+       circle.Centre = TPlanePoint{-12, 40};
+       TPackRabbit line;
+       line.At = {INT32_MIN, INT32_MAX};
+       line.Speed = INT32_MIN;
+       line.Path = TRabbitPath::Line;
+       line.HeadingDeg = -725.5;
+       s.Rabbits = {circle, line};
+     }},
+    {{"rabbits alone beside the one dog"},
+     [](TSetup& s) {
+       s.Rabbits.resize(kMostPackAnimals);
+       s.Rabbits[5].At = {1, 2};
+     }},
     {{"view with every overlay turned and a slow pace"},
      [](TSetup& s) {
        s.View = {false, true, true, true, kMaxSetupPaceMs};
@@ -139,11 +167,46 @@ const TRefusedRow kRefused[] = {
      2,
      "fog"},
     {{"pace of zero"}, kHead + "pace = 0\n", 2, "ms a step"},
+    {{"a dog's word it does not know"},
+     kHead + "dogs = 1,2; 3,4 sped 5\n",
+     2,
+     "dog 2: 'sped' is not one of"},
+    {{"seven rabbits"}, kHead + "rabbits = 0,0;1,1;2,2;3,3;4,4;5,5;6,6\n", 2, "more than 6"},
+    {{"a dog's target past the rabbits, on the dogs' line"},
+     kHead + "dogs = 1,2 target 3\nrabbits = 5,5; 6,6\n",
+     2,
+     "dogs: dog 1: no rabbit 3"},
+    {{"a rabbit's radius, on the rabbits' line"},
+     kHead + "dogs = 1,2\nrabbits = 5,5 path circle radius 0\n",
+     3,
+     "rabbits: rabbit 1: radius"},
+    {{"dogs in the pond"}, kHead + "scenario = pond\ndogs = 1,2\n", 3, "pond scenario"},
     {{"line cut by a NUL byte"}, kHead + std::string("law = pure\0x\n", 13), 2, "NUL"},
     {{"overlong line"}, kHead + "law = " + std::string(2000, 'p') + "\n", 2, "longer than"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SetupRefused, ::testing::ValuesIn(kRefused), ByName());
+
+// The speeds fill in the animals without one wherever the lines stand; the one piece stands in
+// for the list not given, with the set-up's law, path and hole.
+TEST(SetupFile, PackTakesTheFilesSpeedsAndPieces) {
+  const TSetupRead read = ReadSetup(kHead +
+                                    "dogs = 1,2; 3,4 speed 9\nlaw = lead\nlead-angle = 10\n"
+                                    "dog-speed = 7\nrabbit-speed = 3\nhole-at = 100,50\n");
+  ASSERT_TRUE(read.Setup) << read.Error.Message();
+  ASSERT_TRUE(RunsAsPack(*read.Setup));
+  const TPackSettings p = SetupPack(*read.Setup);
+  ASSERT_EQ(p.Dogs.size(), 2U);
+  EXPECT_EQ(p.Dogs[0].Speed, 7);
+  EXPECT_EQ(p.Dogs[1].Speed, 9);
+  EXPECT_EQ(p.Dogs[0].Law, TPursuitLaw::Pure);  // a listed dog's law is its own
+  ASSERT_EQ(p.Rabbits.size(), 1U);
+  EXPECT_EQ(p.Rabbits[0].Speed, 3);
+  EXPECT_EQ(p.Rabbits[0].At, (TPoint{kDesignedRabbit.Left, kDesignedRabbit.Top}));
+  EXPECT_EQ(p.HoleAt, (TPoint{100, 50}));
+  EXPECT_EQ(PairField(p, 0, 0).Hole.Left, 100);
+  EXPECT_FALSE(RunsAsPack(*ReadSetup(kHead + "law = lead\n").Setup));
+}
 
 // A file may leave out what it does not change, and may be written by hand: spaces, tabs,
 // Windows line ends and comments are read past.

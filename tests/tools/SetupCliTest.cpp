@@ -46,6 +46,12 @@ const std::string kMovedPieces =
 const std::string kMice = SetupFile(
     "mice.corvane", "corvane-setup 1\nscenario = mice\nmice = 6\nside = 80.5\nrounding = round\n");
 
+const std::string kPack =
+    SetupFile("pack.corvane",
+              "corvane-setup 1\ndogs = 64,488; 500,100 speed 4 target 2\n"
+              "rabbits = 552,488; 300,300 path line heading 270\ndog-speed = 6\n"
+              "rounding = round\nhungry = yes\n");
+
 INSTANTIATE_TEST_SUITE_P(
     Setup, ChaseCliBadArgsTest,
     ::testing::Values(
@@ -106,7 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormsCase{{"set-up of the mice with a rounding"},
                                  {"--setup", kMice, "--max-steps", "300"},
                                  {"--scenario", "mice", "--mice", "6", "--side", "80.5",
-                                  "--rounding", "round", "--max-steps", "300"}}),
+                                  "--rounding", "round", "--max-steps", "300"}},
+                      TFormsCase{{"set-up of two dogs and two rabbits"},
+                                 {"--setup", kPack, "--trace"},
+                                 {"--dogs", "64,488; 500,100 speed 4 target 2", "--rabbits",
+                                  "552,488; 300,300 path line heading 270", "--dog-speed", "6",
+                                  "--rounding", "round", "--hungry", "--max-steps", kSetupSteps,
+                                  "--trace"}}),
     testing::ByName());
 
 }  // namespace

@@ -32,8 +32,8 @@ expect() {
 documented=$("$chase" --help | grep -oE '(^|[[ |(])--?[a-z][a-z-]*' | sed 's/^[[ |(]//' |
   sort -u | tr '\n' ' ' | sed 's/ $//')
 expect "a lone dash offers every documented option" "$documented" corvane-chase -
-expect "a prefix offers the one option it starts" "--rabbit-speed" corvane-chase --hungry --rab
-expect "a shorter prefix offers every option it starts" "--rabbit-speed --radius --ratio" corvane-chase --ra
+expect "a prefix offers the one option it starts" "--rabbit-speed" corvane-chase --hungry --rabbit-
+expect "a shorter prefix offers every option it starts" "--rabbit-speed --rabbits --radius --ratio" corvane-chase --ra
 expect "a number's value offers nothing" "" corvane-chase --dog-speed ""
 
 work=$(mktemp -d)

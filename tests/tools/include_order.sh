@@ -15,8 +15,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 # The pictures (pictures/) sit above the whole text core, which never includes them.
 order=(
   ExitCodes ArgumentValues WholeFile TraceWriter ChaseReport FileOption ChasePictures ChaseExplore
-  LabOptions LabMapRun EvasionRun LabRun SetupRun GameOptions ChaseCli corvane_chase_main
-  ChaseImages QtChasePictures corvane_chase_pictures_main
+  LabOptions PackOptions LabMapRun PackMapRun EvasionRun LabRun PackRun SetupRun GameOptions ChaseCli
+  corvane_chase_main ChaseImages QtChasePictures corvane_chase_pictures_main
 )
 
 declare -A rank

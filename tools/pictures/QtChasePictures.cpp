@@ -48,18 +48,26 @@ TMapDecoration Decoration(const TLabMapMarks& marks) {
   for (const std::string& clause : marks.Clauses) {
     decoration.Clauses.push_back(QString::fromStdString(clause));
   }
-  if (marks.Overlay && marks.Map != nullptr) {
-    decoration.Overlay = [&marks](QPainter& p) {
+  const bool differing = marks.Overlay && marks.Map != nullptr;
+  if (!differing && marks.Pieces.empty()) return decoration;
+  decoration.Overlay = [&marks, differing](QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    if (differing) {
       p.drawImage(0, 0, DifferingLayer(*marks.Map));
-      if (!marks.Region) return;
-      const lab::TCaptureRegion& region = *marks.Region;
-      const QPointF centre(region.Centre.X - marks.DogCentreOffset.X,
-                           region.Centre.Y - marks.DogCentreOffset.Y);
-      p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(Qt::white, 2));
-      p.drawEllipse(centre, region.SemiAcross, region.SemiAlong);
-    };
-  }
+      if (marks.Region) {
+        const lab::TCaptureRegion& region = *marks.Region;
+        const QPointF centre(region.Centre.X - marks.DogCentreOffset.X,
+                             region.Centre.Y - marks.DogCentreOffset.Y);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawEllipse(centre, region.SemiAcross, region.SemiAlong);
+      }
+    }
+    for (const TLabMapMarks::TFixedPiece& piece : marks.Pieces) {
+      p.setPen(QPen(piece.Dog ? Qt::white : Qt::yellow, 2));
+      p.drawRect(piece.At.X, piece.At.Y, piece.Size.Width, piece.Size.Height);
+      p.drawText(piece.At.X + 3, piece.At.Y + 14, QString::fromStdString(piece.Label));
+    }
+  };
   return decoration;
 }
 
