@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -30,6 +32,11 @@
 
 namespace corvane::labwindow {
 namespace {
+
+// The zoom of one press of Zoom in or Zoom out.
+constexpr double kKeyZoom = 1.25;
+// The least height the choices' panel is given before it scrolls, in pixels.
+constexpr int kLeastPanelHeight = 160;
 
 QString Text(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -107,6 +114,12 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   Panel->Show(choices_);
   timer_.setInterval(choices_.PaceMs);
   Rebuild();
+  // The first size shows the field one to one and the panel whole, measured with the widgets'
+  // own fonts and styles; on a smaller screen the window manager makes it smaller, and the
+  // field fits itself and the panel scrolls.
+  ensurePolished();
+  for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+  resize(sizeHint());
 }
 
 TLabWindow::~TLabWindow() {
@@ -149,6 +162,12 @@ void TLabWindow::BuildActions() {
   MapAction->setChecked(choices_.Overlays.Map);
   DifferingAction->setChecked(choices_.Overlays.Differing);
 
+  ZoomInAction =
+      make(tr("Zoom &in"), QKeySequence::ZoomIn, tr("Show the field larger"), QStyle::SP_ArrowUp);
+  ZoomOutAction = make(tr("Zoom &out"), QKeySequence::ZoomOut, tr("Show more of the field"),
+                       QStyle::SP_ArrowDown);
+  FitAction = make(tr("Fi&t the chase"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                   tr("Show the whole field and all of the chase"));
   ExportPngAction = make(tr("Export view as &PNG..."), QKeySequence(Qt::CTRL | Qt::Key_E),
                          tr("Save the field as a picture"), QStyle::SP_DialogSaveButton);
   ExportSvgAction =
@@ -184,6 +203,9 @@ void TLabWindow::BuildActions() {
   for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction}) {
     connect(a, &QAction::toggled, this, &TLabWindow::OverlaysToggled);
   }
+  connect(ZoomInAction, &QAction::triggered, this, [this] { View->ZoomBy(kKeyZoom); });
+  connect(ZoomOutAction, &QAction::triggered, this, [this] { View->ZoomBy(1 / kKeyZoom); });
+  connect(FitAction, &QAction::triggered, this, [this] { View->FitToView(); });
   connect(ExportPngAction, &QAction::triggered, this, [this] {
     Export(tr("Export view as PNG"), QStringLiteral("corvane-lab-field.png"),
            tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportViewPng(f); });
@@ -225,6 +247,8 @@ void TLabWindow::BuildMenus() {
   QMenu* view = menuBar()->addMenu(tr("&View"));
   view->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
   view->addSeparator();
+  view->addActions({ZoomInAction, ZoomOutAction, FitAction});
+  view->addSeparator();
   view->addActions({PlayAction, StepBackAction, StepForwardAction, ToStartAction, ToEndAction});
   QMenu* scenarios = menuBar()->addMenu(tr("&Scenarios"));
   scenarios->addActions(ScenarioActions->actions());
@@ -246,6 +270,8 @@ void TLabWindow::BuildToolBar() {
   bar->addSeparator();
   bar->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
   bar->addSeparator();
+  bar->addAction(FitAction);
+  bar->addSeparator();
   bar->addAction(ExportPngAction);
   // The button that offers the tools a narrow window has no room for: hidden until then, but
   // listed to a screen reader all along.
@@ -260,7 +286,7 @@ void TLabWindow::BuildCentre() {
   auto* row = new QHBoxLayout(centre);
   auto* left = new QVBoxLayout;
   View = new TFieldView(centre);
-  left->addWidget(View);
+  left->addWidget(View, 1);
   auto* time = new QHBoxLayout;
   Timeline = new QSlider(Qt::Horizontal, centre);
   Timeline->setAccessibleName(tr("Timeline"));
@@ -278,14 +304,36 @@ void TLabWindow::BuildCentre() {
   OutcomeNote = new TLiveText(TLiveText::TKind::Alert, tr("Outcome"), services_.Tell, centre);
   OutcomeNote->setStyleSheet(QStringLiteral("font-weight: bold"));
   OutcomeNote->setWordWrap(true);
-  OutcomeNote->setMaximumWidth(FieldSize().width());
+  // Its room is kept while it is hidden, so that showing it never shrinks the field.
+  {
+    QSizePolicy keep = OutcomeNote->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    OutcomeNote->setSizePolicy(keep);
+  }
   left->addWidget(OutcomeNote);
-  left->addStretch(1);
-  row->addLayout(left);
+  row->addLayout(left, 1);
 
   Panel = new TChoicePanel(centre);
   Panel->setAccessibleName(tr("Choices"));
-  row->addWidget(Panel, 0, Qt::AlignTop);
+  // The panel scrolls where the window is too low for it (1280x720), so that the window's
+  // height is not the panel's.
+  auto* panelScroll = new QScrollArea(centre);
+  panelScroll->setAccessibleName(tr("Choices"));
+  panelScroll->setFocusPolicy(Qt::NoFocus);
+  panelScroll->setFrameShape(QFrame::NoFrame);
+  panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll->setWidgetResizable(true);
+  panelScroll->setWidget(Panel);
+  panelScroll->setMinimumWidth(Panel->sizeHint().width() +
+                               panelScroll->verticalScrollBar()->sizeHint().width());
+  panelScroll->setMinimumHeight(kLeastPanelHeight);
+  // Its viewport and the scroll bars' holders are nodes of their own to a screen reader.
+  for (QWidget* part : panelScroll->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    part->setAccessibleName(tr("Choices"));
+  }
+  panelScroll->verticalScrollBar()->setAccessibleName(tr("Scroll the choices"));
+  panelScroll->horizontalScrollBar()->setAccessibleName(tr("Scroll the choices"));
+  row->addWidget(panelScroll);
   setCentralWidget(centre);
 
   statusBar()->setAccessibleName(tr("Status"));
@@ -294,8 +342,9 @@ void TLabWindow::BuildCentre() {
   }
   Readout = new TLiveText(TLiveText::TKind::Reading, tr("Readout"), services_.Tell, this);
   Readout->setWordWrap(true);
-  // Room for the readout's usual two lines, so the status bar keeps its height while time runs.
-  Readout->setMinimumHeight(2 * Readout->fontMetrics().lineSpacing() + 4);
+  // Three lines, always: the status bar keeps its height while time runs, so the field never
+  // jumps; a longer readout is whole in the tooltip and to a screen reader.
+  Readout->setFixedHeight(3 * Readout->fontMetrics().lineSpacing() + 4);
   // Permanent, so that no passing message hides it.
   statusBar()->addPermanentWidget(Readout, 1);
 

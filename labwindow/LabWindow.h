@@ -90,6 +90,9 @@ class TLabWindow : public QMainWindow {
   QAction* RegionAction;
   QAction* MapAction;
   QAction* DifferingAction;
+  QAction* ZoomInAction;
+  QAction* ZoomOutAction;
+  QAction* FitAction;
   QAction* ExportPngAction;
   QAction* ExportSvgAction;
   QAction* ExportCsvAction;
