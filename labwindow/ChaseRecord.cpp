@@ -55,15 +55,22 @@ QString OutcomeText(TChaseOutcome outcome) {
   return {};
 }
 
+double Between(TPlanePoint a, TPlanePoint b) {
+  return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
 // A chase of the lab: the designed one, the pond, or any law, path and rounding.
 class TLabRecord final : public TChaseRecord {
  public:
-  // `scenarioLine` is the scenario's own result beside its published one, for the pond.
-  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {})
+  // `scenarioLine` is the scenario's own result beside its published one, for the pond, whose
+  // chart is the dog's distance from the centre of the duck's circle.
+  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {},
+             bool pond = false)
       : settings_(settings),
         start_(start),
         chase_(settings, start, kMostSteps),
-        scenarioLine_(std::move(scenarioLine)) {
+        scenarioLine_(std::move(scenarioLine)),
+        pond_(pond) {
     chase_.RunToEnd();
     const int64_t last = chase_.Steps();
     dogTrail_.reserve(last);
@@ -181,6 +188,8 @@ class TLabRecord final : public TChaseRecord {
     return lines;
   }
 
+  TChartData Chart() const override { return pond_ ? PondChart() : DistanceChart(); }
+
   QByteArray Csv() const override {
     std::string out(lab::ChaseCsvHeader());
     out += '\n';
@@ -195,6 +204,58 @@ class TLabRecord final : public TChaseRecord {
   TLabChase* LabChase() override { return &chase_; }
 
  private:
+  // The distance the readout gives at each step, beside the continuous chase's, with the two
+  // distances the designed end test catches at.
+  TChartData DistanceChart() const {
+    TChartData d;
+    d.Title = QObject::tr("Distance between the dog and the rabbit");
+    d.Quantity = QObject::tr("distance (px)");
+    d.CsvColumn = QStringLiteral("distance");
+    d.Discrete.reserve(LastStep() + 1);
+    for (int64_t k = 0; k <= LastStep(); ++k) {
+      d.Discrete.push_back(QPointF(double(k), chase_.At(k).Distance));
+    }
+    const size_t n = std::min(continuous_.Dog.size(), continuous_.Rabbit.size());
+    d.Continuous.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i) {
+      d.Continuous.push_back(
+          QPointF(double(i), Between(continuous_.Dog[i], continuous_.Rabbit[i])));
+    }
+    const int32_t hungry = HungryCatchDistance(settings_.RabbitSpeed, settings_.DogSpeed);
+    const int32_t tag = TagDistance(start_.Dog.Width, start_.Rabbit.Width);
+    d.Levels = {{double(hungry), QObject::tr("hungry dog catches within %1 px").arg(hungry)},
+                {double(tag), QObject::tr("dog tags under %1 px").arg(tag)}};
+    return d;
+  }
+
+  // The dog's distance from the centre of the duck's circle, which a slower dog approaches as
+  // the circle of radius kR.
+  TChartData PondChart() const {
+    TChartData d;
+    d.Title = QObject::tr("The dog's distance from the pond's centre");
+    d.Quantity = QObject::tr("radius (px)");
+    d.CsvColumn = QStringLiteral("radius");
+    const TPlanePoint centre = settings_.Centre.value_or(TPlanePoint{});
+    d.Discrete.reserve(LastStep() + 1);
+    for (int64_t k = 0; k <= LastStep(); ++k) {
+      const TPoint dog = chase_.At(k).State.Field.DogCentre;
+      d.Discrete.push_back(QPointF(double(k), Between({double(dog.X), double(dog.Y)}, centre)));
+    }
+    d.Continuous.reserve(qsizetype(continuous_.Dog.size()));
+    for (size_t i = 0; i < continuous_.Dog.size(); ++i) {
+      d.Continuous.push_back(QPointF(double(i), Between(continuous_.Dog[i], centre)));
+    }
+    const double k = double(settings_.DogSpeed) / settings_.RabbitSpeed;
+    d.Levels = {
+        {settings_.Radius, QObject::tr("pond radius R = %1 px").arg(Number(settings_.Radius))}};
+    if (k < 1) {
+      d.Levels.push_back(
+          {k * settings_.Radius,
+           QObject::tr("kR = %1 px, k = %2").arg(Number(k * settings_.Radius), Number(k))});
+    }
+    return d;
+  }
+
   lab::TLabSettings settings_;
   TChaseField start_;
   // Run to its end at construction: At() of a recorded step only looks it up.
@@ -206,6 +267,7 @@ class TLabRecord final : public TChaseRecord {
   std::optional<double> pureTime_;
   std::optional<double> interceptTime_;
   QString scenarioLine_;
+  bool pond_ = false;
 };
 
 // A scenario of its own (the fog, the mice): every animal's track, recorded by the scenario's run.
@@ -287,6 +349,24 @@ class TTrackRecord final : public TChaseRecord {
 
   bool PiecesMovable() const override { return false; }
 
+  // The first two tracks' distance (the fog's pursuer and boat, two neighbouring mice); these
+  // scenarios record no continuous chase of the lab's.
+  TChartData Chart() const override {
+    TChartData d;
+    const bool fog = result_.Scenario == lab::TScenario::Fog;
+    d.Title = fog ? QObject::tr("Distance between the pursuer and the boat")
+                  : QObject::tr("Distance between the first two mice");
+    d.Quantity = QObject::tr("distance (px)");
+    d.CsvColumn = QStringLiteral("distance");
+    if (result_.Tracks.size() < 2) return d;
+    const auto& a = result_.Tracks[0];
+    const auto& b = result_.Tracks[1];
+    const size_t n = std::min(a.size(), b.size());
+    d.Discrete.reserve(qsizetype(n));
+    for (size_t k = 0; k < n; ++k) d.Discrete.push_back(QPointF(double(k), Between(a[k], b[k])));
+    return d;
+  }
+
  private:
   static QRectF Centred(QPointF centre, const TShapeBounds& designed) {
     return QRectF(centre - QPointF(designed.Width / 2.0, designed.Height / 2.0),
@@ -346,8 +426,8 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
         setup.Settings.RabbitSpeed == c.Settings.RabbitSpeed &&
         setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law) {
       return std::make_unique<TLabRecord>(
-          c.Settings, field,
-          QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line));
+          c.Settings, field, QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line),
+          true);
     }
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -120,6 +121,13 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   ensurePolished();
   for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
   resize(sizeHint());
+  // The field gets its designed width, the chart the rest.
+  layout()->activate();
+  centralWidget()->layout()->activate();
+  if (auto* sideBySide = qobject_cast<QSplitter*>(View->parentWidget())) {
+    const int field = View->sizeHint().width();
+    sideBySide->setSizes({field, sideBySide->width() - sideBySide->handleWidth() - field});
+  }
 }
 
 TLabWindow::~TLabWindow() {
@@ -177,6 +185,19 @@ void TLabWindow::BuildActions() {
                          tr("Save every step of the chase as a table"));
   ExportMapAction = make(tr("Export &map as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_M),
                          tr("Save the outcome map as a picture"));
+  ChartAction = make(tr("C&hart"), QKeySequence(Qt::CTRL | Qt::Key_5),
+                     tr("The distance against the step beside the field"));
+  ChartAction->setCheckable(true);
+  ChartAction->setChecked(true);
+  ExportChartPngAction =
+      make(tr("Export c&hart as PNG..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E),
+           tr("Save the chart as a picture"));
+  ExportChartSvgAction =
+      make(tr("Export chart as S&VG..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_E),
+           tr("Save the chart as a vector drawing"));
+  ExportChartCsvAction =
+      make(tr("Export chart &data as CSV..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T),
+           tr("Save the chart's figures as a table"));
   QuitAction = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Quit Corvane Lab"));
   HelpAction = make(tr("Corvane Lab &Handbook"), Qt::Key_F1, tr("How to use the Lab"),
                     QStyle::SP_DialogHelpButton);
@@ -222,6 +243,19 @@ void TLabWindow::BuildActions() {
     Export(tr("Export map as PNG"), QStringLiteral("corvane-lab-map.png"),
            tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportMapPng(f); });
   });
+  connect(ChartAction, &QAction::toggled, this, [this](bool on) { Chart->setVisible(on); });
+  connect(ExportChartPngAction, &QAction::triggered, this, [this] {
+    Export(tr("Export chart as PNG"), QStringLiteral("corvane-lab-chart.png"),
+           tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportChartPng(f); });
+  });
+  connect(ExportChartSvgAction, &QAction::triggered, this, [this] {
+    Export(tr("Export chart as SVG"), QStringLiteral("corvane-lab-chart.svg"),
+           tr("SVG drawings (*.svg)"), [this](const QString& f) { return ExportChartSvg(f); });
+  });
+  connect(ExportChartCsvAction, &QAction::triggered, this, [this] {
+    Export(tr("Export chart as CSV"), QStringLiteral("corvane-lab-chart.csv"),
+           tr("CSV tables (*.csv)"), [this](const QString& f) { return ExportChartCsv(f); });
+  });
   connect(QuitAction, &QAction::triggered, this, &QWidget::close);
   connect(HelpAction, &QAction::triggered, this, &TLabWindow::ShowHelp);
   connect(AboutAction, &QAction::triggered, this, &TLabWindow::ShowAbout);
@@ -242,12 +276,13 @@ void TLabWindow::BuildMenus() {
   menuBar()->setAccessibleName(tr("Menu bar"));
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addActions({ExportPngAction, ExportSvgAction, ExportCsvAction, ExportMapAction});
+  file->addActions({ExportChartPngAction, ExportChartSvgAction, ExportChartCsvAction});
   file->addSeparator();
   file->addAction(QuitAction);
   QMenu* view = menuBar()->addMenu(tr("&View"));
   view->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
   view->addSeparator();
-  view->addActions({ZoomInAction, ZoomOutAction, FitAction});
+  view->addActions({ZoomInAction, ZoomOutAction, FitAction, ChartAction});
   view->addSeparator();
   view->addActions({PlayAction, StepBackAction, StepForwardAction, ToStartAction, ToEndAction});
   QMenu* scenarios = menuBar()->addMenu(tr("&Scenarios"));
@@ -285,8 +320,24 @@ void TLabWindow::BuildCentre() {
   centre->setAccessibleName(tr("Chase"));
   auto* row = new QHBoxLayout(centre);
   auto* left = new QVBoxLayout;
-  View = new TFieldView(centre);
-  left->addWidget(View, 1);
+  auto* sideBySide = new QSplitter(Qt::Horizontal, centre);
+  sideBySide->setAccessibleName(tr("Field and chart"));
+  sideBySide->setChildrenCollapsible(false);
+  View = new TFieldView(sideBySide);
+  Chart = new TDistanceChart(sideBySide);
+  sideBySide->addWidget(View);
+  sideBySide->addWidget(Chart);
+  // The field takes what the window gains; the chart keeps its width until dragged.
+  sideBySide->setStretchFactor(0, 1);
+  sideBySide->setStretchFactor(1, 0);
+  left->addWidget(sideBySide, 1);
+  // A screen reader names the chart's drawing area and the handle between the two.
+  for (QWidget* part : Chart->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    part->setAccessibleName(tr("Chart"));
+  }
+  for (int i = 0; i < sideBySide->count(); ++i) {
+    sideBySide->handle(i)->setAccessibleName(tr("Width of the field and the chart"));
+  }
   auto* time = new QHBoxLayout;
   Timeline = new QSlider(Qt::Horizontal, centre);
   Timeline->setAccessibleName(tr("Timeline"));
@@ -400,6 +451,7 @@ void TLabWindow::Rebuild(bool withMap) {
     Timeline->setRange(0, int(record_->LastStep()));
     Timeline->setValue(0);
   }
+  Chart->SetData(record_->Chart());
   step_ = -1;
   ShowStep(0);
   if (withMap) RestartMap();
@@ -428,6 +480,7 @@ void TLabWindow::ShowStep(int64_t step) {
   if (step == step_) return;
   step_ = step;
   View->SetScene(record_->SceneAt(step));
+  Chart->SetStep(step);
   if (Timeline->value() != step) {
     const QSignalBlocker quiet(Timeline);
     Timeline->setValue(int(step));
@@ -605,6 +658,23 @@ bool TLabWindow::ExportMapPng(const QString& file) {
   picture.Map = map_->Layer;
   QString why;
   return WritePng(file, RenderField(picture), &why) || Failed(file, why);
+}
+
+bool TLabWindow::ExportChartPng(const QString& file) {
+  QString why;
+  const QSize size = Chart->chart()->geometry().size().toSize();
+  return WritePng(file, Chart->Picture(size.isEmpty() ? Chart->sizeHint() : size), &why) ||
+         Failed(file, why);
+}
+
+bool TLabWindow::ExportChartSvg(const QString& file) {
+  QString why;
+  return Chart->WriteSvg(file, windowTitle(), &why) || Failed(file, why);
+}
+
+bool TLabWindow::ExportChartCsv(const QString& file) {
+  QString why;
+  return WriteText(file, ChartCsv(Chart->Data()), &why) || Failed(file, why);
 }
 
 void TLabWindow::ShowHelp() {

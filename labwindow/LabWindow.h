@@ -20,6 +20,7 @@
 #include "ChaseRecord.h"
 #include "ChoicePanel.h"
 #include "Choices.h"
+#include "DistanceChart.h"
 #include "Export.h"
 #include "FieldView.h"
 #include "LiveText.h"
@@ -67,8 +68,13 @@ class TLabWindow : public QMainWindow {
   bool ExportViewSvg(const QString& file);
   bool ExportChaseCsv(const QString& file);
   bool ExportMapPng(const QString& file);
+  bool ExportChartPng(const QString& file);
+  bool ExportChartSvg(const QString& file);
+  bool ExportChartCsv(const QString& file);
 
   TFieldView* View;
+  // Beside the field: the chase's distance against the step, following the timeline.
+  TDistanceChart* Chart;
   TChoicePanel* Panel;
   QSlider* Timeline;
   // The step shown, as "step/last".
@@ -97,6 +103,10 @@ class TLabWindow : public QMainWindow {
   QAction* ExportSvgAction;
   QAction* ExportCsvAction;
   QAction* ExportMapAction;
+  QAction* ChartAction;
+  QAction* ExportChartPngAction;
+  QAction* ExportChartSvgAction;
+  QAction* ExportChartCsvAction;
   QAction* QuitAction;
   QAction* HelpAction;
   QAction* AboutAction;
