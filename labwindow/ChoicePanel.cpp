@@ -138,8 +138,11 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   HungryBox = new QCheckBox(tr("H&ungry dog"), this);
   PaceBox = new QComboBox(this);
   for (int ms : kPaces) {
-    PaceBox->addItem(
-        ms == kPaces[0] ? tr("%1 ms a step (designed)").arg(ms) : tr("%1 ms a step").arg(ms), ms);
+    const QString text = ms == kDesignedPaceMs       ? tr("%1 ms a step (designed)")
+                         : ms == 2 * kDesignedPaceMs ? tr("%1 ms a step (half pace)")
+                         : ms == 4 * kDesignedPaceMs ? tr("%1 ms a step (quarter pace)")
+                                                     : tr("%1 ms a step");
+    PaceBox->addItem(text.arg(ms), ms);
   }
 
   Name(ScenarioBox, tr("Scenario"),

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -22,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "AppIcon.h"
@@ -103,8 +106,13 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   connect(Panel, &TChoicePanel::PaceEdited, this, [this](int ms) {
     choices_.PaceMs = ms;
     timer_.setInterval(ms);
+    ShowPace();
     Save();
   });
+  // The slider's positions are the panel's paces, in the same order.
+  connect(PaceSlider, &QSlider::valueChanged, this,
+          [this](int index) { Panel->PaceBox->setCurrentIndex(index); });
+  connect(StepBox, &QSpinBox::valueChanged, this, [this](int step) { ShowStep(step); });
   connect(View, &TFieldView::PieceMoved, this, &TLabWindow::MovePiece);
   connect(View, &TFieldView::DragFinished, this, [this] {
     if (mapStale_) RestartMap();
@@ -114,6 +122,7 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
 
   Panel->Show(choices_);
   timer_.setInterval(choices_.PaceMs);
+  ShowPace();
   Rebuild();
   // The first size shows the field one to one and the panel whole, measured with the widgets'
   // own fonts and styles; on a smaller screen the window manager makes it smaller, and the
@@ -348,8 +357,26 @@ void TLabWindow::BuildCentre() {
   StepLabel = new TLiveText(TLiveText::TKind::Label, tr("Step"), services_.Tell, centre);
   StepLabel->setMinimumWidth(
       StepLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000/00000")));
+  StepBox = new QSpinBox(centre);
+  StepBox->setAccessibleName(tr("Go to step"));
+  StepBox->setToolTip(tr("Type a step and press Enter to show it"));
+  StepBox->setKeyboardTracking(false);
+  StepBox->setMinimumWidth(StepBox->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
+                           StepBox->sizeHint().width() / 2);
+  PaceSlider = new QSlider(Qt::Horizontal, centre);
+  PaceSlider->setAccessibleName(tr("Pace"));
+  PaceSlider->setAccessibleDescription(tr("Slower to the left, faster to the right"));
+  PaceSlider->setRange(0, int(std::size(kPaces)) - 1);
+  PaceSlider->setPageStep(1);
+  PaceSlider->setTickPosition(QSlider::TicksBelow);
+  PaceSlider->setFixedWidth(PaceSlider->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
+  auto* paceLabel = new QLabel(tr("Pace:"), centre);
+  paceLabel->setBuddy(PaceSlider);
   time->addWidget(Timeline, 1);
+  time->addWidget(StepBox);
   time->addWidget(StepLabel);
+  time->addWidget(paceLabel);
+  time->addWidget(PaceSlider);
   left->addLayout(time);
   // Under the timeline, in the room the panel leaves below the field: shown, it moves nothing.
   OutcomeNote = new TLiveText(TLiveText::TKind::Alert, tr("Outcome"), services_.Tell, centre);
@@ -402,7 +429,8 @@ void TLabWindow::BuildCentre() {
   // Tab goes through the choices in the panel's order, then the field's pieces, the timeline and
   // the readout.
   QWidget* previous = nullptr;
-  for (QWidget* w : Panel->Controls() + QList<QWidget*>{View, Timeline, Readout}) {
+  for (QWidget* w :
+       Panel->Controls() + QList<QWidget*>{View, Timeline, StepBox, PaceSlider, Readout}) {
     if (previous) setTabOrder(previous, w);
     previous = w;
   }
@@ -485,6 +513,11 @@ void TLabWindow::ShowStep(int64_t step) {
     const QSignalBlocker quiet(Timeline);
     Timeline->setValue(int(step));
   }
+  {
+    const QSignalBlocker quiet(StepBox);
+    StepBox->setRange(0, int(record_->LastStep()));
+    StepBox->setValue(int(step));
+  }
   StepLabel->SetText(QStringLiteral("%1/%2").arg(step).arg(record_->LastStep()));
   ShowReadout();
   // The outcome is told as the chase comes to it, however it comes there: played, stepped,
@@ -494,6 +527,14 @@ void TLabWindow::ShowStep(int64_t step) {
   } else {
     OutcomeNote->hide();
   }
+}
+
+void TLabWindow::ShowPace() {
+  const int index =
+      int(std::find(std::begin(kPaces), std::end(kPaces), choices_.PaceMs) - std::begin(kPaces));
+  const QSignalBlocker quiet(PaceSlider);
+  PaceSlider->setValue(index);
+  PaceSlider->setToolTip(tr("%1 ms a step").arg(choices_.PaceMs));
 }
 
 void TLabWindow::ShowReadout() {

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -60,6 +61,8 @@ class TLabWindow : public QMainWindow {
   const TChaseRecord& Record() const { return *record_; }
   int64_t CurrentStep() const { return step_; }
   bool Playing() const { return timer_.isActive(); }
+  // How long each step shows while the chase plays, in milliseconds.
+  int PlayIntervalMs() const { return timer_.interval(); }
   // The present settings' map, once it is computed; null before.
   const TMapRecord* Map() const { return map_.get(); }
 
@@ -77,6 +80,10 @@ class TLabWindow : public QMainWindow {
   TDistanceChart* Chart;
   TChoicePanel* Panel;
   QSlider* Timeline;
+  // The step shown, as a number the user may type to go there.
+  QSpinBox* StepBox;
+  // The pace, slowest at the left: the same choice as the panel's pace box, at a drag.
+  QSlider* PaceSlider;
   // The step shown, as "step/last".
   TLiveText* StepLabel;
   // What the chase is doing at the step shown, in the Tab chain after the timeline.
@@ -128,6 +135,8 @@ class TLabWindow : public QMainWindow {
   void PickScenario(lab::TScenario scenario, bool keepOptions = false);
   void ShowStep(int64_t step);
   void ShowReadout();
+  // The pace slider at the chosen pace.
+  void ShowPace();
   void SetPlaying(bool playing);
   void Tick();
   void MovePiece(TPiece piece, QPoint topLeft);
