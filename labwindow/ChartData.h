@@ -16,7 +16,7 @@ namespace corvane::labwindow {
 
 struct TChartLevel {
   double Value = 0;
-  QString Name;  // e.g. "tag distance 22 px"
+  QString Name;  // short, for the legend: "tag < 22 px"
 };
 
 struct TChartData {

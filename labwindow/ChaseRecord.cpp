@@ -223,8 +223,8 @@ class TLabRecord final : public TChaseRecord {
     }
     const int32_t hungry = HungryCatchDistance(settings_.RabbitSpeed, settings_.DogSpeed);
     const int32_t tag = TagDistance(start_.Dog.Width, start_.Rabbit.Width);
-    d.Levels = {{double(hungry), QObject::tr("hungry dog catches within %1 px").arg(hungry)},
-                {double(tag), QObject::tr("dog tags under %1 px").arg(tag)}};
+    d.Levels = {{double(hungry), QObject::tr("hungry \u2264 %1 px").arg(hungry)},
+                {double(tag), QObject::tr("tag < %1 px").arg(tag)}};
     return d;
   }
 
@@ -246,12 +246,10 @@ class TLabRecord final : public TChaseRecord {
       d.Continuous.push_back(QPointF(double(i), Between(continuous_.Dog[i], centre)));
     }
     const double k = double(settings_.DogSpeed) / settings_.RabbitSpeed;
-    d.Levels = {
-        {settings_.Radius, QObject::tr("pond radius R = %1 px").arg(Number(settings_.Radius))}};
+    d.Levels = {{settings_.Radius, QObject::tr("R = %1 px").arg(Number(settings_.Radius, 0))}};
     if (k < 1) {
       d.Levels.push_back(
-          {k * settings_.Radius,
-           QObject::tr("kR = %1 px, k = %2").arg(Number(k * settings_.Radius), Number(k))});
+          {k * settings_.Radius, QObject::tr("kR = %1 px").arg(Number(k * settings_.Radius, 1))});
     }
     return d;
   }

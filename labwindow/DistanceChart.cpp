@@ -35,10 +35,12 @@ TDistanceChart::TDistanceChart(QWidget* parent) : QChartView(parent) {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // A narrow chart shortens the names; the whole name is in the tooltip.
+  chart->legend()->setShowToolTips(true);
   chart->setMargins(QMargins(4, 4, 4, 4));
   discrete_ = NewSeries(chart, tr("discrete"), QPen(kDiscreteColour, 2));
   continuous_ = NewSeries(chart, tr("continuous"), QPen(kContinuousColour, 1.5));
-  marker_ = NewSeries(chart, tr("now"), QPen(kMarkerColour, 1.5));
+  marker_ = NewSeries(chart, tr("step shown"), QPen(kMarkerColour, 1.5));
   steps_ = new QValueAxis(chart);
   steps_->setTitleText(tr("step"));
   steps_->setLabelFormat(QStringLiteral("%d"));

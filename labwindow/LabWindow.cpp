@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -39,6 +40,8 @@ namespace {
 
 // The zoom of one press of Zoom in or Zoom out.
 constexpr double kKeyZoom = 1.25;
+// What the window manager's frame and title bar may take of the screen, in pixels a side.
+constexpr int kFrameAllowance = 16;
 // The least height the choices' panel is given before it scrolls, in pixels.
 constexpr int kLeastPanelHeight = 160;
 
@@ -125,17 +128,23 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   ShowPace();
   Rebuild();
   // The first size shows the field one to one and the panel whole, measured with the widgets'
-  // own fonts and styles; on a smaller screen the window manager makes it smaller, and the
-  // field fits itself and the panel scrolls.
+  // own fonts and styles; the program fits it to its screen (FitToScreen).
   ensurePolished();
   for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
-  resize(sizeHint());
-  // The field gets its designed width, the chart the rest.
+  FitToScreen(std::nullopt);
+}
+
+void TLabWindow::FitToScreen(std::optional<QSize> available) {
+  QSize size = sizeHint();
+  if (available) size = size.boundedTo(*available - QSize(kFrameAllowance, 2 * kFrameAllowance));
+  resize(size.expandedTo(minimumSizeHint()));
+  // The field gets its designed width where there is room, the chart the rest.
   layout()->activate();
   centralWidget()->layout()->activate();
   if (auto* sideBySide = qobject_cast<QSplitter*>(View->parentWidget())) {
-    const int field = View->sizeHint().width();
-    sideBySide->setSizes({field, sideBySide->width() - sideBySide->handleWidth() - field});
+    const int room = sideBySide->width() - sideBySide->handleWidth();
+    const int field = std::min(View->sizeHint().width(), room - Chart->minimumSizeHint().width());
+    sideBySide->setSizes({field, room - field});
   }
 }
 

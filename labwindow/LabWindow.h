@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ChaseRecord.h"
 #include "ChoicePanel.h"
@@ -56,6 +57,10 @@ class TLabWindow : public QMainWindow {
   explicit TLabWindow(QSettings& settings, TLabServices services = DesktopServices(),
                       QWidget* parent = nullptr);
   ~TLabWindow() override;
+
+  // Sizes the window for a screen with `available` pixels free (none: no bound): its own size
+  // where that fits, else the screen's, the field taking its designed width before the chart.
+  void FitToScreen(std::optional<QSize> available);
 
   const TChoices& Choices() const { return choices_; }
   const TChaseRecord& Record() const { return *record_; }

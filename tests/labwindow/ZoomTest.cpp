@@ -132,9 +132,12 @@ TEST_P(SmallScreenTest, TheWindowFitsAndTheFieldFillsIt) {
   const QSize least = W().minimumSizeHint().expandedTo(W().minimumSize());
   EXPECT_LE(least.width(), GetParam().Screen.width());
   EXPECT_LE(least.height(), GetParam().Screen.height() - kTitleBar);
-  W().resize(GetParam().Screen - QSize(0, kTitleBar));
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return W().size() == GetParam().Screen - QSize(0, kTitleBar); }));
+  W().FitToScreen(GetParam().Screen - QSize(0, kTitleBar));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return W().width() <= GetParam().Screen.width() &&
+           W().height() <= GetParam().Screen.height() - kTitleBar;
+  }));
+  EXPECT_GE(W().Chart->width(), W().Chart->minimumSizeHint().width());
   // The whole field is on the view, and the view uses its room.
   const QRectF field =
       View().Zoom().FieldToView().mapRect(QRectF(QPointF(0, 0), QSizeF(FieldSize())));
