@@ -29,10 +29,12 @@ QLineSeries* NewSeries(QChart* chart, const QString& name, const QPen& pen) {
 
 }  // namespace
 
-TDistanceChart::TDistanceChart(QWidget* parent) : QChartView(parent) {
+// Made with its chart: a chart view made without one makes a chart of its own, which setChart
+// would release to nobody.
+TDistanceChart::TDistanceChart(QWidget* parent) : QChartView(new QChart, parent) {
   setAccessibleName(tr("Chart"));
   setRenderHint(QPainter::Antialiasing, true);
-  auto* chart = new QChart;
+  QChart* chart = this->chart();
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(Qt::AlignBottom);
   // A narrow chart shortens the names; the whole name is in the tooltip.
@@ -51,7 +53,6 @@ TDistanceChart::TDistanceChart(QWidget* parent) : QChartView(parent) {
     s->attachAxis(steps_);
     s->attachAxis(figure_);
   }
-  setChart(chart);
 }
 
 QSize TDistanceChart::sizeHint() const {
