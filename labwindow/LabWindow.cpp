@@ -734,9 +734,12 @@ void TLabWindow::ShowHelp() {
                      "the field (or select one with Tab and move it with the arrow keys).</p>"
                      "<p>Space plays and pauses; Ctrl+Left and Ctrl+Right step; the timeline "
                      "scrubs through the whole chase, with the arrow keys when it has the "
-                     "focus.</p><p>The View menu shows the continuous chase beside the discrete "
-                     "one, the continuous capture region, the outcome map of every dog start and "
-                     "the starts where the two disagree.</p>"),
+                     "focus; type a step into the box beside it to go there, and set the pace "
+                     "with the slider.</p><p>The View menu shows the continuous chase beside the "
+                     "discrete one, the continuous capture region, the outcome map of every dog "
+                     "start and the starts where the two disagree. The wheel zooms the field "
+                     "about the cursor, dragging the empty field pans it, and Fit the chase "
+                     "shows it whole; the chart beside it follows the timeline.</p>"),
                   QMessageBox::Ok, this);
   box.exec();
 }
