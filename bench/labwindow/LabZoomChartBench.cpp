@@ -3,10 +3,10 @@
 
 // The Lab window as a user zooms and resizes it, offscreen: a frame of the field at several
 // zooms with every overlay and the whole map on, and the chart beside it, at the last step of
-// the designed field's chase at speeds 3 and 4; and the window resized from 1024x768 to full
-// screen (1920x1080), laid out again and repainted whole. Each beside its floor measured in the
-// same run: the field with nothing but the pieces at one to one, and a bare main window of one
-// plain widget resized the same way.
+// the designed field's chase at speeds 3 and 4, and the pond's longest chart; and the window
+// resized from 1024x768 to full screen (1920x1080), laid out again and repainted whole. Each beside
+// its floor measured in the same run: the field with nothing but the pieces at one to one, and a
+// bare main window of one plain widget resized the same way.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -153,5 +153,25 @@ int main(int argc, char** argv) {
       "resize to full screen, laid out and painted: %.3f ms   floor (a bare window) %.3f ms"
       "   ratio %.2f   goal < 16 ms: %s\n",
       resize, resizeFloor, resize / resizeFloor, resize < 16 ? "met" : "MISSED");
+
+  // The longest chase: the pond's laps, every step a point of the field's trails and curve and of
+  // the chart's two chases.
+  for (QAction* a : w.ScenarioActions->actions()) {
+    if (a->data().toString() == QStringLiteral("pond")) a->trigger();
+  }
+  w.ToEndAction->trigger();
+  QApplication::sendPostedEvents();
+  w.resize(w.sizeHint());
+  QApplication::sendPostedEvents();
+  w.View->FitToView();
+  MedianMs(Repeats(3), frame);
+  const int longFrames = Repeats(20);
+  const double pond = MedianMs(longFrames, frame);
+  const double pondChart = MedianMs(longFrames, [&] { Paint(*w.Chart, chartImage); });
+  std::printf(
+      "frame of the pond with its chart (%lld steps; the chart alone %.3f ms): %.3f ms   floor "
+      "%.3f ms   ratio %.2f   goal < 8 ms: %s\n",
+      static_cast<long long>(w.Record().LastStep()), pondChart, pond, floor, pond / floor,
+      pond < 8 ? "met" : "MISSED");
   return 0;
 }
