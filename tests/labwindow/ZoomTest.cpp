@@ -150,6 +150,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest,
                                            TScreenCase{{"a 1280x720 laptop"}, {1280, 720}}),
                          corvane::testing::ByName{});
 
+// At 200 % the field is drawn at the screen's own pixels, not a picture of it enlarged: its edge
+// falls between two device pixels, the field's colour on one side and the room beyond on the
+// other.
+TEST_F(ZoomTest, AtTwiceThePixelsTheFieldsEdgeIsSharp) {
+  W().resize(W().width() + 300, W().height());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return View().width() > FieldSize().width() + 100; }));
+  ASSERT_EQ(View().Zoom().Scale(), 1);
+  QImage picture(View().size() * 2, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(2);
+  View().render(&picture);
+  const int edge = 2 * int(View().Zoom().ToView(QPointF(FieldSize().width(), 0)).x());
+  const int y = 2 * 100;
+  EXPECT_EQ(QColor(picture.pixel(edge - 1, y)), DesignedColour(kFieldColor));
+  EXPECT_EQ(QColor(picture.pixel(edge, y)).rgb(),
+            View().palette().color(QPalette::Window).darker(130).rgb());
+}
+
 TEST_F(ZoomTest, AFullScreenWindowShowsTheFieldLarger) {
   W().resize(2560, 1440);
   ASSERT_TRUE(QTest::qWaitFor([&] { return W().width() == 2560; }));
