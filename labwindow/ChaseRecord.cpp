@@ -70,6 +70,10 @@ QString OutcomeText(TChaseOutcome outcome) {
   return {};
 }
 
+double Between(TPlanePoint a, TPlanePoint b) {
+  return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
 // A chase of the lab: the designed one, the pond, or any law, path and rounding.
 class TLabRecord final : public TChaseRecord {
  public:
@@ -209,6 +213,8 @@ class TLabRecord final : public TChaseRecord {
     return lines;
   }
 
+  TChartData Chart() const override { return Pond() ? PondChart() : DistanceChart(); }
+
   // The runner's table of the same chase: the scenario's tracks for a scenario's own chase, else
   // the lab chase beside its continuous one.
   QByteArray Csv() const override {
@@ -292,6 +298,56 @@ class TLabRecord final : public TChaseRecord {
       lines << QObject::tr("other laws' closed forms: %1").arg(others.join(QStringLiteral(", ")));
     }
     return lines;
+  }
+
+  // The distance the readout gives at each step, beside the continuous chase's, with the two
+  // distances the designed end test catches at.
+  TChartData DistanceChart() const {
+    TChartData d;
+    d.Title = QObject::tr("Distance between the dog and the rabbit");
+    d.Quantity = QObject::tr("distance (px)");
+    d.CsvColumn = QStringLiteral("distance");
+    d.Discrete.reserve(LastStep() + 1);
+    for (int64_t k = 0; k <= LastStep(); ++k) {
+      d.Discrete.push_back(QPointF(double(k), chase_.At(k).Distance));
+    }
+    const size_t n = std::min(continuous_.Dog.size(), continuous_.Rabbit.size());
+    d.Continuous.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i) {
+      d.Continuous.push_back(
+          QPointF(double(i), Between(continuous_.Dog[i], continuous_.Rabbit[i])));
+    }
+    const int32_t hungry = HungryCatchDistance(settings_.RabbitSpeed, settings_.DogSpeed);
+    const int32_t tag = TagDistance(start_.Dog.Width, start_.Rabbit.Width);
+    d.Levels = {{double(hungry), QObject::tr("hungry \u2264 %1 px").arg(hungry)},
+                {double(tag), QObject::tr("tag < %1 px").arg(tag)}};
+    return d;
+  }
+
+  // The dog's distance from the centre of the duck's circle, which a slower dog approaches as
+  // the circle of radius kR.
+  TChartData PondChart() const {
+    TChartData d;
+    d.Title = QObject::tr("The dog's distance from the pond's centre");
+    d.Quantity = QObject::tr("radius (px)");
+    d.CsvColumn = QStringLiteral("radius");
+    const TPlanePoint centre = settings_.Centre.value_or(TPlanePoint{});
+    d.Discrete.reserve(LastStep() + 1);
+    for (int64_t k = 0; k <= LastStep(); ++k) {
+      const TPoint dog = chase_.At(k).State.Field.DogCentre;
+      d.Discrete.push_back(QPointF(double(k), Between({double(dog.X), double(dog.Y)}, centre)));
+    }
+    d.Continuous.reserve(qsizetype(continuous_.Dog.size()));
+    for (size_t i = 0; i < continuous_.Dog.size(); ++i) {
+      d.Continuous.push_back(QPointF(double(i), Between(continuous_.Dog[i], centre)));
+    }
+    const double k = double(settings_.DogSpeed) / settings_.RabbitSpeed;
+    d.Levels = {{settings_.Radius, QObject::tr("R = %1 px").arg(Number(settings_.Radius, 0))}};
+    if (k < 1) {
+      d.Levels.push_back(
+          {k * settings_.Radius, QObject::tr("kR = %1 px").arg(Number(k * settings_.Radius, 1))});
+    }
+    return d;
   }
 
   lab::TLabSettings settings_;
@@ -427,6 +483,24 @@ class TTrackRecord final : public TChaseRecord {
   }
 
   bool PiecesMovable() const override { return false; }
+
+  // The first two tracks' distance (the fog's pursuer and boat, two neighbouring mice); these
+  // scenarios record no continuous chase of the lab's.
+  TChartData Chart() const override {
+    TChartData d;
+    const bool fog = result_.Scenario == lab::TScenario::Fog;
+    d.Title = fog ? QObject::tr("Distance between the pursuer and the boat")
+                  : QObject::tr("Distance between the first two mice");
+    d.Quantity = QObject::tr("distance (px)");
+    d.CsvColumn = QStringLiteral("distance");
+    if (result_.Tracks.size() < 2) return d;
+    const auto& a = result_.Tracks[0];
+    const auto& b = result_.Tracks[1];
+    const size_t n = std::min(a.size(), b.size());
+    d.Discrete.reserve(qsizetype(n));
+    for (size_t k = 0; k < n; ++k) d.Discrete.push_back(QPointF(double(k), Between(a[k], b[k])));
+    return d;
+  }
 
  private:
   static QRectF Centred(QPointF centre, const TShapeBounds& designed) {

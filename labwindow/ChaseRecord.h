@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "ChartData.h"
 #include "Choices.h"
 #include "FieldScene.h"
 #include "LabChase.h"
@@ -36,6 +37,9 @@ class TChaseRecord {
   // The readout at step k, one line per fact: the step first, then the outcome (or that the chase
   // is under way), then the rest.
   virtual QStringList ReadoutAt(int64_t k) const = 0;
+  // What the chart beside the field draws for this chase: the distance between the dog and the
+  // rabbit (the pond: the dog's distance from the pond's centre) at every step.
+  virtual TChartData Chart() const = 0;
   // Every step as comma-separated rows under the runner's header.
   virtual QByteArray Csv() const = 0;
   // Whether the learner may move the pieces of this chase (the scenarios of their own set them).

@@ -148,8 +148,11 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   CaptureBox->setSpecialValueText(tr("designed rule"));
   PaceBox = new QComboBox(this);
   for (int ms : kPaces) {
-    PaceBox->addItem(
-        ms == kPaces[0] ? tr("%1 ms a step (designed)").arg(ms) : tr("%1 ms a step").arg(ms), ms);
+    const QString text = ms == kDesignedPaceMs       ? tr("%1 ms a step (designed)")
+                         : ms == 2 * kDesignedPaceMs ? tr("%1 ms a step (half pace)")
+                         : ms == 4 * kDesignedPaceMs ? tr("%1 ms a step (quarter pace)")
+                                                     : tr("%1 ms a step");
+    PaceBox->addItem(text.arg(ms), ms);
   }
 
   Name(ScenarioBox, tr("Scenario"),

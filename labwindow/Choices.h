@@ -17,8 +17,12 @@
 
 namespace corvane::labwindow {
 
-// The paces the window offers, in milliseconds a step: the designed 50 first.
-inline constexpr int kPaces[] = {50, 25, 10, 1};
+// The designed pace, in milliseconds a step.
+inline constexpr int kDesignedPaceMs = 50;
+// The paces the window offers, in milliseconds a step, slowest first: a quarter and a half of the
+// designed pace for a learner to follow, the designed pace, and faster ones.
+inline constexpr int kPaces[] = {
+    4 * kDesignedPaceMs, 2 * kDesignedPaceMs, kDesignedPaceMs, 25, 10, 1};
 
 struct TChoices {
   lab::TLabSettings Settings;
@@ -31,7 +35,7 @@ struct TChoices {
   QPoint RabbitAt;
   QPoint HoleAt;
   TOverlays Overlays;
-  int PaceMs = kPaces[0];
+  int PaceMs = kDesignedPaceMs;
 };
 
 // The designed chase on the designed field, every overlay but the curve off.

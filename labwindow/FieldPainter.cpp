@@ -213,7 +213,7 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   const QRectF field(QPointF(0, 0), QSizeF(FieldSize()));
-  p.setClipRect(field);
+  // Not clipped to the field: a chase that leaves it is still drawn, for a zoomed-out view.
   p.fillRect(field, DesignedColour(kFieldColor));
   if (map) PaintMap(p, *map, overlays);
 

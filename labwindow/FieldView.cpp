@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "FieldPainter.h"
 
@@ -40,7 +42,7 @@ QPoint OnField(QPointF corner, QSizeF size) {
 TFieldView::TFieldView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setAccessibleName(tr("Field"));
   Describe();
 }
@@ -49,12 +51,54 @@ QSize TFieldView::sizeHint() const {
   return FieldSize();
 }
 
+// Half the designed size still shows every piece: small enough for the window to fit a
+// 1024x768 or 1280x720 screen beside the panel and the chart.
 QSize TFieldView::minimumSizeHint() const {
-  return FieldSize();
+  return FieldSize() / 2;
+}
+
+QRectF TFieldView::ContentBounds() const {
+  QRectF r(QPointF(0, 0), QSizeF(FieldSize()));
+  const auto add = [&r](const QRectF& b) { r = r.united(b); };
+  const auto addPoints = [&add](const QVector<QPointF>& points) {
+    if (points.isEmpty()) return;
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPointF& q : points) {
+      left = std::min(left, q.x());
+      right = std::max(right, q.x());
+      top = std::min(top, q.y());
+      bottom = std::max(bottom, q.y());
+    }
+    add(QRectF(QPointF(left, top), QPointF(right, bottom)));
+  };
+  if (scene_.Dog.Visible) add(scene_.Dog.Bounds);
+  if (scene_.Rabbit.Visible) add(scene_.Rabbit.Bounds);
+  // Not the hole: it never moves, and a scenario without one parks it far off the field.
+  for (const TAnimal& a : scene_.Others) add(a.Bounds);
+  for (const auto& track : scene_.OtherTracks) addPoints(track);
+  addPoints(scene_.DogTrail);
+  addPoints(scene_.RabbitLine);
+  addPoints(scene_.Curve);
+  return r;
+}
+
+void TFieldView::ZoomBy(double factor, std::optional<QPointF> viewPoint) {
+  zoom_.ZoomAt(viewPoint.value_or(QRectF(rect()).center()), factor);
+  update();
+}
+
+void TFieldView::FitToView() {
+  zoom_.Fit(ContentBounds(), size());
+  update();
 }
 
 void TFieldView::SetScene(const TFieldScene& scene) {
   scene_ = scene;
+  // A fitted view follows a chase that runs off what it shows.
+  if (zoom_.Fitted()) {
+    const QRectF shown(zoom_.ToField(QPointF(0, 0)), zoom_.ToField(QPointF(width(), height())));
+    if (!shown.contains(ContentBounds())) zoom_.Fit(ContentBounds(), size());
+  }
   Describe();
   update();
 }
@@ -86,11 +130,16 @@ QColor TFieldView::TrailColour() const {
 
 void TFieldView::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // Beyond the field, the window's own colour, darkened, so the field's edge reads.
+  p.fillRect(rect(), palette().color(QPalette::Window).darker(130));
+  p.setTransform(zoom_.FieldToView());
   PaintField(p, scene_, &map_, overlays_, TrailColour());
+  p.resetTransform();
   if (hasFocus()) {
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = BoundsOf(current_).toAlignedRect().adjusted(-3, -3, 3, 3);
+    option.rect =
+        zoom_.FieldToView().mapRect(BoundsOf(current_)).toAlignedRect().adjusted(-3, -3, 3, 3);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
   }
 }
@@ -117,32 +166,90 @@ std::optional<TPiece> TFieldView::PieceAt(QPointF at) const {
 }
 
 void TFieldView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !movable_) return QWidget::mousePressEvent(event);
-  const QPointF at = event->position();
-  if (const auto piece = PieceAt(at)) {
-    dragging_ = piece;
-    current_ = *piece;
-    grabOffset_ = at - BoundsOf(*piece).topLeft();
-    Describe();
-    update();
+  if (event->button() == Qt::MiddleButton) {
+    panningFrom_ = event->position();
+    return;
   }
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const QPointF at = zoom_.ToField(event->position());
+  const auto piece = movable_ ? PieceAt(at) : std::nullopt;
+  if (!piece) {
+    panningFrom_ = event->position();
+    return;
+  }
+  dragging_ = piece;
+  current_ = *piece;
+  grabOffset_ = at - BoundsOf(*piece).topLeft();
+  Describe();
+  update();
 }
 
 void TFieldView::mouseMoveEvent(QMouseEvent* event) {
+  if (panningFrom_) {
+    zoom_.Pan(event->position() - *panningFrom_);
+    panningFrom_ = event->position();
+    update();
+    return;
+  }
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   // The piece's corner stays on the field, so that a piece can always be grabbed again.
-  emit PieceMoved(*dragging_,
-                  OnField(event->position() - grabOffset_, BoundsOf(*dragging_).size()));
+  emit PieceMoved(*dragging_, OnField(zoom_.ToField(event->position()) - grabOffset_,
+                                      BoundsOf(*dragging_).size()));
 }
 
 void TFieldView::mouseReleaseEvent(QMouseEvent* event) {
+  if (panningFrom_ && (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton)) {
+    panningFrom_.reset();
+    return;
+  }
   if (event->button() != Qt::LeftButton || !dragging_) return QWidget::mouseReleaseEvent(event);
   const TPiece piece = *dragging_;
   dragging_.reset();
   emit DragFinished(piece);
 }
 
+void TFieldView::wheelEvent(QWheelEvent* event) {
+  const int eighths = event->angleDelta().y();
+  if (eighths == 0) return QWidget::wheelEvent(event);
+  ZoomBy(std::pow(kNotchZoom, eighths / 120.0), event->position());
+  event->accept();
+}
+
+void TFieldView::resizeEvent(QResizeEvent* event) {
+  if (zoom_.Fitted()) {
+    zoom_.Fit(ContentBounds(), event->size());
+  } else {
+    zoom_.Resized(event->oldSize().isValid() ? event->oldSize() : event->size(), event->size());
+  }
+  QWidget::resizeEvent(event);
+}
+
 void TFieldView::keyPressEvent(QKeyEvent* event) {
+  // Alt and an arrow pans the picture; the arrows alone move the selected piece.
+  if (event->modifiers() & Qt::AltModifier) {
+    QPointF pan;
+    switch (event->key()) {
+      case Qt::Key_Left:
+        pan = {kPanStep, 0};
+        break;
+      case Qt::Key_Right:
+        pan = {-kPanStep, 0};
+        break;
+      case Qt::Key_Up:
+        pan = {0, kPanStep};
+        break;
+      case Qt::Key_Down:
+        pan = {0, -kPanStep};
+        break;
+      default:
+        break;
+    }
+    if (!pan.isNull()) {
+      zoom_.Pan(pan);
+      update();
+      return;
+    }
+  }
   QPoint by;
   const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
   switch (event->key()) {

@@ -13,10 +13,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -24,6 +29,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "AppIcon.h"
@@ -37,6 +44,13 @@
 
 namespace corvane::labwindow {
 namespace {
+
+// The zoom of one press of Zoom in or Zoom out.
+constexpr double kKeyZoom = 1.25;
+// What the window manager's frame and title bar may take of the screen, in pixels a side.
+constexpr int kFrameAllowance = 16;
+// The least height the choices' panel is given before it scrolls, in pixels.
+constexpr int kLeastPanelHeight = 160;
 
 QString Text(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -122,8 +136,13 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   connect(Panel, &TChoicePanel::PaceEdited, this, [this](int ms) {
     choices_.PaceMs = ms;
     timer_.setInterval(ms);
+    ShowPace();
     Save();
   });
+  // The slider's positions are the panel's paces, in the same order.
+  connect(PaceSlider, &QSlider::valueChanged, this,
+          [this](int index) { Panel->PaceBox->setCurrentIndex(index); });
+  connect(StepBox, &QSpinBox::valueChanged, this, [this](int step) { ShowStep(step); });
   connect(View, &TFieldView::PieceMoved, this, &TLabWindow::MovePiece);
   // A typed corner is a drag and its drop at once.
   connect(Places, &TPlacePanel::PieceEdited, this, [this](TPiece piece, QPoint topLeft) {
@@ -148,7 +167,27 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   timer_.setInterval(choices_.PaceMs);
   setAcceptDrops(true);
   ShowRecentSetups();
+  ShowPace();
   Rebuild();
+  // The first size shows the field one to one and the panel whole, measured with the widgets'
+  // own fonts and styles; the program fits it to its screen (FitToScreen).
+  ensurePolished();
+  for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+  FitToScreen(std::nullopt);
+}
+
+void TLabWindow::FitToScreen(std::optional<QSize> available) {
+  QSize size = sizeHint();
+  if (available) size = size.boundedTo(*available - QSize(kFrameAllowance, 2 * kFrameAllowance));
+  resize(size.expandedTo(minimumSizeHint()));
+  // The field gets its designed width where there is room, the chart the rest.
+  layout()->activate();
+  centralWidget()->layout()->activate();
+  if (auto* sideBySide = qobject_cast<QSplitter*>(View->parentWidget())) {
+    const int room = sideBySide->width() - sideBySide->handleWidth();
+    const int field = std::min(View->sizeHint().width(), room - Chart->minimumSizeHint().width());
+    sideBySide->setSizes({field, room - field});
+  }
 }
 
 TLabWindow::~TLabWindow() {
@@ -195,6 +234,12 @@ void TLabWindow::BuildActions() {
   MapAction->setChecked(choices_.Overlays.Map);
   DifferingAction->setChecked(choices_.Overlays.Differing);
 
+  ZoomInAction =
+      make(tr("Zoom &in"), QKeySequence::ZoomIn, tr("Show the field larger"), QStyle::SP_ArrowUp);
+  ZoomOutAction = make(tr("Zoom &out"), QKeySequence::ZoomOut, tr("Show more of the field"),
+                       QStyle::SP_ArrowDown);
+  FitAction = make(tr("Fi&t the chase"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                   tr("Show the whole field and all of the chase"));
   ExportPngAction = make(tr("Export view as &PNG..."), QKeySequence(Qt::CTRL | Qt::Key_E),
                          tr("Save the field as a picture"), QStyle::SP_DialogSaveButton);
   ExportSvgAction =
@@ -209,6 +254,19 @@ void TLabWindow::BuildActions() {
            tr("Open a set-up file: every choice and every position"), QStyle::SP_DialogOpenButton);
   SaveSetupAction = make(tr("Save set-up &as..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                          tr("Save every choice and every position as a set-up file"));
+  ChartAction = make(tr("C&hart"), QKeySequence(Qt::CTRL | Qt::Key_5),
+                     tr("The distance against the step beside the field"));
+  ChartAction->setCheckable(true);
+  ChartAction->setChecked(true);
+  ExportChartPngAction =
+      make(tr("Export c&hart as PNG..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E),
+           tr("Save the chart as a picture"));
+  ExportChartSvgAction =
+      make(tr("Export chart as S&VG..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_E),
+           tr("Save the chart as a vector drawing"));
+  ExportChartCsvAction =
+      make(tr("Export chart &data as CSV..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T),
+           tr("Save the chart's figures as a table"));
   QuitAction = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Quit Corvane Lab"));
   HelpAction = make(tr("Corvane Lab &Handbook"), Qt::Key_F1, tr("How to use the Lab"),
                     QStyle::SP_DialogHelpButton);
@@ -235,6 +293,9 @@ void TLabWindow::BuildActions() {
   for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction}) {
     connect(a, &QAction::toggled, this, &TLabWindow::OverlaysToggled);
   }
+  connect(ZoomInAction, &QAction::triggered, this, [this] { View->ZoomBy(kKeyZoom); });
+  connect(ZoomOutAction, &QAction::triggered, this, [this] { View->ZoomBy(1 / kKeyZoom); });
+  connect(FitAction, &QAction::triggered, this, [this] { View->FitToView(); });
   connect(ExportPngAction, &QAction::triggered, this, [this] {
     Export(tr("Export view as PNG"), QStringLiteral("corvane-lab-field.png"),
            tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportViewPng(f); });
@@ -276,6 +337,19 @@ void TLabWindow::BuildActions() {
     if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + Text(kSetupSuffix);
     SaveSetup(file);
   });
+  connect(ChartAction, &QAction::toggled, this, [this](bool on) { Chart->setVisible(on); });
+  connect(ExportChartPngAction, &QAction::triggered, this, [this] {
+    Export(tr("Export chart as PNG"), QStringLiteral("corvane-lab-chart.png"),
+           tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportChartPng(f); });
+  });
+  connect(ExportChartSvgAction, &QAction::triggered, this, [this] {
+    Export(tr("Export chart as SVG"), QStringLiteral("corvane-lab-chart.svg"),
+           tr("SVG drawings (*.svg)"), [this](const QString& f) { return ExportChartSvg(f); });
+  });
+  connect(ExportChartCsvAction, &QAction::triggered, this, [this] {
+    Export(tr("Export chart as CSV"), QStringLiteral("corvane-lab-chart.csv"),
+           tr("CSV tables (*.csv)"), [this](const QString& f) { return ExportChartCsv(f); });
+  });
   connect(QuitAction, &QAction::triggered, this, &QWidget::close);
   connect(HelpAction, &QAction::triggered, this, &TLabWindow::ShowHelp);
   connect(AboutAction, &QAction::triggered, this, &TLabWindow::ShowAbout);
@@ -299,12 +373,14 @@ void TLabWindow::BuildMenus() {
   RecentMenu = file->addMenu(tr("Open &recent"));
   file->addSeparator();
   file->addActions({ExportPngAction, ExportSvgAction, ExportCsvAction, ExportMapAction});
+  file->addActions({ExportChartPngAction, ExportChartSvgAction, ExportChartCsvAction});
   file->addSeparator();
   file->addAction(QuitAction);
   QMenu* view = menuBar()->addMenu(tr("&View"));
   view->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
   view->addSeparator();
   view->addAction(PlacesAction);
+  view->addActions({ZoomInAction, ZoomOutAction, FitAction, ChartAction});
   view->addSeparator();
   view->addActions({PlayAction, StepBackAction, StepForwardAction, ToStartAction, ToEndAction});
   QMenu* scenarios = menuBar()->addMenu(tr("&Scenarios"));
@@ -327,6 +403,8 @@ void TLabWindow::BuildToolBar() {
   bar->addSeparator();
   bar->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
   bar->addSeparator();
+  bar->addAction(FitAction);
+  bar->addSeparator();
   bar->addAction(ExportPngAction);
   // The button that offers the tools a narrow window has no room for: hidden until then, but
   // listed to a screen reader all along.
@@ -340,8 +418,24 @@ void TLabWindow::BuildCentre() {
   centre->setAccessibleName(tr("Chase"));
   auto* row = new QHBoxLayout(centre);
   auto* left = new QVBoxLayout;
-  View = new TFieldView(centre);
-  left->addWidget(View);
+  auto* sideBySide = new QSplitter(Qt::Horizontal, centre);
+  sideBySide->setAccessibleName(tr("Field and chart"));
+  sideBySide->setChildrenCollapsible(false);
+  View = new TFieldView(sideBySide);
+  Chart = new TDistanceChart(sideBySide);
+  sideBySide->addWidget(View);
+  sideBySide->addWidget(Chart);
+  // The field takes what the window gains; the chart keeps its width until dragged.
+  sideBySide->setStretchFactor(0, 1);
+  sideBySide->setStretchFactor(1, 0);
+  left->addWidget(sideBySide, 1);
+  // A screen reader names the chart's drawing area and the handle between the two.
+  for (QWidget* part : Chart->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    part->setAccessibleName(tr("Chart"));
+  }
+  for (int i = 0; i < sideBySide->count(); ++i) {
+    sideBySide->handle(i)->setAccessibleName(tr("Width of the field and the chart"));
+  }
   auto* time = new QHBoxLayout;
   Timeline = new QSlider(Qt::Horizontal, centre);
   Timeline->setAccessibleName(tr("Timeline"));
@@ -352,26 +446,66 @@ void TLabWindow::BuildCentre() {
   StepLabel = new TLiveText(TLiveText::TKind::Label, tr("Step"), services_.Tell, centre);
   StepLabel->setMinimumWidth(
       StepLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000/00000")));
+  StepBox = new QSpinBox(centre);
+  StepBox->setAccessibleName(tr("Go to step"));
+  StepBox->setToolTip(tr("Type a step and press Enter to show it"));
+  StepBox->setKeyboardTracking(false);
+  StepBox->setMinimumWidth(StepBox->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
+                           StepBox->sizeHint().width() / 2);
+  PaceSlider = new QSlider(Qt::Horizontal, centre);
+  PaceSlider->setAccessibleName(tr("Pace"));
+  PaceSlider->setAccessibleDescription(tr("Slower to the left, faster to the right"));
+  PaceSlider->setRange(0, int(std::size(kPaces)) - 1);
+  PaceSlider->setPageStep(1);
+  PaceSlider->setTickPosition(QSlider::TicksBelow);
+  PaceSlider->setFixedWidth(PaceSlider->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
+  auto* paceLabel = new QLabel(tr("Pace:"), centre);
+  paceLabel->setBuddy(PaceSlider);
   time->addWidget(Timeline, 1);
+  time->addWidget(StepBox);
   time->addWidget(StepLabel);
+  time->addWidget(paceLabel);
+  time->addWidget(PaceSlider);
   left->addLayout(time);
   // Under the timeline, in the room the panel leaves below the field: shown, it moves nothing.
   OutcomeNote = new TLiveText(TLiveText::TKind::Alert, tr("Outcome"), services_.Tell, centre);
   OutcomeNote->setStyleSheet(QStringLiteral("font-weight: bold"));
   OutcomeNote->setWordWrap(true);
-  OutcomeNote->setMaximumWidth(FieldSize().width());
+  // Its room is kept while it is hidden, so that showing it never shrinks the field.
+  {
+    QSizePolicy keep = OutcomeNote->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    OutcomeNote->setSizePolicy(keep);
+  }
   left->addWidget(OutcomeNote);
-  left->addStretch(1);
   // At the foot of the column, so that the outcome shown above it moves nothing.
   Places = new TPlacePanel(centre);
   Places->setAccessibleName(tr("Exact set-up"));
   Places->setVisible(PlacesAction->isChecked());
   left->addWidget(Places);
-  row->addLayout(left);
+  row->addLayout(left, 1);
 
   Panel = new TChoicePanel(centre);
   Panel->setAccessibleName(tr("Choices"));
-  row->addWidget(Panel, 0, Qt::AlignTop);
+  // The panel scrolls where the window is too low for it (1280x720), so that the window's
+  // height is not the panel's.
+  auto* panelScroll = new QScrollArea(centre);
+  panelScroll->setAccessibleName(tr("Choices"));
+  panelScroll->setFocusPolicy(Qt::NoFocus);
+  panelScroll->setFrameShape(QFrame::NoFrame);
+  panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll->setWidgetResizable(true);
+  panelScroll->setWidget(Panel);
+  panelScroll->setMinimumWidth(Panel->sizeHint().width() +
+                               panelScroll->verticalScrollBar()->sizeHint().width());
+  panelScroll->setMinimumHeight(kLeastPanelHeight);
+  // Its viewport and the scroll bars' holders are nodes of their own to a screen reader.
+  for (QWidget* part : panelScroll->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    part->setAccessibleName(tr("Choices"));
+  }
+  panelScroll->verticalScrollBar()->setAccessibleName(tr("Scroll the choices"));
+  panelScroll->horizontalScrollBar()->setAccessibleName(tr("Scroll the choices"));
+  row->addWidget(panelScroll);
   setCentralWidget(centre);
 
   statusBar()->setAccessibleName(tr("Status"));
@@ -380,8 +514,9 @@ void TLabWindow::BuildCentre() {
   }
   Readout = new TLiveText(TLiveText::TKind::Reading, tr("Readout"), services_.Tell, this);
   Readout->setWordWrap(true);
-  // Room for the readout's usual two lines, so the status bar keeps its height while time runs.
-  Readout->setMinimumHeight(2 * Readout->fontMetrics().lineSpacing() + 4);
+  // Three lines, always: the status bar keeps its height while time runs, so the field never
+  // jumps; a longer readout is whole in the tooltip and to a screen reader.
+  Readout->setFixedHeight(3 * Readout->fontMetrics().lineSpacing() + 4);
   // Permanent, so that no passing message hides it.
   statusBar()->addPermanentWidget(Readout, 1);
 
@@ -389,7 +524,7 @@ void TLabWindow::BuildCentre() {
   // the readout.
   QWidget* previous = nullptr;
   for (QWidget* w : Panel->Controls() + QList<QWidget*>{View} + Places->Controls() +
-                        QList<QWidget*>{Timeline, Readout}) {
+                        QList<QWidget*>{Timeline, StepBox, PaceSlider, Readout}) {
     if (previous) setTabOrder(previous, w);
     previous = w;
   }
@@ -438,6 +573,7 @@ void TLabWindow::Rebuild(bool withMap) {
     Timeline->setRange(0, int(record_->LastStep()));
     Timeline->setValue(0);
   }
+  Chart->SetData(record_->Chart());
   step_ = -1;
   ShowStep(0);
   Places->Show(choices_, record_->PiecesMovable());
@@ -467,9 +603,15 @@ void TLabWindow::ShowStep(int64_t step) {
   if (step == step_) return;
   step_ = step;
   View->SetScene(record_->SceneAt(step));
+  Chart->SetStep(step);
   if (Timeline->value() != step) {
     const QSignalBlocker quiet(Timeline);
     Timeline->setValue(int(step));
+  }
+  {
+    const QSignalBlocker quiet(StepBox);
+    StepBox->setRange(0, int(record_->LastStep()));
+    StepBox->setValue(int(step));
   }
   StepLabel->SetText(QStringLiteral("%1/%2").arg(step).arg(record_->LastStep()));
   ShowReadout();
@@ -480,6 +622,14 @@ void TLabWindow::ShowStep(int64_t step) {
   } else {
     OutcomeNote->hide();
   }
+}
+
+void TLabWindow::ShowPace() {
+  const int index =
+      int(std::find(std::begin(kPaces), std::end(kPaces), choices_.PaceMs) - std::begin(kPaces));
+  const QSignalBlocker quiet(PaceSlider);
+  PaceSlider->setValue(index);
+  PaceSlider->setToolTip(tr("%1 ms a step").arg(choices_.PaceMs));
 }
 
 void TLabWindow::ShowReadout() {
@@ -772,6 +922,23 @@ bool TLabWindow::ExportMapPng(const QString& file) {
   return WritePng(file, RenderCaptioned(picture, caption), &why) || Failed(file, why);
 }
 
+bool TLabWindow::ExportChartPng(const QString& file) {
+  QString why;
+  const QSize size = Chart->chart()->geometry().size().toSize();
+  return WritePng(file, Chart->Picture(size.isEmpty() ? Chart->sizeHint() : size), &why) ||
+         Failed(file, why);
+}
+
+bool TLabWindow::ExportChartSvg(const QString& file) {
+  QString why;
+  return Chart->WriteSvg(file, windowTitle(), &why) || Failed(file, why);
+}
+
+bool TLabWindow::ExportChartCsv(const QString& file) {
+  QString why;
+  return WriteText(file, ChartCsv(Chart->Data()), &why) || Failed(file, why);
+}
+
 void TLabWindow::ShowHelp() {
   QMessageBox box(QMessageBox::Information, tr("Corvane Lab Handbook"),
                   tr("<p>Choose a scenario, or the dog's pursuit law, the rabbit's path and the "
@@ -779,9 +946,12 @@ void TLabWindow::ShowHelp() {
                      "the field (or select one with Tab and move it with the arrow keys).</p>"
                      "<p>Space plays and pauses; Ctrl+Left and Ctrl+Right step; the timeline "
                      "scrubs through the whole chase, with the arrow keys when it has the "
-                     "focus.</p><p>The View menu shows the continuous chase beside the discrete "
-                     "one, the continuous capture region, the outcome map of every dog start and "
-                     "the starts where the two disagree.</p>"),
+                     "focus; type a step into the box beside it to go there, and set the pace "
+                     "with the slider.</p><p>The View menu shows the continuous chase beside the "
+                     "discrete one, the continuous capture region, the outcome map of every dog "
+                     "start and the starts where the two disagree. The wheel zooms the field "
+                     "about the cursor, dragging the empty field pans it, and Fit the chase "
+                     "shows it whole; the chart beside it follows the timeline.</p>"),
                   QMessageBox::Ok, this);
   box.exec();
 }

@@ -14,13 +14,16 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ChaseRecord.h"
 #include "ChoicePanel.h"
 #include "Choices.h"
+#include "DistanceChart.h"
 #include "Export.h"
 #include "FieldView.h"
 #include "LiveText.h"
@@ -61,10 +64,16 @@ class TLabWindow : public QMainWindow {
                       QWidget* parent = nullptr);
   ~TLabWindow() override;
 
+  // Sizes the window for a screen with `available` pixels free (none: no bound): its own size
+  // where that fits, else the screen's, the field taking its designed width before the chart.
+  void FitToScreen(std::optional<QSize> available);
+
   const TChoices& Choices() const { return choices_; }
   const TChaseRecord& Record() const { return *record_; }
   int64_t CurrentStep() const { return step_; }
   bool Playing() const { return timer_.isActive(); }
+  // How long each step shows while the chase plays, in milliseconds.
+  int PlayIntervalMs() const { return timer_.interval(); }
   // The present settings' map, once it is computed; null before.
   const TMapRecord* Map() const { return map_.get(); }
 
@@ -84,11 +93,20 @@ class TLabWindow : public QMainWindow {
   bool SaveSetup(const QString& file);
   // The set-up files opened or saved last, the latest first.
   QStringList RecentSetups() const;
+  bool ExportChartPng(const QString& file);
+  bool ExportChartSvg(const QString& file);
+  bool ExportChartCsv(const QString& file);
 
   TFieldView* View;
+  // Beside the field: the chase's distance against the step, following the timeline.
+  TDistanceChart* Chart;
   TChoicePanel* Panel;
   TPlacePanel* Places;
   QSlider* Timeline;
+  // The step shown, as a number the user may type to go there.
+  QSpinBox* StepBox;
+  // The pace, slowest at the left: the same choice as the panel's pace box, at a drag.
+  QSlider* PaceSlider;
   // The step shown, as "step/last".
   TLiveText* StepLabel;
   // What the chase is doing at the step shown, in the Tab chain after the timeline.
@@ -113,10 +131,17 @@ class TLabWindow : public QMainWindow {
   QAction* OpenAction;
   QAction* SaveSetupAction;
   QMenu* RecentMenu;
+  QAction* ZoomInAction;
+  QAction* ZoomOutAction;
+  QAction* FitAction;
   QAction* ExportPngAction;
   QAction* ExportSvgAction;
   QAction* ExportCsvAction;
   QAction* ExportMapAction;
+  QAction* ChartAction;
+  QAction* ExportChartPngAction;
+  QAction* ExportChartSvgAction;
+  QAction* ExportChartCsvAction;
   QAction* QuitAction;
   QAction* HelpAction;
   QAction* AboutAction;
@@ -141,6 +166,8 @@ class TLabWindow : public QMainWindow {
   void PickScenario(lab::TScenario scenario, bool keepOptions = false);
   void ShowStep(int64_t step);
   void ShowReadout();
+  // The pace slider at the chosen pace.
+  void ShowPace();
   void SetPlaying(bool playing);
   void Tick();
   void MovePiece(TPiece piece, QPoint topLeft);

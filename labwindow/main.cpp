@@ -5,6 +5,7 @@
 // window does: --help and --version, and one line and exit status 1 where no window can open.
 
 #include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <optional>
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   // The choices of the last run, in the user's configuration folder.
   QSettings settings;
   corvane::labwindow::TLabWindow window(settings);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    window.FitToScreen(screen->availableSize());
+  }
   // SIGTERM closes the window as its close button does, keeping the choices; exit status 0.
   // Taken on before the window is shown: whoever sees the window may send it at once.
   const corvane::TCloseOnTerminate closeOnTerminate(window);

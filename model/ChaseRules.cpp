@@ -47,10 +47,18 @@ TChaseStepResult ChaseStep(TChaseField& F, int32_t RabbitSpeed, int32_t DogSpeed
   return ChaseStepBy(F, RabbitSpeed, DogSpeed, DesignedDogStep);
 }
 
+int32_t HungryCatchDistance(int32_t RabbitSpeed, int32_t DogSpeed) {
+  return WrapSub(DogSpeed, RabbitSpeed) / 2;
+}
+
+int32_t TagDistance(int32_t DogWidth, int32_t RabbitWidth) {
+  return WrapAdd(DogWidth, RabbitWidth) / 2;
+}
+
 bool CatchTest(int32_t Distance, bool Hungry, int32_t RabbitSpeed, int32_t DogSpeed,
                int32_t DogWidth, int32_t RabbitWidth) {
-  if (Hungry) return Distance <= WrapSub(DogSpeed, RabbitSpeed) / 2;
-  return Distance < WrapAdd(DogWidth, RabbitWidth) / 2;
+  if (Hungry) return Distance <= HungryCatchDistance(RabbitSpeed, DogSpeed);
+  return Distance < TagDistance(DogWidth, RabbitWidth);
 }
 
 bool SafeTest(const TShapeBounds& Rabbit, const TShapeBounds& Hole, int32_t HeightGap) {

@@ -76,8 +76,12 @@ TChaseStepResult ChaseStepBy(TChaseField& F, int32_t RabbitSpeed, int32_t DogSpe
   return result;
 }
 
-// A hungry dog must come within (DogSpeed - RabbitSpeed) div 2; any other dog within half the
-// two widths, exclusive.
+// The distance a hungry dog must come within, inclusive: (DogSpeed - RabbitSpeed) div 2.
+int32_t HungryCatchDistance(int32_t RabbitSpeed, int32_t DogSpeed);
+// The distance any other dog must come under, exclusive: half the two widths.
+int32_t TagDistance(int32_t DogWidth, int32_t RabbitWidth);
+
+// A hungry dog must come within HungryCatchDistance; any other dog under TagDistance.
 bool CatchTest(int32_t Distance, bool Hungry, int32_t RabbitSpeed, int32_t DogSpeed,
                int32_t DogWidth, int32_t RabbitWidth);
 

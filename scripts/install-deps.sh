@@ -10,16 +10,18 @@
 #   install-deps.sh --list GROUP           print a group's packages, one a line
 # build: what building the programs needs; debian/control's Build-Depends name the same (the
 #        suite checks it), less build-essential, which a Debian build always has.
+# build: Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in.
 # run:   what the window needs at run time beyond the libraries it links: the font its layout is
-#        measured in, and Qt's Wayland plugin for a Wayland desktop.
+#        measured in, and Qt's Wayland plugin for a Wayland desktop; and the Lab's chart library,
+#        for a built tree run where only the run group is installed.
 # test:  the suite's tools, sanitizers' libraries, linters, validators and packaging tools, git,
 #        which the tree's checks (scripts/check-tree.sh, reuse) read the tracked files from,
 #        emscripten with node for the WebAssembly build the suite runs, and the cross compilers
 #        and emulator of the cross builds.
 set -euo pipefail
 
-build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev)
-run=(fonts-liberation2 qt6-wayland)
+build=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libx11-dev)
+run=(fonts-liberation2 qt6-wayland libqt6charts6)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xdotool libxfixes-dev openbox

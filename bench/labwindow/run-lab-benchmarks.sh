@@ -4,7 +4,8 @@
 
 # Runs Corvane Lab's benchmarks and prints their figures, each beside its floor: start-up, memory
 # and idle CPU on a virtual X screen of its own under openbox, at 120 pixels per inch; a frame
-# with every overlay and the whole map with the event loop's latency offscreen. Build the dev
+# with every overlay, a frame at any zoom with the chart, a resize to full screen, and the whole
+# map with the event loop's latency offscreen. Build the dev
 # preset first.
 set -euo pipefail
 # As a fresh user of its own, with a runtime folder of its own (isolate.sh).
@@ -31,6 +32,9 @@ echo "== start-up on X, 120 pixels per inch"
 QT_QPA_PLATFORM=xcb QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0 "$bench/corvane_lab_startup_bench"
 echo "== a frame of the field"
 QT_QPA_PLATFORM=offscreen "$bench/corvane_lab_frame_bench"
+echo "== a frame at any zoom with the chart, and a resize to full screen"
+QT_QPA_PLATFORM=offscreen QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0 \
+  "$bench/corvane_lab_zoom_chart_bench"
 echo "== the whole map in the background"
 QT_QPA_PLATFORM=offscreen "$bench/corvane_lab_map_latency_bench"
 echo "== a set-up file to its first frame"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWheelEvent>
 #include <cmath>
 #include <random>
 
@@ -106,6 +107,40 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
     }
   }
 
+  // The controls of zoom, pace, step and chart, and the window's size.
+  void ZoomPaceOrResize() {
+    switch (Pick(6)) {
+      case 0: {
+        const QPointF at(Pick(View().width() + 1), Pick(View().height() + 1));
+        QWheelEvent wheel(at, View().mapToGlobal(at), QPoint(), QPoint(0, (Pick(9) - 4) * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&View(), &wheel);
+        break;
+      }
+      case 1: {
+        QAction* zoom[] = {W().ZoomInAction, W().ZoomOutAction, W().FitAction, W().ChartAction};
+        zoom[Pick(4)]->trigger();
+        break;
+      }
+      case 2:
+        W().PaceSlider->setValue(Pick(W().PaceSlider->maximum() + 1));
+        break;
+      case 3:
+        W().StepBox->setFocus();
+        W().StepBox->selectAll();
+        QTest::keyClicks(W().StepBox, QString::number(Pick(W().StepBox->maximum() + 20)));
+        QTest::keyClick(W().StepBox, Qt::Key_Return);
+        break;
+      case 4:
+        W().resize(300 + Pick(1800), 200 + Pick(1000));
+        break;
+      default:
+        View().setFocus();
+        QTest::keyClick(&View(), Qt::Key(Qt::Key_Left + Pick(4)), Qt::AltModifier);
+        break;
+    }
+  }
+
   void Act() {
     switch (Pick(12)) {
       case 0:
@@ -156,6 +191,9 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
       case 8:
         QTest::mouseClick(W().windowHandle(), Qt::LeftButton, {}, OnWindow(FieldPoint()));
         break;
+      case 9:
+        ZoomPaceOrResize();
+        break;
       default:
         // Let the timer and the map's progress run for a moment.
         for (int i = Pick(20); i >= 0; --i) QCoreApplication::processEvents();
@@ -170,6 +208,11 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
     ASSERT_EQ(W().Timeline->maximum(), last);
     const QRectF dog = View().Scene().Dog.Bounds;
     ASSERT_TRUE(std::isfinite(dog.x()) && std::isfinite(dog.y()));
+    // The step box and the chart's marker show the step the field does.
+    ASSERT_EQ(W().StepBox->value(), W().CurrentStep());
+    ASSERT_EQ(W().Chart->Marker()->points().value(0).x(), double(W().CurrentStep()));
+    const double scale = View().Zoom().Scale();
+    ASSERT_TRUE(scale >= TViewZoom::kMinScale && scale <= TViewZoom::kMaxScale) << scale;
   }
 
   std::mt19937 random_;

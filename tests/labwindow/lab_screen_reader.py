@@ -197,16 +197,23 @@ def check_chase(app, report):
         find_one(app, "alert", "Outcome", "the Lab"), pyatspi.STATE_SHOWING))
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
-    # Tab goes on from the timeline to the readout, whose words are then the step shown.
+    # Tab goes on from the timeline through the step box and the pace to the readout, whose words
+    # are then the step shown.
     find_one(app, "slider", "Timeline", "the Lab").queryComponent().grabFocus()
     wait_for("the timeline focused", lambda: has_state(
         find_one(app, "slider", "Timeline", "the Lab"), pyatspi.STATE_FOCUSED))
     keys("Tab")
-    wait_for("Tab from the timeline to the readout",
+    wait_for("Tab from the timeline to the step box", lambda: has_state(
+        find_one(app, "spin button", "Go to step", "the Lab"), pyatspi.STATE_FOCUSED))
+    keys("Tab")
+    wait_for("Tab from the step box to the pace", lambda: has_state(
+        find_one(app, "slider", "Pace", "the Lab"), pyatspi.STATE_FOCUSED))
+    keys("Tab")
+    wait_for("Tab from the pace to the readout",
              lambda: has_state(readout, pyatspi.STATE_FOCUSED))
     if step_of(words(readout), "focused")[0] != last - 1:
         fail("the focused readout says %r, not step %d" % (words(readout)[:40], last - 1))
-    report.append("Tab from the timeline reaches the readout")
+    report.append("Tab from the timeline reaches the step box, the pace and the readout")
 
 
 def main():

@@ -112,9 +112,14 @@ CORVANE_PROGRESS_SECONDS=0 run_case "$name" "" run
 [ "$status" -eq 0 ] || fail_case "$name" "exit status $status: $(cat "$work/out")"
 expected="  reading the package lists 0%: Retrieving file 1 of 3
   reading the package lists 0%: Retrieving file 2 of 3
-  reading the package lists 0%: Retrieving file 3 of 3
-  downloading 50%: Retrieving file 1 of 2
-  downloading 100%: Retrieving file 2 of 2"
+  reading the package lists 0%: Retrieving file 3 of 3"
+# The stub's download of each package, a share of them all (rounded down, as apt's percentages
+# are shown).
+n=$(list run | wc -l)
+for i in $(seq "$n"); do
+  expected+="
+  downloading $((100 * i / n))%: Retrieving file $i of $n"
+done
 for p in $(list run); do
   expected+="
   setting up 40%: Unpacking $p (amd64)"
