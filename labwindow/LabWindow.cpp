@@ -210,7 +210,7 @@ void TLabWindow::BuildActions() {
   SaveSetupAction = make(tr("Save set-up &as..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                          tr("Save every choice and every position as a set-up file"));
   QuitAction = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Quit Corvane Lab"));
-  HelpAction = make(tr("Corvane Lab &Handbook"), Qt::Key_F1, tr("How to use the Lab"),
+  HelpAction = make(tr("&Handbook"), Qt::Key_F1, tr("Lessons and how the Lab works"),
                     QStyle::SP_DialogHelpButton);
   AboutAction = make(tr("&About Corvane Lab"), QKeySequence(Qt::CTRL | Qt::Key_F1),
                      tr("Version and licence"));
@@ -609,7 +609,8 @@ bool TLabWindow::OpenSetup(const QString& file) {
       lab::ReadSetup(std::string_view(text.constData(), size_t(text.size())));
   if (!read.Setup) return refuse(QString::fromStdString(read.Error.Message()));
   ApplyChoices(ChoicesOf(*read.Setup));
-  RememberSetup(file);
+  // A lesson's set-up lives in the program's resources (":/..."), where no file dialog can go.
+  if (!file.startsWith(QLatin1Char(':'))) RememberSetup(file);
   return true;
 }
 
@@ -735,17 +736,20 @@ bool TLabWindow::ExportMapPng(const QString& file) {
 }
 
 void TLabWindow::ShowHelp() {
-  QMessageBox box(QMessageBox::Information, tr("Corvane Lab Handbook"),
-                  tr("<p>Choose a scenario, or the dog's pursuit law, the rabbit's path and the "
-                     "rounding of the steps at the side; drag the dog, the rabbit or the hole on "
-                     "the field (or select one with Tab and move it with the arrow keys).</p>"
-                     "<p>Space plays and pauses; Ctrl+Left and Ctrl+Right step; the timeline "
-                     "scrubs through the whole chase, with the arrow keys when it has the "
-                     "focus.</p><p>The View menu shows the continuous chase beside the discrete "
-                     "one, the continuous capture region, the outcome map of every dog start and "
-                     "the starts where the two disagree.</p>"),
-                  QMessageBox::Ok, this);
-  box.exec();
+  if (handbook_.isNull()) {
+    // A try-it link opens its set-up as File > Open does; the Lab comes to the front with it.
+    handbook_ = new THandbook(
+        [this](const QString& setup) {
+          if (OpenSetup(setup)) {
+            raise();
+            activateWindow();
+          }
+        },
+        QLocale(), this);
+  }
+  handbook_->show();
+  handbook_->raise();
+  handbook_->activateWindow();
 }
 
 void TLabWindow::ShowAbout() {
