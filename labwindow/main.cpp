@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <string_view>
 
 #include "CloseOnTerminate.h"
 #include "LabWindow.h"
 #include "ProgramFacts.h"
+#include "Translations.h"
 #include "WindowStart.h"
 
 namespace {
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(Text(corvane::kVersion));
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(Text(corvane::kLabAppId));
+  // The desktop's language where the Lab speaks it, English elsewhere; the handbook follows.
+  QTranslator labTexts;
+  QTranslator qtTexts;
+  corvane::labwindow::InstallTranslations(app, QLocale(), labTexts, qtTexts);
   // The choices of the last run, in the user's configuration folder.
   QSettings settings;
   corvane::labwindow::TLabWindow window(settings);
