@@ -8,16 +8,18 @@
 # up. Runs apt-get as root, or through sudo for another user.
 #   install-deps.sh [build] [run] [test]   install the packages of these groups
 #   install-deps.sh --list GROUP           print a group's packages, one a line
-# build: what building the programs needs, Qt Linguist's tools for the Lab's translations among
-#        them; debian/control's Build-Depends name the same (the suite checks it), less
-#        build-essential, which a Debian build always has.
+# build: what building the programs needs, among them Qt Linguist's tools for the Lab's
+#        translations, and gettext with AppStream's rules for those of its menu entry and
+#        AppStream data; debian/control's Build-Depends name the same (the suite checks it),
+#        less build-essential, which a Debian build always has.
 # run:   what the window needs at run time beyond the libraries it links: the font its layout is
 #        measured in, and Qt's Wayland plugin for a Wayland desktop.
 # test:  the suite's tools, sanitizers' libraries, linters, validators and packaging tools, and
 #        git, which the tree's checks (scripts/check-tree.sh, reuse) read the tracked files from.
 set -euo pipefail
 
-build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev qt6-tools-dev qt6-l10n-tools)
+build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev qt6-tools-dev qt6-l10n-tools
+  gettext appstream)
 run=(fonts-liberation2 qt6-wayland)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev

@@ -6,11 +6,12 @@
 # validation without a single remark, names its developer by id (not the deprecated
 # developer_name), describes every release, has a summary that does not repeat the name, brand
 # colours for light and dark, the Lab's translations declared, and screenshots the home page
-# serves; those the build draws exist under the very names the data gives them.
-# Usage: appstream_data.sh METAINFO HOMEPAGE SHOTS_DIR SHOT...
+# serves; those the build draws exist under the very names the data gives them. The summary and
+# description, and the Lab's menu entry, are there in each of the Lab's languages.
+# Usage: appstream_data.sh METAINFO LAB_DESKTOP "LANGUAGE..." HOMEPAGE SHOTS_DIR SHOT...
 set -euo pipefail
-metainfo=$1 homepage=$2 shots=$3
-shift 3
+metainfo=$1 desktop=$2 languages=$3 homepage=$4 shots=$5
+shift 5
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -47,6 +48,19 @@ for scheme in light dark; do
   [[ $colour =~ ^#[0-9a-fA-F]{6}$ ]] || fail "no primary brand colour for $scheme ($colour)"
 done
 [ -n "$(q "string(/component/translation[@type='qt'])")" ] || fail "the translations are not declared"
+
+[ -n "$languages" ] || fail "no language given"
+paragraphs=$(q 'count(/component/description/p[not(@xml:lang)])')
+for language in $languages; do
+  [ -n "$(q "string(/component/summary[@xml:lang='$language'])")" ] ||
+    fail "no summary in '$language'"
+  [ "$(q "count(/component/description/p[@xml:lang='$language'])")" = "$paragraphs" ] ||
+    fail "the description is not whole in '$language'"
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "$desktop has no $key[$language]"
+  done
+done
+desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
 
 # Every screenshot is served from the home page's screenshots/, and the ones the build draws are
 # there under the names the data gives them.
