@@ -3,18 +3,22 @@
 
 // Draws the screenshots a software centre and the home page show, from the Lab itself on Qt's
 // offscreen platform: the Lab half-way through a lesson's chase, and the lesson's page in the
-// handbook, each as PNG under the names the AppStream data gives them.
+// handbook, each as PNG under the names the AppStream data gives them. The Lab speaks the
+// desktop's language (LANGUAGE=de), as the program does, and its handbook too.
 // Usage: corvane_lab_screenshots LAB.png LESSON.png SETUP PAGE
+//   PAGE is the lesson's file name in the handbook's folder of the language (lesson-pond.html).
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <cstdio>
 
 #include "Handbook.h"
 #include "LabWindow.h"
+#include "Translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,6 +26,9 @@ int main(int argc, char** argv) {
     std::fputs("usage: corvane_lab_screenshots LAB.png LESSON.png SETUP PAGE\n", stderr);
     return 2;
   }
+  QTranslator labTexts;
+  QTranslator qtTexts;
+  corvane::labwindow::InstallTranslations(app, QLocale(), labTexts, qtTexts);
   const QString labShot = QString::fromLocal8Bit(argv[1]);
   const QString lessonShot = QString::fromLocal8Bit(argv[2]);
   // Settings of its own: the shots never show the choices of whoever builds.
@@ -47,7 +54,8 @@ int main(int argc, char** argv) {
   window.HelpAction->trigger();
   corvane::labwindow::THandbook* handbook = window.Handbook();
   if (handbook == nullptr) return 1;
-  handbook->Show(QUrl(QString::fromLocal8Bit(argv[4])));
+  handbook->Show(
+      corvane::labwindow::HandbookHome(QLocale()).resolved(QUrl(QString::fromLocal8Bit(argv[4]))));
   QApplication::processEvents();
   if (!handbook->grab().save(lessonShot)) {
     std::fprintf(stderr, "corvane_lab_screenshots: cannot write %s\n", argv[2]);
