@@ -36,7 +36,7 @@ QString ResourcePath(const QUrl& url) {
 QString HandbookLanguage(const QLocale& locale) {
   for (const QString& name : locale.uiLanguages()) {
     // "de-CH" -> "de"
-    const QString language = name.section(QLatin1Char('-'), 0, 0).toLower();
+    QString language = name.section(QLatin1Char('-'), 0, 0).toLower();
     if (QFileInfo::exists(Root() + QLatin1Char('/') + language + QStringLiteral("/index.html"))) {
       return language;
     }
