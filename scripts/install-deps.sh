@@ -25,7 +25,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xdotool libxfixes-dev openbox
   git clang-tidy-14 cppcheck reuse
-  desktop-file-utils appstream man-db file shared-mime-info libxml2-utils
+  desktop-file-utils man-db file shared-mime-info libxml2-utils
   debhelper lintian
   weston dbus at-spi2-core python3-pyatspi
   time
