@@ -268,7 +268,7 @@ void TLabWindow::BuildActions() {
       make(tr("Export chart &data as CSV..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T),
            tr("Save the chart's figures as a table"));
   QuitAction = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Quit Corvane Lab"));
-  HelpAction = make(tr("Corvane Lab &Handbook"), Qt::Key_F1, tr("How to use the Lab"),
+  HelpAction = make(tr("&Handbook"), Qt::Key_F1, tr("Lessons and how the Lab works"),
                     QStyle::SP_DialogHelpButton);
   AboutAction = make(tr("&About Corvane Lab"), QKeySequence(Qt::CTRL | Qt::Key_F1),
                      tr("Version and licence"));
@@ -771,7 +771,8 @@ bool TLabWindow::OpenSetup(const QString& file) {
            "corvane-chase --setup."));
   }
   ApplyChoices(ChoicesOf(*read.Setup));
-  RememberSetup(file);
+  // A lesson's set-up lives in the program's resources (":/..."), where no file dialog can go.
+  if (!file.startsWith(QLatin1Char(':'))) RememberSetup(file);
   return true;
 }
 
@@ -940,20 +941,20 @@ bool TLabWindow::ExportChartCsv(const QString& file) {
 }
 
 void TLabWindow::ShowHelp() {
-  QMessageBox box(QMessageBox::Information, tr("Corvane Lab Handbook"),
-                  tr("<p>Choose a scenario, or the dog's pursuit law, the rabbit's path and the "
-                     "rounding of the steps at the side; drag the dog, the rabbit or the hole on "
-                     "the field (or select one with Tab and move it with the arrow keys).</p>"
-                     "<p>Space plays and pauses; Ctrl+Left and Ctrl+Right step; the timeline "
-                     "scrubs through the whole chase, with the arrow keys when it has the "
-                     "focus; type a step into the box beside it to go there, and set the pace "
-                     "with the slider.</p><p>The View menu shows the continuous chase beside the "
-                     "discrete one, the continuous capture region, the outcome map of every dog "
-                     "start and the starts where the two disagree. The wheel zooms the field "
-                     "about the cursor, dragging the empty field pans it, and Fit the chase "
-                     "shows it whole; the chart beside it follows the timeline.</p>"),
-                  QMessageBox::Ok, this);
-  box.exec();
+  if (handbook_.isNull()) {
+    // A try-it link opens its set-up as File > Open does; the Lab comes to the front with it.
+    handbook_ = new THandbook(
+        [this](const QString& setup) {
+          if (OpenSetup(setup)) {
+            raise();
+            activateWindow();
+          }
+        },
+        QLocale(), this);
+  }
+  handbook_->show();
+  handbook_->raise();
+  handbook_->activateWindow();
 }
 
 void TLabWindow::ShowAbout() {

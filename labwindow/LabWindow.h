@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSlider>
@@ -26,6 +27,7 @@
 #include "DistanceChart.h"
 #include "Export.h"
 #include "FieldView.h"
+#include "Handbook.h"
 #include "LiveText.h"
 #include "MapJob.h"
 #include "MapRecord.h"
@@ -91,11 +93,14 @@ class TLabWindow : public QMainWindow {
   // then. Either adds the file to the recent ones.
   bool OpenSetup(const QString& file);
   bool SaveSetup(const QString& file);
-  // The set-up files opened or saved last, the latest first.
+  // The set-up files opened or saved last, the latest first. A lesson's set-up, opened from
+  // the handbook out of the program's resources, is not among them.
   QStringList RecentSetups() const;
   bool ExportChartPng(const QString& file);
   bool ExportChartSvg(const QString& file);
   bool ExportChartCsv(const QString& file);
+  // The handbook's window once Help > Handbook has opened it; null before.
+  THandbook* Handbook() const { return handbook_; }
 
   TFieldView* View;
   // Beside the field: the chase's distance against the step, following the timeline.
@@ -199,6 +204,8 @@ class TLabWindow : public QMainWindow {
   std::unique_ptr<TChaseRecord> record_;
   std::shared_ptr<TMapRecord> map_;
   std::shared_ptr<TMapRecord> computing_;
+  // A window of its own, made on first use; a child of this one, so closed and freed with it.
+  QPointer<THandbook> handbook_;
   int64_t step_ = 0;
   bool mapStale_ = false;
   QTimer timer_;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "LabWindow.h"
 #include "PlatformStartGuard.h"
 #include "ProgramFacts.h"
+#include "Translations.h"
 #include "WindowStart.h"
 
 namespace {
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(Text(corvane::kVersion));
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(Text(corvane::kLabAppId));
+  // The desktop's language where the Lab speaks it, English elsewhere; the handbook follows.
+  QTranslator labTexts;
+  QTranslator qtTexts;
+  corvane::labwindow::InstallTranslations(app, QLocale(), labTexts, qtTexts);
   // The choices of the last run, in the user's configuration folder.
   QSettings settings;
   corvane::labwindow::TLabWindow window(settings);

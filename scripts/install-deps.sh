@@ -8,9 +8,11 @@
 # up. Runs apt-get as root, or through sudo for another user.
 #   install-deps.sh [build] [run] [test]   install the packages of these groups
 #   install-deps.sh --list GROUP           print a group's packages, one a line
-# build: what building the programs needs; debian/control's Build-Depends name the same (the
-#        suite checks it), less build-essential, which a Debian build always has.
-# build: Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in.
+# build: what building the programs needs, among them Qt Linguist's tools for the Lab's
+#        translations, and gettext with AppStream's rules for those of its menu entry and
+#        AppStream data; debian/control's Build-Depends name the same (the suite checks it),
+#        less build-essential, which a Debian build always has. Qt Charts' CMake files need Qt
+#        OpenGL's, which qt6-charts-dev does not pull in.
 # run:   what the window needs at run time beyond the libraries it links: the font its layout is
 #        measured in, and Qt's Wayland plugin for a Wayland desktop; and the Lab's chart library,
 #        for a built tree run where only the run group is installed.
@@ -20,13 +22,14 @@
 #        and emulator of the cross builds.
 set -euo pipefail
 
-build=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libx11-dev)
+build=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libx11-dev
+  qt6-tools-dev qt6-l10n-tools gettext appstream)
 run=(fonts-liberation2 qt6-wayland libqt6charts6)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xdotool libxfixes-dev openbox
   git clang-tidy-14 cppcheck reuse
-  desktop-file-utils appstream man-db file shared-mime-info libxml2-utils
+  desktop-file-utils man-db file shared-mime-info libxml2-utils
   debhelper lintian
   weston dbus at-spi2-core python3-pyatspi
   time

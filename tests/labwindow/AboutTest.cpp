@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Help, About: the box names the program with the version the build gives it and the licence.
+// Help opens the handbook (F1); About: the box names the program with the version the build gives
+// it and the licence.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -41,9 +42,13 @@ TEST_F(AboutTest, ShowsTheBuildsVersionAndTheLicence) {
   EXPECT_TRUE(text.contains(QStringLiteral("GPL-3.0-or-later"))) << text.toStdString();
 }
 
-TEST_F(AboutTest, HelpOpensFromF1) {
-  const QString text = BoxTextDuring([this] { QTest::keyClick(&W(), Qt::Key_F1); });
-  EXPECT_TRUE(text.contains(QStringLiteral("timeline"))) << text.toStdString();
+TEST_F(AboutTest, HandbookOpensFromF1OnItsContents) {
+  QTest::keyClick(&W(), Qt::Key_F1);
+  THandbook* handbook = W().Handbook();
+  ASSERT_NE(handbook, nullptr);
+  EXPECT_TRUE(handbook->isVisible());
+  EXPECT_EQ(handbook->Browser->source(), HandbookHome(QLocale()));
+  EXPECT_TRUE(handbook->Browser->toPlainText().contains(QStringLiteral("What the field shows")));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ check() {
 icons=$(mktemp -d)
 trap 'rm -rf "$icons"' EXIT
 check "the icon tool, as the build runs it" env QT_QPA_PLATFORM=offscreen "$icon_tool" "$icons" \
-  org.corvane.Corvane
+  org.corvane.corvane
 check "the Lab's tests listed, as the build does" "$lab_tests" --gtest_list_tests
 check "a Lab test run" "$lab_tests" --gtest_filter='*AScenarioSurvivesARestart'
 check "the runner's tests listed, as the build does" "$runner_tests" --gtest_list_tests
