@@ -11,6 +11,7 @@
 #include <numbers>
 #include <random>
 
+#include "ChoiceTable.h"
 #include "Continuous.h"
 #include "HeadlessChase.h"
 
@@ -25,15 +26,6 @@ constexpr double kTagDistance = kTagPixels;
 // next one was, so the discrete side shrinks toward one step without reaching it: the mice are
 // taken to meet once it is under two steps.
 constexpr double kMeetingSides = 2;
-
-constexpr std::array<std::pair<TScenario, std::string_view>, 4> kScenarios{{
-    {TScenario::Designed, "designed"},
-    {TScenario::Pond, "pond"},
-    {TScenario::Fog, "fog"},
-    {TScenario::Mice, "mice"},
-}};
-constexpr std::array<TScenario, 4> kScenarioValues{TScenario::Designed, TScenario::Pond,
-                                                   TScenario::Fog, TScenario::Mice};
 
 double Distance(TPlanePoint a, TPlanePoint b) {
   return std::hypot(a.X - b.X, a.Y - b.Y);
@@ -216,45 +208,37 @@ bool Finite(double v) {
 }  // namespace
 
 std::string_view ScenarioName(TScenario scenario) {
-  for (const auto& [v, name] : kScenarios) {
-    if (v == scenario) return name;
-  }
-  return {};
+  return EntryOf(scenario).Name;
 }
 
 std::optional<TScenario> ParseScenario(std::string_view name) {
-  for (const auto& [v, n] : kScenarios) {
-    if (n == name) return v;
+  for (const TScenarioEntry& e : ScenarioTable()) {
+    if (e.Name == name) return e.Scenario;
   }
   return std::nullopt;
 }
 
 std::span<const TScenario> AllScenarios() {
-  return kScenarioValues;
+  static const std::vector<TScenario> all = [] {
+    std::vector<TScenario> v;
+    for (const TScenarioEntry& e : ScenarioTable()) v.push_back(e.Scenario);
+    return v;
+  }();
+  return all;
 }
 
 std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o) {
   if (o.MaxSteps < 1) return "max-steps";
-  switch (scenario) {
-    case TScenario::Designed:
-      break;
-    case TScenario::Pond:
-      // A dog of at least one pixel a step, and at most fifty times the duck's speed.
-      if (o.Ratio &&
-          !(Finite(*o.Ratio) && *o.Ratio * kDuckSpeed >= 0.5 && *o.Ratio <= kMaxPondRatio)) {
-        return "ratio";
-      }
-      break;
-    case TScenario::Fog:
-      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > 1 && *o.Ratio <= kMaxFogRatio))
-        return "ratio";
-      if (o.FogHeadingDeg && !Finite(*o.FogHeadingDeg)) return "heading";
-      break;
-    case TScenario::Mice:
-      if (o.Mice < kMinMice || o.Mice > kMaxMice) return "mice";
-      if (o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= 1e6)) return "side";
-      break;
+  // The ratio and the mice in the ranges the scenario's entry gives them.
+  if (const TNumberChoice* ratio = NumberOf(scenario, "ratio"); ratio && o.Ratio) {
+    if (!Allows(*ratio, *o.Ratio)) return "ratio";
   }
+  if (const TNumberChoice* mice = NumberOf(scenario, "mice"); mice && !Allows(*mice, o.Mice)) {
+    return "mice";
+  }
+  if (scenario == TScenario::Fog && o.FogHeadingDeg && !Finite(*o.FogHeadingDeg)) return "heading";
+  if (scenario == TScenario::Mice && o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= 1e6))
+    return "side";
   return std::nullopt;
 }
 

@@ -1,0 +1,345 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ChoiceTable.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "ArgumentValues.h"
+#include "Continuous.h"
+
+namespace corvane::lab {
+namespace {
+
+constexpr double kAnyLow = std::numeric_limits<double>::lowest();
+constexpr double kAnyHigh = std::numeric_limits<double>::max();
+// Past 2^40 pixels a step's angle is lost in the circle's rounding.
+constexpr double kMaxCircleRadius = 0x1p40;
+
+constexpr TNumberChoice kNavConstant{
+    .Option = "nav-constant",
+    .Metavar = "N",
+    .Help = "the heading turns N times as far as the line of sight turned",
+    .Min = kMinNavConstant,
+    .Max = kMaxNavConstant,
+    .Default = kDefaultNavConstant,
+    .Setting = &TLabSettings::NavConstant,
+};
+constexpr TNumberChoice kLeadAngle{
+    .Option = "lead-angle",
+    .Metavar = "DEG",
+    .Help = "degrees ahead of the line of sight",
+    .Min = kMinLeadAngleDeg,
+    .Max = kMaxLeadAngleDeg,
+    .Default = 0,
+    .Unit = "\u00b0",
+    .Setting = &TLabSettings::LeadAngleDeg,
+};
+constexpr TNumberChoice kLineHeading{
+    .Option = "heading",
+    .Metavar = "DEG",
+    .Help = "the rabbit's compass heading, 0 north, 90 east",
+    .Min = kAnyLow,
+    .Max = kAnyHigh,
+    .Default = 0,
+    .Unit = "\u00b0",
+    .Turns = true,
+    .Setting = &TLabSettings::HeadingDeg,
+};
+constexpr TNumberChoice kRadius{
+    .Option = "radius",
+    .Metavar = "R",
+    .Help = "the circle's radius in pixels",
+    .Min = 0,
+    .Max = kMaxCircleRadius,
+    .MinOpen = true,
+    .MaxOpen = true,
+    .Default = kDefaultCircleRadius,
+    .Unit = " px",
+    .Setting = &TLabSettings::Radius,
+};
+constexpr TNumberChoice kPondRatio{
+    .Option = "ratio",
+    .Metavar = "K",
+    .Help = "the dog's speed over the duck's",
+    .Min = kMinPondRatio,
+    .Max = kMaxPondRatio,
+    .Default = kDefaultPondRatio,
+};
+constexpr TNumberChoice kFogRatio{
+    .Option = "ratio",
+    .Metavar = "K",
+    .Help = "the pursuer's speed over the boat's",
+    .Min = 1,
+    .Max = kMaxFogRatio,
+    .MinOpen = true,
+    .Default = kDefaultFogRatio,
+};
+constexpr TNumberChoice kFogHeading{
+    .Option = "heading",
+    .Metavar = "DEG",
+    .Help = "the boat's hidden compass course",
+    .Min = kAnyLow,
+    .Max = kAnyHigh,
+    .DefaultText = "a fixed seed's choice",
+    .Unit = "\u00b0",
+    .Turns = true,
+};
+constexpr TNumberChoice kMice{
+    .Option = "mice",
+    .Metavar = "N",
+    .Help = "how many mice chase each other",
+    .Form = TNumberForm::Whole,
+    .Min = kMinMice,
+    .Max = kMaxMice,
+    .Default = kDefaultMice,
+};
+constexpr TNumberChoice kRabbitSpeed{
+    .Option = "rabbit-speed",
+    .Metavar = "N",
+    .Help = "the rabbit's pixels a step",
+    .Form = TNumberForm::Whole,
+    .Min = INT32_MIN,
+    .Max = INT32_MAX,
+    .Default = 2,
+    .Unit = " px/step",
+};
+constexpr TNumberChoice kDogSpeed{
+    .Option = "dog-speed",
+    .Metavar = "N",
+    .Help = "the dog's pixels a step",
+    .Form = TNumberForm::Whole,
+    .Min = INT32_MIN,
+    .Max = INT32_MAX,
+    .Default = 5,
+    .Unit = " px/step",
+};
+
+constexpr TNumberChoice kProNavNumbers[] = {kNavConstant};
+constexpr TNumberChoice kLeadNumbers[] = {kLeadAngle};
+constexpr TNumberChoice kLineNumbers[] = {kLineHeading};
+constexpr TNumberChoice kCircleNumbers[] = {kRadius};
+constexpr TNumberChoice kPondNumbers[] = {kPondRatio};
+constexpr TNumberChoice kFogNumbers[] = {kFogRatio, kFogHeading};
+constexpr TNumberChoice kMiceNumbers[] = {kMice};
+
+const TLawEntry kLaws[] = {
+    {.Law = TPursuitLaw::Pure,
+     .Name = "pure",
+     .Title = "Pure: toward the rabbit",
+     .Help = "straight for the rabbit",
+     .ClosedForm = PureCaptureTime,
+     .Region = TCaptureShape::Ellipse},
+    {.Law = TPursuitLaw::Intercept,
+     .Name = "intercept",
+     .Title = "Intercept: toward the meeting point",
+     .Help = "for where it would meet the rabbit if both kept their velocities (as pure where "
+             "they never would)",
+     .ClosedForm = InterceptCaptureTime,
+     .Region = TCaptureShape::Circle},
+    {.Law = TPursuitLaw::ProNav,
+     .Name = "pronav",
+     .Title = "Proportional navigation",
+     .Help = "turning its heading N times as far as the line of sight turned",
+     .Numbers = kProNavNumbers},
+    {.Law = TPursuitLaw::Lead,
+     .Name = "lead",
+     .Title = "Lead: a fixed angle ahead",
+     .Help = "a fixed angle ahead of the line of sight, toward the side the rabbit moves to",
+     .Numbers = kLeadNumbers},
+};
+
+const TPathEntry kPaths[] = {
+    {.Path = TRabbitPath::North,
+     .Name = "north",
+     .Title = "North to the hole",
+     .Help = "due north to the hole",
+     .Straight = true},
+    {.Path = TRabbitPath::Line,
+     .Name = "line",
+     .Title = "Straight line",
+     .Help = "along a straight line at a compass heading",
+     .Numbers = kLineNumbers,
+     .Straight = true},
+    {.Path = TRabbitPath::Circle,
+     .Name = "circle",
+     .Title = "Circle",
+     .Help = "round a circle, counter-clockwise unless its speed is negative",
+     .Numbers = kCircleNumbers},
+};
+
+const TRoundingEntry kRoundings[] = {
+    {TStepRounding::Truncate, "truncate", "Truncate (whole pixels, cut)",
+     "each component cut toward zero"},
+    {TStepRounding::Round, "round", "Round to nearest pixel",
+     "each component rounded to the nearest pixel"},
+    {TStepRounding::Carry, "carry", "Carry the remainder",
+     "carried: the dog keeps its exact place and is drawn where truncation of it lands"},
+    {TStepRounding::Exact, "exact", "Exact (floating point)",
+     "kept exact, with the end tests on real distances"},
+};
+
+const TScenarioEntry kScenarios[] = {
+    {.Scenario = TScenario::Designed,
+     .Name = "designed",
+     .Title = "The designed chase",
+     .Help = "the designed chase itself",
+     .LabChase = true},
+    {.Scenario = TScenario::Pond,
+     .Name = "pond",
+     .Title = "Duck in the pond",
+     .Help = "a dog swimming after a duck on the rim of a pond",
+     .Numbers = kPondNumbers,
+     .LabChase = true},
+    {.Scenario = TScenario::Fog,
+     .Name = "fog",
+     .Title = "Boat in fog",
+     .Help = "a pursuer after a boat lost in fog",
+     .Numbers = kFogNumbers},
+    {.Scenario = TScenario::Mice,
+     .Name = "mice",
+     .Title = "Mice in a ring",
+     .Help = "mice at the corners of a regular polygon, each chasing the next",
+     .Numbers = kMiceNumbers},
+};
+
+// The entry whose key is `key`; every enumerator has one (the tables' test checks it).
+template <typename Entry, typename Key>
+const Entry& Find(std::span<const Entry> table, Key Entry::*field, Key key) {
+  for (const Entry& e : table) {
+    if (e.*field == key) return e;
+  }
+  return table.front();
+}
+
+}  // namespace
+
+std::span<const TLawEntry> LawTable() {
+  return kLaws;
+}
+std::span<const TPathEntry> PathTable() {
+  return kPaths;
+}
+std::span<const TRoundingEntry> RoundingTable() {
+  return kRoundings;
+}
+std::span<const TScenarioEntry> ScenarioTable() {
+  return kScenarios;
+}
+
+const TLawEntry& EntryOf(TPursuitLaw law) {
+  return Find(LawTable(), &TLawEntry::Law, law);
+}
+const TPathEntry& EntryOf(TRabbitPath path) {
+  return Find(PathTable(), &TPathEntry::Path, path);
+}
+const TRoundingEntry& EntryOf(TStepRounding rounding) {
+  return Find(RoundingTable(), &TRoundingEntry::Rounding, rounding);
+}
+const TScenarioEntry& EntryOf(TScenario scenario) {
+  return Find(ScenarioTable(), &TScenarioEntry::Scenario, scenario);
+}
+
+const TNumberChoice& RabbitSpeedChoice() {
+  return kRabbitSpeed;
+}
+const TNumberChoice& DogSpeedChoice() {
+  return kDogSpeed;
+}
+
+const TNumberChoice* NumberOf(TScenario scenario, std::string_view option) {
+  for (const TNumberChoice& c : EntryOf(scenario).Numbers) {
+    if (c.Option == option) return &c;
+  }
+  return nullptr;
+}
+
+std::vector<TNumberOption> NumberOptions() {
+  std::vector<TNumberOption> options;
+  const auto add = [&](std::string_view kind, std::string_view owner,
+                       std::span<const TNumberChoice> numbers) {
+    for (const TNumberChoice& c : numbers) {
+      TNumberOption* known = nullptr;
+      for (TNumberOption& o : options) {
+        if (o.Option == c.Option) known = &o;
+      }
+      if (known == nullptr) known = &options.emplace_back(TNumberOption{c.Option, {}});
+      known->Uses.push_back({kind, owner, &c});
+    }
+  };
+  for (const TLawEntry& e : LawTable()) add("law", e.Name, e.Numbers);
+  for (const TPathEntry& e : PathTable()) add("path", e.Name, e.Numbers);
+  for (const TScenarioEntry& e : ScenarioTable()) add("scenario", e.Name, e.Numbers);
+  return options;
+}
+
+std::string OwnersText(const TNumberOption& option) {
+  std::string text;
+  std::string_view kind;
+  for (const TNumberUse& use : option.Uses) {
+    if (!text.empty()) text += " or ";
+    if (use.Kind != kind) text += "--" + std::string(use.Kind) + " ";
+    text += use.Owner;
+    kind = use.Kind;
+  }
+  return text;
+}
+
+bool Allows(const TNumberChoice& c, double v) {
+  if (!std::isfinite(v)) return false;
+  const bool aboveMin = c.MinOpen ? v > c.Min : v >= c.Min;
+  const bool belowMax = c.MaxOpen ? v < c.Max : v <= c.Max;
+  return aboveMin && belowMax && (c.Form == TNumberForm::Fraction || v == std::trunc(v));
+}
+
+TNumberRead ReadNumber(const TNumberChoice& c, std::string_view text) {
+  TNumberRead r;
+  std::optional<double> v;
+  if (c.Form == TNumberForm::Whole) {
+    if (const std::optional<int32_t> n = ParseInt32(text, r.Why)) v = *n;
+  } else {
+    v = ParseReal(text, r.Why);
+  }
+  if (!v) return r;
+  if (!Allows(c, *v)) {
+    const std::string quoted = "'" + std::string(text) + "'";
+    if (!c.MinOpen && !c.MaxOpen) {
+      r.Why = quoted + " is outside " + FigureText(c.Min) + " to " + FigureText(c.Max);
+    } else if (c.MinOpen ? *v <= c.Min : *v < c.Min) {
+      r.Why = quoted + " is not above " + FigureText(c.Min);
+    } else {
+      r.Why = quoted + " is too large";
+    }
+    return r;
+  }
+  r.Value = v;
+  return r;
+}
+
+std::string FigureText(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+std::string RangeText(const TNumberChoice& c) {
+  if (c.Min == kAnyLow && c.Max == kAnyHigh) {
+    return c.Turns ? "any finite number, taken modulo 360" : "any finite number";
+  }
+  if (c.Form == TNumberForm::Whole && c.Min == INT32_MIN && c.Max == INT32_MAX) {
+    return "any 32-bit integer";
+  }
+  const std::string lo = FigureText(c.Min);
+  const std::string hi = FigureText(c.Max);
+  if (!c.MinOpen && !c.MaxOpen) return "from " + lo + " to " + hi;
+  return (c.MinOpen ? "above " : "at least ") + lo + (c.MaxOpen ? ", below " : ", at most ") + hi;
+}
+
+std::string DefaultText(const TNumberChoice& c) {
+  return c.DefaultText.empty() ? FigureText(c.Default) : std::string(c.DefaultText);
+}
+
+}  // namespace corvane::lab
