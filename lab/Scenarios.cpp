@@ -242,6 +242,22 @@ std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenar
   return std::nullopt;
 }
 
+TScenarioUses UsesOf(TScenario scenario, const TScenarioOptions& o) {
+  TScenarioUses uses;
+  if (scenario == TScenario::Fog) {
+    const TFogSetup fog = SetUpFog(o);
+    uses.Path = TRabbitPath::Line;
+    uses.HeadingDeg = fog.HeadingDeg;
+    uses.RabbitSpeed = fog.BoatSpeed;
+    uses.DogSpeed = fog.Ratio * fog.BoatSpeed;
+  } else if (scenario == TScenario::Mice) {
+    uses.Law = TPursuitLaw::Pure;
+    uses.RabbitSpeed = kMouseSpeed;
+    uses.DogSpeed = kMouseSpeed;
+  }
+  return uses;
+}
+
 TScenarioSetup SetUpScenario(TScenario scenario, const TScenarioOptions& o) {
   TScenarioSetup setup;
   if (scenario != TScenario::Pond) {

@@ -92,6 +92,9 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   });
   connect(Panel, &TChoicePanel::ScenarioPicked, this,
           [this](lab::TScenario scenario) { PickScenario(scenario); });
+  // A refused value keeps the last good one; the status bar says why as well as the field.
+  connect(Panel, &TChoicePanel::Refused, this,
+          [this](const QString& why) { statusBar()->showMessage(why); });
   connect(Panel, &TChoicePanel::PaceEdited, this, [this](int ms) {
     choices_.PaceMs = ms;
     timer_.setInterval(ms);
@@ -333,7 +336,16 @@ void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
     choices_.DogAt = {setup.Field.Dog.Left, setup.Field.Dog.Top};
     choices_.RabbitAt = {setup.Field.Rabbit.Left, setup.Field.Rabbit.Top};
     choices_.HoleAt = {setup.Field.Hole.Left, setup.Field.Hole.Top};
-    if (scenario == lab::TScenario::Pond && setup.Ratio > 0) choices_.Ratio = setup.Ratio;
+    // The ratio stays as typed; where the pond's whole-pixel dog cannot run it exactly, the
+    // status bar says what runs (the dog's speed field shows it too).
+    if (scenario == lab::TScenario::Pond && setup.Ratio != choices_.Ratio) {
+      statusBar()->showMessage(
+          tr("The pond's dog runs whole pixels a step: k = %1 runs as %2/%3 = %4")
+              .arg(choices_.Ratio)
+              .arg(setup.Settings.DogSpeed)
+              .arg(setup.Settings.RabbitSpeed)
+              .arg(setup.Ratio, 0, 'f', 2));
+    }
   }
   for (QAction* a : ScenarioActions->actions()) {
     a->setChecked(a->data().toString() == Text(lab::ScenarioName(scenario)));

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "NumberField.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSignalBlocker>
+
+namespace corvane::labwindow {
+namespace {
+
+// The dash a blank field shows.
+const QString kBlank = QStringLiteral("\u2014");
+// Decimals a fractional field keeps: every figure of a typed double up to 1e-15.
+constexpr int kFractionDecimals = 15;
+
+std::string Typed(const QString& text, const QString& prefix, const QString& suffix) {
+  QString t = text;
+  if (!suffix.isEmpty() && t.endsWith(suffix)) t.chop(suffix.size());
+  if (!prefix.isEmpty() && t.startsWith(prefix)) t.remove(0, prefix.size());
+  return t.trimmed().toStdString();
+}
+
+}  // namespace
+
+TNumberField::TNumberField(const lab::TNumberChoice& choice, QWidget* parent)
+    : QDoubleSpinBox(parent), choice_(&choice) {
+  SetChoice(choice);
+  // A value is read only when it is complete: Enter, or leaving the field. Read at each key,
+  // "90" would be taken as 9 on the way.
+  setKeyboardTracking(false);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  setAccelerated(false);
+  setValue(choice.Default);
+  connect(this, &QDoubleSpinBox::valueChanged, this, [this] { Mark({}); });
+}
+
+void TNumberField::SetChoice(const lab::TNumberChoice& choice) {
+  choice_ = &choice;
+  const double kept = value();
+  setDecimals(choice.Form == lab::TNumberForm::Whole ? 0 : kFractionDecimals);
+  setRange(choice.Min, choice.Max);
+  setSuffix(QString::fromUtf8(choice.Unit.data(), qsizetype(choice.Unit.size())));
+  setValue(lab::Allows(choice, kept) ? kept : choice.Default);
+}
+
+void TNumberField::stepBy(int steps) {
+  const double next = value() + steps * singleStep();
+  if (lab::Allows(*choice_, next)) setValue(next);
+  selectAll();
+}
+
+void TNumberField::SetBlank(bool blank) {
+  if (blank == blank_) return;
+  blank_ = blank;
+  lineEdit()->setText(textFromValue(value()));
+}
+
+QValidator::State TNumberField::validate(QString& text, int& pos) const {
+  (void)pos;
+  // Never Invalid: every key stays in the field, and what is not yet a good value waits for
+  // Enter, where Judge says why it is refused.
+  return lab::ReadNumber(*choice_, Typed(text, prefix(), suffix())).Value
+             ? QValidator::Acceptable
+             : QValidator::Intermediate;
+}
+
+double TNumberField::valueFromText(const QString& text) const {
+  return lab::ReadNumber(*choice_, Typed(text, prefix(), suffix())).Value.value_or(value());
+}
+
+QString TNumberField::textFromValue(double value) const {
+  if (blank_) return kBlank;
+  return QString::number(value, 'g', 15).replace(QStringLiteral("e+"), QStringLiteral("e"));
+}
+
+void TNumberField::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Judge();
+  QDoubleSpinBox::keyPressEvent(event);
+}
+
+void TNumberField::focusOutEvent(QFocusEvent* event) {
+  Judge();
+  QDoubleSpinBox::focusOutEvent(event);
+}
+
+void TNumberField::Judge() {
+  const QString text = lineEdit()->text();
+  // Nothing typed since the value was shown: nothing to read, and a refusal stays marked.
+  if (text == prefix() + textFromValue(value()) + suffix()) return;
+  const std::string typed = Typed(text, prefix(), suffix());
+  const lab::TNumberRead read = lab::ReadNumber(*choice_, typed);
+  if (!read.Value) {
+    const QString range = QString::fromStdString(lab::RangeText(*choice_));
+    Mark(QString::fromStdString(read.Why) +
+         (choice_->Form == lab::TNumberForm::Whole ? tr("; it takes a whole number ")
+                                                   : tr("; it takes a number ")) +
+         range);
+    emit Refused(refusal_);
+    return;  // the spin box goes back to the last good value
+  }
+  const double before = value();
+  double kept = before;
+  {
+    const QSignalBlocker quiet(this);
+    setValue(*read.Value);
+    kept = value();
+    setValue(before);
+  }
+  if (kept != *read.Value) {
+    // Finer than the field keeps: taken as typed or not at all.
+    Mark(tr("'%1' has more figures than the field keeps").arg(QString::fromStdString(typed)));
+    emit Refused(refusal_);
+    return;
+  }
+  Mark({});
+  setValue(*read.Value);
+}
+
+void TNumberField::Mark(const QString& why) {
+  if (why == refusal_) return;
+  if (refusal_.isEmpty()) help_ = toolTip();
+  refusal_ = why;
+  setToolTip(why.isEmpty() ? help_ : why);
+  setProperty("refused", !why.isEmpty());
+  QPalette p = palette();
+  p.setColor(QPalette::Base,
+             why.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 214, 214));
+  setPalette(p);
+}
+
+}  // namespace corvane::labwindow
