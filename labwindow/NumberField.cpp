@@ -42,7 +42,7 @@ void TNumberField::SetChoice(const lab::TNumberChoice& choice) {
   const double kept = value();
   setDecimals(choice.Form == lab::TNumberForm::Whole ? 0 : kFractionDecimals);
   setRange(choice.Min, choice.Max);
-  setSuffix(QString::fromUtf8(choice.Unit.data(), qsizetype(choice.Unit.size())));
+  if (!blank_) setSuffix(QString::fromUtf8(choice.Unit.data(), qsizetype(choice.Unit.size())));
   setValue(lab::Allows(choice, kept) ? kept : choice.Default);
 }
 
@@ -55,7 +55,10 @@ void TNumberField::stepBy(int steps) {
 void TNumberField::SetBlank(bool blank) {
   if (blank == blank_) return;
   blank_ = blank;
-  lineEdit()->setText(textFromValue(value()));
+  // A dash alone, without the unit of a value.
+  const std::string_view unit = blank ? std::string_view() : choice_->Unit;
+  setSuffix(QString::fromUtf8(unit.data(), qsizetype(unit.size())));
+  lineEdit()->setText(textFromValue(value()) + suffix());
 }
 
 QValidator::State TNumberField::validate(QString& text, int& pos) const {
@@ -77,19 +80,20 @@ QString TNumberField::textFromValue(double value) const {
 }
 
 void TNumberField::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Judge();
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Judge(true);
   QDoubleSpinBox::keyPressEvent(event);
 }
 
 void TNumberField::focusOutEvent(QFocusEvent* event) {
-  Judge();
+  Judge(false);
   QDoubleSpinBox::focusOutEvent(event);
 }
 
-void TNumberField::Judge() {
+void TNumberField::Judge(bool entered) {
   const QString text = lineEdit()->text();
-  // Nothing typed since the value was shown: nothing to read, and a refusal stays marked.
-  if (text == prefix() + textFromValue(value()) + suffix()) return;
+  // Left with nothing typed since the value was shown: nothing to read, and a refusal stays
+  // marked until a value is entered.
+  if (!entered && text == prefix() + textFromValue(value()) + suffix()) return;
   const std::string typed = Typed(text, prefix(), suffix());
   const lab::TNumberRead read = lab::ReadNumber(*choice_, typed);
   if (!read.Value) {

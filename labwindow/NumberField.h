@@ -49,9 +49,10 @@ class TNumberField : public QDoubleSpinBox {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Reads the typed text before the spin box does: marks the field and says why when it is
-  // refused, so that the spin box's return to the last good value is never silent.
-  void Judge();
+  // Reads the typed text before the spin box does, on Enter (`entered`) or on leaving the field:
+  // marks the field and says why when it is refused, so that the spin box's return to the last
+  // good value is never silent.
+  void Judge(bool entered);
   void Mark(const QString& why);
 
   const lab::TNumberChoice* choice_;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QStatusBar>
 #include <cmath>
 #include <random>
 
@@ -47,7 +48,7 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
 
   void SetSomething() {
     TChoicePanel& p = Panel();
-    switch (Pick(9)) {
+    switch (Pick(10)) {
       case 0:
         p.LawBox->setCurrentIndex(Pick(p.LawBox->count()));
         break;
@@ -85,6 +86,38 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
       case 8:
         p.ScenarioBox->setCurrentIndex(Pick(p.ScenarioBox->count()));
         break;
+      case 9:
+        TypeIntoAField();
+        break;
+    }
+  }
+
+  // Types good and bad values into an open number field: whatever is typed, the field holds a
+  // value its choice takes, and a refused one is marked and said in the status bar.
+  void TypeIntoAField() {
+    static const char* typed[] = {"5.5", "1e3", "90", "11", "-50",   "720",        "0.99", "1",
+                                  "x",   "",    "3",  "-0", "1e400", "2147483648", "12",   "0.025"};
+    QList<TNumberField*> open;
+    for (TNumberField* f : Panel().NumberFields()) {
+      if (f->isEnabled()) open << f;
+    }
+    if (open.isEmpty()) return;
+    TNumberField* field = open[Pick(int(open.size()))];
+    const char* text = typed[Pick(std::size(typed))];
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);  // an empty field is typed too
+    QTest::keyClicks(field, QString::fromLatin1(text));
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_TRUE(lab::Allows(field->Choice(), field->value()))
+        << field->accessibleName().toStdString() << " holds " << field->value();
+    const lab::TNumberRead read = lab::ReadNumber(field->Choice(), text);
+    if (!read.Value) {
+      EXPECT_TRUE(field->IsRefused()) << text;
+      EXPECT_TRUE(W().statusBar()->currentMessage().contains(QString::fromStdString(read.Why)))
+          << text << ": " << W().statusBar()->currentMessage().toStdString();
+    } else {
+      EXPECT_EQ(field->value(), *read.Value) << text;
     }
   }
 
