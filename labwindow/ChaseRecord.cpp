@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ChaseCsv.h"
+#include "ChoiceTable.h"
 #include "Continuous.h"
 #include "FieldDesign.h"
 #include "Scenarios.h"
@@ -333,7 +334,7 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
 }
 
 std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
-  if (c.Scenario == lab::TScenario::Fog || c.Scenario == lab::TScenario::Mice) {
+  if (!lab::EntryOf(c.Scenario).LabChase) {
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
   }
   // The pond beside its published limiting circle, while its set-up is what the field shows.

@@ -22,6 +22,7 @@
 #include <new>
 
 #include "AppIcon.h"
+#include "ChoiceTable.h"
 #include "Export.h"
 #include "FieldDesign.h"
 #include "FieldPainter.h"
@@ -330,7 +331,7 @@ void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
     }
   }
   choices_.Scenario = scenario;
-  if (scenario == lab::TScenario::Designed || scenario == lab::TScenario::Pond) {
+  if (lab::EntryOf(scenario).LabChase) {
     const lab::TScenarioSetup setup = lab::SetUpScenario(scenario, ScenarioOptionsOf(choices_));
     choices_.Settings = setup.Settings;
     choices_.DogAt = {setup.Field.Dog.Left, setup.Field.Dog.Top};

@@ -13,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 
 # From the bottom: a part is a header and its source, named without the extension.
 order=(
-  ExitCodes ArgumentValues WholeFile TraceWriter ChaseReport FileOption ChaseImages ChaseExplore
+  ExitCodes WholeFile TraceWriter ChaseReport FileOption ChaseImages ChaseExplore
   LabOptions LabMapRun LabRun ChaseCli corvane_chase_main
 )
 
