@@ -25,34 +25,34 @@ enum class TNumberForm { Whole, Fraction };
 
 // A number a choice reads, as an option (--Option METAVAR) and as a field of the Lab.
 struct TNumberChoice {
-  std::string_view Option{};   // "nav-constant": the option's and the settings' name
-  std::string_view Metavar{};  // "N": how the usage writes its value
-  std::string_view Help{};     // what it means, lower case, no full stop
-  TNumberForm Form = TNumberForm::Fraction;
-  double Min = 0;
-  double Max = 0;
-  bool MinOpen = false;  // Min itself is refused (a radius above 0)
-  bool MaxOpen = false;
-  double Default = 0;
+  std::string_view Option{};       // "nav-constant": the option's and the settings' name
+  std::string_view Metavar{};      // "N": how the usage writes its value
+  std::string_view Help{};         // what it means, lower case, no full stop
   std::string_view DefaultText{};  // said instead of Default where that is not a fixed number
   std::string_view Unit{};         // the field's suffix: "\u00b0", " px"
-  // A compass heading: any finite value, one past a turn naming the course within it.
-  bool Turns = false;
+  double Min = 0;
+  double Max = 0;
+  double Default = 0;
   // Where the lab's settings hold it: the laws' and the paths' numbers; null for a scenario's.
   double TLabSettings::*Setting = nullptr;
+  TNumberForm Form = TNumberForm::Fraction;
+  bool MinOpen = false;  // Min itself is refused (a radius above 0)
+  bool MaxOpen = false;
+  // A compass heading: any finite value, one past a turn naming the course within it.
+  bool Turns = false;
 };
 
 // The shape of the region from which the continuous dog catches a rabbit on the north path.
 enum class TCaptureShape { None, Ellipse, Circle };
 
 struct TLawEntry {
-  TPursuitLaw Law{};
   std::string_view Name{};                   // the one spelling for options, menus and settings
   std::string_view Title{};                  // how the Lab's list names it
   std::string_view Help{};                   // how the dog heads, lower case, no full stop
   std::span<const TNumberChoice> Numbers{};  // the constants the law reads
   // The continuous reference's closed form on a straight course; empty where it is integrated.
   std::optional<double> (*ClosedForm)(const TPursuitStart&) = nullptr;
+  TPursuitLaw Law{};
   TCaptureShape Region = TCaptureShape::None;
 };
 
@@ -73,11 +73,11 @@ struct TRoundingEntry {
 };
 
 struct TScenarioEntry {
-  TScenario Scenario{};
   std::string_view Name{};
   std::string_view Title{};
   std::string_view Help{};
   std::span<const TNumberChoice> Numbers{};  // its own parameters
+  TScenario Scenario{};
   // A chase of the lab (the designed chase, the pond): its law, path and speeds are the lab's
   // settings, set by the scenario; the fog and the mice are chases of their own.
   bool LabChase = false;

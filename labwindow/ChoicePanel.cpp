@@ -19,7 +19,6 @@ namespace {
 using lab::TPursuitLaw;
 using lab::TRabbitPath;
 using lab::TScenario;
-using lab::TStepRounding;
 
 // A title of the lab's table in the window's language.
 QString Title(std::string_view title) {
@@ -202,7 +201,10 @@ void TChoicePanel::Show(const TChoices& c) {
     RatioBox->SetChoice(*ratio);
   }
   RatioBox->setValue(c.Ratio);
-  for (TNumberField* field : NumberFields()) field->SetBlank(false);
+  for (TNumberField* field : NumberFields()) {
+    field->SetBlank(false);
+    field->ClearRefusal();  // what was refused was another choice's value
+  }
   lab::TLabSettings shown = c.Settings;
   if (!scenario.LabChase) {
     // A chase of its own: the greyed fields show what it uses, and a dash where it has no such

@@ -93,9 +93,12 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   });
   connect(Panel, &TChoicePanel::ScenarioPicked, this,
           [this](lab::TScenario scenario) { PickScenario(scenario); });
-  // A refused value keeps the last good one; the status bar says why as well as the field.
-  connect(Panel, &TChoicePanel::Refused, this,
-          [this](const QString& why) { statusBar()->showMessage(why); });
+  // A refused value keeps the last good one; the status bar says why as well as the field, until
+  // the next edit.
+  connect(Panel, &TChoicePanel::Refused, InputNote, &TLiveText::Raise);
+  for (auto edited : {&TChoicePanel::Edited, &TChoicePanel::ScenarioOptionEdited}) {
+    connect(Panel, edited, InputNote, &QWidget::hide);
+  }
   connect(Panel, &TChoicePanel::PaceEdited, this, [this](int ms) {
     choices_.PaceMs = ms;
     timer_.setInterval(ms);
@@ -302,6 +305,11 @@ void TLabWindow::BuildCentre() {
   Readout->setMinimumHeight(2 * Readout->fontMetrics().lineSpacing() + 4);
   // Permanent, so that no passing message hides it.
   statusBar()->addPermanentWidget(Readout, 1);
+  InputNote = new TLiveText(TLiveText::TKind::Alert, tr("Input note"), services_.Tell, this);
+  InputNote->setWordWrap(true);
+  // At most a third of the bar, so that the readout beside it keeps its lines.
+  InputNote->setMaximumWidth(InputNote->fontMetrics().averageCharWidth() * 40);
+  statusBar()->addWidget(InputNote);
 
   // Tab goes through the choices in the panel's order, then the field's pieces, the timeline and
   // the readout.
@@ -322,6 +330,7 @@ void TLabWindow::BuildCentre() {
 
 void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
   SetPlaying(false);
+  InputNote->hide();
   if (!keepOptions && scenario != choices_.Scenario) {
     if (scenario == lab::TScenario::Pond) choices_.Ratio = lab::kDefaultPondRatio;
     if (scenario == lab::TScenario::Fog) choices_.Ratio = lab::kDefaultFogRatio;
@@ -340,12 +349,11 @@ void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
     // The ratio stays as typed; where the pond's whole-pixel dog cannot run it exactly, the
     // status bar says what runs (the dog's speed field shows it too).
     if (scenario == lab::TScenario::Pond && setup.Ratio != choices_.Ratio) {
-      statusBar()->showMessage(
-          tr("The pond's dog runs whole pixels a step: k = %1 runs as %2/%3 = %4")
-              .arg(choices_.Ratio)
-              .arg(setup.Settings.DogSpeed)
-              .arg(setup.Settings.RabbitSpeed)
-              .arg(setup.Ratio, 0, 'f', 2));
+      InputNote->Raise(tr("The pond's dog runs whole pixels a step: k = %1 runs as %2/%3 = %4")
+                           .arg(choices_.Ratio)
+                           .arg(setup.Settings.DogSpeed)
+                           .arg(setup.Settings.RabbitSpeed)
+                           .arg(setup.Ratio, 0, 'f', 2));
     }
   }
   for (QAction* a : ScenarioActions->actions()) {

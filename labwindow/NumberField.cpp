@@ -3,10 +3,12 @@
 
 #include "NumberField.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace corvane::labwindow {
 namespace {
@@ -44,6 +46,32 @@ void TNumberField::SetChoice(const lab::TNumberChoice& choice) {
   setRange(choice.Min, choice.Max);
   if (!blank_) setSuffix(QString::fromUtf8(choice.Unit.data(), qsizetype(choice.Unit.size())));
   setValue(lab::Allows(choice, kept) ? kept : choice.Default);
+}
+
+// Qt sizes a spin box by the text of its range's ends, cut to 18 characters; this sizes it by
+// those ends cut to the width of a typical value instead.
+QSize TNumberField::sizeHint() const {
+  return Resized(QDoubleSpinBox::sizeHint());
+}
+QSize TNumberField::minimumSizeHint() const {
+  return Resized(QDoubleSpinBox::minimumSizeHint());
+}
+
+QSize TNumberField::Resized(QSize hint) const {
+  const QFontMetrics fm = fontMetrics();
+  const QString fixed = prefix() + suffix() + u' ';
+  const auto widthOf = [&](QString text, qsizetype most) {
+    text.truncate(most);
+    return fm.horizontalAdvance(text + fixed);
+  };
+  const int qts =
+      std::max(widthOf(textFromValue(minimum()), 18), widthOf(textFromValue(maximum()), 18));
+  // A whole number as long as the ends, a fraction as "-8888.88".
+  const int ours = choice_->Form == lab::TNumberForm::Whole
+                       ? qts
+                       : std::min(qts, widthOf(QStringLiteral("-8888.88"), 18));
+  hint.setWidth(hint.width() - qts + ours);
+  return hint;
 }
 
 void TNumberField::stepBy(int steps) {
@@ -106,7 +134,7 @@ void TNumberField::Judge(bool entered) {
     return;  // the spin box goes back to the last good value
   }
   const double before = value();
-  double kept = before;
+  double kept = 0;
   {
     const QSignalBlocker quiet(this);
     setValue(*read.Value);

@@ -29,6 +29,8 @@ class TNumberField : public QDoubleSpinBox {
   // Why the last typed value was refused; empty once a value is taken.
   QString Refusal() const { return refusal_; }
   bool IsRefused() const { return !refusal_.isEmpty(); }
+  // Forgets a refusal, for a value shown from outside.
+  void ClearRefusal() { Mark({}); }
   // Shows a dash in place of the value, for a number the chosen scenario does not read; the
   // value itself is kept.
   void SetBlank(bool blank);
@@ -37,6 +39,10 @@ class TNumberField : public QDoubleSpinBox {
   QValidator::State validate(QString& text, int& pos) const override;
   double valueFromText(const QString& text) const override;
   QString textFromValue(double value) const override;
+  // Wide enough for the values a learner types, not for the range's ends (a heading takes any
+  // finite number).
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   // The arrows never step onto a value the choice refuses (a radius of 0).
   void stepBy(int steps) override;
 
@@ -54,6 +60,7 @@ class TNumberField : public QDoubleSpinBox {
   // good value is never silent.
   void Judge(bool entered);
   void Mark(const QString& why);
+  QSize Resized(QSize hint) const;
 
   const lab::TNumberChoice* choice_;
   QString refusal_;

@@ -407,7 +407,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
         return complaint("--scenario", "cannot be used with " + std::string(other.Name));
     }
     const TScenario scenario = *lab.Scenario;
-    if (const auto alone = NumberWithoutItsChoice(lab, scenario)) return alone;
+    if (auto alone = NumberWithoutItsChoice(lab, scenario)) return alone;
     if (const auto bad = lab::FirstBadOption(scenario, lab.ScenarioOptions)) {
       // Only the ratio can be out of its scenario's range here: the rest were checked as read.
       const lab::TNumberChoice* ratio = lab::NumberOf(scenario, "ratio");
@@ -419,7 +419,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
     return std::nullopt;
   }
-  if (const auto alone = NumberWithoutItsChoice(lab, std::nullopt)) return alone;
+  if (auto alone = NumberWithoutItsChoice(lab, std::nullopt)) return alone;
   if (lab.Has("--centre") && s.Path != TRabbitPath::Circle) {
     return complaint("--centre", "only goes with --path circle");
   }

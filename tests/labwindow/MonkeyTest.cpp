@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QStatusBar>
 #include <cmath>
 #include <random>
 
@@ -114,8 +113,8 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
     const lab::TNumberRead read = lab::ReadNumber(field->Choice(), text);
     if (!read.Value) {
       EXPECT_TRUE(field->IsRefused()) << text;
-      EXPECT_TRUE(W().statusBar()->currentMessage().contains(QString::fromStdString(read.Why)))
-          << text << ": " << W().statusBar()->currentMessage().toStdString();
+      EXPECT_TRUE(W().InputNote->text().contains(QString::fromStdString(read.Why)))
+          << text << ": " << W().InputNote->text().toStdString();
     } else {
       EXPECT_EQ(field->value(), *read.Value) << text;
     }

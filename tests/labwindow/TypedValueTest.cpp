@@ -5,7 +5,6 @@
 // a refused value marks the field, says why in its tooltip and the status bar, and keeps the last
 // good value in the field and in the chase. Greyed fields show what the chosen scenario uses.
 
-#include <QStatusBar>
 #include <functional>
 #include <optional>
 
@@ -59,8 +58,8 @@ TEST_P(TypedValueTest, IsTakenAsTypedOrRefusedKeepingTheLastGoodValue) {
   const QString why = QString::fromStdString(c.Why);
   EXPECT_TRUE(field->IsRefused());
   EXPECT_TRUE(field->toolTip().startsWith(why)) << field->toolTip().toStdString();
-  EXPECT_TRUE(W().statusBar()->currentMessage().contains(why))
-      << W().statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(W().InputNote->isVisible());
+  EXPECT_TRUE(W().InputNote->text().contains(why)) << W().InputNote->text().toStdString();
   EXPECT_EQ(field->value(), before) << "the last good value is kept";
   EXPECT_EQ(field->text(), shownBefore) << "the field shows the value in use";
   EXPECT_EQ(c.Chosen(W().Choices()), before) << "the chase runs on the last good value";
