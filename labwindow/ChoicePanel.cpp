@@ -277,12 +277,18 @@ void TChoicePanel::UpdateEnabled() {
       return c.Option == field->Choice().Option;
     });
   };
-  for (TNumberField* field : {MiceBox, RatioBox}) field->setEnabled(reads(scenario.Numbers, field));
+  // A number nothing chosen reads shows a dash, not a value that would not be used.
+  for (TNumberField* field : {MiceBox, RatioBox}) {
+    field->setEnabled(reads(scenario.Numbers, field));
+    field->SetBlank(!field->isEnabled());
+  }
   const bool labChase = scenario.LabChase;
   const lab::TLawEntry& law = Picked(lab::LawTable(), LawBox);
   const lab::TPathEntry& path = Picked(lab::PathTable(), PathBox);
   for (TNumberField* field : {NavBox, LeadBox, HeadingBox, RadiusBox}) {
     field->setEnabled(labChase && (reads(law.Numbers, field) || reads(path.Numbers, field)));
+    // The fog and the mice set these fields themselves (Show).
+    if (labChase) field->SetBlank(!field->isEnabled());
   }
   for (QWidget* w : {static_cast<QWidget*>(LawBox), static_cast<QWidget*>(PathBox),
                      static_cast<QWidget*>(RabbitSpeedBox), static_cast<QWidget*>(DogSpeedBox),

@@ -202,11 +202,19 @@ TEST_F(GreyedFieldsTest, ShowWhatTheFogAndTheMiceUseNeverAnotherScenariosValues)
   EXPECT_TRUE(Panel().HeadingBox->IsBlank()) << "the mice run on no path of the lab";
   EXPECT_EQ(Panel().HeadingBox->text(), QStringLiteral("\u2014"));
 
-  // Back in a chase of the lab, every field shows its choice again.
+  // Back in a chase of the lab, every field it reads shows its choice again, and one it does not
+  // read a dash.
   Pick(Panel().ScenarioBox, "designed");
-  for (TNumberField* field : Panel().NumberFields()) EXPECT_FALSE(field->IsBlank());
+  for (TNumberField* field : Panel().NumberFields()) {
+    EXPECT_EQ(field->IsBlank(), !field->isEnabled()) << field->accessibleName().toStdString();
+  }
   EXPECT_EQ(Panel().DogSpeedBox->value(), W().Choices().Settings.DogSpeed);
   EXPECT_EQ(Panel().PathBox->currentData().toString(), QStringLiteral("north"));
+  EXPECT_TRUE(Panel().RatioBox->IsBlank()) << "the designed chase has no ratio";
+  EXPECT_TRUE(Panel().NavBox->IsBlank()) << "a pure dog has no navigation constant";
+  Pick(Panel().LawBox, "pronav");
+  EXPECT_FALSE(Panel().NavBox->IsBlank());
+  EXPECT_EQ(Panel().NavBox->value(), W().Choices().Settings.NavConstant);
 }
 
 }  // namespace
