@@ -5,9 +5,11 @@
 // then the window and its event loop.
 
 #include <QGuiApplication>
+#include <optional>
 
 #include "CloseOnTerminate.h"
 #include "DisplayPolicy.h"
+#include "PlatformStartGuard.h"
 #include "ProgramFacts.h"
 #include "TApplication.h"
 #include "U_Corvane_A.h"
@@ -33,7 +35,11 @@ int main(int argc, char** argv) {
     return *status;
   }
   corvane::SetDisplayPolicy();
+  // Qt starts its platform plugin here; a display that stopped answering since the check is one
+  // line and exit status 1, not an abort.
+  std::optional<corvane::TPlatformStartGuard> startGuard(std::in_place, "corvane");
   corvane::TApplication app(argc, argv);
+  startGuard.reset();
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(
       QString::fromUtf8(corvane::kAppId.data(), static_cast<qsizetype>(corvane::kAppId.size())));

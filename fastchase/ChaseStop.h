@@ -30,7 +30,7 @@ struct TStopSetup {
   int32_t MaxSteps = 0;
   TChaseVerdict RabbitEnd;             // the end the rabbit's path alone gives (lemma 3)
   int64_t LastStep = 0;                // H: the rabbit's safe step, or maxSteps
-  long double BounceCap = -1;          // the bounce stop's T for these settings, -1 where none
+  double BounceCap = -1;               // the bounce stop's T for these settings, -1 where none
   const TChainBoard* Board = nullptr;  // the map's records, for a chase that may chain
 };
 

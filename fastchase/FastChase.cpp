@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -15,6 +16,7 @@
 #include "ChaseStop.h"
 #include "ColumnStop.h"
 #include "CreepStop.h"
+#include "CycleWatch.h"
 #include "DogStep.h"
 #include "EscapeStop.h"
 #include "FleeApartStop.h"
@@ -68,6 +70,25 @@ std::tuple<Stops...> SetUpStops(const TStopSetup& setup, std::tuple<Stops...>*) 
   return std::tuple<Stops...>(SetupFor<Stops>(setup)...);
 }
 
+// A standing rabbit's chase whose state at step `first` comes back `period` steps later ends as
+// the whole run's cycle watch ends it (CycleWatch.h): at its cycle step if the watch sees the
+// repeat within maxSteps, else unended at maxSteps (lemma 16).
+TChaseVerdict CycleEnd(int64_t first, int64_t period, int32_t maxSteps) {
+  const bool seen = CycleSeenAt(first, period) <= maxSteps;
+  return {std::nullopt, seen ? static_cast<int32_t>(first + period) : maxSteps};
+}
+
+// A step of a chase of a standing rabbit whose top is `top`, from the dog's centre alone, as
+// the fast chase's loop takes it.
+TPoint StandingStep(TPoint dog, int32_t top, int32_t amount) {
+  const int32_t ry = WrapAdd(top, kRabbitHalfHeight);
+  const int32_t dx = WrapSub(dog.X, kRabbitCentreX);
+  const int32_t dy = WrapSub(dog.Y, ry);
+  if (dx == 0) return {dog.X, WrapAdd64(dog.Y, dog.Y < ry ? -int64_t{amount} : int64_t{amount})};
+  const TWholeStep taken = DesignedDogStep(dx, dy, amount);
+  return {WrapAdd64(dog.X, taken.X), WrapAdd64(dog.Y, taken.Y)};
+}
+
 // One chase, step for step as ChaseStep and EndOfStep take it, its dog step the rules' own
 // (DesignedDogStep). The shortcuts rest on lemma 1 of
 // docs/fast-chase-lemmas.md: off the vertical e's next value is a function of e, a step catches
@@ -75,7 +96,7 @@ std::tuple<Stops...> SetUpStops(const TStopSetup& setup, std::tuple<Stops...>*) 
 // fires only for v = 0 or v = -2^31.
 template <typename TStepStops>
 __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
-    const TChaseSettings& s, const TCatchReach& reach, long double bounceCap, TPoint dogAt,
+    const TChaseSettings& s, const TCatchReach& reach, double bounceCap, TPoint dogAt,
     int32_t maxSteps, TChainLink* link, TStopTally* tally) {
   // The end the rabbit's path alone gives the chase, and H, the last step that matters. Found
   // from the start, they are the same from any later step the chase reaches (lemma 3).
@@ -148,19 +169,38 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   };
   TState last{dog, top};
   TState oneBefore{};
-  // Brent's cycle search over e: tortoise is e at the last power-of-two mark, sinceMark the steps
-  // since. The first step whose e equals the tortoise closes the shortest cycle, of sinceMark
-  // steps, and every e since the mark lies on it.
+  // Brent's cycle search over e: tortoise is e at the last mark, sinceMark the steps since. The
+  // first step whose e equals the tortoise closes the shortest cycle, of sinceMark steps, and
+  // every e since the mark lies on it. The marks are the whole run's cycle watch's (the start,
+  // then steps 1, 2, 4, 8, ...), so that with a standing rabbit, whose state e is, this search
+  // sees a cycle at the step the watch does.
   TPoint tortoise{WrapSub(dog.X, kRabbitCentreX), WrapSub(dog.Y, WrapAdd(top, kRabbitHalfHeight))};
-  int64_t power = 1;
+  int64_t nextMark = 1;
   int64_t sinceMark = 0;
   bool nearSinceMark = false;
   bool verticalSinceMark = false;
   // A standing rabbit: the dog's centres of the last kRecent steps, the one of step t at
-  // t mod kRecent (step 0 the start).
+  // t mod kRecent (step 0 the start); those of steps before recentFrom may be older.
   constexpr int32_t kRecent = 16;
   std::array<TPoint, kRecent> recent{};
   recent[0] = dog;
+  int32_t recentFrom = 0;
+  // A standing rabbit: a step from which the chase was stepped plainly, and its dog's centre: the
+  // start, or the last state a skip over rounds landed on.
+  int32_t plainFrom = 0;
+  TPoint plainDog = dog;
+  // The end of a standing rabbit's chase found in a cycle of `period` steps closed at `step`:
+  // its cycle step is found by running it again from the last plain state (ReplayToRepeat); a
+  // cycle that holds that state already began during skipped rounds, and is left to the whole
+  // run.
+  const auto standingCycle = [&](int64_t period) -> TChaseVerdict {
+    const auto advance = [top, amount](TPoint& at) { at = StandingStep(at, top, amount); };
+    TPoint at;
+    const TCycleSteps cycle =
+        ReplayToRepeat(plainDog, period, advance, std::equal_to<TPoint>{}, at);
+    if (cycle.First == 0 && plainFrom != 0) return ChaseFromStart(s, dogAt, maxSteps);
+    return CycleEnd(plainFrom + cycle.First, period, maxSteps);
+  };
   // A standing rabbit: the e after each of the last kHistory steps and the step taken at each, at
   // step mod kHistory, known from step historyFrom on (the steps from the one after), for
   // SameRounds, which is tried from step nextRounds on; each try that finds nothing waits longer.
@@ -200,24 +240,29 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
     }
     if (RabbitSafe(top)) return finish({{ChaseOutcome(false, s.Hungry, false), step}});
     if (mayRepeat) {
+      // A state equal to the one before, or to the one two before, closes a cycle of 1 or 2
+      // steps: this is its cycle step, as no state repeated before it.
       const TState state{dog, top};
-      const bool repeats = state == last || (step >= 2 && state == oneBefore);
+      const int32_t period = state == last ? 1 : step >= 2 && state == oneBefore ? 2 : 0;
       oneBefore = last;
       last = state;
-      if (repeats) return finish({{std::nullopt, step}});
+      if (period != 0) return finish({CycleEnd(step - period, period, maxSteps)});
     }
     if (v == 0) {
       // The rabbit stands, so the state is the dog's centre alone. A centre that comes back after
       // k >= 3 steps closes a cycle of states whose end tests have all failed; its period is not 1
       // or 2, or the repeat rule would have fired at this very step. So the chase runs round it
-      // for ever. Brent's search below finds every cycle, but only up to twice its start and
-      // length on; this finds the short ones at the step they close, which matters for dogs that
-      // settle into a few-step bounce round the far side of the 32-bit range after thousands of
-      // steps.
+      // for ever, and this is its cycle step (lemma 16). Brent's search below finds every cycle,
+      // but only up to twice its start and length on; this finds the short ones at the step they
+      // close, which matters for dogs that settle into a few-step bounce round the far side of
+      // the 32-bit range after thousands of steps. A centre the ring kept from before a skip over
+      // rounds repeats all the same, but at a step not known here: the whole run ends that chase.
       const int32_t slot = step % kRecent;
       for (int32_t k = 3; k <= kRecent && k <= step; ++k) {
         if (recent[(slot - k + kRecent) % kRecent] == dog) {
-          return fire(TStopId::ShortCycle, {{std::nullopt, maxSteps}});
+          const TChaseVerdict end = step - k >= recentFrom ? CycleEnd(step - k, k, maxSteps)
+                                                           : ChaseFromStart(s, dogAt, maxSteps);
+          return fire(TStopId::ShortCycle, {end});
         }
       }
       recent[slot] = dog;
@@ -241,14 +286,16 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
       // A standing rabbit: the whole state repeats with a cycle of three or more steps, whose end
       // tests have all failed, and the repeat rule never sees it. A moving one: off the vertical
       // and never near, the cycle goes on for ever with no catch.
-      if (v == 0 && sinceMark >= 3) return fire(TStopId::StandingCycle, {{std::nullopt, maxSteps}});
+      if (v == 0 && sinceMark >= 3) {
+        return fire(TStopId::StandingCycle, {standingCycle(sinceMark)});
+      }
       if (v != 0 && !nearSinceMark && !verticalSinceMark) {
         return fire(TStopId::MovingCycle, {rabbitEnd});
       }
     }
-    if (sinceMark == power) {
+    if (step == nextMark) {
       tortoise = e;
-      power *= 2;
+      nextMark *= 2;
       sinceMark = 0;
       nearSinceMark = false;
       verticalSinceMark = false;
@@ -310,11 +357,22 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
         dog = dogAtE(eAt[landing % kHistory]);
         oneBefore = {dogAtE(before), top};
         last = {dog, top};
-        tortoise = eAt[landing % kHistory];
-        power = 1;
-        sinceMark = 0;
+        // The cycle search goes on as the whole run's watch would have: its mark is the last one
+        // at or before the landing, a skipped state where the skip passed it.
+        int64_t mark = 1;
+        while (mark * 2 <= landing) mark *= 2;
+        if (mark > step) {
+          const int64_t along = mark - (step - round);
+          tortoise = at(static_cast<int32_t>(along % round), along / round);
+          nextMark = mark * 2;
+        }
+        sinceMark = landing - nextMark / 2;
         nearSinceMark = false;
         verticalSinceMark = false;
+        recent[landing % kRecent] = dog;
+        recentFrom = landing;
+        plainFrom = landing;
+        plainDog = dog;
         step = landing;
         skipped = true;
         if (tally != nullptr) tally->Count(TStopId::SameRounds);
@@ -331,9 +389,8 @@ __attribute__((always_inline)) inline TChaseVerdict FollowChaseInline(
   return finish({{std::nullopt, maxSteps}});
 }
 
-TChaseVerdict FollowChaseOf(const TChaseSettings& s, const TCatchReach& reach,
-                            long double bounceCap, TPoint dogAt, int32_t maxSteps, TChainLink* link,
-                            TStopTally* tally) {
+TChaseVerdict FollowChaseOf(const TChaseSettings& s, const TCatchReach& reach, double bounceCap,
+                            TPoint dogAt, int32_t maxSteps, TChainLink* link, TStopTally* tally) {
   return WrapNeg(s.DogSpeed) < 0
              ? FollowChaseInline<TChasingStops>(s, reach, bounceCap, dogAt, maxSteps, link, tally)
              : FollowChaseInline<TFleeingStops>(s, reach, bounceCap, dogAt, maxSteps, link, tally);
@@ -342,14 +399,14 @@ TChaseVerdict FollowChaseOf(const TChaseSettings& s, const TCatchReach& reach,
 }  // namespace
 
 TFastChase::TFastChase(const TChaseSettings& settings)
-    : Settings(settings),
-      Reach(CatchReach(settings)),
-      BounceCap(TBounceStop::FindCap(settings, Reach)),
-      Chains(TChainStop::Chains(settings, Reach)),
-      Mirrors(MirrorsAcrossTheDiagonal(settings, Reach)) {}
+    : settings_(settings),
+      reach_(CatchReach(settings)),
+      bounceCap_(TBounceStop::FindCap(settings, reach_)),
+      chains_(TChainStop::Chains(settings, reach_)),
+      mirrors_(MirrorsAcrossTheDiagonal(settings, reach_)) {}
 
 std::optional<TPoint> TFastChase::MirroredStart(TPoint dogAt) const {
-  if (!Mirrors) return std::nullopt;
+  if (!mirrors_) return std::nullopt;
   constexpr int32_t kRabbitCentreY = WrapAdd(kDesignedRabbit.Top, kRabbitHalfHeight);
   const TPoint centre = ShapeCentre(FieldAtStart(dogAt).Dog);
   const TPoint e{WrapSub(centre.X, kRabbitCentreX), WrapSub(centre.Y, kRabbitCentreY)};
@@ -360,8 +417,9 @@ std::optional<TPoint> TFastChase::MirroredStart(TPoint dogAt) const {
 
 TChaseVerdict TFastChase::Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link,
                                  TStopTally* tally) const {
-  if (!Chains) link = nullptr;
-  return FollowChaseOf(Settings, Reach, BounceCap, dogAt, maxSteps, link, tally);
+  if (!chains_) link = nullptr;
+  // A limit below 0 runs no step, as the whole run does: the stops would report the limit.
+  return FollowChaseOf(settings_, reach_, bounceCap_, dogAt, std::max(maxSteps, 0), link, tally);
 }
 
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps) {

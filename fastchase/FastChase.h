@@ -18,7 +18,8 @@ namespace corvane {
 // of which changes a result: one loop with the field's constants in registers and the catch test
 // on squared distances, and an early stop as soon as the chase provably cannot end before
 // maxSteps; then its end (the step the rabbit reaches its hole, or none) follows from the rabbit's
-// path alone. A chase left unended that way reports maxSteps, as the whole run would. Each
+// path alone. A chase left unended that way reports maxSteps, as the whole run would; a maxSteps
+// below 0 runs no step, as 0 does (none after 0 steps). Each
 // shortcut rests on a lemma of docs/fast-chase-lemmas.md (StopFacts.h names them).
 TChaseVerdict FollowChase(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 
@@ -40,22 +41,22 @@ class TFastChase {
   TChaseVerdict Follow(TPoint dogAt, int32_t maxSteps, TChainLink* link = nullptr,
                        TStopTally* tally = nullptr) const;
   // Whether these settings chain at all; without it a link is left untouched.
-  bool UsesChain() const { return Chains; }
+  bool UsesChain() const { return chains_; }
   // The dog start whose chase has this one's verdict, step for step, by a symmetry of these
   // settings (a standing rabbit and a dog running away: the start mirrored across the rabbit's
   // diagonal, lemma 17); empty where none is known.
   std::optional<TPoint> MirroredStart(TPoint dogAt) const;
   // Whether MirroredStart finds any start at all for these settings.
-  bool UsesMirror() const { return Mirrors; }
+  bool UsesMirror() const { return mirrors_; }
 
  private:
-  TChaseSettings Settings;
-  TCatchReach Reach;
+  TChaseSettings settings_;
+  TCatchReach reach_;
   // How far a dog bouncing past a rabbit running south is known to keep bouncing (BounceStop.h); -1
   // where that rule does not apply.
-  long double BounceCap = -1;
-  bool Chains = false;
-  bool Mirrors = false;  // whether MirroredStart finds any
+  double bounceCap_ = -1;
+  bool chains_ = false;
+  bool mirrors_ = false;  // whether MirroredStart finds any
 };
 
 }  // namespace corvane

@@ -22,15 +22,15 @@ class THalfCircleRule {
  public:
   THalfCircleRule() = default;
   THalfCircleRule(int32_t amount, int32_t v, const TCatchReach& reach, int64_t last)
-      : Applies(v < 0 && v != kLowestInt32 &&
-                (amount == kLowestInt32 || amount == -kHighestInt32) && !reach.Always &&
-                reach.MostSquare >= 0),
-        Speed(-int64_t{amount}),
-        Flight(-int64_t{v}),
-        Most(reach.Most),
-        Last(last) {}
+      : applies_(v < 0 && v != kLowestInt32 &&
+                 (amount == kLowestInt32 || amount == -kHighestInt32) && !reach.Always &&
+                 reach.MostSquare >= 0),
+        speed_(-int64_t{amount}),
+        flight_(-int64_t{v}),
+        most_(reach.Most),
+        last_(last) {}
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   // Lemma 12's margins: the angle of d from the vertical stays within tan alpha1 <= kAngleBound,
   // the first step's distance within S / kFarShare (so that k1 >= 1.01), and the room beyond it
@@ -40,17 +40,21 @@ class THalfCircleRule {
   static constexpr int64_t kRoomOverFlight = 6;
   // Lemma 13's: XUp = w + kUpSlack bounds the landing's shortfall (sqrt(2)(1 + eta) rounded up),
   // and the angle's bound tau stays within kSmallAngle.
-  static constexpr long double kUpSlack = 1.4143L;
-  static constexpr long double kSmallAngle = 0.5L;
+  static constexpr double kUpSlack = 1.4143;
+  static constexpr double kSmallAngle = 0.5;
+  // The checks below take their figures in double, each a sum of a few terms rounded a few times:
+  // every one lies within 2^-49 of the sum of its terms' sizes. A margin of this share of that
+  // sum, on top of the lemmas' own, covers those roundings a thousandfold.
+  static constexpr double kRoundingShare = 1e-12;
 
   // For e at the end of `step` with e.Y < 0.
   bool NeverNearAfter(TPoint e, int64_t step) const {
     const int64_t c = -int64_t{e.Y};
     const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
-    const int64_t w = Flight;
-    const int64_t s = Speed;
-    if (c < 3 || c <= Most) return false;
-    const int64_t left = Last - step;
+    const int64_t w = flight_;
+    const int64_t s = speed_;
+    if (c < 3 || c <= most_) return false;
+    const int64_t left = last_ - step;
     // left < 2^31 and 2w + 3 <= 2^32 + 1: no overflow.
     const int64_t rounds = left / 2 + 1;
     const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
@@ -58,67 +62,67 @@ class THalfCircleRule {
         s - rhoMax - w < kRoomOverFlight * w) {
       return false;
     }
-    if (s - rhoMax - 2 <= int64_t{Most} + 1) return false;
-    // The margins below (1e-9 on D, 1e-6 on the bound) cover the long double's own roundings.
-    constexpr long double kEta = 0x1p-31L;
-    const long double k = static_cast<long double>(s) / static_cast<long double>(rhoMax) - 1;
-    const long double wl = static_cast<long double>(w);
-    const long double d = wl * (1 - 1 / k) - (1 + kEta) * (1 + 1 / k) - 1e-9L;
-    if (d <= -0.99L) return false;
-    const long double cl = static_cast<long double>(c);
-    const auto roundsL = static_cast<long double>(rounds);
-    const long double shrink = d < 0 ? d : 0;
-    const long double growth = d < 0 ? roundsL * std::log1p(-d / (cl + d)) : 0;
-    const long double h = 2 * kEta / (cl + shrink);
-    const long double tangent = static_cast<long double>(a) / cl;
-    return (tangent + roundsL * h) * std::exp(growth) * (1 + 1e-6L) <= kAngleBound;
+    if (s - rhoMax - 2 <= int64_t{most_} + 1) return false;
+    // The margins below (1e-9 and a share of w on D, 1e-6 on the bound) cover the roundings.
+    constexpr double kEta = 0x1p-31;
+    const double k = static_cast<double>(s) / static_cast<double>(rhoMax) - 1;
+    const double wl = static_cast<double>(w);
+    const double d = wl * (1 - 1 / k) - (1 + kEta) * (1 + 1 / k) - 1e-9 - kRoundingShare * (wl + 3);
+    if (d <= -0.99) return false;
+    const double cl = static_cast<double>(c);
+    const auto roundsD = static_cast<double>(rounds);
+    const double shrink = d < 0 ? d : 0;
+    const double growth = d < 0 ? roundsD * std::log1p(-d / (cl + d)) : 0;
+    const double h = 2 * kEta / (cl + shrink);
+    const double tangent = static_cast<double>(a) / cl;
+    return (tangent + roundsD * h) * std::exp(growth) * (1 + 1e-6) <= kAngleBound;
   }
 
   // The same by lemma 13, for e at the end of `step` with e.Y < 0.
   bool NeverNearAtSmallAngles(TPoint e, int64_t step) const {
     const int64_t c = -int64_t{e.Y};
     const int64_t a = e.X < 0 ? -int64_t{e.X} : int64_t{e.X};
-    const int64_t w = Flight;
-    const int64_t s = Speed;
-    if (c < 3 || c <= Most) return false;
-    const int64_t rounds = (Last - step) / 2 + 1;
+    const int64_t w = flight_;
+    const int64_t s = speed_;
+    if (c < 3 || c <= most_) return false;
+    const int64_t rounds = (last_ - step) / 2 + 1;
     const int64_t rhoMax = a + c + w + rounds * (2 * w + 3);
-    if (rhoMax >= s || s - rhoMax - 2 <= int64_t{Most} + 1 || s - rhoMax <= 2 * w + 4) {
+    if (rhoMax >= s || s - rhoMax - 2 <= int64_t{most_} + 1 || s - rhoMax <= 2 * w + 4) {
       return false;
     }
-    // The margins below (1e-6 on tau, 1e-9 of w on D2) cover the long double's own roundings.
-    constexpr long double kEta = 0x1p-31L;
-    const long double wl = static_cast<long double>(w);
-    const long double sl = static_cast<long double>(s);
-    const long double upX = wl + kUpSlack;
-    const long double a0 = sl - static_cast<long double>(a + c) - wl - upX;
-    const long double aR = sl - static_cast<long double>(rhoMax) - upX;
-    const long double room = sl - static_cast<long double>(rhoMax) - wl;
-    const long double gMax = (static_cast<long double>(rhoMax) + wl) / room;
-    const long double cl = static_cast<long double>(c);
-    const long double h =
-        kEta * ((static_cast<long double>(rhoMax) + wl + 3) / (room - 3) + 1) / cl;
-    const long double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
-    const long double tau =
-        (static_cast<long double>(a) / cl + static_cast<long double>(rounds) * h) * std::exp(turn) *
-        (1 + 1e-6L);
+    // The margins below (1e-6 on tau, 1e-9 of w and a share of the terms on D2, a share of S on
+    // the room) cover the roundings.
+    constexpr double kEta = 0x1p-31;
+    const double wl = static_cast<double>(w);
+    const double sl = static_cast<double>(s);
+    const double upX = wl + kUpSlack;
+    const double a0 = sl - static_cast<double>(a + c) - wl - upX;
+    const double aR = sl - static_cast<double>(rhoMax) - upX;
+    const double room = sl - static_cast<double>(rhoMax) - wl;
+    const double gMax = (static_cast<double>(rhoMax) + wl) / room;
+    const double cl = static_cast<double>(c);
+    const double h = kEta * ((static_cast<double>(rhoMax) + wl + 3) / (room - 3) + 1) / cl;
+    const double turn = upX / (2 * wl + 3) * std::log(a0 / aR);
+    const double tau = (static_cast<double>(a) / cl + static_cast<double>(rounds) * h) *
+                       std::exp(turn) * (1 + 1e-6);
     if (tau > kSmallAngle) return false;
-    const long double tau2 = tau * tau;
-    const long double cosMin = 1 / std::sqrt(1 + tau2);
-    const long double e1 = wl * wl * tau2 / (2 * (1 + tau2) * room) + 1.5L * kEta;
-    if (wl * cosMin < e1 * (1 + 1e-9L)) return false;
-    if ((sl - static_cast<long double>(rhoMax)) * cosMin <= wl + 2) return false;
-    const long double d2 = wl + wl / (1 + tau2) - e1 - 1 - kEta -
-                           gMax * (wl * tau2 / (1 + tau2) + e1 + 1 + kEta) - 1e-9L * wl;
+    const double tau2 = tau * tau;
+    const double cosMin = 1 / std::sqrt(1 + tau2);
+    const double e1 = wl * wl * tau2 / (2 * (1 + tau2) * room) + 1.5 * kEta;
+    if (wl * cosMin < e1 * (1 + 1e-9)) return false;
+    if ((sl - static_cast<double>(rhoMax)) * cosMin <= wl + 2 + kRoundingShare * sl) return false;
+    const double carried = wl * tau2 / (1 + tau2) + e1 + 1 + kEta;
+    const double d2 = wl + wl / (1 + tau2) - e1 - 1 - kEta - gMax * carried - 1e-9 * wl -
+                      kRoundingShare * (2 * wl + e1 + 2 + gMax * (carried + 1));
     return d2 >= upX;
   }
 
  private:
-  bool Applies = false;
-  int64_t Speed = 0;   // S
-  int64_t Flight = 0;  // w
-  int64_t Most = -1;   // M
-  int64_t Last = 0;
+  bool applies_ = false;
+  int64_t speed_ = 0;   // S
+  int64_t flight_ = 0;  // w
+  int64_t most_ = -1;   // M
+  int64_t last_ = 0;
 };
 
 // The rule for a dog at about the top speed, set up only where it may apply.
@@ -132,18 +136,18 @@ class THalfCircleStop {
  public:
   static constexpr TStopId kId = TStopId::HalfCircle;
 
-  explicit THalfCircleStop(const TStopSetup& setup) : Setup(setup), Rule(HalfCircleRule(setup)) {}
+  explicit THalfCircleStop(const TStopSetup& setup) : setup_(setup), rule_(HalfCircleRule(setup)) {}
 
-  bool On() const { return Rule.On(); }
+  bool On() const { return rule_.On(); }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
-    if (now.E.Y >= 0 || !Rule.NeverNearAfter(now.E, now.Step)) return std::nullopt;
-    return ByTheRabbit(Setup);
+    if (now.E.Y >= 0 || !rule_.NeverNearAfter(now.E, now.Step)) return std::nullopt;
+    return ByTheRabbit(setup_);
   }
 
  private:
-  const TStopSetup& Setup;
-  THalfCircleRule Rule;
+  const TStopSetup& setup_;
+  THalfCircleRule rule_;
 };
 
 // Lemma 13: the same at small angles, for a rabbit fast enough that the far side is the shorter.
@@ -152,18 +156,18 @@ class THalfCircleFastStop {
   static constexpr TStopId kId = TStopId::HalfCircleFast;
 
   explicit THalfCircleFastStop(const TStopSetup& setup)
-      : Setup(setup), Rule(HalfCircleRule(setup)) {}
+      : setup_(setup), rule_(HalfCircleRule(setup)) {}
 
-  bool On() const { return Rule.On(); }
+  bool On() const { return rule_.On(); }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
-    if (now.E.Y >= 0 || !Rule.NeverNearAtSmallAngles(now.E, now.Step)) return std::nullopt;
-    return ByTheRabbit(Setup);
+    if (now.E.Y >= 0 || !rule_.NeverNearAtSmallAngles(now.E, now.Step)) return std::nullopt;
+    return ByTheRabbit(setup_);
   }
 
  private:
-  const TStopSetup& Setup;
-  THalfCircleRule Rule;
+  const TStopSetup& setup_;
+  THalfCircleRule rule_;
 };
 
 }  // namespace corvane

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "DoubleText.h"
+
 namespace corvane {
 namespace {
 
@@ -47,23 +49,15 @@ std::optional<int32_t> ParseInt32(std::string_view text, std::string& why) {
 
 std::optional<double> ParseReal(std::string_view text, std::string& why) {
   const std::optional<std::string_view> digits = WithoutPlus(text);
-  double value = 0;
-  bool whole = false;
-  std::errc ec = std::errc::invalid_argument;
   // Only digits, a point, a sign and an exponent: from_chars would also take "inf" and "nan".
   const bool decimal = digits && !digits->empty() &&
                        digits->find_first_not_of("0123456789.-+eE") == std::string_view::npos;
-  if (decimal) {
-    const char* const last = digits->data() + digits->size();
-    const auto result = std::from_chars(digits->data(), last, value, std::chars_format::general);
-    ec = result.ec;
-    whole = result.ptr == last;
-  }
-  if (!whole || ec != std::errc() || !std::isfinite(value)) {
+  const std::optional<double> value = decimal ? ReadDouble(*digits) : std::nullopt;
+  if (!value || !std::isfinite(*value)) {
     why = "'" + std::string(text) + "' is not a number";
     return std::nullopt;
   }
-  return value;
+  return *value;
 }
 
 }  // namespace corvane

@@ -3,8 +3,9 @@
 
 #include "ChaseCsv.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "DoubleText.h"
 
 namespace corvane::lab {
 
@@ -14,9 +15,7 @@ std::string_view ChaseCsvHeader() {
 }
 
 std::string CsvNumber(double v) {
-  char text[40];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return ec == std::errc() ? std::string(text, end) : std::string("nan");
+  return ShortestText(v);
 }
 
 namespace {
@@ -54,10 +53,37 @@ std::string ChaseCsvRow(int64_t step, const TLabStep& at, const TLabSettings& s,
              idealDog);
 }
 
-std::string ChaseCsvRow(int64_t step, TPlanePoint rabbit, TPlanePoint dog, double distance,
-                        std::optional<TPlanePoint> idealRabbit,
-                        std::optional<TPlanePoint> idealDog) {
-  return Row(step, rabbit, dog, CsvNumber(distance), idealRabbit, idealDog);
+std::string ScenarioTrackName(TScenario scenario, size_t track) {
+  switch (scenario) {
+    case TScenario::Pond:
+      return track == 0 ? "dog" : "duck";
+    case TScenario::Fog:
+      return track == 0 ? "pursuer" : "boat";
+    case TScenario::Mice:
+      return "mouse" + std::to_string(track + 1);
+    case TScenario::Lake:
+      return track == 0 ? "pursuer" : "swimmer";
+    case TScenario::Lion:
+      return track == 0 ? "man" : "lion" + std::to_string(track);
+    case TScenario::Designed:
+      break;
+  }
+  return track == 0 ? "dog" : "rabbit";
+}
+
+std::string ScenarioCsvHeader(TScenario scenario, size_t tracks) {
+  std::string header = "step";
+  for (size_t k = 0; k < tracks; ++k) {
+    const std::string name = ScenarioTrackName(scenario, k);
+    header.append(",").append(name).append("_x,").append(name).append("_y");
+  }
+  return header;
+}
+
+std::string ScenarioCsvRow(int64_t step, std::span<const TPlanePoint> centres) {
+  std::string row = std::to_string(step);
+  for (const TPlanePoint at : centres) row += ',' + CsvNumber(at.X) + ',' + CsvNumber(at.Y);
+  return row;
 }
 
 }  // namespace corvane::lab

@@ -10,12 +10,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "Continuous.h"
 #include "LabChase.h"
 #include "LabSettings.h"
+#include "Scenarios.h"
 
 namespace corvane::lab {
 
@@ -29,9 +31,12 @@ std::string CsvNumber(double v);
 std::string ChaseCsvRow(int64_t step, const TLabStep& at, const TLabSettings& s,
                         const TContinuousChase& ideal);
 
-// A row of two animals' centres, for chases of their own (the fog's pursuer and boat).
-std::string ChaseCsvRow(int64_t step, TPlanePoint rabbit, TPlanePoint dog, double distance,
-                        std::optional<TPlanePoint> idealRabbit,
-                        std::optional<TPlanePoint> idealDog);
+// A scenario's table: a row per step of every animal's centre, in the order of the scenario's
+// tracks (TScenarioResult::Tracks), each animal named as its scenario calls it: the pond's dog and
+// duck, the fog's pursuer and boat, the mice as mouse1 to mouseN.
+std::string ScenarioTrackName(TScenario scenario, size_t track);
+// The header for `tracks` animals, and the row of step `step`; neither has its newline.
+std::string ScenarioCsvHeader(TScenario scenario, size_t tracks);
+std::string ScenarioCsvRow(int64_t step, std::span<const TPlanePoint> centres);
 
 }  // namespace corvane::lab

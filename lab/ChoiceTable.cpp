@@ -10,6 +10,8 @@
 
 #include "ArgumentValues.h"
 #include "Continuous.h"
+#include "Lake.h"
+#include "Lion.h"
 
 namespace corvane::lab {
 namespace {
@@ -97,6 +99,53 @@ constexpr TNumberChoice kMice{
     .Default = kDefaultMice,
     .Form = TNumberForm::Whole,
 };
+constexpr TNumberChoice kMiceSide{
+    .Option = "side",
+    .Metavar = "PX",
+    .Help = "their polygon's side in pixels",
+    .DefaultText = "the polygon on the circle of radius 250 about the centre",
+    .Unit = " px",
+    .Min = 0,
+    .Max = kMaxMiceSide,
+    .MinOpen = true,
+};
+constexpr TNumberChoice kLakeRatio{
+    .Option = "ratio",
+    .Metavar = "K",
+    .Help = "the speed of the pursuer on the bank over the swimmer's",
+    .Min = kMinLakeRatio,
+    .Max = kMaxLakeRatio,
+    .Default = kDefaultLakeRatio,
+    .MinOpen = true,
+};
+constexpr TNumberChoice kLions{
+    .Option = "lions",
+    .Metavar = "N",
+    .Help = "how many lions",
+    .Min = 1,
+    .Max = kMaxLions,
+    .Default = 1,
+    .Form = TNumberForm::Whole,
+};
+constexpr TNumberChoice kSwerveDistance{
+    .Option = "swerve-distance",
+    .Metavar = "D",
+    .Help = "how near the dog comes before the rabbit turns",
+    .Unit = " px",
+    .Min = 0,
+    .Max = kMaxSwerveDistance,
+    .Default = kDefaultSwerveDistance,
+};
+constexpr TNumberChoice kCaptureDistance{
+    .Option = "capture-distance",
+    .Metavar = "D",
+    .Help = "the dog catches within D pixels",
+    .DefaultText = "half the dog's speed less the rabbit's, in whole pixels",
+    .Unit = " px",
+    .Min = 0,
+    .Max = kMaxCaptureDistance,
+    .MinOpen = true,
+};
 constexpr TNumberChoice kRabbitSpeed{
     .Option = "rabbit-speed",
     .Metavar = "N",
@@ -124,7 +173,11 @@ constexpr TNumberChoice kLineNumbers[] = {kLineHeading};
 constexpr TNumberChoice kCircleNumbers[] = {kRadius};
 constexpr TNumberChoice kPondNumbers[] = {kPondRatio};
 constexpr TNumberChoice kFogNumbers[] = {kFogRatio, kFogHeading};
-constexpr TNumberChoice kMiceNumbers[] = {kMice};
+constexpr TNumberChoice kMiceNumbers[] = {kMice, kMiceSide};
+constexpr TNumberChoice kLakeNumbers[] = {kLakeRatio};
+constexpr TNumberChoice kLionNumbers[] = {kLions};
+constexpr TNumberChoice kSwerveNumbers[] = {kSwerveDistance};
+constexpr TNumberChoice kHungryNumbers[] = {kCaptureDistance};
 
 const TLawEntry kLaws[] = {
     {.Name = "pure",
@@ -171,6 +224,26 @@ const TPathEntry kPaths[] = {
      .Numbers = kCircleNumbers},
 };
 
+const TStrategyEntry kStrategies[] = {
+    {.Strategy = TRabbitStrategy::Path,
+     .Name = "path",
+     .Title = "Along its path",
+     .Help = "along its path, whatever the dog does"},
+    {.Strategy = TRabbitStrategy::Flee,
+     .Name = "flee",
+     .Title = "Flee: straight away",
+     .Help = "straight away from the dog, read afresh every step"},
+    {.Strategy = TRabbitStrategy::Escape,
+     .Name = "escape",
+     .Title = "Escape: the best straight run",
+     .Help = "the best straight escape from the start's Apollonius circle, held all the way"},
+    {.Strategy = TRabbitStrategy::Swerve,
+     .Name = "swerve",
+     .Title = "Swerve near the dog",
+     .Help = "straight for the hole, at right angles to the dog once it is near",
+     .Numbers = kSwerveNumbers},
+};
+
 const TRoundingEntry kRoundings[] = {
     {TStepRounding::Truncate, "truncate", "Truncate (whole pixels, cut)",
      "each component cut toward zero"},
@@ -204,6 +277,16 @@ const TScenarioEntry kScenarios[] = {
      .Help = "mice at the corners of a regular polygon, each chasing the next",
      .Numbers = kMiceNumbers,
      .Scenario = TScenario::Mice},
+    {.Name = "lake",
+     .Title = "Lady in the lake",
+     .Help = "a swimmer making for the bank of a round lake, a pursuer running round it",
+     .Numbers = kLakeNumbers,
+     .Scenario = TScenario::Lake},
+    {.Name = "lion",
+     .Title = "Lion and man",
+     .Help = "a lion after a man in a round arena, both at one speed",
+     .Numbers = kLionNumbers,
+     .Scenario = TScenario::Lion},
 };
 
 // The entry whose key is `key`; every enumerator has one (the tables' test checks it).
@@ -223,6 +306,9 @@ std::span<const TLawEntry> LawTable() {
 std::span<const TPathEntry> PathTable() {
   return kPaths;
 }
+std::span<const TStrategyEntry> StrategyTable() {
+  return kStrategies;
+}
 std::span<const TRoundingEntry> RoundingTable() {
   return kRoundings;
 }
@@ -236,6 +322,9 @@ const TLawEntry& EntryOf(TPursuitLaw law) {
 const TPathEntry& EntryOf(TRabbitPath path) {
   return Find(PathTable(), &TPathEntry::Path, path);
 }
+const TStrategyEntry& EntryOf(TRabbitStrategy strategy) {
+  return Find(StrategyTable(), &TStrategyEntry::Strategy, strategy);
+}
 const TRoundingEntry& EntryOf(TStepRounding rounding) {
   return Find(RoundingTable(), &TRoundingEntry::Rounding, rounding);
 }
@@ -248,6 +337,9 @@ const TNumberChoice& RabbitSpeedChoice() {
 }
 const TNumberChoice& DogSpeedChoice() {
   return kDogSpeed;
+}
+const TNumberChoice& CaptureDistanceChoice() {
+  return kCaptureDistance;
 }
 
 const TNumberChoice* NumberOf(TScenario scenario, std::string_view option) {
@@ -272,18 +364,27 @@ std::vector<TNumberOption> NumberOptions() {
   };
   for (const TLawEntry& e : LawTable()) add("law", e.Name, e.Numbers);
   for (const TPathEntry& e : PathTable()) add("path", e.Name, e.Numbers);
+  add("hungry", "", kHungryNumbers);
   for (const TScenarioEntry& e : ScenarioTable()) add("scenario", e.Name, e.Numbers);
+  for (const TStrategyEntry& e : StrategyTable()) add("strategy", e.Name, e.Numbers);
   return options;
 }
 
+std::string UseText(const TNumberUse& use) {
+  std::string text = "--" + std::string(use.Kind);
+  if (!use.Owner.empty()) text += " " + std::string(use.Owner);
+  return text;
+}
+
 std::string OwnersText(const TNumberOption& option) {
+  // Each kind's owners as a list, "--scenario pond, fog or lake", the kinds joined by "or".
   std::string text;
-  std::string_view kind;
-  for (const TNumberUse& use : option.Uses) {
-    if (!text.empty()) text += " or ";
-    if (use.Kind != kind) text += "--" + std::string(use.Kind) + " ";
-    text += use.Owner;
-    kind = use.Kind;
+  const std::vector<TNumberUse>& uses = option.Uses;
+  for (size_t k = 0; k < uses.size(); ++k) {
+    const bool sameKind = k > 0 && uses[k].Kind == uses[k - 1].Kind;
+    const bool lastOfKind = k + 1 == uses.size() || uses[k + 1].Kind != uses[k].Kind;
+    if (k > 0) text += sameKind && !lastOfKind ? ", " : " or ";
+    text += sameKind ? std::string(uses[k].Owner) : UseText(uses[k]);
   }
   return text;
 }

@@ -3,10 +3,10 @@
 
 #pragma once
 
-// The one table of the lab's choices: every pursuit law, rabbit path, rounding and scenario is
-// one entry with its name, its title and help, and the numbers it reads with their forms,
-// ranges and defaults. The runner's options and usage, the manual page, the completion and the
-// Lab's panel are all made from it; adding a law is one entry here and its tests.
+// The one table of the lab's choices: every pursuit law, rabbit path, rabbit strategy, rounding
+// and scenario is one entry with its name, its title and help, and the numbers it reads with their
+// forms, ranges and defaults. The runner's options and usage, the manual page, the completion and
+// the Lab's panel are all made from it; adding a law is one entry here and its tests.
 
 #include <optional>
 #include <span>
@@ -65,6 +65,14 @@ struct TPathEntry {
   bool Straight = false;  // a straight course, on which the closed forms hold
 };
 
+struct TStrategyEntry {
+  TRabbitStrategy Strategy{};
+  std::string_view Name{};
+  std::string_view Title{};
+  std::string_view Help{};  // how the rabbit runs, lower case, no full stop
+  std::span<const TNumberChoice> Numbers{};
+};
+
 struct TRoundingEntry {
   TStepRounding Rounding{};
   std::string_view Name{};
@@ -86,26 +94,31 @@ struct TScenarioEntry {
 // The tables, the designed choice first in each.
 std::span<const TLawEntry> LawTable();
 std::span<const TPathEntry> PathTable();
+std::span<const TStrategyEntry> StrategyTable();
 std::span<const TRoundingEntry> RoundingTable();
 std::span<const TScenarioEntry> ScenarioTable();
 
 const TLawEntry& EntryOf(TPursuitLaw law);
 const TPathEntry& EntryOf(TRabbitPath path);
+const TStrategyEntry& EntryOf(TRabbitStrategy strategy);
 const TRoundingEntry& EntryOf(TStepRounding rounding);
 const TScenarioEntry& EntryOf(TScenario scenario);
 
 // The chase's own numbers, the speeds: whole pixels a step, any 32-bit value.
 const TNumberChoice& RabbitSpeedChoice();
 const TNumberChoice& DogSpeedChoice();
+// The hungry dog's capture distance (TLabSettings::CaptureDistance), read with --hungry.
+const TNumberChoice& CaptureDistanceChoice();
 
 // The number of that option a scenario reads; null when it reads none of that name.
 const TNumberChoice* NumberOf(TScenario scenario, std::string_view option);
 
 // A number option and every choice that reads it ("heading": the line path's and the fog's), in
-// the tables' order: laws, paths, scenarios.
+// the tables' order: laws, paths, the hungry dog, scenarios, strategies.
 struct TNumberUse {
-  std::string_view Kind{};   // "law", "path", "scenario": the option that picks the owner
-  std::string_view Owner{};  // the owner's name: "pronav", "line", "fog"
+  // "law", "path", "hungry", "scenario", "strategy": the option that picks the owner
+  std::string_view Kind{};
+  std::string_view Owner{};  // the owner's name: "pronav", "line", "fog"; empty for a flag
   const TNumberChoice* Choice = nullptr;
 };
 struct TNumberOption {
@@ -113,8 +126,10 @@ struct TNumberOption {
   std::vector<TNumberUse> Uses;
 };
 std::vector<TNumberOption> NumberOptions();
+// The option that picks one use's owner: "--law pronav", "--hungry".
+std::string UseText(const TNumberUse& use);
 // Who reads an option, as a usage says it: "--law pronav", "--path line or --scenario fog",
-// "--scenario pond or fog".
+// "--scenario pond, fog or lake".
 std::string OwnersText(const TNumberOption& option);
 
 // Whether v lies in the choice's range (NaN never does).

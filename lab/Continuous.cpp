@@ -93,8 +93,7 @@ class TContinuousLaw {
 class TSafety {
  public:
   TSafety(const TLabSettings& s, const TChaseField& start, const TContinuousLaw& law)
-      : S_(s),
-        Hole_(start.Hole),
+      : Hole_(start.Hole),
         Law_(law),
         ByLine_(s.Path == TRabbitPath::North && SafeByDesignedLine(start)) {
     if (ByLine_) {
@@ -124,7 +123,6 @@ class TSafety {
   }
 
  private:
-  const TLabSettings& S_;
   TShapeBounds Hole_;
   const TContinuousLaw& Law_;
   bool ByLine_;
@@ -416,6 +414,16 @@ bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre) {
   const double a = (dogCentre.X - region.Centre.X) / region.SemiAcross;
   const double b = (dogCentre.Y - region.Centre.Y) / region.SemiAlong;
   return a * a + b * b < 1;
+}
+
+bool CaptureRegionCovers(const TCaptureRegion& region, TPlanePoint topLeft,
+                         TPlanePoint bottomRight) {
+  for (const double x : {topLeft.X, bottomRight.X}) {
+    for (const double y : {topLeft.Y, bottomRight.Y}) {
+      if (!InsideCaptureRegion(region, {x, y})) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<double> StraightSafeTime(const TLabSettings& s, const TChaseField& start) {

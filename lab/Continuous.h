@@ -88,6 +88,10 @@ std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
                                                       const TChaseField& start);
 // Strictly inside: the boundary's starts meet the rabbit exactly as it becomes safe.
 bool InsideCaptureRegion(const TCaptureRegion& region, TPlanePoint dogCentre);
+// Whether every dog centre of the rectangle from `topLeft` to `bottomRight` lies inside: the
+// region is convex, so its four corners decide. Such a region has no boundary to draw there.
+bool CaptureRegionCovers(const TCaptureRegion& region, TPlanePoint topLeft,
+                         TPlanePoint bottomRight);
 
 // On a straight path, when the continuous rabbit becomes safe (empty when it never does): on
 // North on the designed field when its top reaches the designed safe line, elsewhere when its

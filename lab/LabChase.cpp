@@ -107,13 +107,17 @@ double WrapAngle(double a) {
 }
 
 bool RealCatchTest(double distance, const TLabSettings& s, const TChaseField& f) {
-  // The designed thresholds, on the real distance.
-  if (s.Hungry) {
-    const int32_t within = WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
-    return distance <= within;
-  }
+  // The designed thresholds (or the hungry dog's capture distance), on the real distance.
+  if (s.Hungry) return distance <= HungryCaptureDistance(s);
   const int32_t under = WrapAdd(f.Dog.Width, f.Rabbit.Width) / 2;
   return distance < under;
+}
+
+// The designed test on the rounded distance, with a hungry dog's capture distance where one is
+// chosen.
+bool WholeCatchTest(int32_t distance, const TLabSettings& s, const TChaseField& f) {
+  if (s.Hungry && s.CaptureDistance) return distance <= *s.CaptureDistance;
+  return CatchTest(distance, s.Hungry, s.RabbitSpeed, s.DogSpeed, f.Dog.Width, f.Rabbit.Width);
 }
 
 // On North on the designed field by the designed test of the rabbit's box against the hole's;
@@ -367,9 +371,8 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
   out.Distance = DrawnDistance(f.DogCentre, out.RabbitCentre);
   out.ExactDistance = Length(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
   // The end tests in the designed order: a catch first, then the rabbit's safety or a stop.
-  const bool caught = whole ? CatchTest(out.Distance, s.Hungry, s.RabbitSpeed, s.DogSpeed,
-                                        f.Dog.Width, f.Rabbit.Width)
-                            : RealCatchTest(out.ExactDistance, s, f);
+  const bool caught =
+      whole ? WholeCatchTest(out.Distance, s, f) : RealCatchTest(out.ExactDistance, s, f);
   const TPlanePoint rabbitTested = whole ? ToPlane(out.RabbitCentre) : next.Rabbit;
   if (caught || RabbitSafe(c, f, rabbitTested) || f.StopChase) {
     out.Outcome = ChaseOutcome(caught, s.Hungry, f.StopChase);

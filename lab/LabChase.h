@@ -9,7 +9,8 @@
 // positions after the rabbit's move and steps DogSpeed pixels along it, then the end tests run.
 //
 // End tests. Truncate and Round use the designed tests on whole pixels (the rounded distance
-// between the centres). Carry and Exact use the same thresholds on the real distance. A rabbit on
+// between the centres). Carry and Exact use the same thresholds on the real distance. A hungry dog
+// given a capture distance (TLabSettings::CaptureDistance) catches within it instead. A rabbit on
 // North on the designed field is safe by the designed test of its box against the hole's; on any
 // other path or field it is safe when its centre comes within the hole's half-height of the
 // hole's centre (a hole off its path never makes it safe; SafeByDesignedLine).

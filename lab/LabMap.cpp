@@ -9,7 +9,8 @@
 #include "CycleWatch.h"
 #include "FastChase.h"
 #include "LabChase.h"
-#include "ThreadShare.h"
+#include "MapLoop.h"
+#include "OutcomeMap.h"
 
 namespace corvane::lab {
 namespace {
@@ -52,56 +53,115 @@ bool Differs(const TLabMapCell& cell) {
 
 namespace {
 
-// One cell; `designed`, when given, follows the designed chase on the designed field by the
-// model's own fast loop (the one the designed map runs).
-TLabMapCell CellFromStart(const TLabSettings& s, const TChaseField& field, TPoint dogAt,
-                          int32_t maxSteps, const TFastChase* designed) {
+// The designed chase's verdict as a cell of the lab's map.
+void SetDiscrete(TLabMapCell& cell, const TChaseVerdict& verdict) {
+  cell.Outcome = MapOutcomeOf(verdict.Outcome);
+  cell.Steps = verdict.Steps;
+}
+
+// A cell's discrete chase by the lab's rules, to its end, its cycle step or maxSteps.
+void LabDiscrete(TLabMapCell& cell, const TLabSettings& s, const TChaseField& start,
+                 int32_t maxSteps) {
+  const TLabState begun = BeginLabChase(s, start);
+  const TLabContext fresh = MakeLabContext(s, begun);
+  TLabState state = begun;
+  TLabContext context = fresh;
+  TCycleWatch watch(begun, SameMotion);
+  int32_t steps = 0;
+  while (steps < maxSteps) {
+    const TLabStepReport step = AdvanceLab(state, context);
+    ++steps;
+    if (step.Outcome) {
+      cell.Outcome = MapOutcomeOf(step.Outcome);
+      break;
+    }
+    if (const int64_t period = watch.Period(state, steps)) {
+      // The cell names the cycle step, as the runner and the Lab do (CycleWatch.h).
+      const auto advance = [context = fresh](TLabState& at) mutable { AdvanceLab(at, context); };
+      steps =
+          static_cast<int32_t>(ReplayToRepeat(begun, period, advance, SameMotion, state).Repeat);
+      break;
+    }
+  }
+  cell.Steps = steps;
+}
+
+// The field with the dog's top-left corner at dogAt.
+TChaseField WithDogAt(const TChaseField& field, TPoint dogAt) {
   TChaseField start = field;
   start.Dog.Left = dogAt.X;
   start.Dog.Top = dogAt.Y;
-  TLabMapCell cell;
-  if (designed) {
-    const TChaseVerdict verdict = designed->Follow(dogAt, maxSteps);
-    cell.Outcome = MapOutcomeOf(verdict.Outcome);
-    cell.Steps = verdict.Steps;
-  } else {
-    const TLabState begun = BeginLabChase(s, start);
-    const TLabContext fresh = MakeLabContext(s, begun);
-    TLabState state = begun;
-    TLabContext context = fresh;
-    TCycleWatch watch(begun, SameMotion);
-    int32_t steps = 0;
-    while (steps < maxSteps) {
-      const TLabStepReport step = AdvanceLab(state, context);
-      ++steps;
-      if (step.Outcome) {
-        cell.Outcome = MapOutcomeOf(step.Outcome);
-        break;
-      }
-      if (const int64_t period = watch.Period(state, steps)) {
-        // The cell names the cycle step, as the runner and the Lab do (CycleWatch.h).
-        const auto advance = [context = fresh](TLabState& at) mutable { AdvanceLab(at, context); };
-        steps =
-            static_cast<int32_t>(ReplayToRepeat(begun, period, advance, SameMotion, state).Repeat);
-        break;
-      }
-    }
-    cell.Steps = steps;
-  }
+  return start;
+}
+
+// The continuous outcome of a cell whose discrete chase is in.
+void SetContinuous(TLabMapCell& cell, const TLabSettings& s, const TChaseField& start) {
   const double until = 2.0 * cell.Steps + kMapContinuousSlack;
   cell.Continuous = ContinuousMapOutcome(s, start, until);
-  return cell;
 }
+
+// The lab map's cells. On the designed field with the designed settings the discrete chases are
+// the designed map's, shortcuts across the starts included (TDesignedMapChase); otherwise each is
+// the lab's chase. Every cell's continuous outcome is its own, a copied cell's too.
+class TLabCells final : public TMapCells {
+ public:
+  TLabCells(TLabMap& map, const TLabSettings& s, const TChaseField& field, int32_t maxSteps)
+      : map_(map), settings_(s), field_(field), maxSteps_(maxSteps) {
+    if (IsDesigned(s) && IsDesignedField(field)) {
+      designed_.emplace(TChaseSettings{s.RabbitSpeed, s.DogSpeed, s.Hungry}, map, maxSteps);
+    }
+  }
+
+  int32_t Columns() const override { return map_.Columns; }
+  int32_t Rows() const override { return map_.Rows; }
+  int32_t RunCells() const override { return designed_ ? designed_->RunCells() : map_.Columns; }
+  bool Copies() const override { return designed_ && designed_->Copies(); }
+  std::optional<size_t> CopiedFrom(int32_t column, int32_t row) const override {
+    return designed_->CopiedFrom(column, row);
+  }
+  TMapCellCount Chase(int32_t column, int32_t row) override {
+    TLabMapCell& cell = map_.Cells[static_cast<size_t>(row) * map_.Columns + column];
+    const TChaseField start = WithDogAt(field_, {column * map_.Step, row * map_.Step});
+    bool chained = false;
+    if (designed_) {
+      SetDiscrete(cell, designed_->Follow(column, row, chained));
+    } else {
+      LabDiscrete(cell, settings_, start, maxSteps_);
+    }
+    SetContinuous(cell, settings_, start);
+    return {cell.Steps, chained ? 1 : 0};
+  }
+  TMapCellCount Copy(size_t to, size_t from) override {
+    TLabMapCell& cell = map_.Cells[to];
+    cell.Outcome = map_.Cells[from].Outcome;
+    cell.Steps = map_.Cells[from].Steps;
+    const auto column = static_cast<int32_t>(to % static_cast<size_t>(map_.Columns));
+    const auto row = static_cast<int32_t>(to / static_cast<size_t>(map_.Columns));
+    SetContinuous(cell, settings_, WithDogAt(field_, {column * map_.Step, row * map_.Step}));
+    return {cell.Steps, 0};
+  }
+
+ private:
+  TLabMap& map_;
+  const TLabSettings& settings_;
+  const TChaseField& field_;
+  int32_t maxSteps_;
+  std::optional<TDesignedMapChase> designed_;
+};
 
 }  // namespace
 
 TLabMapCell LabChaseFromStart(const TLabSettings& s, const TChaseField& field, TPoint dogAt,
                               int32_t maxSteps) {
+  const TChaseField start = WithDogAt(field, dogAt);
+  TLabMapCell cell;
   if (IsDesigned(s) && IsDesignedField(field)) {
-    const TFastChase designed({s.RabbitSpeed, s.DogSpeed, s.Hungry});
-    return CellFromStart(s, field, dogAt, maxSteps, &designed);
+    SetDiscrete(cell, FollowChase({s.RabbitSpeed, s.DogSpeed, s.Hungry}, dogAt, maxSteps));
+  } else {
+    LabDiscrete(cell, s, start, maxSteps);
   }
-  return CellFromStart(s, field, dogAt, maxSteps, nullptr);
+  SetContinuous(cell, s, start);
+  return cell;
 }
 
 TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t width,
@@ -110,44 +170,13 @@ TLabMap ComputeLabMap(const TLabSettings& s, const TChaseField& field, int32_t w
                       const std::atomic<bool>* cancel) {
   TLabMap map;
   LayOutStarts(map, width, height, step);
-  const auto total = static_cast<int64_t>(map.Cells.size());
-  std::atomic<int32_t> nextRow{0};
-  std::atomic<int64_t> done{0};
-  std::atomic<int64_t> steps{0};
-  std::atomic<int64_t> differing{0};
-  std::atomic<bool> stopped{false};
-  std::optional<TFastChase> designed;
-  if (IsDesigned(s) && IsDesignedField(field))
-    designed.emplace(TChaseSettings{s.RabbitSpeed, s.DogSpeed, s.Hungry});
-  const auto cancelled = [&] {
-    if (cancel && cancel->load(std::memory_order_relaxed)) stopped.store(true);
-    return stopped.load(std::memory_order_relaxed);
-  };
-  const auto work = [&](bool reports) {
-    int64_t mySteps = 0;
-    int64_t myDiffering = 0;
-    for (int32_t row; !cancelled() && (row = nextRow.fetch_add(1)) < map.Rows;) {
-      for (int32_t column = 0; column < map.Columns; ++column) {
-        // Read between chases, so a cancel is seen within one chase of every thread.
-        if (cancelled()) break;
-        TLabMapCell& cell = map.Cells[static_cast<size_t>(row) * map.Columns + column];
-        cell = CellFromStart(s, field, {column * map.Step, row * map.Step}, maxSteps,
-                             designed ? &*designed : nullptr);
-        mySteps += cell.Steps;
-        if (Differs(cell)) ++myDiffering;
-      }
-      const int64_t now = done.fetch_add(map.Columns) + map.Columns;
-      if (reports && progress && !cancelled()) progress(now, total);
-    }
-    steps.fetch_add(mySteps);
-    differing.fetch_add(myDiffering);
-  };
-  ShareAmongThreads(std::max(threads, 1u), work);
-  map.Cancelled = stopped.load();
-  // The last row may finish on another thread: the whole is reported once all have.
-  if (progress && !map.Cancelled) progress(total, total);
-  map.ChaseSteps = steps.load();
-  map.DifferingCells = differing.load();
+  TLabCells cells(map, s, field, maxSteps);
+  const TMapLoopEnd end = RunMapLoop(cells, threads, progress, cancel);
+  map.Cancelled = end.Cancelled;
+  map.ChaseSteps = end.Steps;
+  map.ChainedCells = end.Chained;
+  map.CopiedCells = end.CopiedCells;
+  map.DifferingCells = std::count_if(map.Cells.begin(), map.Cells.end(), Differs);
   return map;
 }
 

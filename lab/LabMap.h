@@ -39,7 +39,11 @@ bool Differs(const TLabMapCell& cell);
 struct TLabMap : TStartGrid<TLabMapCell> {
   int64_t ChaseSteps = 0;      // discrete steps run in all
   int64_t DifferingCells = 0;  // cells where Differs holds
-  bool Cancelled = false;      // the cancel flag stopped it; the cells are incomplete
+  // Of the designed settings on the designed field, the cells whose discrete end was taken from
+  // another start's record (the chain), and those that took another cell's by the mirror.
+  int64_t ChainedCells = 0;
+  int64_t CopiedCells = 0;
+  bool Cancelled = false;  // the cancel flag stopped it; the cells are incomplete
 };
 
 // The runner's lab map follows each chase up to this many steps unless asked for more: a chase

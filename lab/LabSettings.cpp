@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ChaseRules.h"
 #include "ChoiceTable.h"
 
 namespace corvane::lab {
@@ -39,7 +40,14 @@ std::optional<std::string_view> FirstBadNumber(const Entry& entry, const TLabSet
 
 bool IsDesigned(const TLabSettings& s) {
   return s.Law == LawTable().front().Law && s.Path == PathTable().front().Path &&
-         s.Rounding == RoundingTable().front().Rounding;
+         s.Rounding == RoundingTable().front().Rounding && !(s.Hungry && s.CaptureDistance);
+}
+
+double HungryCaptureDistance(const TLabSettings& s) {
+  if (s.CaptureDistance) return *s.CaptureDistance;
+  // The designed rule cuts the half to whole pixels.
+  const int32_t half = WrapSub(s.DogSpeed, s.RabbitSpeed) / 2;
+  return static_cast<double>(half);
 }
 
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {
@@ -48,6 +56,9 @@ std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {
   if (s.Path == TRabbitPath::Circle && s.Centre &&
       !(std::isfinite(s.Centre->X) && std::isfinite(s.Centre->Y))) {
     return "centre";
+  }
+  if (s.CaptureDistance && !Allows(CaptureDistanceChoice(), *s.CaptureDistance)) {
+    return CaptureDistanceChoice().Option;
   }
   return std::nullopt;
 }
@@ -87,6 +98,18 @@ std::vector<TLabSettings> EveryCombination(const TLabSettings& base) {
       }
     }
   }
+  return all;
+}
+
+std::string_view StrategyName(TRabbitStrategy strategy) {
+  return EntryOf(strategy).Name;
+}
+std::optional<TRabbitStrategy> ParseStrategy(std::string_view name) {
+  return ParseIn(StrategyTable(), &TStrategyEntry::Strategy, name);
+}
+std::span<const TRabbitStrategy> AllStrategies() {
+  static const std::vector<TRabbitStrategy> all =
+      KeysOf(StrategyTable(), &TStrategyEntry::Strategy);
   return all;
 }
 

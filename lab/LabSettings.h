@@ -33,6 +33,17 @@ enum class TRabbitPath {
   Circle,  // round a circle of Radius about Centre, counter-clockwise for a positive speed
 };
 
+// How the rabbit chooses where to run: along its path, or by reacting to the dog (Evasion.h).
+enum class TRabbitStrategy {
+  Path,    // along its path, whatever the dog does (the designed choice)
+  Flee,    // straight away from the dog, read afresh every step
+  Escape,  // the best straight escape from the start's Apollonius circle, held all the way
+  Swerve,  // straight for the hole, at right angles to the dog once it is within SwerveDistance
+};
+// The distance, in field pixels, at which a swerving rabbit turns when none is chosen.
+inline constexpr double kDefaultSwerveDistance = 100;
+inline constexpr double kMaxSwerveDistance = 1e6;
+
 // How a step's components become the dog's new position.
 enum class TStepRounding {
   Truncate,  // each component cut toward zero (the designed rule)
@@ -49,6 +60,8 @@ inline constexpr double kMinLeadAngleDeg = -89;
 inline constexpr double kMaxLeadAngleDeg = 89;
 // A circle's radius, in field pixels, when none is chosen.
 inline constexpr double kDefaultCircleRadius = 150;
+// The largest capture distance a hungry dog may be given, in field pixels.
+inline constexpr double kMaxCaptureDistance = 100;
 
 struct TLabSettings {
   TPursuitLaw Law = TPursuitLaw::Pure;
@@ -65,14 +78,25 @@ struct TLabSettings {
   int32_t RabbitSpeed = 2;  // pixels a step along its path; any 32-bit value
   int32_t DogSpeed = 5;
   bool Hungry = false;
+  // Hungry only: how near, in field pixels, the hungry dog must come to catch the rabbit
+  // (0 < d <= kMaxCaptureDistance); empty keeps the designed rule, half the dog's speed less the
+  // rabbit's in whole pixels, which an exact dog may never meet (it swings about the rabbit).
+  std::optional<double> CaptureDistance;
+  friend bool operator==(const TLabSettings&, const TLabSettings&) = default;
 };
 
-// The designed law, path and rounding: such a chase runs the designed rules themselves.
+// How near a hungry dog of these settings must come to catch: the capture distance chosen, else
+// the designed half of the speeds' difference.
+double HungryCaptureDistance(const TLabSettings& s);
+
+// The designed law, path and rounding, and the designed catch: such a chase runs the designed
+// rules themselves.
 bool IsDesigned(const TLabSettings& s);
 
 // Whether each constant lies in its designed range (NaN never does); the range is checked only
 // for the law or path that reads it. Empty when all do, else the first constant that does not,
-// named as the settings name it ("nav-constant", "lead-angle", "heading", "radius", "centre").
+// named as the settings name it ("nav-constant", "lead-angle", "heading", "radius", "centre",
+// "capture-distance").
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s);
 
 // The one spelling of each choice for options, menus and settings files (ChoiceTable.h).
@@ -86,6 +110,10 @@ std::span<const TRabbitPath> AllPaths();
 
 // Every law, path and rounding, in the tables' order, each with the constants and speeds of base.
 std::vector<TLabSettings> EveryCombination(const TLabSettings& base);
+
+std::string_view StrategyName(TRabbitStrategy strategy);
+std::optional<TRabbitStrategy> ParseStrategy(std::string_view name);
+std::span<const TRabbitStrategy> AllStrategies();
 
 std::string_view RoundingName(TStepRounding rounding);
 std::optional<TStepRounding> ParseRounding(std::string_view name);

@@ -14,14 +14,14 @@
 #include "ChoiceTable.h"
 #include "Continuous.h"
 #include "HeadlessChase.h"
+#include "Lake.h"
+#include "Lion.h"
 
 namespace corvane::lab {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// The designed tag distance, half the two widths: how near the fog's pursuer must come.
-constexpr int32_t kTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
-constexpr double kTagDistance = kTagPixels;
+constexpr double kTagDistance = kScenarioTagDistance;
 // A regular polygon whose side is one step only turns in place, each mouse landing where the
 // next one was, so the discrete side shrinks toward one step without reaching it: the mice are
 // taken to meet once it is under two steps.
@@ -165,14 +165,18 @@ TScenarioResult RunFog(const TScenarioOptions& o, const TScenarioStepSink& onSte
   const double worst = FogWorstTime(setup);
   r.Discrete.push_back({"steps", static_cast<double>(chase.Steps())});
   r.Discrete.push_back({"path_length", chase.PathLength()});
+  // Timed as the discrete chase is, to the tag distance, beside the exact meeting.
+  const double tagged = FogTimeWithin(setup, kTagDistance);
   r.Continuous.push_back({"meeting_time", meet});
+  r.Continuous.push_back({"tag_time", tagged});
   r.Continuous.push_back({"worst_time", worst});
   r.Line = Format(
       "fog: k=%.2f D=%.0f heading=%.1f: discrete %s after %lld steps (path %.1f); continuous "
-      "meets after %s steps; spiral's worst case %s steps",
+      "within the tag distance after %s steps, meets after %s steps; spiral's worst case %s "
+      "steps",
       setup.Ratio, setup.Distance, setup.HeadingDeg, chase.Met() ? "meets" : "no meeting",
-      static_cast<long long>(chase.Steps()), chase.PathLength(), StepsFigure(meet).c_str(),
-      StepsFigure(worst).c_str());
+      static_cast<long long>(chase.Steps()), chase.PathLength(), StepsFigure(tagged).c_str(),
+      StepsFigure(meet).c_str(), StepsFigure(worst).c_str());
   return r;
 }
 
@@ -201,8 +205,15 @@ TScenarioResult RunMice(const TScenarioOptions& o, const TScenarioStepSink& onSt
   return r;
 }
 
-bool Finite(double v) {
-  return std::isfinite(v);
+// The value the options give the scenario's number of that name; empty where it takes its
+// default.
+std::optional<double> NumberValue(const TScenarioOptions& o, std::string_view option) {
+  if (option == "ratio") return o.Ratio;
+  if (option == "mice") return o.Mice;
+  if (option == "side") return o.Side;
+  if (option == "heading") return o.FogHeadingDeg;
+  if (option == "lions") return o.Lions;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -229,16 +240,12 @@ std::span<const TScenario> AllScenarios() {
 
 std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o) {
   if (o.MaxSteps < 1) return "max-steps";
-  // The ratio and the mice in the ranges the scenario's entry gives them.
-  if (const TNumberChoice* ratio = NumberOf(scenario, "ratio"); ratio && o.Ratio) {
-    if (!Allows(*ratio, *o.Ratio)) return "ratio";
+  // Every number in the range the scenario's entry gives it.
+  for (const TNumberChoice& c : EntryOf(scenario).Numbers) {
+    if (const std::optional<double> v = NumberValue(o, c.Option); v && !Allows(c, *v)) {
+      return c.Option;
+    }
   }
-  if (const TNumberChoice* mice = NumberOf(scenario, "mice"); mice && !Allows(*mice, o.Mice)) {
-    return "mice";
-  }
-  if (scenario == TScenario::Fog && o.FogHeadingDeg && !Finite(*o.FogHeadingDeg)) return "heading";
-  if (scenario == TScenario::Mice && o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= 1e6))
-    return "side";
   return std::nullopt;
 }
 
@@ -295,6 +302,10 @@ TScenarioResult RunScenario(TScenario scenario, const TScenarioOptions& o,
       return RunFog(o, onStep);
     case TScenario::Mice:
       return RunMice(o, onStep);
+    case TScenario::Lake:
+      return RunLake(o, onStep);
+    case TScenario::Lion:
+      return RunLion(o, onStep);
   }
   return {};
 }
@@ -385,6 +396,72 @@ double FogMeetingTime(const TFogSetup& f) {
 double FogWorstTime(const TFogSetup& f) {
   const double r0 = f.Distance / (f.Ratio + 1);
   return r0 * std::exp(2 * kPi / std::sqrt(f.Ratio * f.Ratio - 1)) / f.BoatSpeed;
+}
+
+namespace {
+
+// The pursuer's bearing from the sighting point at the start, a screen angle.
+double StartBearing(const TFogSetup& f) {
+  return std::atan2(f.Pursuer.Y - f.Sighting.Y, f.Pursuer.X - f.Sighting.X);
+}
+
+// On the spiral, the pursuer turned by theta from its start bearing, at its radius then.
+TPlanePoint OnSpiral(const TFogSetup& f, double theta, double r) {
+  const double a = StartBearing(f) - theta;
+  return {f.Sighting.X + r * std::cos(a), f.Sighting.Y + r * std::sin(a)};
+}
+
+}  // namespace
+
+TPlanePoint FogBoat(const TFogSetup& f, double t) {
+  const double a = CourseAngle(f);
+  return {f.Sighting.X + f.BoatSpeed * t * std::cos(a),
+          f.Sighting.Y + f.BoatSpeed * t * std::sin(a)};
+}
+
+TPlanePoint FogContinuousPursuer(const TFogSetup& f, double t) {
+  const double r0 = f.Distance / (f.Ratio + 1);
+  const double t0 = r0 / f.BoatSpeed;
+  const double b = StartBearing(f);
+  if (t <= t0) {
+    const double r = f.Distance - f.Ratio * f.BoatSpeed * t;
+    return {f.Sighting.X + r * std::cos(b), f.Sighting.Y + r * std::sin(b)};
+  }
+  const double r = f.BoatSpeed * t;
+  return OnSpiral(f, std::sqrt(f.Ratio * f.Ratio - 1) * std::log(r / r0), r);
+}
+
+double FogTimeWithin(const TFogSetup& f, double within) {
+  const double r0 = f.Distance / (f.Ratio + 1);
+  const double t0 = r0 / f.BoatSpeed;
+  const double root = std::sqrt(f.Ratio * f.Ratio - 1);
+  const double meet = FogMeetingTime(f);
+  const auto gap = [&](double t) { return Distance(FogContinuousPursuer(f, t), FogBoat(f, t)); };
+  // The time of the first sample within, found on the straight run by time and on the spiral by
+  // its turn (whose time grows as e^(theta / root), past any count of samples by time); then
+  // halved down between it and the sample before.
+  constexpr int kSamples = 4096;
+  std::optional<std::pair<double, double>> bracket;  // the times either side of the crossing
+  double before = 0;
+  if (gap(0) < within) return 0;
+  for (int i = 1; i <= kSamples && !bracket; ++i) {
+    const double t = std::min(meet, t0) * i / kSamples;
+    if (gap(t) < within) bracket = {before, t};
+    before = t;
+  }
+  const double sweep = std::log(meet * f.BoatSpeed / r0) * root;
+  for (int i = 1; i <= 4 * kSamples && !bracket && meet > t0; ++i) {
+    const double t = std::min(meet, r0 * std::exp(sweep * i / (4 * kSamples) / root) / f.BoatSpeed);
+    if (gap(t) < within) bracket = {before, t};
+    before = t;
+  }
+  if (!bracket) return meet;
+  auto [lo, hi] = *bracket;
+  for (int i = 0; i < 200 && hi - lo > 1e-9 * std::max(1.0, hi); ++i) {
+    const double mid = (lo + hi) / 2;
+    (gap(mid) < within ? hi : lo) = mid;
+  }
+  return hi;
 }
 
 TFogChase::TFogChase(const TFogSetup& setup, TStepRounding rounding, int64_t maxSteps)
@@ -486,6 +563,16 @@ double MiceCaptureTime(int32_t n, double side, double speed) {
 
 double MicePathLength(int32_t n, double side) {
   return side / (1 - std::cos(2 * kPi / n));
+}
+
+TPlanePoint ContinuousMouse(int32_t n, double side, double speed, int32_t i, double t,
+                            TPlanePoint centre) {
+  const double rho0 = side / (2 * std::sin(kPi / n));
+  const double rho = std::max(0.0, rho0 - speed * std::sin(kPi / n) * t);
+  if (rho <= 0) return centre;
+  // From the top, each next one counter-clockwise on the screen, as TMiceChase places them.
+  const double a = -kPi / 2 - 2 * kPi * i / n - std::log(rho0 / rho) / std::tan(kPi / n);
+  return {centre.X + rho * std::cos(a), centre.Y + rho * std::sin(a)};
 }
 
 }  // namespace corvane::lab

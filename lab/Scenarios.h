@@ -23,7 +23,7 @@
 
 namespace corvane::lab {
 
-enum class TScenario { Designed, Pond, Fog, Mice };
+enum class TScenario { Designed, Pond, Fog, Mice, Lake, Lion };
 
 std::string_view ScenarioName(TScenario scenario);
 std::optional<TScenario> ParseScenario(std::string_view name);
@@ -52,7 +52,13 @@ inline constexpr double kMaxFogRatio = 100;
 inline constexpr double kFogDistance = 200;
 inline constexpr double kBoatSpeed = 2;
 inline constexpr double kMiceCircumradius = 250;  // the default n-gon's, about the centre
+inline constexpr double kMaxMiceSide = 1e6;       // pixels; a side must be above 0 too
 inline constexpr double kMouseSpeed = 1;
+// The designed tag distance, half the two widths: how near the fog's pursuer must come to its
+// boat and the pond's dog to its duck, discrete and continuous alike.
+// Whole pixels, as the designed test has it.
+inline constexpr int32_t kScenarioTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+inline constexpr double kScenarioTagDistance = kScenarioTagPixels;
 
 // A scenario's parameters; what is empty takes the scenario's default.
 struct TScenarioOptions {
@@ -63,10 +69,13 @@ struct TScenarioOptions {
   TStepRounding Rounding = TStepRounding::Exact;  // pond, fog and mice
   int64_t MaxSteps = 100000;
   std::optional<double> Side;  // mice: the n-gon's side; default the one on kMiceCircumradius
+  int32_t Lions = 1;           // lion: 1 or 2
+  bool WallRun = false;        // lion: the man runs along the wall, not on Besicovitch's path
+  friend bool operator==(const TScenarioOptions&, const TScenarioOptions&) = default;
 };
 
 // Empty when the options suit the scenario, else the option at fault ("ratio", "mice",
-// "heading", "side", "max-steps").
+// "heading", "side", "lions", "max-steps").
 std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o);
 
 // What a chase of its own (the fog, the mice) uses of the lab chase's choices, for a window that
@@ -169,6 +178,15 @@ double FogHeadingFromSeed(uint32_t seed);
 double FogMeetingTime(const TFogSetup& f);
 double FogWorstTime(const TFogSetup& f);
 
+// The continuous pursuer at time t: on the straight run toward the sighting point until
+// t0 = D / ((k + 1) v), then on the spiral r = v t, turned counter-clockwise by
+// sqrt(k^2 - 1) ln(r / r0) from its bearing at the start. And the boat at time t.
+TPlanePoint FogContinuousPursuer(const TFogSetup& f, double t);
+TPlanePoint FogBoat(const TFogSetup& f, double t);
+// When the continuous pursuer first comes within `within` of the boat (the discrete chase's tag
+// distance, for a comparison of like with like); never after FogMeetingTime.
+double FogTimeWithin(const TFogSetup& f, double within);
+
 // The fog chased a whole step at a time: the boat moves v along its course; the pursuer steps
 // k v toward the sighting point while it is farther from it than the boat, and from then on
 // steps k v along the boat's circle (distance v t from the sighting point at step t), turning
@@ -239,6 +257,16 @@ class TMiceChase {
   bool Stalled_ = false;
 };
 
+// The lady in the lake (Lake.h): both dashes beside the continuous game, the tangent dash's
+// steps handed to onStep (pursuer then swimmer); ratio kMinLakeRatio (exclusive) ..
+// kMaxLakeRatio, default kDefaultLakeRatio.
+TScenarioResult RunLake(const TScenarioOptions& o, const TScenarioStepSink& onStep);
+// The lion and the man (Lion.h): the discrete chase beside the continuous result, its steps
+// handed to onStep (the man then each lion).
+TScenarioResult RunLion(const TScenarioOptions& o, const TScenarioStepSink& onStep);
+// The continuous horizon over which Besicovitch's man is shown uncaught, in steps.
+inline constexpr double kBesicovitchHorizon = 1000;
+
 // The default side: the n-gon inscribed in the circle of kMiceCircumradius.
 double DefaultMiceSide(int32_t n);
 
@@ -246,5 +274,12 @@ double DefaultMiceSide(int32_t n);
 // a / (1 - cos(2 pi / n)) long.
 double MiceCaptureTime(int32_t n, double side, double speed);
 double MicePathLength(int32_t n, double side);
+
+// The published continuous mice: the polygon stays regular, its circumradius shrinking as
+// rho0 - v sin(pi / n) t while it turns counter-clockwise by cot(pi / n) ln(rho0 / rho), so each
+// mouse runs a logarithmic spiral into the centre. Mouse i (as TMiceChase numbers them) at time t,
+// 0 <= t <= MiceCaptureTime; at the capture every mouse is at the centre.
+TPlanePoint ContinuousMouse(int32_t n, double side, double speed, int32_t i, double t,
+                            TPlanePoint centre = kSceneCentre);
 
 }  // namespace corvane::lab

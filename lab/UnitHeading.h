@@ -19,6 +19,15 @@ namespace corvane::lab {
 namespace unit_heading {
 
 inline constexpr int kSteps = 128;  // table entries a half turn
+
+// A double's bits: std::bit_cast, which WebAssembly's libc++ 14 has not yet.
+inline uint64_t BitsOf(double v) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<uint64_t>(v);
+#else
+  return __builtin_bit_cast(uint64_t, v);
+#endif
+}
 using TTable = std::array<TPlanePoint, 2 * kSteps + 1>;
 
 // cos x and sin x for 0 <= x <= pi/4 by their series in extended precision (the first term left
@@ -99,7 +108,7 @@ inline TPlanePoint UnitHeading(double a) {
   const double scaled = a * kPerRadian;
   const double shifted = scaled + kRound;
   const double rest = scaled - (shifted - kRound);  // exact: |rest| <= 1/2
-  const auto j = static_cast<int32_t>(static_cast<uint32_t>(std::bit_cast<uint64_t>(shifted)));
+  const auto j = static_cast<int32_t>(static_cast<uint32_t>(BitsOf(shifted)));
   // The series in rest, their coefficients the powers of kStep over the factorials.
   constexpr double kC1 = -kStep * kStep / 2;
   constexpr double kC2 = kStep * kStep * kStep * kStep / 24;

@@ -5,13 +5,16 @@
 
 #include <QObject>
 #include <QVector>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "ChaseCsv.h"
 #include "ChoiceTable.h"
 #include "Continuous.h"
 #include "FieldDesign.h"
 #include "Scenarios.h"
+#include "SetupChoices.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -42,6 +45,18 @@ QString Number(double v, int decimals = 2) {
   return QString::number(v, 'f', decimals);
 }
 
+// A circle as a closed polyline, fine enough to look round at any size the field is shown.
+QVector<QPointF> Circle(QPointF centre, double radius) {
+  constexpr int kSides = 180;
+  QVector<QPointF> points;
+  points.reserve(kSides + 1);
+  for (int i = 0; i <= kSides; ++i) {
+    const double a = 2 * M_PI * i / kSides;
+    points.push_back(centre + radius * QPointF(std::cos(a), std::sin(a)));
+  }
+  return points;
+}
+
 QString OutcomeText(TChaseOutcome outcome) {
   switch (outcome) {
     case coTagged:
@@ -59,12 +74,20 @@ QString OutcomeText(TChaseOutcome outcome) {
 // A chase of the lab: the designed one, the pond, or any law, path and rounding.
 class TLabRecord final : public TChaseRecord {
  public:
-  // `scenarioLine` is the scenario's own result beside its published one, for the pond.
-  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start, QString scenarioLine = {})
+  // A scenario's own chase (the pond's) is followed for the scenario's length and written as the
+  // runner writes that scenario's table; `scenarioLine` is its result beside its published one.
+  struct TScenarioPart {
+    lab::TScenario Scenario;
+    int64_t MaxSteps;
+    QString Line;
+  };
+
+  TLabRecord(const lab::TLabSettings& settings, const TChaseField& start,
+             std::optional<TScenarioPart> scenario = std::nullopt)
       : settings_(settings),
         start_(start),
-        chase_(settings, start, kMostSteps),
-        scenarioLine_(std::move(scenarioLine)) {
+        chase_(settings, start, scenario ? scenario->MaxSteps : kMostSteps),
+        scenario_(std::move(scenario)) {
     chase_.RunToEnd();
     const int64_t last = chase_.Steps();
     dogTrail_.reserve(last);
@@ -72,13 +95,21 @@ class TLabRecord final : public TChaseRecord {
     for (int64_t k = 0; k <= last; ++k) {
       const lab::TLabStep& step = chase_.At(k);
       if (k > 0) dogTrail_.push_back(ToQt(step.PreviousDogCentre));
-      const TShapeBounds& r = step.State.Field.Rabbit;
-      // The bottom centre, by the designed whole-pixel rule.
-      const int32_t bottomCentre = r.Left + r.Width / 2;
-      rabbitLine_.push_back(QPointF(bottomCentre, r.Top + r.Height));
+      // Through the middle of the rabbit as it is drawn, so that the line runs under it.
+      rabbitLine_.push_back(ToQt(step.State.Field.Rabbit).center());
     }
-    // The continuous chase past the discrete one's end, so that a later capture is still told.
-    continuous_ = lab::IntegrateContinuous(settings, start, 2.0 * double(last) + 100);
+    // The continuous chase past the discrete one's end, so that a later capture is still told;
+    // the pond's is timed to the tag distance its discrete dog ends on, as the scenario's is.
+    continuous_ = lab::IntegrateContinuous(settings, start, 2.0 * double(last) + 100,
+                                           Pond() ? lab::kScenarioTagDistance : 0);
+    // The hungry dog's nearest approach, for a chase it did not win.
+    const bool real = settings.Rounding == lab::TStepRounding::Carry ||
+                      settings.Rounding == lab::TStepRounding::Exact;
+    for (int64_t k = 1; k <= last; ++k) {
+      const lab::TLabStep& step = chase_.At(k);
+      const double d = real ? step.ExactDistance : double(step.Distance);
+      if (!closest_ || d < closest_->second) closest_ = {k, d};
+    }
     region_ = lab::ContinuousCaptureRegion(settings, start);
     if (const auto straight = lab::StraightStart(settings, start)) {
       pureTime_ = lab::PureCaptureTime(*straight);
@@ -118,8 +149,15 @@ class TLabRecord final : public TChaseRecord {
       scene.CurveDog = ToQt(continuous_.Dog[at]);
       if (at < continuous_.Rabbit.size()) scene.CurveRabbit = ToQt(continuous_.Rabbit[at]);
     }
+    if (Pond() && settings_.Centre && settings_.DogSpeed < settings_.RabbitSpeed) {
+      const double kr = settings_.Radius * settings_.DogSpeed / settings_.RabbitSpeed;
+      scene.Published.push_back({Circle(ToQt(*settings_.Centre), kr),
+                                 QObject::tr("the published limit circle k\u00b7R")});
+    }
     if (region_) {
-      scene.Region = TRegionShape{ToQt(region_->Centre), region_->SemiAlong, region_->SemiAcross};
+      scene.Region =
+          TRegionShape{ToQt(region_->Centre), region_->SemiAlong, region_->SemiAcross,
+                       lab::CaptureRegionCovers(*region_, {0, 0}, {kFieldWidth, kFieldHeight})};
     }
     return scene;
   }
@@ -146,26 +184,16 @@ class TLabRecord final : public TChaseRecord {
       lines << QObject::tr("Outcome: under way");
     }
     lines << QObject::tr("Distance: %1 px").arg(step.Distance);
-    QStringList times;
-    if (pureTime_) times << QObject::tr("pure %1").arg(Number(*pureTime_));
-    if (interceptTime_) times << QObject::tr("intercept %1").arg(Number(*interceptTime_));
-    if (continuous_.CaptureTime && !lab::HasClosedForm(settings_)) {
-      times << QObject::tr("%1 %2").arg(QString::fromLatin1(lab::LawName(settings_.Law).data()),
-                                        Number(*continuous_.CaptureTime));
+    if (k == LastStep() && settings_.Hungry && chase_.Outcome() != coCaught && closest_) {
+      const bool real = settings_.Rounding == lab::TStepRounding::Carry ||
+                        settings_.Rounding == lab::TStepRounding::Exact;
+      lines << QObject::tr("Closest %1 px at step %2; a hungry dog must come within %3 px")
+                   .arg(Number(closest_->second, real ? 2 : 0))
+                   .arg(closest_->first)
+                   .arg(Number(lab::HungryCaptureDistance(settings_),
+                               settings_.CaptureDistance ? 2 : 0));
     }
-    if (times.isEmpty()) {
-      lines << (continuous_.SafeTime ? QObject::tr("Continuous: the rabbit is safe after %1 steps")
-                                           .arg(Number(*continuous_.SafeTime))
-                                     : QObject::tr("Continuous: no capture"));
-    } else {
-      lines
-          << QObject::tr("Continuous capture after %1 steps").arg(times.join(QStringLiteral(", ")));
-      // The closed forms ignore the hole; the integration does not.
-      if (continuous_.SafeTime) {
-        lines << QObject::tr("but the continuous rabbit reaches its hole first, after %1 steps")
-                     .arg(Number(*continuous_.SafeTime));
-      }
-    }
+    lines << ContinuousLines();
     lines << QObject::tr("Mean dog step: %1 px at speed %2")
                  .arg(Number(chase_.MeanStepLength()))
                  .arg(settings_.DogSpeed);
@@ -178,13 +206,24 @@ class TLabRecord final : public TChaseRecord {
                    .arg(from)
                    .arg(period);
     }
-    if (!scenarioLine_.isEmpty()) lines << scenarioLine_;
+    if (scenario_ && !scenario_->Line.isEmpty()) lines << scenario_->Line;
     return lines;
   }
 
+  // The runner's table of the same chase: the scenario's tracks for a scenario's own chase, else
+  // the lab chase beside its continuous one.
   QByteArray Csv() const override {
-    std::string out(lab::ChaseCsvHeader());
-    out += '\n';
+    std::string out;
+    if (scenario_) {
+      out = lab::ScenarioCsvHeader(scenario_->Scenario, 2) + '\n';
+      for (int64_t k = 0; k <= LastStep(); ++k) {
+        const lab::TLabState& at = chase_.At(k).State;
+        const std::array<TPlanePoint, 2> centres{at.Dog, at.Rabbit};
+        out += lab::ScenarioCsvRow(k, centres) + '\n';
+      }
+      return QByteArray::fromStdString(out);
+    }
+    out = std::string(lab::ChaseCsvHeader()) + '\n';
     for (int64_t k = 0; k <= LastStep(); ++k) {
       out += lab::ChaseCsvRow(k, chase_.At(k), settings_, continuous_);
       out += '\n';
@@ -196,6 +235,66 @@ class TLabRecord final : public TChaseRecord {
   TLabChase* LabChase() override { return &chase_; }
 
  private:
+  bool Pond() const { return scenario_ && scenario_->Scenario == lab::TScenario::Pond; }
+
+  // The continuous chase's answer: the chosen law's first, then the closed forms of the other
+  // laws for comparison; for the pond at the discrete dog's tag distance, or its limit circle.
+  QStringList ContinuousLines() const {
+    QStringList lines;
+    const QString law = QString::fromLatin1(lab::LawName(settings_.Law).data());
+    if (Pond()) {
+      const double k = double(settings_.DogSpeed) / settings_.RabbitSpeed;
+      const double r = settings_.Radius;
+      if (k < 1) {
+        lines << QObject::tr(
+                     "Continuous: the dog settles on the circle of k\u00b7R = %1 px, "
+                     "trailing the duck by R\u221a(1\u2212k\u00b2) = %2 px")
+                     .arg(Number(k * r), Number(r * std::sqrt(1 - k * k)));
+      } else if (continuous_.CaptureTime) {
+        lines << QObject::tr(
+                     "Continuous: within the %1 px tag distance, as the discrete dog, "
+                     "after %2 steps")
+                     .arg(lab::kScenarioTagDistance)
+                     .arg(Number(*continuous_.CaptureTime));
+      } else {
+        lines << QObject::tr("Continuous: not within the %1 px tag distance in %2 steps")
+                     .arg(lab::kScenarioTagDistance)
+                     .arg(Number(2.0 * double(LastStep()) + 100, 0));
+      }
+      return lines;
+    }
+    std::optional<double> chosen = continuous_.CaptureTime;
+    QStringList others;
+    const auto closedForm = [&](lab::TPursuitLaw of, const std::optional<double>& time) {
+      if (!time) return;
+      if (settings_.Law == of && lab::HasClosedForm(settings_)) {
+        chosen = time;
+      } else {
+        others << QObject::tr("%1 %2").arg(QString::fromLatin1(lab::LawName(of).data()),
+                                           Number(*time));
+      }
+    };
+    closedForm(lab::TPursuitLaw::Pure, pureTime_);
+    closedForm(lab::TPursuitLaw::Intercept, interceptTime_);
+    if (chosen) {
+      lines << QObject::tr("Continuous %1: capture after %2 steps").arg(law, Number(*chosen));
+      // The closed forms ignore the hole; the integration does not.
+      if (continuous_.SafeTime) {
+        lines << QObject::tr("but the continuous rabbit reaches its hole first, after %1 steps")
+                     .arg(Number(*continuous_.SafeTime));
+      }
+    } else if (continuous_.SafeTime) {
+      lines << QObject::tr("Continuous %1: the rabbit is safe after %2 steps")
+                   .arg(law, Number(*continuous_.SafeTime));
+    } else {
+      lines << QObject::tr("Continuous %1: no capture").arg(law);
+    }
+    if (!others.isEmpty()) {
+      lines << QObject::tr("other laws' closed forms: %1").arg(others.join(QStringLiteral(", ")));
+    }
+    return lines;
+  }
+
   lab::TLabSettings settings_;
   TChaseField start_;
   // Run to its end at construction: At() of a recorded step only looks it up.
@@ -206,17 +305,53 @@ class TLabRecord final : public TChaseRecord {
   std::optional<lab::TCaptureRegion> region_;
   std::optional<double> pureTime_;
   std::optional<double> interceptTime_;
-  QString scenarioLine_;
+  std::optional<TScenarioPart> scenario_;
+  std::optional<std::pair<int64_t, double>> closest_;  // step, distance as the end tests read it
 };
 
 // A scenario of its own (the fog, the mice): every animal's track, recorded by the scenario's run.
 class TTrackRecord final : public TChaseRecord {
  public:
-  explicit TTrackRecord(lab::TScenarioResult result) : result_(std::move(result)) {
+  TTrackRecord(lab::TScenarioResult result, const lab::TScenarioOptions& options)
+      : result_(std::move(result)) {
     for (const auto& track : result_.Tracks) {
       last_ = std::max<int64_t>(last_, int64_t(track.size()) - 1);
     }
     last_ = std::max<int64_t>(last_, 0);
+    if (result_.Scenario == lab::TScenario::Fog) {
+      fog_ = lab::SetUpFog(options);
+      // The published path whole: the straight run, then the spiral to the meeting.
+      const double meet = lab::FogMeetingTime(*fog_);
+      const double r0 = fog_->Distance / (fog_->Ratio + 1);
+      const double t0 = r0 / fog_->BoatSpeed;
+      QVector<QPointF> path{ToQt(lab::FogContinuousPursuer(*fog_, 0))};
+      constexpr int kPieces = 720;
+      // For k near 1 the spiral winds out far past the field before it meets the boat: it is
+      // drawn until it is some field diagonals from the sighting point.
+      constexpr double kFarthest = 4000;  // field pixels
+      const double until = std::min(meet, std::max(t0, kFarthest / fog_->BoatSpeed));
+      // Even in the spiral's angle, which its time grows exponentially with.
+      for (int i = 0; i <= kPieces; ++i) {
+        const double t = t0 * std::pow(until / t0, double(i) / kPieces);
+        path.push_back(ToQt(lab::FogContinuousPursuer(*fog_, t)));
+      }
+      published_.push_back({path, QObject::tr("the published path: straight run, then spiral")});
+    } else if (result_.Scenario == lab::TScenario::Mice) {
+      const int32_t n = options.Mice;
+      const double side = options.Side.value_or(lab::DefaultMiceSide(n));
+      const double capture = lab::MiceCaptureTime(n, side, lab::kMouseSpeed);
+      constexpr int kPieces = 400;
+      for (int32_t i = 0; i < n; ++i) {
+        QVector<QPointF> spiral;
+        // Even in the logarithm of the distance left to the centre, where the turns crowd.
+        for (int j = 0; j <= kPieces; ++j) {
+          const double left = std::pow(1e-3, double(j) / kPieces);
+          spiral.push_back(
+              ToQt(lab::ContinuousMouse(n, side, lab::kMouseSpeed, i, capture * (1 - left))));
+        }
+        published_.push_back({spiral, QObject::tr("the published spirals")});
+      }
+    }
   }
 
   int64_t LastStep() const override { return last_; }
@@ -257,6 +392,17 @@ class TTrackRecord final : public TChaseRecord {
       scene.Dog.Visible = false;
       scene.Rabbit.Visible = false;
     }
+    scene.Published = published_;
+    if (fog_) {
+      scene.Sighting = ToQt(fog_->Sighting);
+      // The continuous pursuer up to the present time, and where it and the boat are now.
+      const double until = std::min<double>(double(k), lab::FogMeetingTime(*fog_));
+      for (int64_t j = 0; double(j) <= until; ++j) {
+        scene.Curve.push_back(ToQt(lab::FogContinuousPursuer(*fog_, double(j))));
+      }
+      scene.CurveDog = ToQt(lab::FogContinuousPursuer(*fog_, until));
+      scene.CurveRabbit = ToQt(lab::FogBoat(*fog_, until));
+    }
     return scene;
   }
 
@@ -267,21 +413,16 @@ class TTrackRecord final : public TChaseRecord {
     return lines;
   }
 
-  // The first two tracks (the fog's pursuer and boat; two of the mice), in the table's columns:
-  // the chased animal first, as the rabbit is.
+  // Every animal's track as the runner writes the scenario's table (the mice as mouse1..mouseN).
   QByteArray Csv() const override {
-    std::string out(lab::ChaseCsvHeader());
-    out += '\n';
-    if (result_.Tracks.size() >= 2 && !result_.Tracks[0].empty() && !result_.Tracks[1].empty()) {
-      const auto& chaser = result_.Tracks[0];
-      const auto& chased = result_.Tracks[1];
-      for (int64_t k = 0; k <= last_; ++k) {
-        const TPlanePoint d = chaser[std::min<size_t>(size_t(k), chaser.size() - 1)];
-        const TPlanePoint r = chased[std::min<size_t>(size_t(k), chased.size() - 1)];
-        out +=
-            lab::ChaseCsvRow(k, r, d, std::hypot(d.X - r.X, d.Y - r.Y), std::nullopt, std::nullopt);
-        out += '\n';
+    std::string out = lab::ScenarioCsvHeader(result_.Scenario, result_.Tracks.size()) + '\n';
+    std::vector<TPlanePoint> centres(result_.Tracks.size());
+    for (int64_t k = 0; k <= last_; ++k) {
+      for (size_t i = 0; i < centres.size(); ++i) {
+        const auto& track = result_.Tracks[i];
+        centres[i] = track.empty() ? TPlanePoint{} : track[std::min(size_t(k), track.size() - 1)];
       }
+      out += lab::ScenarioCsvRow(k, centres) + '\n';
     }
     return QByteArray::fromStdString(out);
   }
@@ -296,6 +437,8 @@ class TTrackRecord final : public TChaseRecord {
 
   lab::TScenarioResult result_;
   int64_t last_ = 0;
+  std::optional<lab::TFogSetup> fog_;
+  QVector<TPublishedFigure> published_;
 };
 
 }  // namespace
@@ -319,6 +462,8 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
   lab::TScenarioOptions o;
   o.Ratio = c.Ratio;
   o.Mice = c.Mice;
+  o.FogHeadingDeg = c.FogHeadingDeg;
+  o.Side = c.MiceSide;
   o.Rounding = c.Settings.Rounding;
   o.MaxSteps = kMostSteps;
   while (const auto bad = lab::FirstBadOption(c.Scenario, o)) {
@@ -326,6 +471,10 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
       o.Ratio.reset();
     } else if (*bad == "mice" && o.Mice != lab::kDefaultMice) {
       o.Mice = lab::kDefaultMice;
+    } else if (*bad == "side" && o.Side) {
+      o.Side.reset();
+    } else if (*bad == "heading" && o.FogHeadingDeg) {
+      o.FogHeadingDeg.reset();
     } else {
       break;
     }
@@ -334,22 +483,21 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
 }
 
 std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
+  // The scenarios that are not lab chases (the fog, the mice, the lake, the lion) are drawn as
+  // their animals' tracks until they have views of their own.
   if (!lab::EntryOf(c.Scenario).LabChase) {
-    return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, ScenarioOptionsOf(c)));
+    const lab::TScenarioOptions o = ScenarioOptionsOf(c);
+    return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, o), o);
   }
-  // The pond beside its published limiting circle, while its set-up is what the field shows.
-  if (c.Scenario == lab::TScenario::Pond) {
-    lab::TScenarioOptions o = ScenarioOptionsOf(c);
-    const lab::TScenarioSetup setup = lab::SetUpScenario(lab::TScenario::Pond, o);
-    const TChaseField field = FieldOf(c);
-    if (lab::SameMotion(lab::BeginLabChase(setup.Settings, setup.Field),
-                        lab::BeginLabChase(c.Settings, field)) &&
-        setup.Settings.RabbitSpeed == c.Settings.RabbitSpeed &&
-        setup.Settings.DogSpeed == c.Settings.DogSpeed && setup.Settings.Law == c.Settings.Law) {
-      return std::make_unique<TLabRecord>(
-          c.Settings, field,
-          QString::fromStdString(lab::RunScenario(lab::TScenario::Pond, o).Line));
-    }
+  // The pond beside its published limiting circle, while its set-up is what the field shows, for
+  // the laps its figures read.
+  if (const lab::TSetup setup = SetupOf(c); lab::FollowsPond(setup)) {
+    return std::make_unique<TLabRecord>(
+        c.Settings, FieldOf(c),
+        TLabRecord::TScenarioPart{
+            lab::TScenario::Pond, lab::SetupSteps(setup),
+            QString::fromStdString(
+                lab::RunScenario(lab::TScenario::Pond, ScenarioOptionsOf(c)).Line)});
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
 }

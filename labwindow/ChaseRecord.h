@@ -17,11 +17,13 @@
 #include "FieldScene.h"
 #include "LabChase.h"
 #include "Scenarios.h"
+#include "SetupFile.h"
 
 namespace corvane::labwindow {
 
-// The longest chase the window records; one still running then is shown as not ended.
-inline constexpr int64_t kMostSteps = 10000;
+// The longest chase the window records, as long as a set-up file's run; one still running then
+// is shown as not ended.
+inline constexpr int64_t kMostSteps = lab::kSetupStepLimit;
 
 class TChaseRecord {
  public:

@@ -91,6 +91,9 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   RabbitSpeedBox = new TSpeedBox(lab::RabbitSpeedChoice(), this);
   DogSpeedBox = new TSpeedBox(lab::DogSpeedChoice(), this);
   HungryBox = new QCheckBox(tr("H&ungry dog"), this);
+  CaptureBox = new TNumberField(lab::CaptureDistanceChoice(), this);
+  CaptureBox->SetUnchosenText(tr("designed rule"));
+  CaptureBox->setSingleStep(0.5);
   PaceBox = new QComboBox(this);
   for (int ms : kPaces) {
     PaceBox->addItem(
@@ -115,6 +118,9 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   Name(DogSpeedBox, tr("Dog speed"),
        tr("Pixels a step: the arrows go from 0 to 10, any whole number may be typed."));
   Name(HungryBox, tr("Hungry dog"), tr("A hungry dog must come closer to catch the rabbit."));
+  Name(CaptureBox, tr("Capture distance"),
+       tr("How near the hungry dog must come to catch the rabbit, in pixels; the designed "
+          "rule is half the dog's speed less the rabbit's, in whole pixels."));
   Name(PaceBox, tr("Pace"), tr("How long each step shows while the chase plays."));
 
   auto* layout = new QVBoxLayout(this);
@@ -127,13 +133,14 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   QFormLayout* f = group(tr("Scenario"));
   f->addRow(tr("S&cenario:"), ScenarioBox);
   f->addRow(tr("&Mice:"), MiceBox);
-  f->addRow(tr("Speed &ratio k:"), RatioBox);
+  f->addRow(tr("Speed ratio &k:"), RatioBox);
   f = group(tr("Dog"));
   f->addRow(tr("Pursuit &law:"), LawBox);
   f->addRow(tr("&N:"), NavBox);
   f->addRow(tr("Lead &angle:"), LeadBox);
   f->addRow(tr("&Dog speed:"), DogSpeedBox);
   f->addRow(QString(), HungryBox);
+  f->addRow(tr("Catch &within:"), CaptureBox);
   f = group(tr("Rabbit"));
   f->addRow(tr("&Path:"), PathBox);
   f->addRow(tr("Headin&g:"), HeadingBox);
@@ -158,8 +165,8 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
     connect(box, &QComboBox::currentIndexChanged, this, edited);
   }
   for (TNumberField* field :
-       {NavBox, LeadBox, HeadingBox, RadiusBox, static_cast<TNumberField*>(RabbitSpeedBox),
-        static_cast<TNumberField*>(DogSpeedBox)}) {
+       {NavBox, LeadBox, HeadingBox, RadiusBox, CaptureBox,
+        static_cast<TNumberField*>(RabbitSpeedBox), static_cast<TNumberField*>(DogSpeedBox)}) {
     connect(field, &QDoubleSpinBox::valueChanged, this, edited);
   }
   for (TNumberField* field : {RatioBox, MiceBox}) {
@@ -182,12 +189,14 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QWidget*> TChoicePanel::Controls() const {
-  return {ScenarioBox, MiceBox, RatioBox,   LawBox,    NavBox,         LeadBox,     DogSpeedBox,
-          HungryBox,   PathBox, HeadingBox, RadiusBox, RabbitSpeedBox, RoundingBox, PaceBox};
+  return {ScenarioBox, MiceBox,     RatioBox,       LawBox,      NavBox,
+          LeadBox,     DogSpeedBox, HungryBox,      CaptureBox,  PathBox,
+          HeadingBox,  RadiusBox,   RabbitSpeedBox, RoundingBox, PaceBox};
 }
 
 QList<TNumberField*> TChoicePanel::NumberFields() const {
-  return {MiceBox, RatioBox, NavBox, LeadBox, DogSpeedBox, HeadingBox, RadiusBox, RabbitSpeedBox};
+  return {MiceBox,    RatioBox,   NavBox,    LeadBox,       DogSpeedBox,
+          CaptureBox, HeadingBox, RadiusBox, RabbitSpeedBox};
 }
 
 void TChoicePanel::Show(const TChoices& c) {
@@ -231,6 +240,7 @@ void TChoicePanel::Show(const TChoices& c) {
     show(RabbitSpeedBox, uses.RabbitSpeed);
     show(DogSpeedBox, uses.DogSpeed);
     HungryBox->setChecked(false);
+    CaptureBox->ShowChosen(std::nullopt);
   } else {
     LawBox->setCurrentIndex(IndexIn(lab::LawTable(), &lab::TLawEntry::Law, shown.Law));
     NavBox->setValue(shown.NavConstant);
@@ -241,6 +251,7 @@ void TChoicePanel::Show(const TChoices& c) {
     RabbitSpeedBox->setValue(shown.RabbitSpeed);
     DogSpeedBox->setValue(shown.DogSpeed);
     HungryBox->setChecked(shown.Hungry);
+    CaptureBox->ShowChosen(shown.CaptureDistance);
   }
   RoundingBox->setCurrentIndex(
       IndexIn(lab::RoundingTable(), &lab::TRoundingEntry::Rounding, c.Settings.Rounding));
@@ -266,6 +277,7 @@ void TChoicePanel::ReadInto(TChoices& c) const {
   c.Settings.RabbitSpeed = static_cast<int32_t>(RabbitSpeedBox->value());
   c.Settings.DogSpeed = static_cast<int32_t>(DogSpeedBox->value());
   c.Settings.Hungry = HungryBox->isChecked();
+  c.Settings.CaptureDistance = CaptureBox->Chosen();
 }
 
 // A number is open only where the chosen law, path or scenario reads it; the fog and the mice
@@ -295,6 +307,8 @@ void TChoicePanel::UpdateEnabled() {
                      static_cast<QWidget*>(HungryBox)}) {
     w->setEnabled(labChase);
   }
+  CaptureBox->setEnabled(labChase && HungryBox->isChecked());
+  CaptureBox->SetBlank(!CaptureBox->isEnabled());
 }
 
 }  // namespace corvane::labwindow

@@ -46,6 +46,8 @@ class TChoicePanel : public QWidget {
   TSpeedBox* RabbitSpeedBox;
   TSpeedBox* DogSpeedBox;
   QCheckBox* HungryBox;
+  // The hungry dog's capture distance; its least value, 0, stands for the designed rule.
+  TNumberField* CaptureBox;  // empty at its bottom: the designed rule
   QComboBox* PaceBox;
 
  signals:

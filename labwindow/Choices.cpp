@@ -8,6 +8,7 @@
 
 #include "ChoiceTable.h"
 #include "FieldDesign.h"
+#include "SetupFile.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -37,11 +38,27 @@ QPoint Corner(QSettings& s, const char* key, QPoint fallback) {
   const QVariant v = s.value(key);
   if (!v.canConvert<QPoint>()) return fallback;
   const QPoint p = v.toPoint();
-  if (p.x() < -kFieldWidth || p.x() > 2 * kFieldWidth || p.y() < -kFieldHeight ||
-      p.y() > 2 * kFieldHeight) {
-    return fallback;
-  }
-  return p;
+  return lab::WithinReach({p.x(), p.y()}) ? p : fallback;
+}
+
+// A number under `key` that the table's choice allows, else empty (the lab's own default).
+std::optional<double> Chosen(QSettings& s, const char* key, const lab::TNumberChoice& choice) {
+  bool ok = false;
+  const double v = s.value(key).toDouble(&ok);
+  if (!ok || !lab::Allows(choice, v)) return std::nullopt;
+  return v;
+}
+
+// A finite number under `key`, else empty.
+std::optional<double> Finite(QSettings& s, const char* key) {
+  bool ok = false;
+  const double v = s.value(key).toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+QVariant Stored(const std::optional<double>& v) {
+  return v ? QVariant(*v) : QVariant();
 }
 
 template <typename E, typename Parse>
@@ -72,6 +89,8 @@ TChoices LoadChoices(QSettings& s) {
   if (const lab::TNumberChoice* ratio = lab::NumberOf(c.Scenario, "ratio")) {
     c.Ratio = Number(s, "ratio", *ratio, ratio->Default);
   }
+  c.FogHeadingDeg = Chosen(s, "fogHeading", *lab::NumberOf(lab::TScenario::Fog, "heading"));
+  c.MiceSide = Chosen(s, "miceSide", *lab::NumberOf(lab::TScenario::Mice, "side"));
   c.Settings.Law = Named(s, "law", lab::ParseLaw, d.Settings.Law);
   c.Settings.NavConstant = Number(s, "navConstant", Read(lab::TPursuitLaw::ProNav, "nav-constant"),
                                   d.Settings.NavConstant);
@@ -82,12 +101,18 @@ TChoices LoadChoices(QSettings& s) {
       Number(s, "heading", Read(lab::TRabbitPath::Line, "heading"), d.Settings.HeadingDeg);
   c.Settings.Radius =
       Number(s, "radius", Read(lab::TRabbitPath::Circle, "radius"), d.Settings.Radius);
+  // The circle's own centre: any finite point, as the settings' check takes it.
+  const auto centreX = Finite(s, "centreX");
+  const auto centreY = Finite(s, "centreY");
+  if (centreX && centreY) c.Settings.Centre = TPlanePoint{*centreX, *centreY};
   c.Settings.Rounding = Named(s, "rounding", lab::ParseRounding, d.Settings.Rounding);
   c.Settings.RabbitSpeed = static_cast<int32_t>(
       Number(s, "rabbitSpeed", lab::RabbitSpeedChoice(), d.Settings.RabbitSpeed));
   c.Settings.DogSpeed =
       static_cast<int32_t>(Number(s, "dogSpeed", lab::DogSpeedChoice(), d.Settings.DogSpeed));
   c.Settings.Hungry = s.value("hungry", d.Settings.Hungry).toBool();
+  // Nothing readable in the choice's range is the designed rule.
+  c.Settings.CaptureDistance = Chosen(s, "captureDistance", lab::CaptureDistanceChoice());
   c.DogAt = Corner(s, "dogAt", d.DogAt);
   c.RabbitAt = Corner(s, "rabbitAt", d.RabbitAt);
   c.HoleAt = Corner(s, "holeAt", d.HoleAt);
@@ -109,16 +134,23 @@ void SaveChoices(QSettings& s, const TChoices& c) {
   s.setValue("scenario", Text(lab::ScenarioName(c.Scenario)));
   s.setValue("mice", c.Mice);
   s.setValue("ratio", c.Ratio);
+  s.setValue("fogHeading", Stored(c.FogHeadingDeg));
+  s.setValue("miceSide", Stored(c.MiceSide));
   s.setValue("law", Text(lab::LawName(c.Settings.Law)));
   s.setValue("navConstant", c.Settings.NavConstant);
   s.setValue("leadAngle", c.Settings.LeadAngleDeg);
   s.setValue("path", Text(lab::PathName(c.Settings.Path)));
   s.setValue("heading", c.Settings.HeadingDeg);
   s.setValue("radius", c.Settings.Radius);
+  s.setValue("centreX",
+             Stored(c.Settings.Centre ? std::optional(c.Settings.Centre->X) : std::nullopt));
+  s.setValue("centreY",
+             Stored(c.Settings.Centre ? std::optional(c.Settings.Centre->Y) : std::nullopt));
   s.setValue("rounding", Text(lab::RoundingName(c.Settings.Rounding)));
   s.setValue("rabbitSpeed", c.Settings.RabbitSpeed);
   s.setValue("dogSpeed", c.Settings.DogSpeed);
   s.setValue("hungry", c.Settings.Hungry);
+  s.setValue("captureDistance", c.Settings.CaptureDistance.value_or(0));
   s.setValue("dogAt", c.DogAt);
   s.setValue("rabbitAt", c.RabbitAt);
   s.setValue("holeAt", c.HoleAt);

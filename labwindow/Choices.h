@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QSettings>
 #include <cstdint>
+#include <optional>
 
 #include "FieldScene.h"
 #include "LabSettings.h"
@@ -24,6 +25,8 @@ struct TChoices {
   lab::TScenario Scenario = lab::TScenario::Designed;
   int32_t Mice = lab::kDefaultMice;       // the mice scenario's animals
   double Ratio = lab::kDefaultPondRatio;  // the pond's and the fog's speed ratio k
+  std::optional<double> FogHeadingDeg;    // the fog boat's hidden course; empty: the seed's
+  std::optional<double> MiceSide;         // the mice's n-gon side; empty: on the default circle
   QPoint DogAt;                           // top-left corners in field pixels
   QPoint RabbitAt;
   QPoint HoleAt;

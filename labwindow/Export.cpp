@@ -4,6 +4,8 @@
 #include "Export.h"
 
 #include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -18,6 +20,26 @@ QImage RenderField(const TFieldPicture& picture) {
   if (image.isNull()) return image;  // no memory for it: WritePng says so
   QPainter p(&image);
   PaintField(p, picture.Scene, &picture.Map, picture.Overlays, picture.TrailColour);
+  return image;
+}
+
+QImage RenderCaptioned(const TFieldPicture& picture, const QString& caption) {
+  QFont font;
+  font.setPixelSize(13);
+  const QFontMetrics metrics(font);
+  constexpr int kMargin = 6;
+  const QSize field = FieldSize();
+  const QRect words = metrics.boundingRect(QRect(kMargin, 0, field.width() - 2 * kMargin, 1 << 20),
+                                           Qt::TextWordWrap, caption);
+  QImage image(field.width(), field.height() + words.height() + 2 * kMargin, QImage::Format_RGB32);
+  if (image.isNull()) return image;  // no memory for it: WritePng says so
+  image.fill(Qt::white);
+  QPainter p(&image);
+  PaintField(p, picture.Scene, &picture.Map, picture.Overlays, picture.TrailColour);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QRect(kMargin, field.height() + kMargin, field.width() - 2 * kMargin, words.height()),
+             Qt::TextWordWrap, caption);
   return image;
 }
 

@@ -23,6 +23,9 @@ struct TFieldPicture {
 // The field at its designed size, one pixel per field pixel; a null image when the memory left
 // cannot hold it.
 QImage RenderField(const TFieldPicture& picture);
+// The same field with `caption` beneath it on a white band as wide as the field, its words
+// wrapped to that width, so that a picture saved from the Lab says what it shows.
+QImage RenderCaptioned(const TFieldPicture& picture, const QString& caption);
 
 // Fails, saying why in *error, for a null image (one there was no memory for) as for a file that
 // cannot be written.

@@ -3,6 +3,7 @@
 
 #include "FieldPainter.h"
 
+#include <QObject>
 #include <QPainterPath>
 #include <cmath>
 
@@ -11,12 +12,11 @@
 namespace corvane::labwindow {
 namespace {
 
-// The asterisk each step leaves, drawn as three strokes whose box has its top-left corner at the
-// dog's centre before the step, as a character cell would.
+// The asterisk each step leaves, drawn as three strokes crossing at the dog's centre before the
+// step, so that the trail runs where the dog ran.
 constexpr double kAsteriskSize = 7;
 
-void AddAsterisk(QPainterPath& path, QPointF topLeft) {
-  const QPointF c = topLeft + QPointF(kAsteriskSize / 2, kAsteriskSize / 2);
+void AddAsterisk(QPainterPath& path, QPointF c) {
   const double r = kAsteriskSize / 2;
   for (int i = 0; i < 3; ++i) {
     const double a = M_PI / 2 + i * M_PI / 3;
@@ -54,54 +54,129 @@ void PaintAnimal(QPainter& p, const TAnimal& animal, const QColor& colour, bool 
   p.restore();
 }
 
+// The overlays' own colours, drawn and named in the legend alike.
+const QColor kCurveColour(20, 40, 160);
+const QColor kRegionColour(255, 240, 80);
+
+QRectF MapTarget(const TMapLayer& map, QSize cells) {
+  return QRectF(map.Origin - QPointF(map.CellSize / 2, map.CellSize / 2),
+                QSizeF(cells.width() * map.CellSize, cells.height() * map.CellSize));
+}
+
+// The cells hold the colours they show (ShownMapColour): drawn opaque, the legend's swatches
+// equal them.
 void PaintMap(QPainter& p, const TMapLayer& map, const TOverlays& overlays) {
-  if (overlays.Map && !map.Cells.isNull()) {
-    const QRectF target(
-        map.Origin - QPointF(map.CellSize / 2, map.CellSize / 2),
-        QSizeF(map.Cells.width() * map.CellSize, map.Cells.height() * map.CellSize));
-    p.save();
-    p.setOpacity(0.75);
-    p.drawImage(target, map.Cells);
-    p.restore();
-  }
+  if (overlays.Map && !map.Cells.isNull()) p.drawImage(MapTarget(map, map.Cells.size()), map.Cells);
 }
 
 void PaintDiffering(QPainter& p, const TMapLayer& map) {
   if (map.DifferingMarks.isNull()) return;
-  const QRectF target(map.Origin - QPointF(map.CellSize / 2, map.CellSize / 2),
-                      QSizeF(map.DifferingMarks.width() * map.CellSize,
-                             map.DifferingMarks.height() * map.CellSize));
-  p.drawImage(target, map.DifferingMarks);
+  p.drawImage(MapTarget(map, map.DifferingMarks.size()), map.DifferingMarks);
 }
 
-void PaintLegend(QPainter& p, QVector<TLegendEntry> entries, bool differing) {
-  if (differing)
-    entries.push_back({QColor(255, 0, 200), QStringLiteral("differs from continuous")});
+// A plus sign of half-size 5 about `at`, in the painter's pen.
+void AddCross(QPainter& p, QPointF at) {
+  p.drawLine(at - QPointF(5, 0), at + QPointF(5, 0));
+  p.drawLine(at - QPointF(0, 5), at + QPointF(0, 5));
+}
+
+QPen RegionPen() {
+  return QPen(kRegionColour, 2, Qt::DashLine);
+}
+
+void PaintLegend(QPainter& p, const QVector<TLegendEntry>& entries) {
   if (entries.isEmpty()) return;
   p.save();
-  QFont font = p.font();
-  font.setPixelSize(12);
-  p.setFont(font);
-  const QFontMetrics fm(font);
+  p.setFont(LegendFont());
+  const QFontMetrics fm(p.font());
   int width = 0;
   for (const auto& e : entries) width = std::max(width, fm.horizontalAdvance(e.Text));
+  const QRect first = LegendSwatch(fm, 0, int(entries.size()));
   const int line = fm.height() + 2;
-  const QRect box(6, FieldSize().height() - 6 - line * int(entries.size()) - 8, width + 34,
-                  line * int(entries.size()) + 8);
+  const QRect box(6, first.top() - 6, width + 34, line * int(entries.size()) + 8);
   p.setPen(QColor(0, 0, 0, 160));
   p.setBrush(QColor(255, 255, 255, 210));
   p.drawRect(box);
   for (int i = 0; i < entries.size(); ++i) {
-    const int y = box.top() + 4 + i * line;
+    const TLegendEntry& e = entries[i];
+    const QRect mark = LegendSwatch(fm, i, int(entries.size()));
+    const QPointF mid = QRectF(mark).center();
+    p.setBrush(Qt::NoBrush);
+    switch (e.Mark) {
+      case TLegendMark::Swatch:
+        // The swatch's inside is exactly the colour; its outline stands outside it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRect(mark.adjusted(-1, -1, 1, 1));
+        p.fillRect(mark, e.Color);
+        break;
+      case TLegendMark::Line:
+        p.setPen(QPen(e.Color, 1.5));
+        p.drawLine(QPointF(mark.left(), mid.y()), QPointF(mark.right() + 1, mid.y()));
+        break;
+      case TLegendMark::DashedLine:
+        p.setPen(QPen(e.Color, 2, Qt::DashLine));
+        p.drawLine(QPointF(mark.left(), mid.y()), QPointF(mark.right() + 1, mid.y()));
+        break;
+      case TLegendMark::Ring:
+        p.setPen(QPen(e.Color, 2));
+        p.drawEllipse(mid, 4, 4);
+        break;
+      case TLegendMark::Cross:
+        p.setPen(QPen(e.Color, 2));
+        AddCross(p, mid);
+        break;
+      case TLegendMark::Words:
+        break;
+    }
     p.setPen(Qt::black);
-    p.setBrush(entries[i].Color);
-    p.drawRect(box.left() + 6, y + 2, line - 6, line - 6);
-    p.drawText(QPoint(box.left() + 6 + line, y + fm.ascent() + 1), entries[i].Text);
+    p.drawText(QPoint(mark.right() + 7, mark.top() - 2 + fm.ascent() + 1), e.Text);
   }
   p.restore();
 }
 
 }  // namespace
+
+QVector<TLegendEntry> LegendOf(const TFieldScene& scene, const TMapLayer* map,
+                               const TOverlays& overlays) {
+  QVector<TLegendEntry> entries;
+  if (map && overlays.Map) entries += map->Legend;
+  if (overlays.Region) {
+    if (!scene.Region) {
+      entries.push_back(
+          {Qt::black, QObject::tr("no closed capture region for this chase"), TLegendMark::Words});
+    } else if (scene.Region->CoversField) {
+      entries.push_back({Qt::black,
+                         QObject::tr("the continuous capture region covers the whole field"),
+                         TLegendMark::Words});
+    } else {
+      entries.push_back(
+          {kRegionColour, QObject::tr("continuous capture region"), TLegendMark::DashedLine});
+    }
+  }
+  if (map && overlays.Differing && !map->Differing.isEmpty()) {
+    entries.push_back({DifferingColour(), QObject::tr("differs from continuous")});
+  }
+  if (overlays.Curve && scene.Curve.size() > 1) {
+    entries.push_back({kCurveColour, QObject::tr("continuous chase"), TLegendMark::Line});
+  }
+  if (overlays.Curve && (scene.CurveDog || scene.CurveRabbit)) {
+    entries.push_back(
+        {kCurveColour, QObject::tr("continuous dog and rabbit now"), TLegendMark::Ring});
+  }
+  if (overlays.Curve) {
+    QStringList named;
+    for (const TPublishedFigure& f : scene.Published) {
+      if (f.Points.size() < 2 || named.contains(f.Name)) continue;
+      named << f.Name;
+      entries.push_back({kCurveColour, f.Name, TLegendMark::DashedLine});
+    }
+    if (scene.Sighting) {
+      entries.push_back({kCurveColour, QObject::tr("where the boat was seen"), TLegendMark::Cross});
+    }
+  }
+  return entries;
+}
 
 QImage MarksOf(QSize size, const QVector<QPoint>& cells) {
   QImage marks(size, QImage::Format_ARGB32_Premultiplied);
@@ -121,6 +196,18 @@ QSize FieldSize() {
   return {kFieldWidth, kFieldHeight};
 }
 
+QFont LegendFont() {
+  QFont font;
+  font.setPixelSize(12);
+  return font;
+}
+
+QRect LegendSwatch(const QFontMetrics& metrics, int index, int count) {
+  const int line = metrics.height() + 2;
+  const int top = FieldSize().height() - 6 - line * count - 8 + 4;
+  return QRect(12, top + index * line + 2, line - 6, line - 6);
+}
+
 void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
                 const TOverlays& overlays, const QColor& trailColour) {
   p.save();
@@ -131,8 +218,7 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
   if (map) PaintMap(p, *map, overlays);
 
   if (overlays.Region && scene.Region) {
-    QPen pen(QColor(255, 240, 80), 2, Qt::DashLine);
-    p.setPen(pen);
+    p.setPen(RegionPen());
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(scene.Region->Centre, scene.Region->SemiAcross, scene.Region->SemiAlong);
   }
@@ -153,8 +239,19 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     p.drawPath(stars);
   }
 
+  if (overlays.Curve) {
+    p.setPen(QPen(kCurveColour, 1.2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    for (const TPublishedFigure& f : scene.Published) {
+      if (f.Points.size() > 1) p.drawPolyline(f.Points.constData(), int(f.Points.size()));
+    }
+    if (scene.Sighting) {
+      p.setPen(QPen(kCurveColour, 2));
+      AddCross(p, *scene.Sighting);
+    }
+  }
   if (overlays.Curve && scene.Curve.size() > 1) {
-    p.setPen(QPen(QColor(20, 40, 160), 1.2));
+    p.setPen(QPen(kCurveColour, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(scene.Curve.constData(), int(scene.Curve.size()));
   }
@@ -179,14 +276,11 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
 
   if (overlays.Curve) {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(20, 40, 160), 2));
+    p.setPen(QPen(kCurveColour, 2));
     if (scene.CurveDog) p.drawEllipse(*scene.CurveDog, 5, 5);
     if (scene.CurveRabbit) p.drawEllipse(*scene.CurveRabbit, 3, 3);
   }
-  if (map && (overlays.Map || overlays.Differing)) {
-    PaintLegend(p, overlays.Map ? map->Legend : QVector<TLegendEntry>{},
-                overlays.Differing && !map->Differing.isEmpty());
-  }
+  PaintLegend(p, LegendOf(scene, map, overlays));
   p.restore();
 }
 

@@ -7,6 +7,8 @@
 // PNG or an SVG, so what is saved is what is seen.
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <cstdint>
 
@@ -20,9 +22,20 @@ QColor DesignedColour(uint32_t bgr);
 // The designed field's size in field pixels.
 QSize FieldSize();
 
+// What the legend says of each overlay shown: the map's outcomes, the capture region (or why
+// none is drawn), the disagreeing cells, the continuous curve and its rings.
+QVector<TLegendEntry> LegendOf(const TFieldScene& scene, const TMapLayer* map,
+                               const TOverlays& overlays);
+
+// The legend's font, and the rectangle of the mark of entry `index` of `count` in its box at the
+// field's bottom left (a swatch fills it exactly).
+QFont LegendFont();
+QRect LegendSwatch(const QFontMetrics& metrics, int index, int count);
+
 // Paints the scene onto the field's rectangle (0, 0, FieldSize()) of the painter, whose
 // transformation maps field pixels to the device. trailColour is the colour the trails show in,
-// the window's background as on the designed field. map may be null.
+// the window's background as on the designed field. map may be null. A legend names every
+// overlay shown.
 void PaintField(QPainter& painter, const TFieldScene& scene, const TMapLayer* map,
                 const TOverlays& overlays, const QColor& trailColour);
 

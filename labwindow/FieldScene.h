@@ -31,11 +31,25 @@ struct TRegionShape {
   QPointF Centre;
   double SemiAlong = 0;
   double SemiAcross = 0;
+  // Every start on the field lies inside, so no part of the boundary shows there.
+  bool CoversField = false;
+};
+
+// How a legend's entry shows what it names: a filled square of its colour (a map's cells), a
+// stroke as the overlay draws it, a ring, or words alone (what is not drawn, and why).
+enum class TLegendMark { Swatch, Line, DashedLine, Ring, Cross, Words };
+
+// A published continuous figure drawn beside the chase (a scenario's known curve or circle), as
+// a dashed line through its points; figures of one name are one entry of the legend.
+struct TPublishedFigure {
+  QVector<QPointF> Points;
+  QString Name;
 };
 
 struct TLegendEntry {
   QColor Color;
   QString Text;
+  TLegendMark Mark = TLegendMark::Swatch;
 };
 
 // The outcome map: one coloured cell per sampled start, drawn behind everything else, and the
@@ -74,15 +88,18 @@ struct TFieldScene {
   // Animals of a scenario of their own (the mice), each with its track so far.
   QVector<TAnimal> Others;
   QVector<QVector<QPointF>> OtherTracks;
-  // Where the dog stood before each step so far: one asterisk each.
+  // Where the dog's centre stood before each step so far: one asterisk centred on each.
   QVector<QPointF> DogTrail;
-  // The rabbit's line: the bottom centre of its start and of each place since.
+  // The rabbit's line: the centre of its start and of each place since.
   QVector<QPointF> RabbitLine;
   // The continuous chase up to the present time, and its dog and rabbit now.
   QVector<QPointF> Curve;
   std::optional<QPointF> CurveDog;
   std::optional<QPointF> CurveRabbit;
   std::optional<TRegionShape> Region;
+  // With the curve: the scenario's published figures, and the fog's sighting point.
+  QVector<TPublishedFigure> Published;
+  std::optional<QPointF> Sighting;
 };
 
 }  // namespace corvane::labwindow

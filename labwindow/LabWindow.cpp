@@ -7,17 +7,22 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSizeGrip>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <new>
 
@@ -28,12 +33,30 @@
 #include "FieldPainter.h"
 #include "LabAccessibility.h"
 #include "ProgramFacts.h"
+#include "SetupChoices.h"
+#include "SetupFile.h"
 
 namespace corvane::labwindow {
 namespace {
 
 QString Text(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString SetupFilter() {
+  return QObject::tr("Corvane set-ups (*.%1)").arg(Text(kSetupSuffix));
+}
+
+// How many set-up files the File menu offers again.
+constexpr int kRecentSetups = 8;
+
+// The first local file of a drop, if any.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
 }
 
 }  // namespace
@@ -43,6 +66,10 @@ TLabServices DesktopServices() {
   s.AskSaveFile = [](QWidget* parent, const QString& title, const QString& suggested,
                      const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+  };
+  s.AskOpenFile = [](QWidget* parent, const QString& title, const QString& folder,
+                     const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
   };
   s.ShowError = [](QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::warning(parent, title, text);
@@ -105,6 +132,19 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
     Save();
   });
   connect(View, &TFieldView::PieceMoved, this, &TLabWindow::MovePiece);
+  // A typed corner is a drag and its drop at once.
+  connect(Places, &TPlacePanel::PieceEdited, this, [this](TPiece piece, QPoint topLeft) {
+    MovePiece(piece, topLeft);
+    if (mapStale_) RestartMap();
+  });
+  connect(Places, &TPlacePanel::Edited, this, [this] {
+    Places->ReadInto(choices_);
+    Rebuild();
+  });
+  connect(Places, &TPlacePanel::ScenarioOptionEdited, this, [this] {
+    Places->ReadInto(choices_);
+    Rebuild();
+  });
   connect(View, &TFieldView::DragFinished, this, [this] {
     if (mapStale_) RestartMap();
   });
@@ -113,6 +153,8 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
 
   Panel->Show(choices_);
   timer_.setInterval(choices_.PaceMs);
+  setAcceptDrops(true);
+  ShowRecentSetups();
   Rebuild();
 }
 
@@ -148,9 +190,13 @@ void TLabWindow::BuildActions() {
                    tr("The outcome from every dog start, computed in the background"));
   DifferingAction = make(tr("&Disagreeing cells"), QKeySequence(Qt::CTRL | Qt::Key_4),
                          tr("The starts where the discrete and continuous chases end differently"));
-  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction}) {
+  PlacesAction = make(tr("E&xact set-up"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                      tr("Type the pieces' corners, the circle's centre, the boat's course and "
+                         "the mice's side as numbers"));
+  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction, PlacesAction}) {
     a->setCheckable(true);
   }
+  PlacesAction->setChecked(settings_.value(QStringLiteral("View/exactSetup"), false).toBool());
   CurveAction->setChecked(choices_.Overlays.Curve);
   RegionAction->setChecked(choices_.Overlays.Region);
   MapAction->setChecked(choices_.Overlays.Map);
@@ -165,6 +211,11 @@ void TLabWindow::BuildActions() {
                          tr("Save every step of the chase as a table"));
   ExportMapAction = make(tr("Export &map as PNG..."), QKeySequence(Qt::CTRL | Qt::Key_M),
                          tr("Save the outcome map as a picture"));
+  OpenAction =
+      make(tr("&Open set-up..."), QKeySequence::Open,
+           tr("Open a set-up file: every choice and every position"), QStyle::SP_DialogOpenButton);
+  SaveSetupAction = make(tr("Save set-up &as..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                         tr("Save every choice and every position as a set-up file"));
   QuitAction = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Quit Corvane Lab"));
   HelpAction = make(tr("Corvane Lab &Handbook"), Qt::Key_F1, tr("How to use the Lab"),
                     QStyle::SP_DialogHelpButton);
@@ -204,8 +255,33 @@ void TLabWindow::BuildActions() {
            tr("CSV tables (*.csv)"), [this](const QString& f) { return ExportChaseCsv(f); });
   });
   connect(ExportMapAction, &QAction::triggered, this, [this] {
+    // Said before the file is asked for: there is nothing to save yet.
+    if (!map_) {
+      SetPlaying(false);
+      services_.ShowError(this, tr("Export map as PNG"), NoMapReason());
+      return;
+    }
     Export(tr("Export map as PNG"), QStringLiteral("corvane-lab-map.png"),
            tr("PNG pictures (*.png)"), [this](const QString& f) { return ExportMapPng(f); });
+  });
+  connect(PlacesAction, &QAction::toggled, this, [this](bool on) {
+    Places->setVisible(on);
+    settings_.setValue(QStringLiteral("View/exactSetup"), on);
+  });
+  connect(OpenAction, &QAction::triggered, this, [this] {
+    SetPlaying(false);
+    const QString file =
+        services_.AskOpenFile(this, tr("Open set-up"), SetupFolder(), SetupFilter());
+    if (!file.isEmpty()) OpenSetup(file);
+  });
+  connect(SaveSetupAction, &QAction::triggered, this, [this] {
+    SetPlaying(false);
+    QString file = services_.AskSaveFile(
+        this, tr("Save set-up"), QDir(SetupFolder()).filePath(QStringLiteral("chase.corvane")),
+        tr("Corvane set-ups (*.corvane)"));
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + Text(kSetupSuffix);
+    SaveSetup(file);
   });
   connect(QuitAction, &QAction::triggered, this, &QWidget::close);
   connect(HelpAction, &QAction::triggered, this, &TLabWindow::ShowHelp);
@@ -226,11 +302,16 @@ void TLabWindow::BuildActions() {
 void TLabWindow::BuildMenus() {
   menuBar()->setAccessibleName(tr("Menu bar"));
   QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->addActions({OpenAction, SaveSetupAction});
+  RecentMenu = file->addMenu(tr("Open &recent"));
+  file->addSeparator();
   file->addActions({ExportPngAction, ExportSvgAction, ExportCsvAction, ExportMapAction});
   file->addSeparator();
   file->addAction(QuitAction);
   QMenu* view = menuBar()->addMenu(tr("&View"));
   view->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
+  view->addSeparator();
+  view->addAction(PlacesAction);
   view->addSeparator();
   view->addActions({PlayAction, StepBackAction, StepForwardAction, ToStartAction, ToEndAction});
   QMenu* scenarios = menuBar()->addMenu(tr("&Scenarios"));
@@ -240,7 +321,7 @@ void TLabWindow::BuildMenus() {
   help->addSeparator();
   help->addAction(AboutAction);
   // A menu's own node is named by its title, as its item in the menu bar is.
-  for (QMenu* menu : {file, view, scenarios, help}) {
+  for (QMenu* menu : {file, RecentMenu, view, scenarios, help}) {
     menu->setAccessibleName(menu->menuAction()->iconText());
   }
 }
@@ -288,6 +369,11 @@ void TLabWindow::BuildCentre() {
   OutcomeNote->setMaximumWidth(FieldSize().width());
   left->addWidget(OutcomeNote);
   left->addStretch(1);
+  // At the foot of the column, so that the outcome shown above it moves nothing.
+  Places = new TPlacePanel(centre);
+  Places->setAccessibleName(tr("Exact set-up"));
+  Places->setVisible(PlacesAction->isChecked());
+  left->addWidget(Places);
   row->addLayout(left);
 
   Panel = new TChoicePanel(centre);
@@ -314,7 +400,8 @@ void TLabWindow::BuildCentre() {
   // Tab goes through the choices in the panel's order, then the field's pieces, the timeline and
   // the readout.
   QWidget* previous = nullptr;
-  for (QWidget* w : Panel->Controls() + QList<QWidget*>{View, Timeline, Readout}) {
+  for (QWidget* w : Panel->Controls() + QList<QWidget*>{View} + Places->Controls() +
+                        QList<QWidget*>{Timeline, Readout}) {
     if (previous) setTabOrder(previous, w);
     previous = w;
   }
@@ -332,8 +419,10 @@ void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
   SetPlaying(false);
   InputNote->hide();
   if (!keepOptions && scenario != choices_.Scenario) {
-    if (scenario == lab::TScenario::Pond) choices_.Ratio = lab::kDefaultPondRatio;
-    if (scenario == lab::TScenario::Fog) choices_.Ratio = lab::kDefaultFogRatio;
+    // A scenario that reads a ratio starts from its own default, in its own range.
+    if (const lab::TNumberChoice* ratio = lab::NumberOf(scenario, "ratio")) {
+      choices_.Ratio = ratio->Default;
+    }
     // The classic problems are stated in continuous terms: they start on exact steps.
     if (scenario != lab::TScenario::Designed) {
       choices_.Settings.Rounding = lab::TScenarioOptions{}.Rounding;
@@ -374,6 +463,7 @@ void TLabWindow::Rebuild(bool withMap) {
   }
   step_ = -1;
   ShowStep(0);
+  Places->Show(choices_, record_->PiecesMovable());
   if (withMap) RestartMap();
   Save();
 }
@@ -514,6 +604,100 @@ void TLabWindow::Save() {
   SaveChoices(settings_, choices_);
 }
 
+void TLabWindow::ApplyChoices(const TChoices& choices) {
+  SetPlaying(false);
+  choices_ = choices;
+  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction}) {
+    const QSignalBlocker quiet(a);
+    a->setChecked(a == CurveAction    ? choices_.Overlays.Curve
+                  : a == RegionAction ? choices_.Overlays.Region
+                  : a == MapAction    ? choices_.Overlays.Map
+                                      : choices_.Overlays.Differing);
+  }
+  for (QAction* a : ScenarioActions->actions()) {
+    a->setChecked(a->data().toString() == Text(lab::ScenarioName(choices_.Scenario)));
+  }
+  Panel->Show(choices_);
+  timer_.setInterval(choices_.PaceMs);
+  Rebuild();
+}
+
+bool TLabWindow::OpenSetup(const QString& file) {
+  const auto refuse = [this, &file](const QString& why) {
+    services_.ShowError(this, tr("Cannot open the set-up"),
+                        tr("%1 was not opened:\n%2\nThe chase shown is unchanged.")
+                            .arg(QDir::toNativeSeparators(file), why));
+    return false;
+  };
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return refuse(in.errorString());
+  // One byte past the most a set-up holds is enough to refuse a larger file.
+  const QByteArray text = in.read(lab::kMostSetupBytes + 1);
+  if (in.error() != QFileDevice::NoError) return refuse(in.errorString());
+  const lab::TSetupRead read =
+      lab::ReadSetup(std::string_view(text.constData(), size_t(text.size())));
+  if (!read.Setup) return refuse(QString::fromStdString(read.Error.Message()));
+  ApplyChoices(ChoicesOf(*read.Setup));
+  RememberSetup(file);
+  return true;
+}
+
+bool TLabWindow::SaveSetup(const QString& file) {
+  QString why;
+  if (!WriteText(file, QByteArray::fromStdString(lab::WriteSetup(SetupOf(choices_))), &why)) {
+    services_.ShowError(this, tr("Save failed"),
+                        tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(file), why));
+    return false;
+  }
+  RememberSetup(file);
+  return true;
+}
+
+QStringList TLabWindow::RecentSetups() const {
+  return settings_.value(QStringLiteral("Setups/recent")).toStringList();
+}
+
+void TLabWindow::RememberSetup(const QString& file) {
+  QStringList recent = RecentSetups();
+  const QString path = QFileInfo(file).absoluteFilePath();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > kRecentSetups) recent.removeLast();
+  settings_.setValue(QStringLiteral("Setups/recent"), recent);
+  settings_.setValue(QStringLiteral("Setups/folder"), QFileInfo(path).absolutePath());
+  ShowRecentSetups();
+}
+
+void TLabWindow::ShowRecentSetups() {
+  RecentMenu->clear();
+  const QStringList recent = RecentSetups();
+  int n = 0;
+  for (const QString& file : recent) {
+    // "&1 lesson.corvane": the number is the item's Alt+letter in the menu.
+    QAction* a = RecentMenu->addAction(tr("&%1 %2").arg(++n).arg(
+        QFileInfo(file).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    a->setToolTip(QDir::toNativeSeparators(file));
+    connect(a, &QAction::triggered, this, [this, file] { OpenSetup(file); });
+  }
+  RecentMenu->setEnabled(!recent.isEmpty());
+}
+
+QString TLabWindow::SetupFolder() const {
+  const QString dir = settings_.value(QStringLiteral("Setups/folder")).toString();
+  return !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : QDir::homePath();
+}
+
+void TLabWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TLabWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenSetup(file);
+}
+
 void TLabWindow::closeEvent(QCloseEvent* event) {
   timer_.stop();
   MapJob->Cancel();
@@ -552,7 +736,7 @@ bool TLabWindow::Failed(const QString& file, const QString& why) {
 
 bool TLabWindow::ExportViewPng(const QString& file) {
   QString why;
-  return WritePng(file, RenderField(Picture()), &why) || Failed(file, why);
+  return WritePng(file, RenderCaptioned(Picture(), PictureCaption()), &why) || Failed(file, why);
 }
 
 bool TLabWindow::ExportViewSvg(const QString& file) {
@@ -565,18 +749,44 @@ bool TLabWindow::ExportChaseCsv(const QString& file) {
   return WriteText(file, record_->Csv(), &why) || Failed(file, why);
 }
 
-bool TLabWindow::ExportMapPng(const QString& file) {
-  if (!map_) {
-    return Failed(file, MapJob->Running()
-                            ? tr("The map is still being computed.")
-                            : tr("There is no map: turn on the outcome map in the View menu."));
+QString TLabWindow::NoMapReason() const {
+  if (MapJob->Running()) return tr("The map is still being computed.");
+  if (record_ && !record_->LabChase()) return tr("This scenario has no outcome map.");
+  return tr("There is no map: turn on the outcome map in the View menu.");
+}
+
+QString TLabWindow::PictureCaption() const {
+  const lab::TLabSettings& s = choices_.Settings;
+  QStringList parts;
+  parts << tr("Corvane Lab: %1").arg(ScenarioTitle(choices_.Scenario));
+  if (record_ && record_->LabChase()) {
+    parts << tr("law %1, path %2, rounding %3")
+                 .arg(Text(lab::LawName(s.Law)), Text(lab::PathName(s.Path)),
+                      Text(lab::RoundingName(s.Rounding)));
+    QString speeds = tr("rabbit %1, dog %2 px a step").arg(s.RabbitSpeed).arg(s.DogSpeed);
+    if (s.Hungry) {
+      speeds += s.CaptureDistance ? tr(", hungry, catching within %1 px").arg(*s.CaptureDistance)
+                                  : tr(", hungry");
+    }
+    parts << speeds;
   }
+  if (record_) {
+    parts << tr("step %1 of %2").arg(step_).arg(record_->LastStep());
+    if (step_ == record_->LastStep()) parts << OutcomeOf(*record_);
+  }
+  return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+bool TLabWindow::ExportMapPng(const QString& file) {
+  if (!map_) return Failed(file, NoMapReason());
   TFieldPicture picture = Picture();
   picture.Overlays.Map = true;
   picture.Overlays.Curve = false;
   picture.Map = map_->Layer;
   QString why;
-  return WritePng(file, RenderField(picture), &why) || Failed(file, why);
+  const QString caption =
+      PictureCaption() + tr(" \u00b7 the outcome map of dog starts %1 px apart").arg(kMapStep);
+  return WritePng(file, RenderCaptioned(picture, caption), &why) || Failed(file, why);
 }
 
 void TLabWindow::ShowHelp() {

@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSlider>
@@ -25,6 +26,7 @@
 #include "LiveText.h"
 #include "MapJob.h"
 #include "MapRecord.h"
+#include "PlacePanel.h"
 
 namespace corvane::labwindow {
 
@@ -34,6 +36,10 @@ struct TLabServices {
   std::function<QString(QWidget* parent, const QString& title, const QString& suggested,
                         const QString& filter)>
       AskSaveFile;
+  // The file to open, or empty when the user cancels. `folder` is where the dialog starts.
+  std::function<QString(QWidget* parent, const QString& title, const QString& folder,
+                        const QString& filter)>
+      AskOpenFile;
   // Tells the user that something failed.
   std::function<void(QWidget* parent, const QString& title, const QString& text)> ShowError;
   // Computes the outcome map off the window's thread (ComputeMap on every core).
@@ -67,9 +73,21 @@ class TLabWindow : public QMainWindow {
   bool ExportViewSvg(const QString& file);
   bool ExportChaseCsv(const QString& file);
   bool ExportMapPng(const QString& file);
+  // What an exported picture says beneath the field: the scenario, the choices, the step shown
+  // and what the chase came to.
+  QString PictureCaption() const;
+
+  // Set-up files: every choice and every position. Opening a file that cannot be read, is
+  // damaged or is of a newer version tells the user the line at fault and changes nothing; false
+  // then. Either adds the file to the recent ones.
+  bool OpenSetup(const QString& file);
+  bool SaveSetup(const QString& file);
+  // The set-up files opened or saved last, the latest first.
+  QStringList RecentSetups() const;
 
   TFieldView* View;
   TChoicePanel* Panel;
+  TPlacePanel* Places;
   QSlider* Timeline;
   // The step shown, as "step/last".
   TLiveText* StepLabel;
@@ -93,6 +111,11 @@ class TLabWindow : public QMainWindow {
   QAction* RegionAction;
   QAction* MapAction;
   QAction* DifferingAction;
+  // Shows the exact set-up under the field (off by default: the designed window's size).
+  QAction* PlacesAction;
+  QAction* OpenAction;
+  QAction* SaveSetupAction;
+  QMenu* RecentMenu;
   QAction* ExportPngAction;
   QAction* ExportSvgAction;
   QAction* ExportCsvAction;
@@ -104,6 +127,9 @@ class TLabWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A set-up file dropped on the window opens.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildActions();
@@ -126,10 +152,17 @@ class TLabWindow : public QMainWindow {
   void MapFinished(uint64_t generation);
   bool MapWanted() const;
   void Save();
+  // Shows `choices` everywhere and runs their chase, as if the learner had chosen each.
+  void ApplyChoices(const TChoices& choices);
+  void RememberSetup(const QString& file);
+  void ShowRecentSetups();
+  QString SetupFolder() const;
 
   bool Export(const QString& title, const QString& name, const QString& filter,
               const std::function<bool(const QString&)>& write);
   bool Failed(const QString& file, const QString& why);
+  // Why there is no map to export.
+  QString NoMapReason() const;
   QString SuggestedPath(const QString& name) const;
   TFieldPicture Picture() const;
 

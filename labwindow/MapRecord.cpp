@@ -27,6 +27,14 @@ QColor MapColour(lab::TMapOutcome outcome) {
   return {};
 }
 
+QColor ShownMapColour(lab::TMapOutcome outcome) {
+  const QColor pure = MapColour(outcome);
+  const QColor field = DesignedColour(kFieldColor);
+  const auto mix = [](int over, int under) { return (3 * over + under + 2) / 4; };
+  return QColor(mix(pure.red(), field.red()), mix(pure.green(), field.green()),
+                mix(pure.blue(), field.blue()));
+}
+
 QString MapOutcomeText(lab::TMapOutcome outcome) {
   switch (outcome) {
     case lab::TMapOutcome::Tagged:
@@ -51,7 +59,7 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
     auto* line = reinterpret_cast<QRgb*>(layer.Cells.scanLine(row));
     for (int32_t column = 0; column < map.Columns; ++column) {
       const lab::TLabMapCell& cell = map.At(column, row);
-      line[column] = MapColour(cell.Outcome).rgb();
+      line[column] = ShownMapColour(cell.Outcome).rgb();
       seen[static_cast<int>(cell.Outcome)] = true;
       if (lab::Differs(cell)) layer.Differing.push_back(QPoint(column, row));
     }
@@ -65,7 +73,7 @@ TMapLayer LayerOf(const lab::TLabMap& map, const TChaseField& field) {
   if (layer.DifferingMarks.isNull()) throw std::bad_alloc();
   for (lab::TMapOutcome o : {lab::TMapOutcome::Tagged, lab::TMapOutcome::Caught,
                              lab::TMapOutcome::Safe, lab::TMapOutcome::NeverEnds}) {
-    if (seen[static_cast<int>(o)]) layer.Legend.push_back({MapColour(o), MapOutcomeText(o)});
+    if (seen[static_cast<int>(o)]) layer.Legend.push_back({ShownMapColour(o), MapOutcomeText(o)});
   }
   return layer;
 }

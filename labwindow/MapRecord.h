@@ -27,6 +27,10 @@ struct TMapRecord {
 
 // The colour of a discrete outcome on the map, and its legend.
 QColor MapColour(lab::TMapOutcome outcome);
+// The colour a cell of the outcome shows on the field: three quarters of MapColour over the
+// field's green, so that the field still reads through it. The map's picture holds this colour
+// and the legend's swatch the same, so that the two can be matched by eye and by pixel.
+QColor ShownMapColour(lab::TMapOutcome outcome);
 QString MapOutcomeText(lab::TMapOutcome outcome);
 
 // The map for the choices' settings and field, on `threads` threads (UsableCpus() for 0);

@@ -76,8 +76,28 @@ QSize TNumberField::Resized(QSize hint) const {
 
 void TNumberField::stepBy(int steps) {
   const double next = value() + steps * singleStep();
-  if (lab::Allows(*choice_, next)) setValue(next);
+  if (lab::Allows(*choice_, next)) {
+    setValue(next);
+  } else if (!unchosen_.isEmpty() && next <= minimum()) {
+    setValue(minimum());
+  }
   selectAll();
+}
+
+void TNumberField::SetUnchosenText(const QString& text) {
+  unchosen_ = text;
+  if (!blank_) setSpecialValueText(text);
+}
+
+std::optional<double> TNumberField::Chosen() const {
+  if (!unchosen_.isEmpty() && value() <= minimum()) return std::nullopt;
+  return value();
+}
+
+bool TNumberField::NamesUnchosen(const QString& text) const {
+  if (unchosen_.isEmpty()) return false;
+  const QString typed = QString::fromStdString(Typed(text, prefix(), suffix()));
+  return typed.isEmpty() || typed == unchosen_.trimmed();
 }
 
 void TNumberField::SetBlank(bool blank) {
@@ -86,11 +106,15 @@ void TNumberField::SetBlank(bool blank) {
   // A dash alone, without the unit of a value.
   const std::string_view unit = blank ? std::string_view() : choice_->Unit;
   setSuffix(QString::fromUtf8(unit.data(), qsizetype(unit.size())));
-  lineEdit()->setText(textFromValue(value()) + suffix());
+  // The unchosen bottom's words would stand in for the dash.
+  if (!unchosen_.isEmpty()) setSpecialValueText(blank ? QString() : unchosen_);
+  const bool unchosen = !blank && !unchosen_.isEmpty() && value() <= minimum();
+  lineEdit()->setText(unchosen ? unchosen_ : textFromValue(value()) + suffix());
 }
 
 QValidator::State TNumberField::validate(QString& text, int& pos) const {
   (void)pos;
+  if (NamesUnchosen(text)) return QValidator::Acceptable;
   // Never Invalid: every key stays in the field, and what is not yet a good value waits for
   // Enter, where Judge says why it is refused.
   return lab::ReadNumber(*choice_, Typed(text, prefix(), suffix())).Value
@@ -99,6 +123,7 @@ QValidator::State TNumberField::validate(QString& text, int& pos) const {
 }
 
 double TNumberField::valueFromText(const QString& text) const {
+  if (NamesUnchosen(text)) return minimum();
   return lab::ReadNumber(*choice_, Typed(text, prefix(), suffix())).Value.value_or(value());
 }
 
@@ -121,7 +146,13 @@ void TNumberField::Judge(bool entered) {
   const QString text = lineEdit()->text();
   // Left with nothing typed since the value was shown: nothing to read, and a refusal stays
   // marked until a value is entered.
-  if (!entered && text == prefix() + textFromValue(value()) + suffix()) return;
+  const QString shown = Chosen() ? prefix() + textFromValue(value()) + suffix() : unchosen_;
+  if (!entered && text == shown) return;
+  if (NamesUnchosen(text)) {
+    Mark({});
+    setValue(minimum());
+    return;
+  }
   const std::string typed = Typed(text, prefix(), suffix());
   const lab::TNumberRead read = lab::ReadNumber(*choice_, typed);
   if (!read.Value) {

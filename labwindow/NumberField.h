@@ -11,6 +11,7 @@
 
 #include <QDoubleSpinBox>
 #include <QString>
+#include <optional>
 
 #include "ChoiceTable.h"
 
@@ -35,6 +36,14 @@ class TNumberField : public QDoubleSpinBox {
   // value itself is kept.
   void SetBlank(bool blank);
   bool IsBlank() const { return blank_; }
+  // For a number that may be left unchosen (the capture distance, the mice's side): the
+  // range's bottom, which the choice itself refuses, shows `text` and stands for no value, and
+  // the arrows and typing `text` or nothing reach it. Needs a choice whose Min is open.
+  void SetUnchosenText(const QString& text);
+  bool TakesUnchosen() const { return !unchosen_.isEmpty(); }
+  // The value, or empty at the unchosen bottom.
+  std::optional<double> Chosen() const;
+  void ShowChosen(std::optional<double> v) { setValue(v ? *v : minimum()); }
 
   QValidator::State validate(QString& text, int& pos) const override;
   double valueFromText(const QString& text) const override;
@@ -66,6 +75,9 @@ class TNumberField : public QDoubleSpinBox {
   QString refusal_;
   QString help_;  // the tooltip while nothing is refused
   bool blank_ = false;
+  QString unchosen_;  // the text of the unchosen bottom; empty where a value must be chosen
+  // Whether `text`, as typed, names the unchosen bottom.
+  bool NamesUnchosen(const QString& text) const;
 };
 
 }  // namespace corvane::labwindow

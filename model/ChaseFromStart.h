@@ -11,7 +11,7 @@
 namespace corvane {
 
 // The end of one chase on the designed field, as RunChase finds it, when a chase whose state comes
-// back to what it was one or two steps before is left unended there (it would repeat for ever).
+// back to one it had before is left unended at its cycle step (it would repeat for ever).
 struct TChaseVerdict {
   std::optional<TChaseOutcome> Outcome;  // empty when the chase is left unended
   int32_t Steps = 0;                     // steps to the end, or how far it was followed
@@ -19,9 +19,11 @@ struct TChaseVerdict {
 };
 
 // The end of one chase from the dog start dogAt (its top-left corner) on the designed field, run
-// whole: a chase whose state comes back to what it was one or two steps before runs for ever (the
-// speeds are fixed, so it repeats), and one still running after maxSteps is taken to. Every
-// shortcut of the fast chase is measured against this plain rule.
+// whole: a chase whose state comes back to one it had before runs for ever (the speeds are fixed,
+// so it repeats) and ends at its cycle step once the runner's cycle watch sees the repeat within
+// maxSteps (CycleWatch.h); one still running after maxSteps is taken to, and a maxSteps below 0
+// runs no step (none after 0 steps). Every shortcut of the fast chase is measured against this
+// plain rule.
 TChaseVerdict ChaseFromStart(const TChaseSettings& settings, TPoint dogAt, int32_t maxSteps);
 
 }  // namespace corvane

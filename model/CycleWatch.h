@@ -45,6 +45,19 @@ class TCycleWatch {
   Same same_;
 };
 
+// The step at which TCycleWatch reports a cycle whose state at step `first` comes back `period`
+// steps later (first >= 0, period >= 1): the state saved at step s (0, then 1, 2, 4, 8, ...) is
+// compared at every step up to the next save, s steps on (one for the start), so the first saved
+// state on the cycle with at least `period` steps to its next save is met again `period` steps
+// after it was saved. A shortcut that finds a cycle another way ends the chase as the watch
+// would: at its cycle step when the watch sees it within the step limit, at the limit otherwise.
+constexpr int64_t CycleSeenAt(int64_t first, int64_t period) {
+  if (first == 0 && period == 1) return 1;
+  int64_t saved = 1;
+  while (saved < first || saved < period) saved *= 2;
+  return saved + period;
+}
+
 // Where a chase's cycle begins: the cycle step and the earlier step whose state it repeats.
 struct TCycleSteps {
   int64_t Repeat = 0;  // the cycle step k, the first whose state repeats an earlier one

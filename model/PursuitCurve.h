@@ -14,6 +14,7 @@ namespace corvane {
 struct TPlanePoint {
   double X = 0;
   double Y = 0;
+  friend constexpr bool operator==(TPlanePoint, TPlanePoint) = default;
 };
 
 struct TPursuitStart {

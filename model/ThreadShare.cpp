@@ -11,11 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "JoiningThread.h"
+
 namespace corvane {
 
 int32_t ShareAmongThreads(unsigned wanted, const std::function<void(bool reports)>& work) {
   // Joined on every way out of this function, an exception from this thread's share included.
-  std::vector<std::jthread> pool;
+  std::vector<TJoiningThread> pool;
   try {
     if (wanted > 1) pool.reserve(wanted - 1);
     for (unsigned t = 1; t < wanted; ++t) pool.emplace_back(work, false);
@@ -29,12 +31,17 @@ int32_t ShareAmongThreads(unsigned wanted, const std::function<void(bool reports
 }
 
 unsigned UsableCpus() {
+#if defined(__EMSCRIPTEN__)
+  // WebAssembly built without threads: this one alone (a thread asked for cannot start).
+  return 1;
+#else
   cpu_set_t mask;
   CPU_ZERO(&mask);
   if (sched_getaffinity(0, sizeof mask, &mask) != 0) {
     return std::max(std::thread::hardware_concurrency(), 1u);
   }
   return static_cast<unsigned>(std::max(CPU_COUNT(&mask), 1));
+#endif
 }
 
 }  // namespace corvane

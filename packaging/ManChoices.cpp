@@ -3,9 +3,9 @@
 
 // Writes the runner's manual page with the lab's choices from the lab's own table: run by the
 // build on the configured page, it replaces each line `.\" @CHOICE KIND@` with the option that
-// picks a law, path, rounding or scenario and what each one does, and each `.\" @NUMBERS KIND@`
-// with the numbers those choices read, their ranges and defaults. So the page never lists a
-// choice or a range the program does not take.
+// picks a law, path, rounding, scenario or strategy and what each one does, and each
+// `.\" @NUMBERS KIND@` with the numbers those choices read, their ranges and defaults. So the
+// page never lists a choice or a range the program does not take.
 // usage: corvane_man_choices_tool IN OUT
 
 #include <fstream>
@@ -74,6 +74,13 @@ void Choice(std::ostream& out, std::string_view kind) {
     for (const TScenarioEntry& e : ScenarioTable().subspan(1)) items.push_back({e.Name, e.Help});
     ChoiceParagraph(out, "scenario", "A classic chase problem beside its published answer", items,
                     false);
+  } else if (kind == "strategy") {
+    // Keeping to the path is what runs without a strategy: no reaction to ask for by name.
+    for (const TStrategyEntry& e : StrategyTable().subspan(1)) items.push_back({e.Name, e.Help});
+    ChoiceParagraph(out, "strategy",
+                    "A rabbit that reacts to the dog, in place of its path, beside the continuous "
+                    "chase",
+                    items, false);
   }
 }
 
@@ -84,7 +91,7 @@ void Numbers(std::ostream& out, std::string_view kind) {
         << Roff(option.Uses.front().Choice->Metavar) << "\"\n";
     for (const TNumberUse& use : option.Uses) {
       const TNumberChoice& c = *use.Choice;
-      out << "With\n.BR \"\\-\\-" << Roff(use.Kind) << " " << Roff(use.Owner) << "\" :\n"
+      out << "With\n.BR \"" << Roff(UseText(use)) << "\" :\n"
           << Roff(std::string(c.Help)) << ", " << Roff(RangeText(c)) << " (default "
           << Roff(DefaultText(c)) << ").\n";
     }

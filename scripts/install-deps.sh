@@ -13,7 +13,8 @@
 # run:   what the window needs at run time beyond the libraries it links: the font its layout is
 #        measured in, and Qt's Wayland plugin for a Wayland desktop.
 # test:  the suite's tools, sanitizers' libraries, linters, validators and packaging tools, and
-#        git, which the tree's checks (scripts/check-tree.sh, reuse) read the tracked files from.
+#        git, which the tree's checks (scripts/check-tree.sh, reuse) read the tracked files from,
+#        and emscripten with node for the WebAssembly build the suite runs.
 set -euo pipefail
 
 build=(build-essential cmake qt6-base-dev qt6-svg-dev libx11-dev)
@@ -22,10 +23,11 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xdotool libxfixes-dev openbox
   git clang-tidy-14 cppcheck reuse
-  desktop-file-utils appstream man-db file
+  desktop-file-utils appstream man-db file shared-mime-info libxml2-utils
   debhelper lintian
   weston dbus at-spi2-core python3-pyatspi
   time
+  emscripten nodejs
 )
 
 group() {

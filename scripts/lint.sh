@@ -23,7 +23,8 @@ echo "lint: $("$clang_tidy" --version | grep -m 1 -o 'LLVM version [0-9.]*')"
 bash scripts/check-tree.sh
 # The suite, its fuzz targets (as their replay programs, which the dev preset builds) and the
 # benchmarks too.
-sources=(model/*.cpp fastchase/*.cpp lab/*.cpp desktop/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp packaging/*.cpp
+sources=(model/*.cpp fastchase/*.cpp lab/*.cpp desktop/*.cpp platform/*.cpp ui/*.cpp tools/*.cpp
+  tools/pictures/*.cpp packaging/*.cpp
   Corvane_A.cpp labwindow/*.cpp games/*.cpp tests/*/*.cpp bench/*/*.cpp)
 
 # pace TOOL [TOTAL]: shows how far TOOL has come, at least every few seconds while it runs and once
@@ -65,7 +66,8 @@ fi
 # own count of them, of which the count is kept.
 cppcheck --std=c++20 --language=c++ --enable=warning,performance,portability \
   --inline-suppr --error-exitcode=1 --suppress=missingIncludeSystem \
-  -I model -I fastchase -I lab -I games -I desktop -I platform -I ui -I tools -I labwindow model \
+  -I model -I fastchase -I lab -I games -I desktop -I platform -I ui -I tools -I tools/pictures \
+  -I labwindow model \
   fastchase lab games desktop platform ui tools packaging Corvane_A.cpp labwindow |
   { grep --line-buffered ' files checked ' || true; } | pace cppcheck
 echo "lint: clang-tidy and cppcheck found nothing"

@@ -14,15 +14,16 @@
 
 #include "ArgumentValues.h"
 #include "ChaseExplore.h"
-#include "ChaseImages.h"
 #include "ChaseReport.h"
 #include "CycleWatch.h"
 #include "FileOption.h"
+#include "GameOptions.h"
 #include "HeadlessChase.h"
 #include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
 #include "ProgramFacts.h"
+#include "SetupRun.h"
 #include "TraceWriter.h"
 
 namespace corvane {
@@ -36,6 +37,8 @@ constexpr std::string_view kUsageBeforeSvgSteps =
     "                     [--svg FILE]\n"
     "       corvane-chase --map FILE.png [--rabbit-speed N] [--dog-speed N]\n"
     "                     [--hungry] [--step N] [--max-steps N] [--threads N]\n"
+    "       corvane-chase --setup FILE [--trace] [--compare] [--csv FILE]\n"
+    "                     [--max-steps N]\n"
     "       corvane-chase -h | --help | --version\n"
     "Runs one chase on the field as designed, with no window and no pause, and\n"
     "prints its end: the outcome's message, then one line\n"
@@ -60,6 +63,12 @@ constexpr std::string_view kUsageAfterSvgSteps =
     "  --step N           with --map: every N-th start on each axis (default 1)\n"
     "  --threads N        with --map: run on N threads, at most one per CPU it may\n"
     "                     use (the default)\n"
+    "  --setup FILE       run the chase a Corvane Lab set-up file describes, every\n"
+    "                     piece where it places it, as the Lab runs it: for the\n"
+    "                     pond's own laps, else at most ";
+constexpr std::string_view kUsageAfterSetupSteps =
+    " steps, unless\n"
+    "                     --max-steps says otherwise\n"
     "  -h, --help         print this and exit\n"
     "  --version          print the version and exit\n";
 // After the lab's options.
@@ -85,12 +94,13 @@ enum class TOption {
   Map,
   Step,
   Threads,
+  Setup,
   Help,
   Version
 };
 
 // What an option's value is; None for a switch, which takes no value.
-enum class TValue { None, Integer, Count, Point, File };
+enum class TValue { None, Integer, Count, Point, File, Input };
 
 struct TKnownOption {
   std::string_view Name;
@@ -112,6 +122,7 @@ constexpr TKnownOption kOptions[] = {
     {"--map", TOption::Map, TValue::File, ".png"},
     {"--step", TOption::Step, TValue::Count},
     {"--threads", TOption::Threads, TValue::Count},
+    {"--setup", TOption::Setup, TValue::Input},
     {"-h", TOption::Help, TValue::None},
     {"--help", TOption::Help, TValue::None},
     {"--version", TOption::Version, TValue::None},
@@ -142,6 +153,9 @@ struct TCliOptions {
   bool SpeedsGiven = false;
   bool ThreadsGiven = false;
   TLabOptions Lab;
+  TGameOptions Game;
+  std::string SetupFile;  // --setup's file, read once the line is read
+  std::optional<lab::TSetup> Setup;
 
   // Whether a file option writes standard output, which the report then leaves to it.
   bool FileOnStandardOutput() const { return Svg.ToStandardOutput() || Map.ToStandardOutput(); }
@@ -169,6 +183,12 @@ std::optional<TOptionValue> ParseValue(const TKnownOption& option, std::string_v
   value.Text = text;
   switch (option.Value) {
     case TValue::None:
+      break;
+    case TValue::Input:
+      if (text.empty() || text == "-") {
+        why = text.empty() ? "the file name is empty" : "reads a file, not standard input";
+        return std::nullopt;
+      }
       break;
     case TValue::File:
       if (text.empty()) {
@@ -249,6 +269,9 @@ void Apply(TOption option, const TOptionValue& value, TCliOptions& o) {
       o.Threads = value.Number;
       o.ThreadsGiven = true;
       break;
+    case TOption::Setup:
+      o.SetupFile = std::string(value.Text);
+      break;
     case TOption::Help:
       o.Help = true;
       break;
@@ -293,6 +316,9 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
       const TLabArgument lab = TakeLabOption(args, i, o.Lab, complaint);
       if (lab == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
       if (lab == TLabArgument::Taken) continue;
+      const TLabArgument game = TakeGameOption(args, i, o.Game, complaint);
+      if (game == TLabArgument::Bad) return fail(complaint.Name, complaint.Why);
+      if (game == TLabArgument::Taken) continue;
       return fail(arg, "unknown option");
     }
     std::optional<TOptionValue> value = TOptionValue{};
@@ -324,9 +350,50 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   } else if (o.ThreadsGiven) {
     return fail("--threads", "only goes with --map");
   }
-  const TRunnerRequest request{
-      o.Map.Given(), o.Trace,           o.Compare,     o.Svg.Given(),
-      o.DogAtGiven,  o.Settings.Hungry, o.SpeedsGiven, std::string(onStandardOutput)};
+  if (!o.SetupFile.empty()) {
+    // A set-up places every piece and chooses every setting: the runner's own only say what to
+    // print, and how far to follow the chase.
+    const struct {
+      bool Given;
+      std::string_view Name;
+    } others[] = {{o.Map.Given(), "--map"},
+                  {o.Svg.Given(), "--svg"},
+                  {o.DogAtGiven, "--dog-at"},
+                  {o.Settings.Hungry, "--hungry"},
+                  {o.SpeedsGiven, "--rabbit-speed or --dog-speed"},
+                  {o.Game.Game != TGame::None, "--game"}};
+    for (const auto& other : others) {
+      if (other.Given) return fail("--setup", "cannot be used with " + std::string(other.Name));
+    }
+    for (const std::string_view given : o.Lab.Given) {
+      if (given != "--csv") return fail("--setup", "cannot be used with " + std::string(given));
+    }
+    std::string why;
+    o.Setup = ReadSetupFile(o.SetupFile, why);
+    if (!o.Setup) return fail("--setup", o.SetupFile + ": " + why);
+    if (lab::RunsAsScenario(*o.Setup) && (o.Trace || o.Compare)) {
+      return fail(o.Trace ? "--trace" : "--compare",
+                  "does not go with a set-up of the fog or the mice: use --csv");
+    }
+    if (o.Lab.CsvFile == "-" && !onStandardOutput.empty()) {
+      return fail("--csv", "standard output already takes " + std::string(onStandardOutput));
+    }
+    return o;
+  }
+  const TRunnerRequest request{o.Map.Given(),
+                               o.Trace,
+                               o.Compare,
+                               o.Svg.Given(),
+                               o.DogAtGiven,
+                               o.Settings.Hungry,
+                               o.SpeedsGiven,
+                               std::string(onStandardOutput),
+                               o.Settings.RabbitSpeed,
+                               o.Settings.DogSpeed};
+  if (const auto complaint = CheckGameOptions(o.Game, o.Lab, request)) {
+    return fail(complaint->Name, complaint->Why);
+  }
+  if (o.Game.Game != TGame::None) return o;  // a game reads only the lab's --csv
   if (const auto complaint = CheckLabOptions(o.Lab, request)) {
     return fail(complaint->Name, complaint->Why);
   }
@@ -337,14 +404,21 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
 int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
            const TRunnerHost& host) {
   if (options.Help) {
-    out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps;
+    out << kUsageBeforeSvgSteps << kSvgMostSteps << kUsageAfterSvgSteps << lab::kSetupStepLimit
+        << kUsageAfterSetupSteps;
     PrintLabUsage(out);
+    PrintGameUsage(out);
     out << kUsageForms;
     return kExitDone;
   }
   if (options.Version) {
     out << "corvane-chase " << kVersion << "\n";
     return kExitDone;
+  }
+  if (host.Pictures == nullptr && (options.Map.Given() || options.Svg.Given())) {
+    err << "corvane-chase: " << (options.Map.Given() ? "--map" : "--svg")
+        << ": this build has no pictures\n";
+    return kExitBadArgs;
   }
   std::ostream& report = options.FileOnStandardOutput() ? err : out;
   // A file on standard output that did not get there stops the run, as a lost report does.
@@ -364,6 +438,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
                 std::to_string(options.Threads) + " capped at the CPUs this process may use)"
           : std::string();
   std::ostream* const progress = host.ErrIsTerminal ? &err : nullptr;
+  if (options.Game.Game != TGame::None) return RunGame(options.Game, options.Lab.CsvFile, out, err);
+  if (options.Setup) {
+    return RunSetup({*options.Setup,
+                     options.MaxStepsGiven ? options.MaxSteps
+                                           : static_cast<int32_t>(lab::SetupSteps(*options.Setup)),
+                     options.Trace, options.Compare, options.Lab.CsvFile},
+                    out, err);
+  }
   if (NeedsLab(options.Lab)) {
     // A lab map follows its chases to the field's scale (kLabMapDefaultSteps) unless --max-steps
     // says otherwise.
@@ -371,13 +453,14 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
         options.Map.Given() && !options.MaxStepsGiven ? lab::kLabMapDefaultSteps : options.MaxSteps;
     return RunLab(
         {options.Lab, options.Settings, options.DogAt, maxSteps, options.Trace, options.Compare,
-         options.Map, options.Step, threads, progress, host.StartPictures, progressNote},
+         options.Map, options.Step, threads, progress, host.Pictures, progressNote},
         out, err);
   }
   if (options.Map.Given()) {
     const TTimedMap run = RunMap(options.Settings, options.Step, options.MaxSteps, threads,
-                                 progress, host.StartPictures, progressNote);
-    if (!writeFile(options.Map, OutcomeMapPng(run.Map, options.Settings))) return kExitWriteFailed;
+                                 progress, host.Pictures, progressNote);
+    if (!writeFile(options.Map, host.Pictures->MapPng(run.Map, options.Settings, nullptr)))
+      return kExitWriteFailed;
     PrintMapSummary(report, run);
     return kExitDone;
   }
@@ -424,7 +507,8 @@ int RunOne(const TCliOptions& options, std::ostream& out, std::ostream& err,
     field = at.Field;
   }
   if (trace && !rows.Flush()) throw TOutputLost{};
-  if (keepTrail && !writeFile(options.Svg, PursuitSvg(trail, end.Steps, rabbitDrawn, ideal))) {
+  if (keepTrail &&
+      !writeFile(options.Svg, host.Pictures->TrailSvg(trail, end.Steps, rabbitDrawn, ideal))) {
     return kExitWriteFailed;
   }
   if (end.Outcome) PrintMessage(report, ChaseOutcomeMessage(*end.Outcome));

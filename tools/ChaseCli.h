@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string_view>
 
+#include "ChasePictures.h"
 #include "ExitCodes.h"
 
 namespace corvane {
@@ -16,16 +16,15 @@ namespace corvane {
 struct TRunnerHost {
   unsigned Cpus = 1;           // the CPUs it may run on: the map's threads unless --threads says
   bool ErrIsTerminal = false;  // the map's progress line is for a terminal only
-  // Makes ready what drawing a picture needs (the application object), once, on the calling
-  // thread; the map does it while its chases run. Empty when it is ready already.
-  std::function<void()> StartPictures;
+  // Draws the pictures (--map, --svg); none in a build without pictures, which refuses them.
+  TChasePictures* Pictures = nullptr;
 };
 
 // Runs `corvane-chase` on the given arguments (without the program name), writing the report to
 // out, or to err while a file option writes out ("-"). A bad argument is said on err in one line
 // followed by the pointer to --help; a failed write in one line with its reason. Stops as soon as
-// out fails. Returns the exit code. --map needs a QGuiApplication, made by host.StartPictures or
-// before.
+// out fails. Returns the exit code. Without host.Pictures, --map and --svg say in one line that
+// this build has no pictures and return kExitBadArgs.
 int RunChaseCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                 const TRunnerHost& host = {});
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <utility>
 
-#include "ChaseImages.h"
+#include "JoiningThread.h"
 
 namespace corvane {
 
@@ -86,29 +86,30 @@ bool AddressSpaceLimited() {
 
 }  // namespace
 
-void ComputeWhilePicturesStart(const std::function<void()>& compute,
-                               const std::function<void()>& startPictures) {
+void ComputeWhilePicturesStart(const std::function<void()>& compute, TChasePictures* pictures) {
+  if (pictures == nullptr) {
+    compute();
+    return;
+  }
   // The font library Qt loads its fonts with does not survive an allocation that fails. Under a
   // limit on the address space the fonts are loaded first, before the map's threads take their
   // stacks and its cells, so that what runs short is what the runner checks for.
   if (AddressSpaceLimited()) {
-    if (startPictures) startPictures();
-    LoadMapFonts();
+    pictures->Start();
     compute();
     return;
   }
-  std::jthread worker;
+  TJoiningThread worker;
   try {
-    worker = std::jthread(compute);
+    worker = TJoiningThread(compute);
   } catch (const std::system_error&) {
   }
-  if (startPictures) startPictures();
-  LoadMapFonts();
+  pictures->Start();
   if (!worker.joinable()) compute();
 }
 
 TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
-                 std::ostream* progress, const std::function<void()>& startPictures,
+                 std::ostream* progress, TChasePictures* pictures,
                  const std::string& progressNote) {
   TTimedMap run;
   ComputeWhilePicturesStart(
@@ -118,7 +119,7 @@ TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps,
                                     std::ref(shown));
         run.Seconds = shown.Finish();
       },
-      startPictures);
+      pictures);
   return run;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ChasePictures.h"
 #include "HeadlessChase.h"
 #include "OutcomeMap.h"
 #include "PursuitCurve.h"
@@ -50,16 +51,16 @@ class TMapProgress {
   bool Reported = false;
 };
 
-// Runs the map on every core; progress goes to err when it takes longer than a second.
+// Runs the map on every core; progress goes to err when it takes longer than a second. The
+// pictures, if given, start while the chases run.
 TTimedMap RunMap(const TChaseSettings& settings, int32_t step, int32_t maxSteps, unsigned threads,
-                 std::ostream* progress, const std::function<void()>& startPictures = {},
+                 std::ostream* progress, TChasePictures* pictures = nullptr,
                  const std::string& progressNote = {});
 
-// Runs compute on a thread of its own while this one starts what a picture needs (startPictures,
-// if given, then the map's fonts): Qt and its fonts take some milliseconds. With no thread to be
-// had, or under a limit on the address space, one after the other here, the fonts first.
-void ComputeWhilePicturesStart(const std::function<void()>& compute,
-                               const std::function<void()>& startPictures);
+// Runs compute on a thread of its own while this one starts the pictures (TChasePictures::Start:
+// Qt and its fonts take some milliseconds). With no thread to be had, or under a limit on the
+// address space, one after the other here, the pictures first. Without pictures, compute alone.
+void ComputeWhilePicturesStart(const std::function<void()>& compute, TChasePictures* pictures);
 
 // One line: how many chases and steps the map ran, in how long, and how many ended each way.
 // The lab's map appends its own figures (tail) to the line.

@@ -3,6 +3,7 @@
 
 #include "ChaseReport.h"
 
+#include <cstdio>
 #include <ostream>
 
 namespace corvane {
@@ -22,9 +23,15 @@ void PrintMessage(std::ostream& out, std::string_view message) {
 
 std::string LabTags(const lab::TLabSettings& s) {
   if (lab::IsDesigned(s)) return {};
-  return " law=" + std::string(lab::LawName(s.Law)) +
-         " path=" + std::string(lab::PathName(s.Path)) +
-         " rounding=" + std::string(lab::RoundingName(s.Rounding));
+  std::string tags = " law=" + std::string(lab::LawName(s.Law)) +
+                     " path=" + std::string(lab::PathName(s.Path)) +
+                     " rounding=" + std::string(lab::RoundingName(s.Rounding));
+  if (s.Hungry && s.CaptureDistance) {
+    char distance[40];
+    std::snprintf(distance, sizeof distance, " capture_distance=%g", *s.CaptureDistance);
+    tags += distance;
+  }
+  return tags;
 }
 
 }  // namespace corvane

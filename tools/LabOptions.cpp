@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 #include "ArgumentValues.h"
 #include "ChoiceTable.h"
+#include "Evasion.h"
+#include "Lion.h"
 
 namespace corvane {
 namespace {
@@ -88,6 +91,21 @@ bool ReadMice(std::string_view value, TLabOptions& lab, std::string& why) {
   why = read.Why;
   if (read.Value) lab.ScenarioOptions.Mice = static_cast<int32_t>(*read.Value);
   return read.Value.has_value();
+}
+
+// A number of a choice, read in the range the lab's table gives it: the value, or empty with
+// why set.
+std::optional<double> ReadTableNumber(const lab::TNumberChoice& c, std::string_view value,
+                                      std::string& why) {
+  const lab::TNumberRead read = lab::ReadNumber(c, value);
+  why = read.Why;
+  return read.Value;
+}
+
+bool ReadSide(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto side = ReadTableNumber(*lab::NumberOf(TScenario::Mice, "side"), value, why);
+  if (side) lab.ScenarioOptions.Side = *side;
+  return side.has_value();
 }
 
 bool ReadSpeeds(std::string_view value, TLabOptions& lab, std::string& why) {
@@ -173,6 +191,46 @@ bool ReadRadius(std::string_view value, TLabOptions& lab, std::string& why) {
   return ReadSettingNumber("radius", value, lab, why);
 }
 
+bool ReadStrategy(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto strategy = lab::ParseStrategy(value);
+  if (!strategy) {
+    why = NotOneOf(value, lab::AllStrategies(), lab::StrategyName);
+    return false;
+  }
+  lab.Strategy = *strategy;
+  return true;
+}
+
+bool ReadSwerveDistance(std::string_view value, TLabOptions& lab, std::string& why) {
+  const lab::TNumberChoice& c = lab::EntryOf(lab::TRabbitStrategy::Swerve).Numbers.front();
+  const auto d = ReadTableNumber(c, value, why);
+  if (d) lab.SwerveDistance = *d;
+  return d.has_value();
+}
+
+bool ReadLions(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto lions = ReadTableNumber(*lab::NumberOf(TScenario::Lion, "lions"), value, why);
+  if (lions) lab.ScenarioOptions.Lions = static_cast<int32_t>(*lions);
+  return lions.has_value();
+}
+
+constexpr std::string_view kManRuns[] = {"besicovitch", "wall"};
+
+bool ReadMan(std::string_view value, TLabOptions& lab, std::string& why) {
+  if (value != kManRuns[0] && value != kManRuns[1]) {
+    why = "'" + std::string(value) + "' is not one of besicovitch, wall";
+    return false;
+  }
+  lab.ScenarioOptions.WallRun = value == "wall";
+  return true;
+}
+
+bool ReadCaptureDistance(std::string_view value, TLabOptions& lab, std::string& why) {
+  const auto distance = ReadTableNumber(lab::CaptureDistanceChoice(), value, why);
+  if (distance) lab.Settings.CaptureDistance = *distance;
+  return distance.has_value();
+}
+
 void SetTable(TLabOptions& lab) {
   lab.Table = true;
 }
@@ -199,13 +257,19 @@ constexpr TLabOption kLabOptions[] = {
     {"--radius", ReadRadius},
     {"--centre", ReadCentre},
     {"--rounding", ReadRounding},
+    {"--capture-distance", ReadCaptureDistance},
     {"--scenario", ReadScenario},
     {"--ratio", ReadRatio},
     {"--mice", ReadMice},
+    {"--side", ReadSide},
     {"--csv", ReadCsv},
     {"--table", nullptr, SetTable},
     {"--speeds", ReadSpeeds},
     {"--overlay", nullptr, SetOverlay},
+    {"--strategy", ReadStrategy},
+    {"--swerve-distance", ReadSwerveDistance},
+    {"--lions", ReadLions},
+    {"--man", ReadMan},
 };
 
 const TLabOption* FindLabOption(std::string_view name) {
@@ -247,9 +311,12 @@ std::string NumberText(const lab::TNumberOption& option) {
   for (const lab::TNumberUse& use : option.Uses) {
     const lab::TNumberChoice& c = *use.Choice;
     if (!text.empty()) text += "; ";
-    text += "with --" + std::string(use.Kind) + " " + std::string(use.Owner) + ": " +
-            std::string(c.Help) + " (" + lab::RangeText(c) + ", default " + lab::DefaultText(c) +
-            ")";
+    text += "with " + lab::UseText(use) + ": " + std::string(c.Help) + " (" + lab::RangeText(c);
+    // "default " whole, in one piece of eight: the compiler keeps short literals in its
+    // instructions, where a word cut short reads to lintian as a misspelt one.
+    text += ", ";
+    text += "default ";
+    text += lab::DefaultText(c) + ")";
   }
   return text;
 }
@@ -284,7 +351,8 @@ void PrintLabUsage(std::ostream& out) {
          "       corvane-chase --scenario "
       << scenarios
       << " [--ratio K] [--mice N]\n"
-         "                     [--heading DEG] [--rounding R] [--csv FILE]\n";
+         "                     [--side PX] [--heading DEG] [--rounding R] [--csv FILE]\n"
+         "       corvane-chase --strategy S [--law L] [--dog-at LEFT,TOP] ...\n";
   PrintOption(out, "--law " + Choices(lab::AllLaws(), lab::LawName),
               "the dog's pursuit law (default " + std::string(lab::LawName(designed.Law)) + ")");
   PrintNumbers(out, "law");
@@ -296,6 +364,7 @@ void PrintLabUsage(std::ostream& out) {
               "how a step lands on pixels (default " +
                   std::string(lab::RoundingName(designed.Rounding)) + "; " +
                   std::string(lab::RoundingName(scenario.Rounding)) + " for a scenario)");
+  PrintNumbers(out, "hungry");
   PrintOption(out, "--csv FILE",
               "a CSV row per step, beside the continuous chase; with --table its rows; with "
               "--scenario every animal's track");
@@ -312,6 +381,18 @@ void PrintLabUsage(std::ostream& out) {
   PrintOption(out, "--scenario " + scenarios,
               "a classic chase problem beside its published answer");
   PrintNumbers(out, "scenario");
+  PrintOption(out, "--man " + Choices(std::span<const std::string_view>(kManRuns), std::identity{}),
+              "with --scenario lion: the man's run (default " + std::string(kManRuns[0]) +
+                  "); --table with lake or lion: the lake over k, the lion over the arena's size");
+  std::vector<lab::TRabbitStrategy> reacting;  // the path is no strategy to ask for
+  for (const lab::TRabbitStrategy s : lab::AllStrategies()) {
+    if (s != lab::TRabbitStrategy::Path) reacting.push_back(s);
+  }
+  PrintOption(
+      out,
+      "--strategy " + Choices(std::span<const lab::TRabbitStrategy>(reacting), lab::StrategyName),
+      "a rabbit that reacts to the dog, beside its continuous chase (in place of --path)");
+  PrintNumbers(out, "strategy");
 }
 
 bool TLabOptions::Has(std::string_view name) const {
@@ -359,6 +440,7 @@ namespace {
 // A number option given without a choice that reads it: under a scenario, the scenario's own
 // numbers; else the chosen law's and path's.
 std::optional<TOptionComplaint> NumberWithoutItsChoice(const TLabOptions& lab,
+                                                       const TRunnerRequest& r,
                                                        std::optional<TScenario> scenario) {
   for (const lab::TNumberOption& option : lab::NumberOptions()) {
     const std::string name = "--" + std::string(option.Option);
@@ -369,7 +451,10 @@ std::optional<TOptionComplaint> NumberWithoutItsChoice(const TLabOptions& lab,
         read |= use.Kind == "scenario" && use.Owner == lab::ScenarioName(*scenario);
       } else {
         read |= (use.Kind == "law" && use.Owner == lab::LawName(lab.Settings.Law)) ||
-                (use.Kind == "path" && use.Owner == lab::PathName(lab.Settings.Path));
+                (use.Kind == "path" && use.Owner == lab::PathName(lab.Settings.Path)) ||
+                (use.Kind == "hungry" && r.Hungry) ||
+                (use.Kind == "strategy" && lab.HasStrategy() &&
+                 use.Owner == lab::StrategyName(lab.Strategy));
       }
     }
     if (!read) return TOptionComplaint{name, "only goes with " + lab::OwnersText(option)};
@@ -386,10 +471,12 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
   };
   if (lab.HasScenario()) {
     // A scenario sets up its own field, law and speeds; its options are its parameters.
+    const TScenario scenario = *lab.Scenario;
+    const bool tabled = scenario == TScenario::Lake || scenario == TScenario::Lion;
     for (const std::string_view other :
          {"--law", "--nav-constant", "--lead-angle", "--path", "--radius", "--centre", "--table",
-          "--speeds", "--overlay"}) {
-      if (lab.Has(other))
+          "--speeds", "--overlay", "--strategy", "--swerve-distance", "--capture-distance"}) {
+      if (lab.Has(other) && !(tabled && other == "--table"))
         return complaint("--scenario", "cannot be used with " + std::string(other));
     }
     const struct {
@@ -406,8 +493,16 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       if (other.Given)
         return complaint("--scenario", "cannot be used with " + std::string(other.Name));
     }
-    const TScenario scenario = *lab.Scenario;
-    if (auto alone = NumberWithoutItsChoice(lab, scenario)) return alone;
+    if (lab.Has("--rounding") && tabled) {
+      return complaint("--rounding", "the lake and the lion move exactly");
+    }
+    if (auto alone = NumberWithoutItsChoice(lab, r, scenario)) return alone;
+    if (lab.Has("--man") && scenario != TScenario::Lion) {
+      return complaint("--man", "only goes with --scenario lion");
+    }
+    if (lab.Table && lab.Has("--ratio")) {
+      return complaint("--table", "cannot be used with --ratio: it runs over the ratios");
+    }
     if (const auto bad = lab::FirstBadOption(scenario, lab.ScenarioOptions)) {
       // Only the ratio can be out of its scenario's range here: the rest were checked as read.
       const lab::TNumberChoice* ratio = lab::NumberOf(scenario, "ratio");
@@ -419,7 +514,35 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
     }
     return std::nullopt;
   }
-  if (auto alone = NumberWithoutItsChoice(lab, std::nullopt)) return alone;
+  if (lab.Has("--man")) return complaint("--man", "only goes with --scenario lion");
+  if (lab.HasStrategy()) {
+    // A reacting rabbit runs in place of the path, one chase beside its continuous one.
+    for (const std::string_view other : {"--path", "--heading", "--radius", "--centre", "--table",
+                                         "--speeds", "--overlay", "--csv"}) {
+      if (lab.Has(other))
+        return complaint("--strategy", "cannot be used with " + std::string(other));
+    }
+    const struct {
+      bool Given;
+      std::string_view Name;
+    } runner[] = {{r.Map, "--map"},
+                  {r.Trace, "--trace"},
+                  {r.Compare, "--compare"},
+                  {r.Svg, "--svg"},
+                  {r.Hungry, "--hungry"}};
+    for (const auto& other : runner) {
+      if (other.Given)
+        return complaint("--strategy", "cannot be used with " + std::string(other.Name));
+    }
+    if (s.Law == lab::TPursuitLaw::ProNav) {
+      return complaint("--strategy", "cannot be used with --law pronav");
+    }
+    if (lab.Strategy == lab::TRabbitStrategy::Escape &&
+        !(r.RabbitSpeed > 0 && r.RabbitSpeed < r.DogSpeed)) {
+      return complaint("--strategy", "escape needs a rabbit speed above 0, below the dog's");
+    }
+  }
+  if (auto alone = NumberWithoutItsChoice(lab, r, std::nullopt)) return alone;
   if (lab.Has("--centre") && s.Path != TRabbitPath::Circle) {
     return complaint("--centre", "only goes with --path circle");
   }
@@ -442,7 +565,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
   if (lab.CsvFile == "-" && !r.OnStandardOutput.empty()) {
     return complaint("--csv", "standard output already takes " + r.OnStandardOutput);
   }
-  if (r.Svg && !lab::IsDesigned(s)) {
+  if (r.Svg && (!lab::IsDesigned(s) || s.CaptureDistance)) {
     return complaint("--svg", "draws the designed law, path and rounding only");
   }
   return std::nullopt;

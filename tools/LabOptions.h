@@ -38,6 +38,9 @@ struct TLabOptions {
   bool Table = false;
   TSpeedRange Speeds;
   bool Overlay = false;
+  // A rabbit that reacts to the dog (Evasion.h) in place of the path; Path runs the path.
+  lab::TRabbitStrategy Strategy = lab::TRabbitStrategy::Path;
+  double SwerveDistance = lab::kDefaultSwerveDistance;
   // The lab options given, each once, in the order first given: what goes with what is checked
   // on them once the whole line is read.
   std::vector<std::string_view> Given;
@@ -46,6 +49,7 @@ struct TLabOptions {
   // Whether anything but the designed chase's own outputs was asked for.
   bool Any() const { return !Given.empty(); }
   bool HasScenario() const { return Scenario && *Scenario != lab::TScenario::Designed; }
+  bool HasStrategy() const { return Strategy != lab::TRabbitStrategy::Path; }
 };
 
 // A complaint about one option: "NAME: WHY" on the runner's error line.
@@ -74,6 +78,8 @@ struct TRunnerRequest {
   bool Hungry = false;
   bool SpeedsGiven = false;      // --rabbit-speed or --dog-speed
   std::string OnStandardOutput;  // the runner's file option given "-", if any
+  int32_t RabbitSpeed = 2;       // the speeds the chase runs at
+  int32_t DogSpeed = 5;
 };
 
 // What goes with what, once the whole line is read: a constant only with its law or path, the

@@ -4,6 +4,7 @@
 #include "LabRun.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "ChaseReport.h"
 #include "Continuous.h"
 #include "CycleWatch.h"
+#include "EvasionRun.h"
 #include "ExitCodes.h"
 #include "FileOption.h"
 #include "LabChase.h"
@@ -100,8 +102,8 @@ class TCsvSink {
   // Ends a row; a standard output or a file that fails stops the run.
   void EndRow() {
     Row << '\n';
-    if (Writer) Writer->Write(Row.view());
-    Row.str({});
+    if (Writer) Writer->Write(RowText.Written());
+    RowText.str({});
     if (File.ToStandardOutput() && !Out) throw TOutputLost{};
     if (Writer && Writer->Failed()) {
       std::ostringstream why;
@@ -116,7 +118,13 @@ class TCsvSink {
   TFileOption File;
   std::ostream& Out;
   std::optional<TFileOptionWriter> Writer;  // empty when no CSV is asked for
-  std::ostringstream Row;
+  // The row so far, read in place (std::ostringstream::view is not in every library yet).
+  class TRowText : public std::stringbuf {
+   public:
+    std::string_view Written() const { return {pbase(), static_cast<size_t>(pptr() - pbase())}; }
+  };
+  TRowText RowText;
+  std::ostream Row{&RowText};
 };
 
 std::string Figure2(double v) {
@@ -174,19 +182,28 @@ void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& 
 
 int RunOneLabChase(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out,
                    std::ostream& err) {
-  const TChaseField field = FieldAtStart(r.DogAt);
+  const TChaseField field = r.Start ? *r.Start : FieldAtStart(r.DogAt);
   TCsvSink csv(r.Lab.CsvFile, out);
   std::ostream& report = csv.OnStandardOutput() ? err : out;
   const int64_t horizon = std::min<int64_t>(r.MaxSteps, kMostContinuousSteps);
   lab::TContinuousChase ideal;
   if (csv.Wanted() || r.Compare) ideal = lab::IntegrateContinuous(s, field, double(horizon));
   const auto csvRow = [&](int64_t step, const lab::TLabStep& at) {
-    csv << lab::ChaseCsvRow(step, at, s, ideal);
+    if (r.CsvAs) {
+      const std::array<TPlanePoint, 2> centres{at.State.Dog, at.State.Rabbit};
+      csv << lab::ScenarioCsvRow(step, centres);
+    } else {
+      csv << lab::ChaseCsvRow(step, at, s, ideal);
+    }
     csv.EndRow();
   };
   if (r.Trace) report << kTraceHeader;
   if (csv.Wanted()) {
-    csv << lab::ChaseCsvHeader();
+    if (r.CsvAs) {
+      csv << lab::ScenarioCsvHeader(*r.CsvAs, 2);
+    } else {
+      csv << lab::ChaseCsvHeader();
+    }
     csv.EndRow();
     lab::TLabStep start;
     start.State = lab::BeginLabChase(s, field);
@@ -363,21 +380,6 @@ int RunTable(const TLabRunRequest& r, const TLabSettings& s, std::ostream& out, 
   return kExitDone;
 }
 
-// The animals of a scenario's tracks, in the order the result keeps them.
-std::string TrackName(lab::TScenario scenario, size_t k) {
-  switch (scenario) {
-    case lab::TScenario::Pond:
-      return k == 0 ? "dog" : "duck";
-    case lab::TScenario::Fog:
-      return k == 0 ? "pursuer" : "boat";
-    case lab::TScenario::Mice:
-      return "mouse" + std::to_string(k + 1);
-    case lab::TScenario::Designed:
-      break;
-  }
-  return k == 0 ? "dog" : "rabbit";
-}
-
 // The CSV is written as the scenario runs, a row a step, so that a run of any length holds none
 // of its steps. A scenario that did not come to its end (cut short, or stalled) exits as a chase
 // still running or locked in a cycle does.
@@ -388,16 +390,10 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
   TCsvSink csv(r.Lab.CsvFile, out);
   const auto row = [&](int64_t step, std::span<const TPlanePoint> centres) {
     if (step == 0) {
-      csv << "step";
-      for (size_t k = 0; k < centres.size(); ++k) {
-        csv << ',' << TrackName(scenario, k) << "_x," << TrackName(scenario, k) << "_y";
-      }
+      csv << lab::ScenarioCsvHeader(scenario, centres.size());
       csv.EndRow();
     }
-    csv << step;
-    for (const TPlanePoint at : centres) {
-      csv << ',' << lab::CsvNumber(at.X) << ',' << lab::CsvNumber(at.Y);
-    }
+    csv << lab::ScenarioCsvRow(step, centres);
     csv.EndRow();
   };
   const lab::TScenarioResult result =
@@ -411,8 +407,8 @@ int RunNamedScenario(const TLabRunRequest& r, std::ostream& out, std::ostream& e
 }  // namespace
 
 bool NeedsLab(const TLabOptions& lab) {
-  return !lab::IsDesigned(lab.Settings) || lab.HasScenario() || lab.Table || !lab.CsvFile.empty() ||
-         lab.Overlay;
+  return !lab::IsDesigned(lab.Settings) || lab.Settings.CaptureDistance || lab.HasScenario() ||
+         lab.Table || !lab.CsvFile.empty() || lab.Overlay || lab.HasStrategy();
 }
 
 TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settings) {
@@ -426,10 +422,12 @@ TLabSettings LabSettingsFor(const TLabOptions& lab, const TChaseSettings& settin
 int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   const TLabSettings s = LabSettingsFor(r.Lab, r.Settings);
   try {
+    if (r.Lab.HasScenario() && r.Lab.Table) return RunScenarioTable(r.Lab, r.MaxSteps, out, err);
     if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
+    if (r.Lab.HasStrategy()) return RunStrategy(r.Lab, s, r.DogAt, r.MaxSteps, out);
     if (r.Map.Given()) {
       return RunLabMap(s, r.Lab.Overlay,
-                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.StartPictures, r.ProgressNote},
+                       {r.Step, r.MaxSteps, r.Threads, r.Progress, r.Pictures, r.ProgressNote},
                        r.Map, out, err);
     }
     if (r.Lab.Table) return RunTable(r, s, out, err);

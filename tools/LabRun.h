@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "ChasePictures.h"
 #include "FileOption.h"
 #include "HeadlessChase.h"
 #include "LabOptions.h"
@@ -25,12 +27,18 @@ struct TLabRunRequest {
   int32_t MaxSteps = 100000;
   bool Trace = false;
   bool Compare = false;
-  TFileOption Map;                      // not given: no map
-  int32_t Step = 1;                     // the map's
-  unsigned Threads = 1;                 // the map's and the table's
-  std::ostream* Progress = nullptr;     // the map's progress line, on a terminal only
-  std::function<void()> StartPictures;  // makes ready what drawing the map needs
-  std::string ProgressNote;             // ends the map's progress line (TMapProgress)
+  TFileOption Map;                     // not given: no map
+  int32_t Step = 1;                    // the map's
+  unsigned Threads = 1;                // the map's and the table's
+  std::ostream* Progress = nullptr;    // the map's progress line, on a terminal only
+  TChasePictures* Pictures = nullptr;  // draws the map; none in a build without pictures
+  std::string ProgressNote;            // ends the map's progress line (TMapProgress)
+  // The whole start of a single chase, as a set-up file places every piece; empty: the
+  // designed field with the dog at DogAt.
+  std::optional<TChaseField> Start = {};
+  // A single chase whose CSV is a scenario's table (a pond that follows its own set-up), written
+  // as that scenario writes it; empty: the lab chase's own columns.
+  std::optional<lab::TScenario> CsvAs = {};
 };
 
 // Whether the lab runs the request: a law, path or rounding not the designed one, a scenario, a

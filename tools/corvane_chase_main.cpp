@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <unistd.h>
-#include <QGuiApplication>
-#include <QString>
-#include <QtGlobal>
+// The runner without pictures: its text outputs alone, on no drawing library. --map and --svg say
+// that this build has none.
 
-#include <clocale>
-#include <cstdio>
+#include <unistd.h>
+
 #include <iostream>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,38 +14,10 @@
 #include "ThreadShare.h"
 #include "WholeFile.h"
 
-namespace {
-
-// The runner reports every failure it meets in one line of its own; Qt's diagnostics (no
-// XDG_RUNTIME_DIR, an image library's complaint) are not news to its user. Only a fatal one, after
-// which Qt ends the process, is said, in one line.
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtFatalMsg) return;
-  const QString line = message.section('\n', 0, 0);
-  std::fprintf(stderr, "corvane-chase: %s\n", qPrintable(line));
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  qInstallMessageHandler(KeepQtQuiet);
   // A long --csv run stopped by Ctrl-C leaves no part file beside the CSV it was writing.
   corvane::RemovePartFilesOnSignal();
-  // The runner draws into images only: the offscreen platform needs no display, whatever platform
-  // the environment would choose for a window.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt sees the program's name only: its own options (-platform, -display) are not the runner's.
-  int qtArgc = 1;
-  char* qtArgv[] = {argv[0], nullptr};
-  // Made only for a picture that needs it, and for a map while its chases run.
-  std::optional<QGuiApplication> app;
-  const auto startPictures = [&] {
-    if (app) return;
-    app.emplace(qtArgc, qtArgv);
-    // Qt takes the environment's locale; the report's numbers are written the one way.
-    std::setlocale(LC_NUMERIC, "C");
-  };
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const corvane::TRunnerHost host{corvane::UsableCpus(), isatty(STDERR_FILENO) == 1, startPictures};
+  const corvane::TRunnerHost host{corvane::UsableCpus(), isatty(STDERR_FILENO) == 1, nullptr};
   return corvane::RunChaseCli(args, std::cout, std::cerr, host);
 }

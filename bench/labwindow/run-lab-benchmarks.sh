@@ -33,3 +33,8 @@ echo "== a frame of the field"
 QT_QPA_PLATFORM=offscreen "$bench/corvane_lab_frame_bench"
 echo "== the whole map in the background"
 QT_QPA_PLATFORM=offscreen "$bench/corvane_lab_map_latency_bench"
+echo "== a set-up file to its first frame"
+QT_QPA_PLATFORM=offscreen QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0 \
+  "$bench/corvane_lab_open_setup_bench"
+echo "== quitting with the map running"
+QT_QPA_PLATFORM=offscreen "$bench/corvane_lab_quit_bench"

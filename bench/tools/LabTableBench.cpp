@@ -77,7 +77,7 @@ int64_t FloorChases() {
 int main() {
   int64_t floorSteps = 0;
   // As the program runs: on the CPUs the process may use.
-  const corvane::TRunnerHost host{corvane::UsableCpus(), false, {}};
+  const corvane::TRunnerHost host{corvane::UsableCpus(), false, nullptr};
   std::printf("threads: %u\n", host.Cpus);
   const TTimes floor = BestTimes([&] { floorSteps = FloorChases(); });
   std::printf("floor: the 242 designed chases, ChaseStep alone, one thread: %.5f s (%lld steps)\n",

@@ -28,7 +28,8 @@ run --version
 run --help
 [ "$status" -eq 0 ] || fail "--help: exit status $status ($(cat err))"
 [ ! -s err ] || fail "--help wrote to standard error: $(cat err)"
-grep -q "^Usage: $NAME\$" out || fail "--help has no usage line: $(cat out)"
+# The usage line names the program and, for the Lab, the file it may open.
+grep -qE "^Usage: $NAME( \[[A-Za-z.]+\])?\$" out || fail "--help has no usage line: $(cat out)"
 grep -q 'takes no options' out || fail "--help does not say the program takes no options"
 grep -qE "man $NAME( |\\.|\$)" out || fail "--help does not say where the manual is"
 [ "$(awk 'length > 79' out | wc -l)" -eq 0 ] || fail "--help is wider than 79 columns"
@@ -44,7 +45,7 @@ run stray --version --help
 [ "$status" -eq 0 ] && [ "$(cat out)" = "$NAME $VERSION" ] ||
   fail "stray --version --help: status $status, printed '$(cat out)'"
 run -x --help --version
-[ "$status" -eq 0 ] && grep -q "^Usage: $NAME\$" out || fail "-x --help --version: no usage"
+[ "$status" -eq 0 ] && grep -qE "^Usage: $NAME( \[[A-Za-z.]+\])?\$" out || fail "-x --help --version: no usage"
 
 # Only the exact words count; anything else is ignored and the program looks for its display,
 # as it does with no argument.

@@ -24,8 +24,9 @@ fail() {
   exit 1
 }
 
-# The window manager runs for the rest of the script; the program is started only once it has
-# taken over the screen, so that its windows are framed from the first.
+# The window manager runs for the rest of the script; the program is started only once it
+# manages windows (not only claims the screen: openbox loses the windows mapped while it is still
+# starting up), so that its windows are framed from the first.
 openbox --sm-disable >/dev/null 2>&1 &
 WM_PID=$!
 trap 'kill "$WM_PID" 2>/dev/null || true' EXIT
@@ -39,7 +40,10 @@ start_program() {
   PID=$!
   WIN=$("$PROBE" wait-window Corvane 20000) && return 0
   if kill -0 "$PID" 2>/dev/null; then
-    fail "no main window appeared (the program is still running)"
+    # Ended before the screen goes, so that its complaint of a lost X connection does not read
+    # as the cause.
+    kill -KILL "$PID" 2>/dev/null || true
+    fail "no main window appeared within 20 s (the program was still running)"
   fi
   wait "$PID" || status=$?
   fail "no main window appeared (the program ended with status $status)"

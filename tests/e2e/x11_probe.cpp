@@ -7,7 +7,10 @@
 // a window manager or a task bar would. The scripts wait on conditions through it, never by a
 // fixed pause; every wait has a time-out and fails when it runs out.
 //
-//   corvane_x11_probe wait-wm TIMEOUT_MS             returns once a window manager runs
+//   corvane_x11_probe wait-wm TIMEOUT_MS             returns once a window manager runs and
+//                                                    manages the windows mapped from then on
+//   corvane_x11_probe wait-wm-claim TIMEOUT_MS       returns once a window manager has claimed
+//                                                    the screen (it may still be starting up)
 //   corvane_x11_probe screen                         prints the root window's WIDTH HEIGHT
 //   corvane_x11_probe wait-window TITLE TIMEOUT_MS   prints the window's id once it is viewable
 //   corvane_x11_probe wait-gone ID TIMEOUT_MS        returns once the window is no longer viewable
@@ -43,6 +46,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +133,54 @@ bool WaitFor(int timeoutMs, Done done) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+// Whether the window manager has taken the top-level window W on: framed it, or marked it with
+// the ICCCM state it keeps on the windows it manages.
+bool Managed(Display* d, Window w) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(d, w, &root, &parent, &children, &count) == 0) return false;
+  if (children != nullptr) XFree(children);
+  if (parent != root) return true;
+  const Atom state = XInternAtom(d, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool marked = XGetWindowProperty(d, w, state, 0, 2, False, state, &type, &format, &items,
+                                         &after, &data) == Success &&
+                      type == state && items > 0;
+  if (data != nullptr) XFree(data);
+  return marked;
+}
+
+// A window manager that has claimed the screen (its _NET_SUPPORTING_WM_CHECK is set) may still be
+// starting up, and openbox then loses a map request: the window stays unmapped for good, and the
+// program that mapped it waits for ever. So it counts as ready once it has managed a window of
+// the probe's own, mapped again every 250 ms until it is (a lost request is asked again); the
+// window goes at once after. Map requests are handled in order, so a window mapped from then on
+// is managed.
+bool WaitForManagingWindowManager(Display* d, int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  if (!WaitFor(timeoutMs, [&] { return WindowManagerRuns(d); })) return false;
+  const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  XStoreName(d, w, "corvane_x11_probe: does the window manager manage windows?");
+  bool managed = false;
+  while (!managed && std::chrono::steady_clock::now() < end) {
+    XMapWindow(d, w);
+    XSync(d, False);
+    const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
+    managed = WaitFor(static_cast<int>(std::min<long long>(250, remaining.count())),
+                      [&] { return Managed(d, w); });
+  }
+  XDestroyWindow(d, w);
+  XSync(d, False);
+  return managed;
 }
 
 // The frame's geometry: X Y WIDTH HEIGHT, borders included.
@@ -246,6 +298,9 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreErrors);
   const std::string command = argv[1];
   if (command == "wait-wm" && argc == 3) {
+    return WaitForManagingWindowManager(d, std::atoi(argv[2])) ? 0 : 1;
+  }
+  if (command == "wait-wm-claim" && argc == 3) {
     return WaitFor(std::atoi(argv[2]), [&] { return WindowManagerRuns(d); }) ? 0 : 1;
   }
   if (command == "screen") {

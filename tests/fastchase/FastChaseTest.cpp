@@ -274,7 +274,30 @@ INSTANTIATE_TEST_SUITE_P(
         TStartCase{{"rabbit leaping south wraps round into a hungry dog's reach"},
                    {-1777724996, -46342, true},
                    {176, 259},
-                   15}),
+                   15},
+        // Round the far side of the range the dog settles, at step 5878, into a cycle of four
+        // steps, which the whole run's watch sees at step 8196 (CycleWatch.h): from that limit on
+        // the chase ends at its cycle step, 5882, and below it unended at the limit.
+        TStartCase{{"dog settles into a cycle the watch sees at the limit"},
+                   {0, -1000000, false},
+                   {0, 0},
+                   8196},
+        TStartCase{{"dog settles into a cycle the watch sees one step past the limit"},
+                   {0, -1000000, false},
+                   {0, 0},
+                   8195},
+        // A limit below 0 runs no step, as a limit of 0 does: no chase reports a negative count
+        // of steps, whichever way its shortcuts would have taken it.
+        TStartCase{{"negative limit with the default chase"}, {2, 5, false}, {100, 100}, -1},
+        TStartCase{{"lowest limit with the default chase"}, {2, 5, false}, {100, 100}, kInt32Min},
+        TStartCase{{"negative limit where no distance catches"}, {3, 0, false}, {100, 100}, -7},
+        TStartCase{
+            {"negative limit with a dog leaping away"}, {-1, -2147483620, false}, {513, 489}, -1},
+        TStartCase{{"negative limit with a standing rabbit"}, {0, -3, true}, {100, 100}, -2},
+        TStartCase{{"negative limit with a fast dog after a rabbit running south"},
+                   {-3, 7, true},
+                   {300, 100},
+                   -100}),
     testing::ByName());
 
 // The map's chases chain through each other's starts (TChainBoard), at full resolution, where a

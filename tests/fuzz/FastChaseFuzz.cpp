@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The fast chase against the chase run whole: any 32-bit rabbit and dog speeds, hunger, a dog start
-// on the field or anywhere in the 32-bit plane, and a step limit from 0 to 2^14 - 1: FollowChase
-// gives the verdict of ChaseFromStart, and where the map would take a start's verdict from its
-// mirror (TFastChase::MirroredStart) the mirror's verdict is that one too. A disagreement aborts,
-// naming the inputs, so that the crash file and its message replay the case.
+// on the field or anywhere in the 32-bit plane, and a step limit from -2^14 to 2^14 - 1:
+// FollowChase gives the verdict of ChaseFromStart, and where the map would take a start's verdict
+// from its mirror (TFastChase::MirroredStart) the mirror's verdict is that one too. A disagreement
+// aborts, naming the inputs, so that the crash file and its message replay the case.
 //
-// A limit below 0 is left out: no caller passes one, and there the whole run reports 0 steps where
-// FollowChase reports the limit. Limits stop at 2^14 because the whole run takes every step: with
-// limits up to 2^17 the fuzzer settled on the long chases and ran more than ten times slower for
-// one more edge; the fast chase's table tests hold the runner's default limit of 100,000.
+// A limit below 0 runs no step in both. Limits stop at 2^14 because the whole run takes every step:
+// with limits up to 2^17 the fuzzer settled on the long chases and ran more than ten times slower
+// for one more edge; the fast chase's table tests hold the runner's default limit of 100,000.
 
 #include <cinttypes>
 #include <cstdint>
@@ -54,8 +53,8 @@ int32_t Within(int32_t x, int32_t n) {
 }  // namespace
 
 // Bytes: rabbit speed and dog speed (int32 each), a flags byte (bit 0 hungry, bit 1 a start
-// anywhere rather than on the field), the start's left and top (int32 each) and the limit (the
-// low 14 bits of a uint16).
+// anywhere rather than on the field, bit 2 a limit below 0), the start's left and top (int32 each)
+// and the limit (the low 14 bits of a uint16, L, or -1 - L with bit 2).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   corvane::fuzzing::TFuzzInput in(data, size);
   TChaseSettings s;
@@ -67,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TPoint dogAt{in.Take<int32_t>(), in.Take<int32_t>()};
   if (!anywhere)
     dogAt = {Within(dogAt.X, corvane::kFieldWidth), Within(dogAt.Y, corvane::kFieldHeight)};
-  const int32_t maxSteps = in.Take<uint16_t>() & 0x3FFF;
+  const int32_t limit = in.Take<uint16_t>() & 0x3FFF;
+  const int32_t maxSteps = (flags & 4) != 0 ? -1 - limit : limit;
 
   const TChaseVerdict whole = corvane::ChaseFromStart(s, dogAt, maxSteps);
   const TChaseVerdict fast = corvane::FollowChase(s, dogAt, maxSteps);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ChoiceTable.h"
+#include "Evasion.h"
 #include "NamedCase.h"
 
 namespace corvane::lab {
@@ -48,6 +49,69 @@ TEST(ChoiceTable, EveryEntryIsFoundByItsKeyAndItsName) {
     EXPECT_EQ(&EntryOf(e.Scenario), &e) << e.Name;
     EXPECT_EQ(ParseScenario(e.Name), e.Scenario) << e.Name;
   }
+  for (const TStrategyEntry& e : StrategyTable()) {
+    EXPECT_EQ(&EntryOf(e.Strategy), &e) << e.Name;
+    EXPECT_EQ(ParseStrategy(e.Name), e.Strategy) << e.Name;
+  }
+}
+
+// The option a scenario reads set to `v`, as the runner's options set it.
+TScenarioOptions ScenarioWith(std::string_view option, double v) {
+  TScenarioOptions o;
+  if (option == "ratio") o.Ratio = v;
+  if (option == "mice") o.Mice = static_cast<int32_t>(v);
+  if (option == "side") o.Side = v;
+  if (option == "heading") o.FogHeadingDeg = v;
+  if (option == "lions") o.Lions = static_cast<int32_t>(v);
+  return o;
+}
+
+// What the lab's own checks say of a number of a scenario, a strategy or the hungry dog set to
+// `v`: the option they name, or empty.
+std::optional<std::string_view> CheckOf(const TNumberUse& use, double v) {
+  if (use.Kind == "scenario") {
+    return FirstBadOption(*ParseScenario(use.Owner), ScenarioWith(use.Choice->Option, v));
+  }
+  if (use.Kind == "strategy") {
+    TEvasionSettings s;
+    s.Strategy = *ParseStrategy(use.Owner);
+    s.SwerveDistance = v;
+    return EvasionFault(s);
+  }
+  TLabSettings s;
+  s.Hungry = true;
+  s.CaptureDistance = v;
+  return FirstBadSetting(s);
+}
+
+// The scenarios', the strategies' and the hungry dog's checks take exactly the table's ranges:
+// a number just past either end is named, one at a closed end or the default is taken. So a
+// scenario added to the table is checked by its entry, with no check of its own to forget.
+TEST(ChoiceTable, ScenarioStrategyAndCaptureChecksKeepTheTablesRanges) {
+  int checked = 0;
+  for (const TNumberOption& option : NumberOptions()) {
+    for (const TNumberUse& use : option.Uses) {
+      if (use.Kind != "scenario" && use.Kind != "strategy" && use.Kind != "hungry") continue;
+      const TNumberChoice& c = *use.Choice;
+      const std::string who = std::string(option.Option) + " of " + std::string(use.Owner);
+      if (c.Max == std::numeric_limits<double>::max()) {
+        EXPECT_EQ(CheckOf(use, std::nan("")), c.Option) << who;
+        continue;
+      }
+      ++checked;
+      const double step = c.Form == TNumberForm::Whole ? 1 : 1e-9 * std::max(1.0, c.Max);
+      EXPECT_EQ(CheckOf(use, c.Max + step), c.Option) << who;
+      EXPECT_EQ(CheckOf(use, c.Min - step), c.Option) << who;
+      EXPECT_EQ(CheckOf(use, c.Min), c.MinOpen ? std::optional(c.Option) : std::nullopt) << who;
+      EXPECT_EQ(CheckOf(use, c.Max), c.MaxOpen ? std::optional(c.Option) : std::nullopt) << who;
+      if (c.DefaultText.empty()) {
+        EXPECT_EQ(CheckOf(use, c.Default), std::nullopt) << who;
+      }
+    }
+  }
+  // The pond's, fog's and lake's ratios, the mice and their side, the lions, the swerve and the
+  // capture distance.
+  EXPECT_GE(checked, 8);
 }
 
 TEST(ChoiceTable, EveryNumberTakesItsDefaultAndTheSettingsCheckAgrees) {
@@ -111,6 +175,15 @@ const TNumberChoice& FogRatio() {
 const TNumberChoice& Mice() {
   return *NumberOf(TScenario::Mice, "mice");
 }
+const TNumberChoice& LakeRatio() {
+  return *NumberOf(TScenario::Lake, "ratio");
+}
+const TNumberChoice& Lions() {
+  return *NumberOf(TScenario::Lion, "lions");
+}
+const TNumberChoice& Swerve() {
+  return EntryOf(TRabbitStrategy::Swerve).Numbers.front();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, TypedNumberTest,
@@ -145,7 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
         TTypedCase{{"a fog ratio past a hundred"}, FogRatio, "101", {}, "'101' is too large"},
         TTypedCase{{"mice as a fraction"}, Mice, "3.5", {}, "'3.5' is not an integer"},
         TTypedCase{{"eleven mice"}, Mice, "11", 11.0, ""},
-        TTypedCase{{"thirteen mice"}, Mice, "13", {}, "'13' is outside 3 to 12"}),
+        TTypedCase{{"thirteen mice"}, Mice, "13", {}, "'13' is outside 3 to 12"},
+        TTypedCase{{"a lake ratio of one"}, LakeRatio, "1", {}, "'1' is not above 1"},
+        TTypedCase{{"the lake's threshold"}, LakeRatio, "4.6033388", 4.6033388, ""},
+        TTypedCase{{"three lions"}, Lions, "3", {}, "'3' is outside 1 to 2"},
+        TTypedCase{{"half a lion"}, Lions, "1.5", {}, "'1.5' is not an integer"},
+        TTypedCase{{"a swerve at the dog"}, Swerve, "0", 0.0, ""},
+        TTypedCase{{"a swerve behind the rabbit"}, Swerve, "-1", {}, "'-1' is outside 0 to 1e+06"},
+        TTypedCase{{"a capture distance of nothing"},
+                   CaptureDistanceChoice,
+                   "0",
+                   {},
+                   "'0' is not above 0"}),
     testing::ByName{});
 
 }  // namespace

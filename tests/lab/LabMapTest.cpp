@@ -14,6 +14,7 @@
 #include "LabFixtures.h"
 #include "LabMap.h"
 #include "NamedCase.h"
+#include "OutcomeMap.h"
 
 namespace corvane::lab {
 namespace {
@@ -158,21 +159,84 @@ INSTANTIATE_TEST_SUITE_P(
                 {344, 380}}),
     ByName());
 
-// On the designed configuration the lab's map is the designed rules' map.
-TEST(LabMap, DesignedMapIsTheModelsMap) {
-  const TChaseSettings designed{3, 4, true};
+struct TDesignedRow : TNamedCase {
+  TChaseSettings Settings;
+  int32_t Step = 16;
+  int32_t MaxSteps = 20000;
+  bool Chains = false;   // whether the designed map chains its cells
+  bool Mirrors = false;  // whether it copies cells by the mirror
+};
+
+TLabSettings LabOf(const TChaseSettings& designed) {
   TLabSettings s;
   s.RabbitSpeed = designed.RabbitSpeed;
   s.DogSpeed = designed.DogSpeed;
   s.Hungry = designed.Hungry;
-  const TLabMap lab = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, 16, 20000, 3);
-  const TOutcomeMap model = ComputeOutcomeMap(designed, kFieldWidth, kFieldHeight, 16, 20000, 3);
+  return s;
+}
+
+class DesignedLabMap : public ::testing::TestWithParam<TDesignedRow> {};
+
+// On the designed configuration the lab's map runs the designed map's cells, shortcuts across the
+// starts included: the same verdict in every cell, and the same shortcuts taken.
+TEST_P(DesignedLabMap, IsTheDesignedMapCellForCell) {
+  const TDesignedRow& c = GetParam();
+  const TLabMap lab = ComputeLabMap(LabOf(c.Settings), FieldAtStart(), kFieldWidth, kFieldHeight,
+                                    c.Step, c.MaxSteps, 5);
+  const TOutcomeMap model =
+      ComputeOutcomeMap(c.Settings, kFieldWidth, kFieldHeight, c.Step, c.MaxSteps, 5);
   ASSERT_EQ(lab.Cells.size(), model.Cells.size());
   for (size_t i = 0; i < lab.Cells.size(); ++i) {
-    EXPECT_EQ(lab.Cells[i].Outcome, MapOutcomeOf(model.Cells[i].Outcome)) << "cell " << i;
-    EXPECT_EQ(lab.Cells[i].Steps, model.Cells[i].Steps) << "cell " << i;
+    ASSERT_EQ(lab.Cells[i].Outcome, MapOutcomeOf(model.Cells[i].Outcome)) << "cell " << i;
+    ASSERT_EQ(lab.Cells[i].Steps, model.Cells[i].Steps) << "cell " << i;
+  }
+  EXPECT_EQ(lab.ChaseSteps, model.ChaseSteps);
+  EXPECT_EQ(lab.ChainedCells > 0, c.Chains);
+  EXPECT_EQ(model.ChainedCells > 0, c.Chains);
+  EXPECT_EQ(lab.CopiedCells > 0, c.Mirrors);
+}
+
+// The shortcuts the designed map takes across its starts give, in the lab's map, the verdict of
+// the chase run whole from every start; a chain or a mirror that reached the wrong start, or a
+// record published for the wrong cell, changes cells here.
+TEST_P(DesignedLabMap, EveryCellIsTheWholeRun) {
+  const TDesignedRow& c = GetParam();
+  const TLabMap lab = ComputeLabMap(LabOf(c.Settings), FieldAtStart(), kFieldWidth, kFieldHeight,
+                                    c.Step, c.MaxSteps, 5);
+  for (int32_t row = 0; row < lab.Rows; ++row) {
+    for (int32_t column = 0; column < lab.Columns; ++column) {
+      const TPoint start{column * c.Step, row * c.Step};
+      const TChaseVerdict whole = ChaseFromStart(c.Settings, start, c.MaxSteps);
+      const TLabMapCell& cell = lab.At(column, row);
+      ASSERT_EQ(cell.Outcome, MapOutcomeOf(whole.Outcome)) << start.X << "," << start.Y;
+      ASSERT_EQ(cell.Steps, whole.Steps) << start.X << "," << start.Y;
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeedsAndHunger, DesignedLabMap,
+    ::testing::Values(
+        TDesignedRow{{"default chase"}, {2, 5, false}},
+        TDesignedRow{{"hungry fast dog"}, {1, 10, true}},
+        TDesignedRow{{"rabbit as fast as the dog"}, {5, 5, false}},
+        TDesignedRow{
+            {"chain for a fast dog after a rabbit running south"}, {-3, 7, false}, 8, 20000, true},
+        TDesignedRow{
+            {"hungry chain after a slow rabbit running south"}, {-1, 4, true}, 8, 20000, true},
+        TDesignedRow{{"mirror for a dog running from a standing rabbit"},
+                     {0, -3, false},
+                     8,
+                     3000,
+                     false,
+                     true},
+        TDesignedRow{{"hungry mirror for a dog running from a standing rabbit"},
+                     {0, -7, true},
+                     4,
+                     2000,
+                     false,
+                     true}),
+    ByName());
 
 // A rabbit nearly as fast as the dog: the continuous region is an ellipse whose boundary crosses
 // the field, and the truncated dog, slower than its speed, loses some chases from inside it.

@@ -32,6 +32,8 @@ TEST(NameTables, EveryChoiceReadsBackAndTheFirstIsDesigned) {
   ExpectRoundTrip(AllPaths(), PathName, ParsePath);
   ExpectRoundTrip(AllRoundings(), RoundingName, ParseRounding);
   ExpectRoundTrip(AllScenarios(), ScenarioName, ParseScenario);
+  ExpectRoundTrip(AllStrategies(), StrategyName, ParseStrategy);
+  EXPECT_EQ(AllStrategies().front(), TRabbitStrategy::Path) << "the path is the designed choice";
   EXPECT_EQ(ParseLaw("Pure"), std::nullopt) << "names are lower case only";
   TLabSettings designed;
   designed.Law = AllLaws().front();

@@ -154,6 +154,67 @@ TEST(Fog, EveryCourseIsMetWithinTheWorstCase) {
   }
 }
 
+// The continuous pursuer runs at k v all along, meets the boat at the published meeting time,
+// and the tag time is the first time, found by a plain walk of small steps, that it comes within
+// the tag distance.
+TEST(Fog, ContinuousPursuerAndItsTagTime) {
+  for (const double ratio : {1.5, 3.0, 6.0}) {
+    for (const double heading : {0.0, 45.0, 135.0, 246.1, 300.0}) {
+      TScenarioOptions o;
+      o.Ratio = ratio;
+      o.FogHeadingDeg = heading;
+      const TFogSetup f = SetUpFog(o);
+      const auto gap = [&](double t) {
+        const TPlanePoint p = FogContinuousPursuer(f, t), b = FogBoat(f, t);
+        return std::hypot(p.X - b.X, p.Y - b.Y);
+      };
+      const double meet = FogMeetingTime(f);
+      EXPECT_NEAR(gap(meet), 0, 1e-6 * meet) << ratio << " " << heading;
+      for (const double t : {0.3 * meet, 0.7 * meet}) {
+        const TPlanePoint a = FogContinuousPursuer(f, t), b = FogContinuousPursuer(f, t + 1e-4);
+        EXPECT_NEAR(std::hypot(b.X - a.X, b.Y - a.Y) / 1e-4, ratio * f.BoatSpeed, 1e-3)
+            << ratio << " " << heading << " at " << t;
+      }
+      const double within = 33;
+      const double tagged = FogTimeWithin(f, within);
+      EXPECT_LE(tagged, meet);
+      EXPECT_NEAR(gap(tagged), within, 1e-4) << ratio << " " << heading;
+      double walked = 0;
+      while (walked < meet && gap(walked) >= within) walked += 1e-3;
+      EXPECT_NEAR(tagged, walked, 2e-3) << ratio << " " << heading;
+    }
+  }
+}
+
+// Each published mouse runs at v straight for the next one, from the corners the discrete mice
+// start on, and all meet at the centre at the published capture time.
+TEST(Mice, ContinuousMiceChaseEachOther) {
+  for (const int32_t n : {3, 4, 6, 12}) {
+    const double side = DefaultMiceSide(n);
+    const double capture = MiceCaptureTime(n, side, kMouseSpeed);
+    const TMiceChase start(n, side, kMouseSpeed, TStepRounding::Exact, 1);
+    for (int32_t i = 0; i < n; ++i) {
+      const TPlanePoint at = ContinuousMouse(n, side, kMouseSpeed, i, 0);
+      EXPECT_NEAR(at.X, start.Now()[size_t(i)].X, 1e-9) << n << " " << i;
+      EXPECT_NEAR(at.Y, start.Now()[size_t(i)].Y, 1e-9) << n << " " << i;
+      for (const double t : {0.1 * capture, 0.5 * capture, 0.9 * capture}) {
+        const TPlanePoint a = ContinuousMouse(n, side, kMouseSpeed, i, t);
+        const TPlanePoint b = ContinuousMouse(n, side, kMouseSpeed, i, t + 1e-5);
+        const TPlanePoint next = ContinuousMouse(n, side, kMouseSpeed, (i + 1) % n, t);
+        const double run = std::hypot(b.X - a.X, b.Y - a.Y) / 1e-5;
+        EXPECT_NEAR(run, kMouseSpeed, 1e-4) << n << " " << i << " at " << t;
+        // Its velocity points at the next mouse.
+        const double toNext = std::hypot(next.X - a.X, next.Y - a.Y);
+        const double cosine = ((b.X - a.X) * (next.X - a.X) + (b.Y - a.Y) * (next.Y - a.Y)) /
+                              (std::hypot(b.X - a.X, b.Y - a.Y) * toNext);
+        EXPECT_NEAR(cosine, 1, 1e-6) << n << " " << i << " at " << t;
+      }
+      const TPlanePoint end = ContinuousMouse(n, side, kMouseSpeed, i, capture);
+      EXPECT_NEAR(std::hypot(end.X - kSceneCentre.X, end.Y - kSceneCentre.Y), 0, 1e-6);
+    }
+  }
+}
+
 // For k just above 1 the spiral's worst case is some e^444 steps: the line still says it whole,
 // to its end, with the figure the result holds.
 TEST(Fog, LineOfANearlyEvenChaseEndsWhole) {

@@ -51,6 +51,13 @@ TLabSettings Circle(double radius, std::optional<TPlanePoint> centre = std::null
   return s;
 }
 
+TLabSettings Capture(double distance) {
+  TLabSettings s;
+  s.Hungry = true;
+  s.CaptureDistance = distance;
+  return s;
+}
+
 TLabSettings PureWithUnreadConstants() {
   TLabSettings s;
   s.NavConstant = 0;
@@ -83,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckRow{{"heading infinite"}, Line(kInf), "heading"},
         TCheckRow{{"circle of no radius"}, Circle(0), "radius"},
         TCheckRow{{"circle centre not a number"}, Circle(50, TPlanePoint{kNaN, 1}), "centre"},
+        TCheckRow{{"capture distance at its most"}, Capture(kMaxCaptureDistance), ""},
+        TCheckRow{{"capture distance of nothing"}, Capture(0), "capture-distance"},
+        TCheckRow{{"capture distance negative"}, Capture(-1), "capture-distance"},
+        TCheckRow{{"capture distance past its most"}, Capture(100.5), "capture-distance"},
+        TCheckRow{{"capture distance not a number"}, Capture(kNaN), "capture-distance"},
         TCheckRow{{"constants the law and path do not read are not checked"},
                   PureWithUnreadConstants(),
                   ""}),

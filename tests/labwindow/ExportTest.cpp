@@ -32,7 +32,9 @@ void IsFieldPicture(const QString& file) {
   EXPECT_EQ(reader.format(), "png");
   const QImage image = reader.read();
   ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-  EXPECT_EQ(image.size(), FieldSize());
+  // The field, with its caption's band beneath.
+  EXPECT_EQ(image.width(), FieldSize().width());
+  EXPECT_GT(image.height(), FieldSize().height());
 }
 
 void IsSvg(const QString& file) {
@@ -112,11 +114,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 using MapExportTest = LabWindowFixture;
 
-TEST_F(MapExportTest, NoMapYetIsReported) {
+// With the map off there is nothing to save: that is said before any file name is asked for.
+TEST_F(MapExportTest, NoMapIsSaidBeforeTheFileIsAskedFor) {
   saveAs_ = dir_.filePath(QStringLiteral("map.png"));
   W().ExportMapAction->trigger();
   ASSERT_EQ(errors_.size(), 1);
+  EXPECT_TRUE(errors_[0].contains(QStringLiteral("turn on the outcome map")))
+      << errors_[0].toStdString();
+  EXPECT_TRUE(suggested_.isEmpty()) << "the file dialog was opened: " << suggested_.toStdString();
   EXPECT_FALSE(QFile::exists(saveAs_));
+}
+
+// The exported picture is the field as drawn, pixel for pixel, with a caption beneath that
+// names the choices and the step shown.
+TEST_F(MapExportTest, TheViewsPictureHasACaption) {
+  Panel().LawBox->setCurrentIndex(Panel().LawBox->findData(QStringLiteral("intercept")));
+  W().ToEndAction->trigger();
+  const QString caption = W().PictureCaption();
+  EXPECT_TRUE(caption.contains(QStringLiteral("law intercept"))) << caption.toStdString();
+  EXPECT_TRUE(caption.contains(QStringLiteral("step %1 of %1").arg(W().Record().LastStep())))
+      << caption.toStdString();
+  EXPECT_TRUE(caption.contains(OutcomeOf(W().Record()))) << caption.toStdString();
+  saveAs_ = dir_.filePath(QStringLiteral("field.png"));
+  W().ExportPngAction->trigger();
+  ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
+  const QImage saved = QImage(saveAs_).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(saved.isNull());
+  const QImage field =
+      RenderField({View().Scene(), View().Map(), View().Overlays(), View().TrailColour()});
+  EXPECT_EQ(saved.copy(QRect(QPoint(0, 0), FieldSize())), field);
+  int ink = 0;
+  for (int y = FieldSize().height(); y < saved.height(); ++y) {
+    for (int x = 0; x < saved.width(); ++x) ink += qGray(saved.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(ink, 100) << "no words beneath the field";
 }
 
 // A picture there was no memory for (RenderField gives a null image then) is reported as a file

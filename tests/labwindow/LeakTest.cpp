@@ -31,7 +31,7 @@ TEST_F(LeakTest, HundredScenarioChanges) {
   W().MapAction->setChecked(true);
   W().DifferingAction->setChecked(true);
   const QList<QAction*> scenarios = W().ScenarioActions->actions();
-  ASSERT_EQ(scenarios.size(), 4);
+  ASSERT_EQ(scenarios.size(), 6);
   // One round and one map first, so that whatever is made once (the status bar's message timer,
   // the style's caches) is there.
   for (QAction* a : scenarios) a->trigger();
@@ -42,7 +42,7 @@ TEST_F(LeakTest, HundredScenarioChanges) {
     scenarios[change % scenarios.size()]->trigger();
     if (change % 5 == 0) W().ToEndAction->trigger();
     // The designed chase and the pond are the lab chases that have a map.
-    if (change % 7 == 0 && change % 4 < 2) {
+    if (change % 7 == 0 && change % scenarios.size() < 2) {
       ASSERT_TRUE(WaitForMap());
     }
   }

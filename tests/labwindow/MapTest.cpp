@@ -167,8 +167,8 @@ TEST_F(HeldMapTest, DisagreeingCellsShowOnlyWhenAskedFor) {
   ASSERT_TRUE(WaitForMap());
   // Cell (1, 1) is drawn about (200, 200); cell (0, 0) about (100, 100).
   QImage picture = Rendered(View());
-  EXPECT_NEAR(QColor(picture.pixel(200, 200)).blue(),
-              255 * 0.75 + 0.25 * DesignedColour(kFieldColor).blue(), 2);
+  // The layer's cells hold the colours they show (ShownMapColour) and are drawn as they are.
+  EXPECT_EQ(QColor(picture.pixel(200, 200)), QColor(0, 0, 255));
   EXPECT_NE(QColor(picture.pixel(200, 200)), DifferingColour());
   W().DifferingAction->setChecked(true);
   picture = Rendered(View());

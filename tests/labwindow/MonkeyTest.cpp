@@ -47,7 +47,7 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
 
   void SetSomething() {
     TChoicePanel& p = Panel();
-    switch (Pick(10)) {
+    switch (Pick(12)) {
       case 0:
         p.LawBox->setCurrentIndex(Pick(p.LawBox->count()));
         break;
@@ -85,7 +85,25 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
       case 8:
         p.ScenarioBox->setCurrentIndex(Pick(p.ScenarioBox->count()));
         break;
-      case 9:
+      case 9: {
+        // A typed corner, anywhere the boxes reach (they are typed whether shown or not).
+        TPlacePanel& places = *W().Places;
+        QSpinBox* corners[] = {places.DogLeft,   places.DogTop,   places.RabbitLeft,
+                               places.RabbitTop, places.HoleLeft, places.HoleTop};
+        QSpinBox* box = corners[Pick(6)];
+        box->setValue(box->minimum() + Pick(box->maximum() - box->minimum() + 1));
+        break;
+      }
+      case 10: {
+        TPlacePanel& places = *W().Places;
+        places.OwnCentre->toggle();
+        places.CentreX->setValue(Pick(2000) - 700);
+        places.CentreY->setValue(Pick(2000) - 700);
+        places.FogCourse->setValue(places.FogCourse->minimum() + Pick(362));
+        places.MiceSide->setValue(Pick(3) == 0 ? 0 : Pick(600));
+        break;
+      }
+      case 11:
         TypeIntoAField();
         break;
     }
@@ -108,10 +126,15 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
     QTest::keyClick(field, Qt::Key_Backspace);  // an empty field is typed too
     QTest::keyClicks(field, QString::fromLatin1(text));
     QTest::keyClick(field, Qt::Key_Enter);
-    EXPECT_TRUE(lab::Allows(field->Choice(), field->value()))
+    // A field that may be left unchosen holds no value or one its choice takes.
+    const std::optional<double> held = field->Chosen();
+    EXPECT_TRUE(!held || lab::Allows(field->Choice(), *held))
         << field->accessibleName().toStdString() << " holds " << field->value();
     const lab::TNumberRead read = lab::ReadNumber(field->Choice(), text);
-    if (!read.Value) {
+    if (field->TakesUnchosen() && *text == '\0') {
+      EXPECT_FALSE(held) << field->accessibleName().toStdString();
+      EXPECT_FALSE(field->IsRefused()) << field->accessibleName().toStdString();
+    } else if (!read.Value) {
       EXPECT_TRUE(field->IsRefused()) << text;
       EXPECT_TRUE(W().InputNote->text().contains(QString::fromStdString(read.Why)))
           << text << ": " << W().InputNote->text().toStdString();
@@ -121,11 +144,18 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
   }
 
   void Act() {
-    switch (Pick(11)) {
+    switch (Pick(12)) {
       case 0:
       case 1:
         Drag();
         break;
+      case 10: {
+        // The present set-up saved and opened again, as a lesson is.
+        const QString file = dir_.filePath(QStringLiteral("monkey.corvane"));
+        ASSERT_TRUE(W().SaveSetup(file)) << errors_.join('\n').toStdString();
+        ASSERT_TRUE(W().OpenSetup(file)) << errors_.join('\n').toStdString();
+        break;
+      }
       case 2:
         SetSomething();
         break;

@@ -5,6 +5,7 @@
 // whether the continuous rabbit reaches its hole before the capture the closed forms give, and a
 // plain note when the chase is locked in a cycle.
 
+#include <QRegularExpression>
 #include <optional>
 #include <utility>
 
@@ -130,6 +131,159 @@ INSTANTIATE_TEST_SUITE_P(
                                                        lab::TStepRounding::Round, 4, true, 8),
                                         QPoint(476, 514)}),
     corvane::testing::ByName{});
+
+struct THungryCase : corvane::testing::TNamedCase {
+  lab::TPursuitLaw Law;
+  lab::TStepRounding Rounding;
+  std::optional<double> CaptureDistance;
+  bool SaysClosest;
+};
+
+class HungryReadoutTest : public ::testing::TestWithParam<THungryCase> {};
+
+// A hungry dog that never came near enough is told so, with its nearest approach and the
+// distance the rule asked for; one that caught the rabbit is not.
+TEST_P(HungryReadoutTest, TellsHowNearTheDogCame) {
+  TChoices c = DesignedChoices();
+  c.Settings.Law = GetParam().Law;
+  c.Settings.Rounding = GetParam().Rounding;
+  c.Settings.Hungry = true;
+  c.Settings.CaptureDistance = GetParam().CaptureDistance;
+  const std::unique_ptr<TChaseRecord> record = RecordChase(c);
+  lab::TLabChase* chase = record->LabChase();
+  ASSERT_NE(chase, nullptr);
+  const bool real = c.Settings.Rounding == lab::TStepRounding::Exact ||
+                    c.Settings.Rounding == lab::TStepRounding::Carry;
+  int64_t at = 1;
+  double closest = 1e300;
+  for (int64_t k = 1; k <= chase->Steps(); ++k) {
+    const double d = real ? chase->At(k).ExactDistance : chase->At(k).Distance;
+    if (d < closest) {
+      closest = d;
+      at = k;
+    }
+  }
+  const QString text = record->ReadoutAt(record->LastStep()).join(QLatin1Char('\n'));
+  const QString said =
+      QStringLiteral("Closest %1 px at step %2; a hungry dog must come within %3 px")
+          .arg(QString::number(closest, 'f', real ? 2 : 0))
+          .arg(at)
+          .arg(QString::number(lab::HungryCaptureDistance(c.Settings), 'f',
+                               c.Settings.CaptureDistance ? 2 : 0));
+  EXPECT_EQ(text.contains(said), GetParam().SaysClosest) << text.toStdString();
+  EXPECT_EQ(chase->Outcome() == coCaught, !GetParam().SaysClosest) << text.toStdString();
+  // Only the end says it: on the way the chase may yet come nearer.
+  EXPECT_FALSE(record->ReadoutAt(record->LastStep() / 2).join(QLatin1Char('\n')).contains(said));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, HungryReadoutTest,
+                         ::testing::Values(THungryCase{{"exact intercept swings about the rabbit"},
+                                                       lab::TPursuitLaw::Intercept,
+                                                       lab::TStepRounding::Exact,
+                                                       std::nullopt,
+                                                       true},
+                                           THungryCase{{"exact pronav swings about the rabbit"},
+                                                       lab::TPursuitLaw::ProNav,
+                                                       lab::TStepRounding::Exact,
+                                                       std::nullopt,
+                                                       true},
+                                           THungryCase{
+                                               {"exact intercept with a capture distance catches"},
+                                               lab::TPursuitLaw::Intercept,
+                                               lab::TStepRounding::Exact,
+                                               3.0,
+                                               false},
+                                           THungryCase{{"designed hungry dog catches"},
+                                                       lab::TPursuitLaw::Pure,
+                                                       lab::TStepRounding::Truncate,
+                                                       std::nullopt,
+                                                       false}),
+                         corvane::testing::ByName{});
+
+class ChosenLawReadoutTest : public ::testing::TestWithParam<lab::TPursuitLaw> {};
+
+// The continuous answer named first is the chosen law's; the other laws' closed forms follow it.
+TEST_P(ChosenLawReadoutTest, NamesTheChosenLawFirst) {
+  TChoices c = DesignedChoices();
+  c.Settings.Law = GetParam();
+  const std::unique_ptr<TChaseRecord> record = RecordChase(c);
+  const QString text = record->ReadoutAt(0).join(QLatin1Char('\n'));
+  const QString chosen = QString::fromLatin1(lab::LawName(GetParam()).data());
+  const qsizetype first = text.indexOf(QStringLiteral("Continuous ") + chosen + ':');
+  ASSERT_GE(first, 0) << text.toStdString();
+  for (lab::TPursuitLaw other : lab::AllLaws()) {
+    if (other == GetParam()) continue;
+    const qsizetype at = text.indexOf(QString::fromLatin1(lab::LawName(other).data()));
+    if (at >= 0) {
+      EXPECT_GT(at, first) << text.toStdString();
+    }
+  }
+  // On the designed straight path both closed forms apply: the other one is named beside it.
+  if (GetParam() == lab::TPursuitLaw::Pure) {
+    EXPECT_TRUE(text.contains(QStringLiteral("intercept"))) << text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Laws, ChosenLawReadoutTest,
+                         ::testing::ValuesIn(lab::AllLaws().begin(), lab::AllLaws().end()),
+                         [](const auto& info) { return std::string(lab::LawName(info.param)); });
+
+using PondReadoutTest = LabWindowFixture;
+
+// The pond's timeline is the scenario's own laps, and its readout and its summary speak of one
+// chase: a dog as fast as the duck comes within the tag distance at the same time in both.
+TEST_F(PondReadoutTest, TimelineAndSummaryAgree) {
+  for (QAction* a : W().ScenarioActions->actions()) {
+    if (a->data().toString() == QLatin1String("pond")) a->trigger();
+  }
+  ASSERT_EQ(W().Choices().Scenario, lab::TScenario::Pond);
+  QString text = W().Readout->toolTip();
+  const QRegularExpression lap(QStringLiteral("last lap of (\\d+) steps"));
+  const QRegularExpressionMatch lapMatch = lap.match(text);
+  ASSERT_TRUE(lapMatch.hasMatch()) << text.toStdString();
+  EXPECT_EQ(W().Record().LastStep(), lapMatch.captured(1).toLongLong());
+  EXPECT_TRUE(text.contains(QStringLiteral("trailing the duck"))) << text.toStdString();
+
+  W().Panel->RatioBox->setValue(1.0);
+  W().ToEndAction->trigger();
+  text = W().Readout->toolTip();
+  EXPECT_FALSE(text.contains(QStringLiteral("no capture"))) << text.toStdString();
+  const QRegularExpression summary(QStringLiteral("within the tag distance after ([0-9.]+) steps"));
+  const QRegularExpression readout(
+      QStringLiteral("within the 33 px tag distance, as the discrete dog, after ([0-9.]+) steps"));
+  const QRegularExpressionMatch s = summary.match(text), r = readout.match(text);
+  ASSERT_TRUE(s.hasMatch()) << text.toStdString();
+  ASSERT_TRUE(r.hasMatch()) << text.toStdString();
+  EXPECT_EQ(s.captured(1), r.captured(1));
+}
+
+using CaptureDistanceChoiceTest = LabWindowFixture;
+
+// The panel's capture distance is open for a hungry dog only, lets an exact dog that swings about
+// the rabbit catch it, and is remembered with the other choices.
+TEST_F(CaptureDistanceChoiceTest, LetsAnExactHungryDogCatchAndIsRemembered) {
+  EXPECT_FALSE(Panel().CaptureBox->isEnabled());
+  Panel().HungryBox->setChecked(true);
+  EXPECT_TRUE(Panel().CaptureBox->isEnabled());
+  Panel().LawBox->setCurrentIndex(Panel().LawBox->findData(QStringLiteral("intercept")));
+  Panel().RoundingBox->setCurrentIndex(Panel().RoundingBox->findData(QStringLiteral("exact")));
+  ASSERT_EQ(W().Choices().Settings.Rounding, lab::TStepRounding::Exact);
+  EXPECT_EQ(W().Choices().Settings.CaptureDistance, std::nullopt);
+  const QString caught = QStringLiteral("the hungry dog caught the rabbit");
+  EXPECT_FALSE(OutcomeOf(W().Record()).contains(caught))
+      << "the designed rule must let this dog miss";
+
+  Panel().CaptureBox->setValue(3);
+  EXPECT_EQ(W().Choices().Settings.CaptureDistance, std::optional<double>(3));
+  EXPECT_TRUE(OutcomeOf(W().Record()).contains(caught)) << OutcomeOf(W().Record()).toStdString();
+
+  Open();
+  EXPECT_EQ(W().Choices().Settings.CaptureDistance, std::optional<double>(3));
+  EXPECT_EQ(Panel().CaptureBox->value(), 3);
+  // Its least value is the designed rule again.
+  Panel().CaptureBox->setValue(0);
+  EXPECT_EQ(W().Choices().Settings.CaptureDistance, std::nullopt);
+}
 
 }  // namespace
 }  // namespace corvane::labwindow

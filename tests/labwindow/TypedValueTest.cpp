@@ -97,6 +97,16 @@ TNumberField* Ratio(TChoicePanel& p) {
 double ChosenRatio(const TChoices& c) {
   return c.Ratio;
 }
+void Hungry(TChoicePanel& p) {
+  p.HungryBox->setChecked(true);
+}
+TNumberField* Capture(TChoicePanel& p) {
+  return p.CaptureBox;
+}
+// The designed rule as the field's bottom, 0.
+double ChosenCapture(const TChoices& c) {
+  return c.Settings.CaptureDistance.value_or(0);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, TypedValueTest,
@@ -176,8 +186,82 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const TChoices& c) { return double(c.Mice); },
                                  "x",
                                  {},
-                                 "'x' is not an integer"}),
+                                 "'x' is not an integer"},
+                      TTypedCase{{"the lake refuses a pursuer no faster than the swimmer"},
+                                 Scenario("lake"),
+                                 Ratio,
+                                 ChosenRatio,
+                                 "1",
+                                 {},
+                                 "'1' is not above 1"},
+                      TTypedCase{{"the lake takes a ratio past the pond's largest"},
+                                 Scenario("lake"),
+                                 Ratio,
+                                 ChosenRatio,
+                                 "4.6",
+                                 4.6,
+                                 ""},
+                      TTypedCase{{"a capture distance of 0 is refused, not the designed rule"},
+                                 Hungry,
+                                 Capture,
+                                 ChosenCapture,
+                                 "0",
+                                 {},
+                                 "'0' is not above 0"},
+                      TTypedCase{{"a capture distance past the largest is refused"},
+                                 Hungry,
+                                 Capture,
+                                 ChosenCapture,
+                                 "100.5",
+                                 {},
+                                 "'100.5' is too large"},
+                      TTypedCase{{"a fractional capture distance is taken"},
+                                 Hungry,
+                                 Capture,
+                                 ChosenCapture,
+                                 "2.5",
+                                 2.5,
+                                 ""}),
     corvane::testing::ByName{});
+
+using CaptureFieldTest = LabWindowFixture;
+
+// The capture distance may be left to the designed rule: its field's bottom says so, and the
+// arrows, its words or an empty field go back to it, where a typed 0 is refused.
+TEST_F(CaptureFieldTest, ReturnsToTheDesignedRuleByArrowWordsOrNothing) {
+  Hungry(Panel());
+  TNumberField* field = Panel().CaptureBox;
+  ASSERT_TRUE(field->isEnabled());
+  EXPECT_EQ(field->text(), QStringLiteral("designed rule"));
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("0.5"));
+  QTest::keyClick(field, Qt::Key_Enter);
+  ASSERT_EQ(W().Choices().Settings.CaptureDistance, 0.5);
+
+  QTest::keyClick(field, Qt::Key_Down);
+  EXPECT_EQ(W().Choices().Settings.CaptureDistance, std::nullopt) << "the arrow below 0.5";
+  EXPECT_EQ(field->text(), QStringLiteral("designed rule"));
+  EXPECT_FALSE(field->IsRefused());
+
+  for (const QString& typed : {QStringLiteral("designed rule"), QString()}) {
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_Enter);
+    ASSERT_EQ(W().Choices().Settings.CaptureDistance, 7.0);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_EQ(W().Choices().Settings.CaptureDistance, std::nullopt) << typed.toStdString();
+    EXPECT_FALSE(field->IsRefused()) << typed.toStdString();
+  }
+
+  // Not hungry, the distance is read by nothing: a dash, not the rule's words.
+  Panel().HungryBox->setChecked(false);
+  EXPECT_TRUE(field->IsBlank());
+  EXPECT_EQ(field->text(), QStringLiteral("\u2014"));
+}
 
 using GreyedFieldsTest = LabWindowFixture;
 

@@ -76,6 +76,20 @@ TEST_P(CycleWatchTest, FindsTheFirstRepeatedStep) {
   EXPECT_EQ(at.Step, c.Tail + c.Period);
 }
 
+// CycleSeenAt names the step the watch itself reports, for every tail and period up to a few
+// powers of two on either side of each, so that a shortcut that finds a cycle its own way ends the
+// chase where a whole run with the watch would, at the step limit too.
+TEST(CycleWatch, CycleSeenAtIsTheStepTheWatchReports) {
+  for (int64_t tail = 0; tail <= 140; ++tail) {
+    for (int64_t period = 1; period <= 140; ++period) {
+      const TCycleCase c{{"drawn"}, tail, period};
+      const auto [seen, length] = Watch(c, 4 * (tail + period) + 4);
+      ASSERT_EQ(CycleSeenAt(tail, period), seen) << "tail " << tail << ", period " << period;
+      ASSERT_EQ(length, period);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sequences, CycleWatchTest,
                          ::testing::Values(TCycleCase{{"standing still from the start"}, 0, 1},
                                            TCycleCase{{"stopping after a run"}, 9, 1},

@@ -29,12 +29,28 @@ last=$("$prefix/bin/corvane-chase" | tail -n 1)
 while read -r program id _; do
   entry="$prefix/share/applications/$id.desktop"
   expect_valid_desktop_entry "$entry"
-  grep -qx "Exec=$program" "$entry" || fail "$id.desktop does not start $program"
+  # The Lab is handed the file a double click opens.
+  exec_line="Exec=$program"
+  [ "$program" = corvane-lab ] && exec_line+=" %f"
+  grep -qx "$exec_line" "$entry" || fail "$id.desktop does not start $exec_line"
   grep -qx "Categories=Education;Math;" "$entry" || fail "$id.desktop: $(grep ^Categories "$entry")"
 done < <(desktop_programs)
 # The Lab's entry and page, as made, whether or not the Lab is built yet.
 expect_valid_desktop_entry "$BUILD/packaging/${3}.desktop"
 expect_valid_man_page "$BUILD/packaging/corvane-lab.1"
+
+# The set-up files' type loads into a MIME database, known by its ending and its first line, and
+# is the one the Lab's entry opens.
+mime=$stage/mime
+mkdir -p "$mime/packages"
+cp "$prefix/share/mime/packages/$LAB_ID.xml" "$mime/packages/"
+xmllint --noout "$mime/packages/$LAB_ID.xml" || fail "the set-up type is not well-formed XML"
+update-mime-database "$mime" || fail "update-mime-database refused the set-up type"
+setup_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime/packages/$LAB_ID.xml")
+grep -qx "50:$setup_type:\*.corvane" "$mime/globs2" || fail "no *.corvane glob: $(cat "$mime/globs2")"
+grep -qF "corvane-setup " "$mime/magic" || fail "the set-up type has no magic"
+grep -qx "MimeType=$setup_type;" "$prefix/share/applications/$LAB_ID.desktop" ||
+  fail "the Lab's entry does not open $setup_type"
 
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$ID.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $out"

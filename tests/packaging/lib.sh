@@ -23,7 +23,7 @@ expected_tree() {
       echo "share/icons/hicolor/${size}x${size}/apps/$ID.png"
     done
     printf '%s\n' bin/corvane-lab "share/applications/$LAB_ID.desktop" \
-      share/man/man1/corvane-lab.1.gz
+      "share/mime/packages/$LAB_ID.xml" share/man/man1/corvane-lab.1.gz
   } | LC_ALL=C sort
 }
 

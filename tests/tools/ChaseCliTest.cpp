@@ -394,7 +394,7 @@ TEST_P(ChaseCliLostOutputTest, SaysSoInOneLineWithItsOwnExitCode) {
   TFailingBuffer buffer(GetParam().Room);
   std::ostream out(&buffer);
   std::ostringstream err;
-  EXPECT_EQ(RunChaseCli(GetParam().Args, out, err), kExitWriteFailed);
+  EXPECT_EQ(RunChaseCli(GetParam().Args, out, err, testing::TestHost()), kExitWriteFailed);
   EXPECT_EQ(err.str(), "corvane-chase: cannot write the output\n");
 }
 

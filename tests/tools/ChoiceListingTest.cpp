@@ -29,7 +29,7 @@ using namespace lab;
 // Every option that picks a choice, with the names the table gives its choices. The designed
 // chase is what runs without --scenario, so the listings name only the problems to ask for.
 std::vector<std::pair<std::string, std::vector<std::string>>> TableChoices() {
-  std::vector<std::pair<std::string, std::vector<std::string>>> all(4);
+  std::vector<std::pair<std::string, std::vector<std::string>>> all(5);
   all[0].first = "--law";
   for (const TLawEntry& e : LawTable()) all[0].second.emplace_back(e.Name);
   all[1].first = "--path";
@@ -39,6 +39,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> TableChoices() {
   all[3].first = "--scenario";
   for (const TScenarioEntry& e : ScenarioTable()) {
     if (e.Scenario != TScenario::Designed) all[3].second.emplace_back(e.Name);
+  }
+  // Likewise keeping to the path is what runs without --strategy.
+  all[4].first = "--strategy";
+  for (const TStrategyEntry& e : StrategyTable()) {
+    if (e.Strategy != TRabbitStrategy::Path) all[4].second.emplace_back(e.Name);
   }
   return all;
 }
@@ -163,7 +168,7 @@ TEST_P(ChoiceListingTest, GivesEveryNumbersRangeAndDefault) {
     const std::optional<std::string> paragraph = c.Paragraph(name);
     ASSERT_TRUE(paragraph && !paragraph->empty()) << name << " is not listed";
     for (const TNumberUse& use : option.Uses) {
-      const std::string owner = "--" + std::string(use.Kind) + " " + std::string(use.Owner);
+      const std::string owner = UseText(use);
       EXPECT_NE(paragraph->find(owner), std::string::npos) << name << " lacks " << owner;
       for (const std::string& fact :
            {std::string(use.Choice->Help), RangeText(*use.Choice), DefaultText(*use.Choice)}) {

@@ -23,10 +23,19 @@ struct TCliRun {
   std::string Err;
 };
 
+// The pictures the test program hands the runner: Qt's where it links them (GuiTestMain.cpp),
+// none in the text core's tests (TextTestHost.cpp).
+TChasePictures* TestPictures();
+
+// The host the runner is run with: one CPU, no terminal, the program's pictures.
+inline TRunnerHost TestHost() {
+  return {1, false, TestPictures()};
+}
+
 inline TCliRun RunCli(std::vector<std::string_view> args) {
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunChaseCli(args, out, err);
+  const int code = RunChaseCli(args, out, err, TestHost());
   return {code, out.str(), err.str()};
 }
 

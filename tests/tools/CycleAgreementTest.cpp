@@ -16,6 +16,7 @@
 #include "LabChase.h"
 #include "LabMap.h"
 #include "NamedCase.h"
+#include "OutcomeMap.h"
 
 namespace corvane {
 namespace {
@@ -98,6 +99,15 @@ TEST_P(CycleAgreementTest, RunnerLabAndMapNameTheSameCycleStep) {
   const lab::TLabMapCell cell = lab::LabChaseFromStart(c.Settings, field, c.DogAt, kLimit);
   EXPECT_EQ(cell.Outcome, lab::TMapOutcome::NeverEnds);
   EXPECT_EQ(cell.Steps, repeat) << "the map's cell";
+  if (lab::IsDesigned(c.Settings)) {
+    // The designed rules' map and its oracle, the chase run whole, name it too.
+    const TChaseSettings designed{c.Settings.RabbitSpeed, c.Settings.DogSpeed, c.Settings.Hungry};
+    const TOutcomeMap map = ComputeOutcomeMap(designed, c.DogAt.X + 1, c.DogAt.Y + 1, 1, kLimit, 4);
+    const TMapCell& designedCell = map.At(c.DogAt.X, c.DogAt.Y);
+    EXPECT_EQ(designedCell, (TChaseVerdict{std::nullopt, static_cast<int32_t>(repeat)}))
+        << "the designed map's cell";
+    EXPECT_EQ(ChaseFromStart(designed, c.DogAt, kLimit).Steps, repeat) << "the whole run";
+  }
 
   const std::vector<std::string> args = ArgsOf(c);
   const testing::TCliRun run = testing::RunCli({args.begin(), args.end()});
@@ -139,7 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
             {64, 0}},
         TCyclingCase{{"rounded intercepting dog stalls beside a standing rabbit"},
                      Standing(TPursuitLaw::Intercept, TStepRounding::Round, 300),
-                     {58, 0}}),
+                     {58, 0}},
+        // The designed rules' map left these unended at its step limit, where the runner names
+        // the cycle step: the dog flees round the far side of the 32-bit range in rounds the
+        // fast chase skips, then bounces there for ever in a cycle of 4, 8 or 16 steps.
+        TCyclingCase{{"designed dog fleeing a standing rabbit settles into four steps"},
+                     Standing(TPursuitLaw::Pure, TStepRounding::Truncate, -1000000),
+                     {0, 0}},
+        TCyclingCase{{"designed dog fleeing a standing rabbit settles into eight steps"},
+                     Standing(TPursuitLaw::Pure, TStepRounding::Truncate, -5000000, true),
+                     {0, 0}},
+        TCyclingCase{{"designed dog fleeing a standing rabbit settles into sixteen steps"},
+                     Standing(TPursuitLaw::Pure, TStepRounding::Truncate, -5000000),
+                     {273, 42}}),
     testing::ByName());
 
 }  // namespace

@@ -9,7 +9,15 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include "CliRun.h"
 #include "PrivateRuntimeDir.h"
+#include "QtChasePictures.h"
+
+corvane::TChasePictures* corvane::testing::TestPictures() {
+  // Finds the application object main makes: it only loads the map's fonts.
+  static TQtChasePictures pictures("corvane-chase");
+  return &pictures;
+}
 
 int main(int argc, char** argv) {
   // Outlives the application object.

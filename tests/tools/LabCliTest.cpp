@@ -99,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"navigation constant without proportional navigation"},
                      {"--nav-constant", "3"},
                      "--nav-constant: only goes with --law pronav"},
+        TBadArgsCase{{"capture distance of nothing"},
+                     {"--hungry", "--capture-distance", "0"},
+                     "--capture-distance: '0' is not above 0"},
+        TBadArgsCase{{"capture distance without a hungry dog"},
+                     {"--capture-distance", "3"},
+                     "--capture-distance: only goes with --hungry"},
+        TBadArgsCase{{"capture distance for a scenario"},
+                     {"--scenario", "pond", "--capture-distance", "3"},
+                     "--scenario: cannot be used with --capture-distance"},
         TBadArgsCase{{"lead angle of a right angle"},
                      {"--law", "lead", "--lead-angle", "90"},
                      "--lead-angle: '90' is outside -89 to 89"},
@@ -148,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "--rounding: 'floor' is not one of truncate, round, carry, exact"},
         TBadArgsCase{{"unknown scenario"},
                      {"--scenario", "duck"},
-                     "--scenario: 'duck' is not one of designed, pond, fog, mice"},
+                     "--scenario: 'duck' is not one of designed, pond, fog, mice, lake, lion"},
         TBadArgsCase{{"ratio without a scenario"},
                      {"--ratio", "2"},
-                     "--ratio: only goes with --scenario pond or fog"},
+                     "--ratio: only goes with --scenario pond, fog or lake"},
         TBadArgsCase{{"ratio for the mice"},
                      {"--scenario", "mice", "--ratio", "2"},
-                     "--ratio: only goes with --scenario pond or fog"},
+                     "--ratio: only goes with --scenario pond, fog or lake"},
         TBadArgsCase{{"fog pursuer no faster than the boat"},
                      {"--scenario", "fog", "--ratio", "1"},
                      "--ratio: the fog needs a ratio above 1, at most 100"},
@@ -197,6 +206,57 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"scenario with a map"},
                      {"--scenario", "mice", "--map", "m.png"},
                      "--scenario: cannot be used with --map"},
+        TBadArgsCase{{"unknown strategy"},
+                     {"--strategy", "hide"},
+                     "--strategy: 'hide' is not one of path, flee, escape, swerve"},
+        TBadArgsCase{{"strategy without its value"}, {"--strategy"}, "--strategy: missing value"},
+        TBadArgsCase{{"strategy with a path of its own"},
+                     {"--strategy", "flee", "--path", "line"},
+                     "--strategy: cannot be used with --path"},
+        TBadArgsCase{{"strategy with a map"},
+                     {"--strategy", "flee", "--map", "m.png"},
+                     "--strategy: cannot be used with --map"},
+        TBadArgsCase{{"strategy against proportional navigation"},
+                     {"--strategy", "swerve", "--law", "pronav"},
+                     "--strategy: cannot be used with --law pronav"},
+        TBadArgsCase{{"escape from a dog no faster than the rabbit"},
+                     {"--strategy", "escape", "--rabbit-speed", "5"},
+                     "--strategy: escape needs a rabbit speed above 0, below the dog's"},
+        TBadArgsCase{{"negative swerve distance"},
+                     {"--strategy", "swerve", "--swerve-distance", "-1"},
+                     "--swerve-distance: '-1' is outside 0 to 1e+06"},
+        TBadArgsCase{{"swerve distance not a number"},
+                     {"--strategy", "swerve", "--swerve-distance", "near"},
+                     "--swerve-distance: 'near' is not a number"},
+        TBadArgsCase{{"swerve distance without swerving"},
+                     {"--strategy", "flee", "--swerve-distance", "50"},
+                     "--swerve-distance: only goes with --strategy swerve"},
+        TBadArgsCase{{"lake pursuer no faster than the swimmer"},
+                     {"--scenario", "lake", "--ratio", "1"},
+                     "--ratio: the lake needs a ratio above 1, at most 50"},
+        TBadArgsCase{{"lake table over a ratio"},
+                     {"--scenario", "lake", "--table", "--ratio", "4"},
+                     "--table: cannot be used with --ratio: it runs over the ratios"},
+        TBadArgsCase{{"table of the fog"},
+                     {"--scenario", "fog", "--table"},
+                     "--scenario: cannot be used with --table"},
+        TBadArgsCase{{"lake in whole pixels"},
+                     {"--scenario", "lake", "--rounding", "truncate"},
+                     "--rounding: the lake and the lion move exactly"},
+        TBadArgsCase{{"three lions"},
+                     {"--scenario", "lion", "--lions", "3"},
+                     "--lions: '3' is outside 1 to 2"},
+        TBadArgsCase{{"lions counted in halves"},
+                     {"--scenario", "lion", "--lions", "1.5"},
+                     "--lions: '1.5' is not an integer"},
+        TBadArgsCase{{"lions without their scenario"},
+                     {"--scenario", "lake", "--lions", "2"},
+                     "--lions: only goes with --scenario lion"},
+        TBadArgsCase{{"unknown run of the man"},
+                     {"--scenario", "lion", "--man", "zigzag"},
+                     "--man: 'zigzag' is not one of besicovitch, wall"},
+        TBadArgsCase{
+            {"man without the lion"}, {"--man", "wall"}, "--man: only goes with --scenario lion"},
         TBadArgsCase{{"empty CSV file name"}, {"--csv="}, "--csv: the file name is empty"},
         TBadArgsCase{{"CSV beside a map"},
                      {"--map", "m.png", "--csv", "m.csv"},
@@ -709,6 +769,76 @@ TEST(LabMapOverlay, MarksTheDifferingStartsAndTheRegion) {
   for (int dx = -1; dx <= 1; ++dx) line |= white(marked.pixel(west + QPoint(dx, 0)));
   EXPECT_TRUE(line) << "no boundary at " << west.x() << "," << west.y();
   EXPECT_FALSE(white(unmarked.pixel(west)));
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+struct TEvasionRun : testing::TNamedCase {
+  std::vector<std::string_view> Args;
+  std::vector<std::string> Holds;  // what the report must say
+  size_t Lines = 1;                // on the report's stream
+};
+
+class EvasionRunTest : public ::testing::TestWithParam<TEvasionRun> {};
+
+// Each evasion run prints its discrete result beside the continuous or published one.
+TEST_P(EvasionRunTest, PrintsTheDiscreteBesideTheContinuous) {
+  const TCliRun run = RunCli(GetParam().Args);
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(Lines(run.Out).size(), GetParam().Lines) << run.Out;
+  for (const std::string& holds : GetParam().Holds) {
+    EXPECT_NE(run.Out.find(holds), std::string::npos) << holds << " in " << run.Out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evasion, EvasionRunTest,
+    ::testing::Values(
+        TEvasionRun{{"lake beside its thresholds"},
+                    {"--scenario", "lake"},
+                    {"tangent dash: discrete escapes", "radial dash: discrete escapes",
+                     "k < 4.6033388 (landing angle 1.3518168)", "pi + 1 = 4.1415927"}},
+        TEvasionRun{{"lake past the threshold"},
+                    {"--scenario", "lake", "--ratio", "4.7"},
+                    {"tangent dash: discrete caught", "continuous caught"}},
+        TEvasionRun{{"lake table over k"},
+                    {"--scenario", "lake", "--table"},
+                    {"iff k < 4.6033388", "  4.40 escapes", "caught", "  4.65 caught"},
+                    25},
+        TEvasionRun{{"lion and Besicovitch's man"},
+                    {"--scenario", "lion"},
+                    {"discrete caught after", "continuous never caught"}},
+        TEvasionRun{{"two lions and the man on the wall"},
+                    {"--scenario", "lion", "--lions", "2", "--man", "wall"},
+                    {"lions=2", "continuous caught after 392.70 steps"}},
+        TEvasionRun{{"lion table over the arena"},
+                    {"--scenario", "lion", "--table", "--man", "wall"},
+                    {"   800 caught        1257", "caught after 1256.64"},
+                    8},
+        TEvasionRun{{"rabbit fleeing"},
+                    {"--strategy", "flee"},
+                    {"strategy flee, law pure: discrete caught", "closed form: caught"}},
+        TEvasionRun{{"best straight escape"},
+                    {"--strategy", "escape", "--law", "intercept"},
+                    {"Apollonius circle centre", "closed form"}},
+        TEvasionRun{{"swerving rabbit"},
+                    {"--strategy", "swerve", "--swerve-distance", "60"},
+                    {"strategy swerve", "continuous"}}),
+    testing::ByName());
+
+// The tables go to a CSV as rows, the report to the error stream when the CSV takes the output.
+TEST(EvasionCsv, LionTableAsCsv) {
+  const TCliRun run = RunCli({"--scenario", "lion", "--table", "--csv", "-"});
+  EXPECT_EQ(run.Code, 0);
+  const std::vector<std::string> rows = Lines(run.Out);
+  ASSERT_EQ(rows.size(), 7u) << run.Out;
+  EXPECT_EQ(rows[0], "radius,discrete,steps,steps_per_radius,continuous,continuous_time");
+  EXPECT_EQ(Fields(rows[1]).size(), 6u);
+  EXPECT_NE(run.Err.find("lion: man=besicovitch"), std::string::npos);
 }
 
 }  // namespace

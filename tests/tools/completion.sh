@@ -57,5 +57,9 @@ expect "a law begun offers the laws it starts" "$law_p" "$chase" --law p
 paths=$("$chase" --help | sed -n 's/^  --path \([a-z|]*\) .*/\1/p' | tr '|' '\n' | sort | tr '\n' ' ' |
   sed 's/ $//')
 expect "a path after the equals sign" "$paths" "$chase" --path =
+# The choices that are not the lab table's, and a number of the table.
+expect "every run of the man" "besicovitch wall" "$chase" --man ""
+expect "every game" "chauffeur cops" "$chase" --game ""
+expect "a lab number's value offers nothing" "" "$chase" --nav-constant ""
 
 ((failures == 0))

@@ -12,15 +12,17 @@ tools=$1
 source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 
 # From the bottom: a part is a header and its source, named without the extension.
+# The pictures (pictures/) sit above the whole text core, which never includes them.
 order=(
-  ExitCodes WholeFile TraceWriter ChaseReport FileOption ChaseImages ChaseExplore
-  LabOptions LabMapRun LabRun ChaseCli corvane_chase_main
+  ExitCodes WholeFile TraceWriter ChaseReport FileOption ChasePictures ChaseExplore
+  LabOptions LabMapRun EvasionRun LabRun SetupRun GameOptions ChaseCli corvane_chase_main
+  ChaseImages QtChasePictures corvane_chase_pictures_main
 )
 
 declare -A rank
 for ((k = 0; k < ${#order[@]}; ++k)); do rank[${order[k]}]=$k; done
 
-for file in "$tools"/*.h "$tools"/*.cpp; do
+for file in "$tools"/*.h "$tools"/*.cpp "$tools"/pictures/*.h "$tools"/pictures/*.cpp; do
   part=$(basename "${file%.*}")
   if [[ -z ${rank[$part]+set} ]]; then
     fail "$part" "not placed in the order of the runner's parts"

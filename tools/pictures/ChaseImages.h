@@ -12,6 +12,7 @@
 
 class QPainter;
 
+#include "ChasePictures.h"
 #include "HeadlessChase.h"
 #include "OutcomeMap.h"
 #include "PursuitCurve.h"
@@ -37,10 +38,6 @@ void LoadMapFonts();
 // The same as the bytes of a PNG file.
 std::string OutcomeMapPng(const TOutcomeMap& map, const TChaseSettings& settings,
                           const TMapDecoration* decoration = nullptr);
-
-// The most steps of a chase the SVG draws: longer chases are cut, which the picture says, so that
-// it stays a few megabytes.
-constexpr int64_t kSvgMostSteps = 20000;
 
 // The field as an SVG document with the step-by-step dog's trail, the ideal pursuer's curve over
 // the same time, the rabbit's line and the hole. trail holds the dog's centre at the start and

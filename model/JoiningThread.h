@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <thread>
+#include <utility>
+
+namespace corvane {
+
+// A thread joined when it goes out of scope, as std::jthread is, for the standard libraries that
+// have none yet (WebAssembly's libc++ 14). Move-only; an empty one (default-made, or moved from)
+// joins nothing.
+class TJoiningThread {
+ public:
+  TJoiningThread() = default;
+  template <class F, class... Args>
+  explicit TJoiningThread(F&& f, Args&&... args)
+      : Thread(std::forward<F>(f), std::forward<Args>(args)...) {}
+  TJoiningThread(TJoiningThread&&) noexcept = default;
+  TJoiningThread& operator=(TJoiningThread&& other) noexcept {
+    if (this != &other) {
+      Join();
+      Thread = std::move(other.Thread);
+    }
+    return *this;
+  }
+  TJoiningThread(const TJoiningThread&) = delete;
+  TJoiningThread& operator=(const TJoiningThread&) = delete;
+  ~TJoiningThread() { Join(); }
+
+  bool joinable() const noexcept { return Thread.joinable(); }
+
+ private:
+  void Join() {
+    if (Thread.joinable()) Thread.join();
+  }
+  std::thread Thread;
+};
+
+}  // namespace corvane
