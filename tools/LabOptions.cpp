@@ -10,8 +10,6 @@
 
 #include "ArgumentValues.h"
 #include "ChoiceTable.h"
-#include "Evasion.h"
-#include "Lion.h"
 
 namespace corvane {
 namespace {
