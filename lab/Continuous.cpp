@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ChoiceTable.h"
 #include "PursuitLaws.h"
 
 namespace corvane::lab {
@@ -316,7 +317,7 @@ TContinuousChase IntegrateContinuous(const TLabSettings& s, const TChaseField& s
 }
 
 std::optional<TPursuitStart> StraightStart(const TLabSettings& s, const TChaseField& start) {
-  if (s.Path == TRabbitPath::Circle) return std::nullopt;
+  if (!EntryOf(s.Path).Straight) return std::nullopt;
   TPursuitStart p;
   p.Pursuer = Centre(start.Dog);
   p.Target = RabbitStart(start);
@@ -353,15 +354,14 @@ std::optional<double> InterceptCaptureTime(const TPursuitStart& s) {
 }
 
 bool HasClosedForm(const TLabSettings& s) {
-  return s.Path != TRabbitPath::Circle &&
-         (s.Law == TPursuitLaw::Pure || s.Law == TPursuitLaw::Intercept);
+  return EntryOf(s.Path).Straight && EntryOf(s.Law).ClosedForm != nullptr;
 }
 
 std::optional<double> ClosedFormCaptureTime(const TLabSettings& s, const TChaseField& start) {
   if (!HasClosedForm(s)) return std::nullopt;
   const std::optional<TPursuitStart> p = StraightStart(s, start);
   if (!p) return std::nullopt;
-  return s.Law == TPursuitLaw::Pure ? PureCaptureTime(*p) : InterceptCaptureTime(*p);
+  return EntryOf(s.Law).ClosedForm(*p);
 }
 
 // The capture region. Put the point where the rabbit becomes safe at the origin, a along its
@@ -384,7 +384,8 @@ std::optional<double> ClosedFormCaptureTime(const TLabSettings& s, const TChaseF
 // a circle.
 std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
                                                       const TChaseField& start) {
-  if (s.Path != TRabbitPath::North || !HasClosedForm(s)) return std::nullopt;
+  const TCaptureShape shape = EntryOf(s.Law).Region;
+  if (s.Path != TRabbitPath::North || shape == TCaptureShape::None) return std::nullopt;
   const double vd = s.DogSpeed;
   const double vr = s.RabbitSpeed;
   if (!(vd > vr && vr > 0)) return std::nullopt;
@@ -402,7 +403,7 @@ std::optional<TCaptureRegion> ContinuousCaptureRegion(const TLabSettings& s,
   if (!(l > 0)) return std::nullopt;
   const TPlanePoint r0 = RabbitStart(start);
   TCaptureRegion region;
-  region.IsCircle = s.Law == TPursuitLaw::Intercept;
+  region.IsCircle = shape == TCaptureShape::Circle;
   region.Centre = {r0.X, r0.Y - l};
   region.SemiAlong = vd * l / vr;
   region.SemiAcross = region.IsCircle ? region.SemiAlong : l / vr * std::sqrt(vd * vd - vr * vr);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ChoiceTable.h"
 #include "FieldDesign.h"
 #include "PursuitLaws.h"
 #include "RabbitPath.h"
@@ -74,7 +75,9 @@ std::optional<std::string_view> EvasionFault(const TEvasionSettings& s) {
       !(s.Lab.RabbitSpeed > 0 && s.Lab.RabbitSpeed < s.Lab.DogSpeed)) {
     return "speeds";
   }
-  if (!(s.SwerveDistance >= 0 && s.SwerveDistance <= 1e6)) return "swerve-distance";
+  for (const TNumberChoice& c : EntryOf(TRabbitStrategy::Swerve).Numbers) {
+    if (c.Option == "swerve-distance" && !Allows(c, s.SwerveDistance)) return c.Option;
+  }
   if (s.Lab.Law == TPursuitLaw::Lead &&
       !(s.Lab.LeadAngleDeg >= kMinLeadAngleDeg && s.Lab.LeadAngleDeg <= kMaxLeadAngleDeg)) {
     return "lead-angle";

@@ -3,70 +3,44 @@
 
 #include "LabSettings.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "ChaseRules.h"
+#include "ChoiceTable.h"
 
 namespace corvane::lab {
 namespace {
 
-template <typename E, size_t N>
-using TNameTable = std::array<std::pair<E, std::string_view>, N>;
-
-constexpr TNameTable<TPursuitLaw, 4> kLaws{{{TPursuitLaw::Pure, "pure"},
-                                            {TPursuitLaw::Intercept, "intercept"},
-                                            {TPursuitLaw::ProNav, "pronav"},
-                                            {TPursuitLaw::Lead, "lead"}}};
-constexpr TNameTable<TRabbitPath, 3> kPaths{
-    {{TRabbitPath::North, "north"}, {TRabbitPath::Line, "line"}, {TRabbitPath::Circle, "circle"}}};
-constexpr TNameTable<TRabbitStrategy, 4> kStrategies{{{TRabbitStrategy::Path, "path"},
-                                                      {TRabbitStrategy::Flee, "flee"},
-                                                      {TRabbitStrategy::Escape, "escape"},
-                                                      {TRabbitStrategy::Swerve, "swerve"}}};
-constexpr TNameTable<TStepRounding, 4> kRoundings{{{TStepRounding::Truncate, "truncate"},
-                                                   {TStepRounding::Round, "round"},
-                                                   {TStepRounding::Carry, "carry"},
-                                                   {TStepRounding::Exact, "exact"}}};
-
-template <typename E, size_t N>
-std::string_view NameIn(const TNameTable<E, N>& table, E value) {
-  for (const auto& [v, name] : table) {
-    if (v == value) return name;
-  }
-  return {};
+// The enumerators of a table, in its order.
+template <typename Key, typename Entry>
+std::vector<Key> KeysOf(std::span<const Entry> table, Key Entry::*field) {
+  std::vector<Key> keys;
+  for (const Entry& e : table) keys.push_back(e.*field);
+  return keys;
 }
 
-template <typename E, size_t N>
-std::optional<E> ParseIn(const TNameTable<E, N>& table, std::string_view name) {
-  for (const auto& [v, n] : table) {
-    if (n == name) return v;
+template <typename Key, typename Entry>
+std::optional<Key> ParseIn(std::span<const Entry> table, Key Entry::*field, std::string_view name) {
+  for (const Entry& e : table) {
+    if (e.Name == name) return e.*field;
   }
   return std::nullopt;
 }
 
-template <typename E, size_t N>
-constexpr std::array<E, N> ValuesOf(const TNameTable<E, N>& table) {
-  std::array<E, N> values{};
-  for (size_t i = 0; i < N; ++i) values[i] = table[i].first;
-  return values;
-}
-
-constexpr auto kLawValues = ValuesOf(kLaws);
-constexpr auto kPathValues = ValuesOf(kPaths);
-constexpr auto kStrategyValues = ValuesOf(kStrategies);
-constexpr auto kRoundingValues = ValuesOf(kRoundings);
-
-bool Within(double v, double lo, double hi) {
-  return v >= lo && v <= hi;  // false for NaN
+// The first number the entry reads that lies outside its range.
+template <typename Entry>
+std::optional<std::string_view> FirstBadNumber(const Entry& entry, const TLabSettings& s) {
+  for (const TNumberChoice& c : entry.Numbers) {
+    if (!Allows(c, s.*c.Setting)) return c.Option;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool IsDesigned(const TLabSettings& s) {
-  return s.Law == TPursuitLaw::Pure && s.Path == TRabbitPath::North &&
-         s.Rounding == TStepRounding::Truncate && !(s.Hungry && s.CaptureDistance);
+  return s.Law == LawTable().front().Law && s.Path == PathTable().front().Path &&
+         s.Rounding == RoundingTable().front().Rounding && !(s.Hungry && s.CaptureDistance);
 }
 
 double HungryCaptureDistance(const TLabSettings& s) {
@@ -77,49 +51,45 @@ double HungryCaptureDistance(const TLabSettings& s) {
 }
 
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s) {
-  if (s.Law == TPursuitLaw::ProNav && !Within(s.NavConstant, kMinNavConstant, kMaxNavConstant)) {
-    return "nav-constant";
+  if (const auto bad = FirstBadNumber(EntryOf(s.Law), s)) return bad;
+  if (const auto bad = FirstBadNumber(EntryOf(s.Path), s)) return bad;
+  if (s.Path == TRabbitPath::Circle && s.Centre &&
+      !(std::isfinite(s.Centre->X) && std::isfinite(s.Centre->Y))) {
+    return "centre";
   }
-  if (s.Law == TPursuitLaw::Lead && !Within(s.LeadAngleDeg, kMinLeadAngleDeg, kMaxLeadAngleDeg)) {
-    return "lead-angle";
-  }
-  if (s.Path == TRabbitPath::Line && !std::isfinite(s.HeadingDeg)) return "heading";
-  if (s.Path == TRabbitPath::Circle) {
-    // Past 2^40 pixels a step's angle is lost in the circle's rounding.
-    if (!(s.Radius > 0 && s.Radius < 0x1p40)) return "radius";
-    if (s.Centre && !(std::isfinite(s.Centre->X) && std::isfinite(s.Centre->Y))) return "centre";
-  }
-  if (s.CaptureDistance && !(*s.CaptureDistance > 0 && *s.CaptureDistance <= kMaxCaptureDistance)) {
-    return "capture-distance";
+  if (s.CaptureDistance && !Allows(CaptureDistanceChoice(), *s.CaptureDistance)) {
+    return CaptureDistanceChoice().Option;
   }
   return std::nullopt;
 }
 
 std::string_view LawName(TPursuitLaw law) {
-  return NameIn(kLaws, law);
+  return EntryOf(law).Name;
 }
 std::optional<TPursuitLaw> ParseLaw(std::string_view name) {
-  return ParseIn(kLaws, name);
+  return ParseIn(LawTable(), &TLawEntry::Law, name);
 }
 std::span<const TPursuitLaw> AllLaws() {
-  return kLawValues;
+  static const std::vector<TPursuitLaw> all = KeysOf(LawTable(), &TLawEntry::Law);
+  return all;
 }
 
 std::string_view PathName(TRabbitPath path) {
-  return NameIn(kPaths, path);
+  return EntryOf(path).Name;
 }
 std::optional<TRabbitPath> ParsePath(std::string_view name) {
-  return ParseIn(kPaths, name);
+  return ParseIn(PathTable(), &TPathEntry::Path, name);
 }
 std::span<const TRabbitPath> AllPaths() {
-  return kPathValues;
+  static const std::vector<TRabbitPath> all = KeysOf(PathTable(), &TPathEntry::Path);
+  return all;
 }
 
 std::vector<TLabSettings> EveryCombination(const TLabSettings& base) {
   std::vector<TLabSettings> all;
-  for (TPursuitLaw law : kLawValues) {
-    for (TRabbitPath path : kPathValues) {
-      for (TStepRounding rounding : kRoundingValues) {
+  for (TPursuitLaw law : AllLaws()) {
+    for (TRabbitPath path : AllPaths()) {
+      for (TStepRounding rounding : AllRoundings()) {
         TLabSettings s = base;
         s.Law = law;
         s.Path = path;
@@ -132,23 +102,26 @@ std::vector<TLabSettings> EveryCombination(const TLabSettings& base) {
 }
 
 std::string_view StrategyName(TRabbitStrategy strategy) {
-  return NameIn(kStrategies, strategy);
+  return EntryOf(strategy).Name;
 }
 std::optional<TRabbitStrategy> ParseStrategy(std::string_view name) {
-  return ParseIn(kStrategies, name);
+  return ParseIn(StrategyTable(), &TStrategyEntry::Strategy, name);
 }
 std::span<const TRabbitStrategy> AllStrategies() {
-  return kStrategyValues;
+  static const std::vector<TRabbitStrategy> all =
+      KeysOf(StrategyTable(), &TStrategyEntry::Strategy);
+  return all;
 }
 
 std::string_view RoundingName(TStepRounding rounding) {
-  return NameIn(kRoundings, rounding);
+  return EntryOf(rounding).Name;
 }
 std::optional<TStepRounding> ParseRounding(std::string_view name) {
-  return ParseIn(kRoundings, name);
+  return ParseIn(RoundingTable(), &TRoundingEntry::Rounding, name);
 }
 std::span<const TStepRounding> AllRoundings() {
-  return kRoundingValues;
+  static const std::vector<TStepRounding> all = KeysOf(RoundingTable(), &TRoundingEntry::Rounding);
+  return all;
 }
 
 }  // namespace corvane::lab

@@ -5,7 +5,8 @@
 
 // What chooses a chase in the lab: the dog's pursuit law, the rabbit's path, the rounding of the
 // steps, the speeds and the hunger. The first value of each choice is the designed one, and that
-// combination is the designed chase. One name table per choice, read by every front end.
+// combination is the designed chase. The names, ranges and help of every choice are the one table
+// of ChoiceTable.h; the functions below read it.
 
 #include <cstdint>
 #include <optional>
@@ -41,6 +42,7 @@ enum class TRabbitStrategy {
 };
 // The distance, in field pixels, at which a swerving rabbit turns when none is chosen.
 inline constexpr double kDefaultSwerveDistance = 100;
+inline constexpr double kMaxSwerveDistance = 1e6;
 
 // How a step's components become the dog's new position.
 enum class TStepRounding {
@@ -97,7 +99,7 @@ bool IsDesigned(const TLabSettings& s);
 // "capture-distance").
 std::optional<std::string_view> FirstBadSetting(const TLabSettings& s);
 
-// Name tables: the one spelling of each choice for options, menus and settings files.
+// The one spelling of each choice for options, menus and settings files (ChoiceTable.h).
 std::string_view LawName(TPursuitLaw law);
 std::optional<TPursuitLaw> ParseLaw(std::string_view name);
 std::span<const TPursuitLaw> AllLaws();

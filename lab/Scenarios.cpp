@@ -11,6 +11,7 @@
 #include <numbers>
 #include <random>
 
+#include "ChoiceTable.h"
 #include "Continuous.h"
 #include "HeadlessChase.h"
 #include "Hypot.h"
@@ -26,18 +27,6 @@ constexpr double kTagDistance = kScenarioTagDistance;
 // next one was, so the discrete side shrinks toward one step without reaching it: the mice are
 // taken to meet once it is under two steps.
 constexpr double kMeetingSides = 2;
-
-constexpr std::array<std::pair<TScenario, std::string_view>, 6> kScenarios{{
-    {TScenario::Designed, "designed"},
-    {TScenario::Pond, "pond"},
-    {TScenario::Fog, "fog"},
-    {TScenario::Mice, "mice"},
-    {TScenario::Lake, "lake"},
-    {TScenario::Lion, "lion"},
-}};
-constexpr std::array<TScenario, 6> kScenarioValues{TScenario::Designed, TScenario::Pond,
-                                                   TScenario::Fog,      TScenario::Mice,
-                                                   TScenario::Lake,     TScenario::Lion};
 
 double Distance(TPlanePoint a, TPlanePoint b) {
   return Hypot(a.X - b.X, a.Y - b.Y);
@@ -217,60 +206,64 @@ TScenarioResult RunMice(const TScenarioOptions& o, const TScenarioStepSink& onSt
   return r;
 }
 
-bool Finite(double v) {
-  return std::isfinite(v);
+// The value the options give the scenario's number of that name; empty where it takes its
+// default.
+std::optional<double> NumberValue(const TScenarioOptions& o, std::string_view option) {
+  if (option == "ratio") return o.Ratio;
+  if (option == "mice") return o.Mice;
+  if (option == "side") return o.Side;
+  if (option == "heading") return o.FogHeadingDeg;
+  if (option == "lions") return o.Lions;
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string_view ScenarioName(TScenario scenario) {
-  for (const auto& [v, name] : kScenarios) {
-    if (v == scenario) return name;
-  }
-  return {};
+  return EntryOf(scenario).Name;
 }
 
 std::optional<TScenario> ParseScenario(std::string_view name) {
-  for (const auto& [v, n] : kScenarios) {
-    if (n == name) return v;
+  for (const TScenarioEntry& e : ScenarioTable()) {
+    if (e.Name == name) return e.Scenario;
   }
   return std::nullopt;
 }
 
 std::span<const TScenario> AllScenarios() {
-  return kScenarioValues;
+  static const std::vector<TScenario> all = [] {
+    std::vector<TScenario> v;
+    for (const TScenarioEntry& e : ScenarioTable()) v.push_back(e.Scenario);
+    return v;
+  }();
+  return all;
 }
 
 std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o) {
   if (o.MaxSteps < 1) return "max-steps";
-  switch (scenario) {
-    case TScenario::Designed:
-      break;
-    case TScenario::Pond:
-      // A dog of at least one pixel a step, and at most fifty times the duck's speed.
-      if (o.Ratio &&
-          !(Finite(*o.Ratio) && *o.Ratio * kDuckSpeed >= 0.5 && *o.Ratio <= kMaxPondRatio)) {
-        return "ratio";
-      }
-      break;
-    case TScenario::Fog:
-      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > 1 && *o.Ratio <= kMaxFogRatio))
-        return "ratio";
-      if (o.FogHeadingDeg && !Finite(*o.FogHeadingDeg)) return "heading";
-      break;
-    case TScenario::Mice:
-      if (o.Mice < kMinMice || o.Mice > kMaxMice) return "mice";
-      if (o.Side && !(Finite(*o.Side) && *o.Side > 0 && *o.Side <= kMaxMiceSide)) return "side";
-      break;
-    case TScenario::Lake:
-      if (o.Ratio && !(Finite(*o.Ratio) && *o.Ratio > kMinLakeRatio && *o.Ratio <= kMaxLakeRatio))
-        return "ratio";
-      break;
-    case TScenario::Lion:
-      if (o.Lions < 1 || o.Lions > kMaxLions) return "lions";
-      break;
+  // Every number in the range the scenario's entry gives it.
+  for (const TNumberChoice& c : EntryOf(scenario).Numbers) {
+    if (const std::optional<double> v = NumberValue(o, c.Option); v && !Allows(c, *v)) {
+      return c.Option;
+    }
   }
   return std::nullopt;
+}
+
+TScenarioUses UsesOf(TScenario scenario, const TScenarioOptions& o) {
+  TScenarioUses uses;
+  if (scenario == TScenario::Fog) {
+    const TFogSetup fog = SetUpFog(o);
+    uses.Path = TRabbitPath::Line;
+    uses.HeadingDeg = fog.HeadingDeg;
+    uses.RabbitSpeed = fog.BoatSpeed;
+    uses.DogSpeed = fog.Ratio * fog.BoatSpeed;
+  } else if (scenario == TScenario::Mice) {
+    uses.Law = TPursuitLaw::Pure;
+    uses.RabbitSpeed = kMouseSpeed;
+    uses.DogSpeed = kMouseSpeed;
+  }
+  return uses;
 }
 
 TScenarioSetup SetUpScenario(TScenario scenario, const TScenarioOptions& o) {

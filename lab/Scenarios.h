@@ -78,6 +78,21 @@ struct TScenarioOptions {
 // "heading", "side", "lions", "max-steps").
 std::optional<std::string_view> FirstBadOption(TScenario scenario, const TScenarioOptions& o);
 
+// What a chase of its own (the fog, the mice) uses of the lab chase's choices, for a window that
+// shows them beside its own: each is empty where the scenario has no such choice. The fog's boat
+// runs a straight line at its course and speed, its pursuer at k times that by a rule of its own
+// (no law of the lab); each mouse runs straight for the next (pure pursuit) at the mice's speed,
+// on no path of the lab.
+struct TScenarioUses {
+  std::optional<TPursuitLaw> Law;
+  std::optional<TRabbitPath> Path;
+  std::optional<double> HeadingDeg;
+  std::optional<double> RabbitSpeed;  // the quarry's pixels a step
+  std::optional<double> DogSpeed;     // the pursuer's
+};
+// Fog and Mice only; the options must suit the scenario.
+TScenarioUses UsesOf(TScenario scenario, const TScenarioOptions& o);
+
 // The designed chase and the pond are chases of the lab: their settings and field.
 struct TScenarioSetup {
   TLabSettings Settings;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChaseCsv.h"
+#include "ChoiceTable.h"
 #include "Continuous.h"
 #include "FieldDesign.h"
 #include "Scenarios.h"
@@ -556,9 +557,9 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
 }
 
 std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
-  // The lake and the lion are drawn as their animals' tracks until they have views of their own.
-  if (c.Scenario == lab::TScenario::Fog || c.Scenario == lab::TScenario::Mice ||
-      c.Scenario == lab::TScenario::Lake || c.Scenario == lab::TScenario::Lion) {
+  // The scenarios that are not lab chases (the fog, the mice, the lake, the lion) are drawn as
+  // their animals' tracks until they have views of their own.
+  if (!lab::EntryOf(c.Scenario).LabChase) {
     const lab::TScenarioOptions o = ScenarioOptionsOf(c);
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, o), o);
   }

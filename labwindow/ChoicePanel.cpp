@@ -4,11 +4,14 @@
 #include "ChoicePanel.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <span>
 
 namespace corvane::labwindow {
 namespace {
@@ -16,71 +19,43 @@ namespace {
 using lab::TPursuitLaw;
 using lab::TRabbitPath;
 using lab::TScenario;
-using lab::TStepRounding;
 
-constexpr TScenario kScenarios[] = {TScenario::Designed, TScenario::Pond, TScenario::Fog,
-                                    TScenario::Mice,     TScenario::Lake, TScenario::Lion};
-constexpr TPursuitLaw kLaws[] = {TPursuitLaw::Pure, TPursuitLaw::Intercept, TPursuitLaw::ProNav,
-                                 TPursuitLaw::Lead};
-constexpr TRabbitPath kPaths[] = {TRabbitPath::North, TRabbitPath::Line, TRabbitPath::Circle};
-constexpr TStepRounding kRoundings[] = {TStepRounding::Truncate, TStepRounding::Round,
-                                        TStepRounding::Carry, TStepRounding::Exact};
-
-QString LawTitle(TPursuitLaw law) {
-  switch (law) {
-    case TPursuitLaw::Pure:
-      return QObject::tr("Pure: toward the rabbit");
-    case TPursuitLaw::Intercept:
-      return QObject::tr("Intercept: toward the meeting point");
-    case TPursuitLaw::ProNav:
-      return QObject::tr("Proportional navigation");
-    case TPursuitLaw::Lead:
-      return QObject::tr("Lead: a fixed angle ahead");
-  }
-  return {};
+// A title of the lab's table in the window's language.
+QString Title(std::string_view title) {
+  return QCoreApplication::translate("corvane::lab::ChoiceTable", std::string(title).c_str());
 }
 
-QString PathTitle(TRabbitPath path) {
-  switch (path) {
-    case TRabbitPath::North:
-      return QObject::tr("North to the hole");
-    case TRabbitPath::Line:
-      return QObject::tr("Straight line");
-    case TRabbitPath::Circle:
-      return QObject::tr("Circle");
-  }
-  return {};
-}
-
-QString RoundingTitle(TStepRounding rounding) {
-  switch (rounding) {
-    case TStepRounding::Truncate:
-      return QObject::tr("Truncate (whole pixels, cut)");
-    case TStepRounding::Round:
-      return QObject::tr("Round to nearest pixel");
-    case TStepRounding::Carry:
-      return QObject::tr("Carry the remainder");
-    case TStepRounding::Exact:
-      return QObject::tr("Exact (floating point)");
-  }
-  return {};
-}
-
-template <typename E, std::size_t N, typename Title, typename Name>
-QComboBox* EnumBox(QWidget* parent, const E (&values)[N], Title title, Name name) {
+// A list of one table's choices, titled from the table, each holding its name.
+template <typename Entry>
+QComboBox* EnumBox(QWidget* parent, std::span<const Entry> table) {
   auto* box = new QComboBox(parent);
-  for (E v : values) {
-    const std::string_view n = name(v);
-    box->addItem(title(v), QString::fromLatin1(n.data(), qsizetype(n.size())));
+  for (const Entry& e : table) {
+    box->addItem(Title(e.Title), QString::fromLatin1(e.Name.data(), qsizetype(e.Name.size())));
   }
   return box;
 }
 
-template <typename E, std::size_t N>
-void SelectIn(QComboBox* box, const E (&values)[N], E value) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (values[i] == value) box->setCurrentIndex(int(i));
+// The index of the entry keyed `value` in its table.
+template <typename Entry, typename Key>
+int IndexIn(std::span<const Entry> table, Key Entry::*field, Key value) {
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].*field == value) return int(i);
   }
+  return -1;
+}
+
+template <typename Entry>
+const Entry& Picked(std::span<const Entry> table, const QComboBox* box) {
+  return table[size_t(std::max(0, box->currentIndex()))];
+}
+
+// The number of that option an entry reads; every field's option is read by its entry.
+const lab::TNumberChoice& NumberIn(std::span<const lab::TNumberChoice> numbers,
+                                   std::string_view option) {
+  for (const lab::TNumberChoice& c : numbers) {
+    if (c.Option == option) return c;
+  }
+  return numbers.front();
 }
 
 void Name(QWidget* w, const QString& name, const QString& description) {
@@ -94,58 +69,31 @@ void Name(QWidget* w, const QString& name, const QString& description) {
 }  // namespace
 
 QString ScenarioTitle(TScenario scenario) {
-  switch (scenario) {
-    case TScenario::Designed:
-      return QObject::tr("The designed chase");
-    case TScenario::Pond:
-      return QObject::tr("Duck in the pond");
-    case TScenario::Fog:
-      return QObject::tr("Boat in fog");
-    case TScenario::Mice:
-      return QObject::tr("Mice in a ring");
-    case TScenario::Lake:
-      return QObject::tr("Lady in the lake");
-    case TScenario::Lion:
-      return QObject::tr("Lion and man");
-  }
-  return {};
+  return Title(lab::EntryOf(scenario).Title);
 }
 
 TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
-  ScenarioBox = EnumBox(this, kScenarios, ScenarioTitle, lab::ScenarioName);
-  MiceBox = new QSpinBox(this);
-  MiceBox->setRange(lab::kMinMice, lab::kMaxMice);
-  RatioBox = new QDoubleSpinBox(this);
-  RatioBox->setRange(0.05, 10);
+  ScenarioBox = EnumBox(this, lab::ScenarioTable());
+  MiceBox = new TNumberField(NumberIn(lab::EntryOf(TScenario::Mice).Numbers, "mice"), this);
+  RatioBox = new TNumberField(NumberIn(lab::EntryOf(TScenario::Pond).Numbers, "ratio"), this);
   RatioBox->setSingleStep(0.05);
-  RatioBox->setDecimals(2);
-  LawBox = EnumBox(this, kLaws, LawTitle, lab::LawName);
-  NavBox = new QDoubleSpinBox(this);
-  NavBox->setRange(lab::kMinNavConstant, lab::kMaxNavConstant);
+  LawBox = EnumBox(this, lab::LawTable());
+  NavBox =
+      new TNumberField(NumberIn(lab::EntryOf(TPursuitLaw::ProNav).Numbers, "nav-constant"), this);
   NavBox->setSingleStep(0.5);
-  LeadBox = new QDoubleSpinBox(this);
-  LeadBox->setRange(lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg);
-  LeadBox->setSuffix(QStringLiteral("\u00b0"));
-  PathBox = EnumBox(this, kPaths, PathTitle, lab::PathName);
-  HeadingBox = new QDoubleSpinBox(this);
-  HeadingBox->setRange(-360, 360);
-  HeadingBox->setWrapping(true);
+  LeadBox = new TNumberField(NumberIn(lab::EntryOf(TPursuitLaw::Lead).Numbers, "lead-angle"), this);
+  PathBox = EnumBox(this, lab::PathTable());
+  HeadingBox = new TNumberField(NumberIn(lab::EntryOf(TRabbitPath::Line).Numbers, "heading"), this);
   HeadingBox->setSingleStep(5);
-  HeadingBox->setSuffix(QStringLiteral("\u00b0"));
-  RadiusBox = new QDoubleSpinBox(this);
-  RadiusBox->setRange(1, 10000);
+  RadiusBox = new TNumberField(NumberIn(lab::EntryOf(TRabbitPath::Circle).Numbers, "radius"), this);
   RadiusBox->setSingleStep(10);
-  RadiusBox->setSuffix(tr(" px"));
-  RoundingBox = EnumBox(this, kRoundings, RoundingTitle, lab::RoundingName);
-  RabbitSpeedBox = new TSpeedBox(this);
-  DogSpeedBox = new TSpeedBox(this);
+  RoundingBox = EnumBox(this, lab::RoundingTable());
+  RabbitSpeedBox = new TSpeedBox(lab::RabbitSpeedChoice(), this);
+  DogSpeedBox = new TSpeedBox(lab::DogSpeedChoice(), this);
   HungryBox = new QCheckBox(tr("H&ungry dog"), this);
-  CaptureBox = new QDoubleSpinBox(this);
-  CaptureBox->setRange(0, lab::kMaxCaptureDistance);
+  CaptureBox = new TNumberField(lab::CaptureDistanceChoice(), this);
+  CaptureBox->SetUnchosenText(tr("designed rule"));
   CaptureBox->setSingleStep(0.5);
-  CaptureBox->setDecimals(2);
-  CaptureBox->setSuffix(tr(" px"));
-  CaptureBox->setSpecialValueText(tr("designed rule"));
   PaceBox = new QComboBox(this);
   for (int ms : kPaces) {
     const QString text = ms == kDesignedPaceMs       ? tr("%1 ms a step (designed)")
@@ -219,20 +167,24 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   for (QComboBox* box : {LawBox, PathBox, RoundingBox}) {
     connect(box, &QComboBox::currentIndexChanged, this, edited);
   }
-  for (QDoubleSpinBox* box : {NavBox, LeadBox, HeadingBox, RadiusBox, CaptureBox}) {
-    connect(box, &QDoubleSpinBox::valueChanged, this, edited);
+  for (TNumberField* field :
+       {NavBox, LeadBox, HeadingBox, RadiusBox, CaptureBox,
+        static_cast<TNumberField*>(RabbitSpeedBox), static_cast<TNumberField*>(DogSpeedBox)}) {
+    connect(field, &QDoubleSpinBox::valueChanged, this, edited);
   }
-  for (QSpinBox* box :
-       {static_cast<QSpinBox*>(RabbitSpeedBox), static_cast<QSpinBox*>(DogSpeedBox)}) {
-    connect(box, &QSpinBox::valueChanged, this, edited);
+  for (TNumberField* field : {RatioBox, MiceBox}) {
+    connect(field, &QDoubleSpinBox::valueChanged, this, &TChoicePanel::ScenarioOptionEdited);
   }
-  connect(RatioBox, &QDoubleSpinBox::valueChanged, this, &TChoicePanel::ScenarioOptionEdited);
-  connect(MiceBox, &QSpinBox::valueChanged, this, &TChoicePanel::ScenarioOptionEdited);
+  for (TNumberField* field : NumberFields()) {
+    connect(field, &TNumberField::Refused, this, [this, field](const QString& why) {
+      emit Refused(tr("%1: %2").arg(field->accessibleName(), why));
+    });
+  }
   connect(HungryBox, &QCheckBox::toggled, this, edited);
   connect(ScenarioBox, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
     UpdateEnabled();
-    emit ScenarioPicked(kScenarios[index]);
+    emit ScenarioPicked(lab::ScenarioTable()[size_t(index)].Scenario);
   });
   connect(PaceBox, &QComboBox::currentIndexChanged, this,
           [this](int index) { emit PaceEdited(PaceBox->itemData(index).toInt()); });
@@ -245,23 +197,67 @@ QList<QWidget*> TChoicePanel::Controls() const {
           HeadingBox,  RadiusBox,   RabbitSpeedBox, RoundingBox, PaceBox};
 }
 
+QList<TNumberField*> TChoicePanel::NumberFields() const {
+  return {MiceBox,    RatioBox,   NavBox,    LeadBox,       DogSpeedBox,
+          CaptureBox, HeadingBox, RadiusBox, RabbitSpeedBox};
+}
+
 void TChoicePanel::Show(const TChoices& c) {
   std::vector<std::unique_ptr<QSignalBlocker>> quiet;
   for (QWidget* w : Controls()) quiet.push_back(std::make_unique<QSignalBlocker>(w));
-  SelectIn(ScenarioBox, kScenarios, c.Scenario);
+  const lab::TScenarioEntry& scenario = lab::EntryOf(c.Scenario);
+  ScenarioBox->setCurrentIndex(
+      IndexIn(lab::ScenarioTable(), &lab::TScenarioEntry::Scenario, c.Scenario));
   MiceBox->setValue(c.Mice);
+  if (const lab::TNumberChoice* ratio = lab::NumberOf(c.Scenario, "ratio")) {
+    RatioBox->SetChoice(*ratio);
+  }
   RatioBox->setValue(c.Ratio);
-  SelectIn(LawBox, kLaws, c.Settings.Law);
-  NavBox->setValue(c.Settings.NavConstant);
-  LeadBox->setValue(c.Settings.LeadAngleDeg);
-  SelectIn(PathBox, kPaths, c.Settings.Path);
-  HeadingBox->setValue(c.Settings.HeadingDeg);
-  RadiusBox->setValue(c.Settings.Radius);
-  SelectIn(RoundingBox, kRoundings, c.Settings.Rounding);
-  RabbitSpeedBox->setValue(c.Settings.RabbitSpeed);
-  DogSpeedBox->setValue(c.Settings.DogSpeed);
-  HungryBox->setChecked(c.Settings.Hungry);
-  CaptureBox->setValue(c.Settings.CaptureDistance.value_or(0));
+  for (TNumberField* field : NumberFields()) {
+    field->SetBlank(false);
+    field->ClearRefusal();  // what was refused was another choice's value
+  }
+  lab::TLabSettings shown = c.Settings;
+  if (!scenario.LabChase) {
+    // A chase of its own: the greyed fields show what it uses, and a dash where it has no such
+    // choice, never the values of another scenario.
+    lab::TScenarioOptions o;
+    o.Ratio = c.Ratio;
+    o.Mice = c.Mice;
+    const lab::TScenarioUses uses = lab::UsesOf(c.Scenario, o);
+    LawBox->setCurrentIndex(uses.Law ? IndexIn(lab::LawTable(), &lab::TLawEntry::Law, *uses.Law)
+                                     : -1);
+    PathBox->setCurrentIndex(
+        uses.Path ? IndexIn(lab::PathTable(), &lab::TPathEntry::Path, *uses.Path) : -1);
+    const auto show = [](TNumberField* field, std::optional<double> v) {
+      if (v && lab::Allows(field->Choice(), *v)) {
+        field->setValue(*v);
+      } else {
+        field->SetBlank(true);
+      }
+    };
+    show(NavBox, std::nullopt);
+    show(LeadBox, std::nullopt);
+    show(HeadingBox, uses.HeadingDeg);
+    show(RadiusBox, std::nullopt);
+    show(RabbitSpeedBox, uses.RabbitSpeed);
+    show(DogSpeedBox, uses.DogSpeed);
+    HungryBox->setChecked(false);
+    CaptureBox->ShowChosen(std::nullopt);
+  } else {
+    LawBox->setCurrentIndex(IndexIn(lab::LawTable(), &lab::TLawEntry::Law, shown.Law));
+    NavBox->setValue(shown.NavConstant);
+    LeadBox->setValue(shown.LeadAngleDeg);
+    PathBox->setCurrentIndex(IndexIn(lab::PathTable(), &lab::TPathEntry::Path, shown.Path));
+    HeadingBox->setValue(shown.HeadingDeg);
+    RadiusBox->setValue(shown.Radius);
+    RabbitSpeedBox->setValue(shown.RabbitSpeed);
+    DogSpeedBox->setValue(shown.DogSpeed);
+    HungryBox->setChecked(shown.Hungry);
+    CaptureBox->ShowChosen(shown.CaptureDistance);
+  }
+  RoundingBox->setCurrentIndex(
+      IndexIn(lab::RoundingTable(), &lab::TRoundingEntry::Rounding, c.Settings.Rounding));
   for (int i = 0; i < PaceBox->count(); ++i) {
     if (PaceBox->itemData(i).toInt() == c.PaceMs) PaceBox->setCurrentIndex(i);
   }
@@ -269,51 +265,53 @@ void TChoicePanel::Show(const TChoices& c) {
 }
 
 void TChoicePanel::ReadInto(TChoices& c) const {
-  c.Mice = MiceBox->value();
+  c.Mice = static_cast<int32_t>(MiceBox->value());
   c.Ratio = RatioBox->value();
-  c.Settings.Law = kLaws[std::max(0, LawBox->currentIndex())];
+  c.Settings.Rounding = Picked(lab::RoundingTable(), RoundingBox).Rounding;
+  c.PaceMs = PaceBox->currentData().toInt();
+  // The fog and the mice show their own values in the lab chase's fields: not choices.
+  if (!lab::EntryOf(c.Scenario).LabChase) return;
+  c.Settings.Law = Picked(lab::LawTable(), LawBox).Law;
   c.Settings.NavConstant = NavBox->value();
   c.Settings.LeadAngleDeg = LeadBox->value();
-  c.Settings.Path = kPaths[std::max(0, PathBox->currentIndex())];
+  c.Settings.Path = Picked(lab::PathTable(), PathBox).Path;
   c.Settings.HeadingDeg = HeadingBox->value();
   c.Settings.Radius = RadiusBox->value();
-  c.Settings.Rounding = kRoundings[std::max(0, RoundingBox->currentIndex())];
-  c.Settings.RabbitSpeed = RabbitSpeedBox->value();
-  c.Settings.DogSpeed = DogSpeedBox->value();
+  c.Settings.RabbitSpeed = static_cast<int32_t>(RabbitSpeedBox->value());
+  c.Settings.DogSpeed = static_cast<int32_t>(DogSpeedBox->value());
   c.Settings.Hungry = HungryBox->isChecked();
-  c.Settings.CaptureDistance.reset();
-  if (CaptureBox->value() > 0) c.Settings.CaptureDistance = CaptureBox->value();
-  c.PaceMs = PaceBox->currentData().toInt();
+  c.Settings.CaptureDistance = CaptureBox->Chosen();
 }
 
-// A constant is open only where it means something.
+// A number is open only where the chosen law, path or scenario reads it; the fog and the mice
+// are chases of their own, to which only their numbers and the rounding apply.
 void TChoicePanel::UpdateEnabled() {
-  const int scenario = ScenarioBox->currentIndex();
-  MiceBox->setEnabled(scenario >= 0 && kScenarios[scenario] == TScenario::Mice);
-  RatioBox->setEnabled(scenario >= 0 && (kScenarios[scenario] == TScenario::Pond ||
-                                         kScenarios[scenario] == TScenario::Fog));
-  NavBox->setEnabled(LawBox->currentIndex() >= 0 &&
-                     kLaws[LawBox->currentIndex()] == TPursuitLaw::ProNav);
-  LeadBox->setEnabled(LawBox->currentIndex() >= 0 &&
-                      kLaws[LawBox->currentIndex()] == TPursuitLaw::Lead);
-  const int path = PathBox->currentIndex();
-  HeadingBox->setEnabled(path >= 0 && kPaths[path] == TRabbitPath::Line);
-  RadiusBox->setEnabled(path >= 0 && kPaths[path] == TRabbitPath::Circle);
-  // The fog and the mice are chases of their own: only the rounding applies to them.
-  const bool labChase = scenario < 0 || kScenarios[scenario] == TScenario::Designed ||
-                        kScenarios[scenario] == TScenario::Pond;
+  const lab::TScenarioEntry& scenario = Picked(lab::ScenarioTable(), ScenarioBox);
+  const auto reads = [](std::span<const lab::TNumberChoice> numbers, const TNumberField* field) {
+    return std::any_of(numbers.begin(), numbers.end(), [field](const lab::TNumberChoice& c) {
+      return c.Option == field->Choice().Option;
+    });
+  };
+  // A number nothing chosen reads shows a dash, not a value that would not be used.
+  for (TNumberField* field : {MiceBox, RatioBox}) {
+    field->setEnabled(reads(scenario.Numbers, field));
+    field->SetBlank(!field->isEnabled());
+  }
+  const bool labChase = scenario.LabChase;
+  const lab::TLawEntry& law = Picked(lab::LawTable(), LawBox);
+  const lab::TPathEntry& path = Picked(lab::PathTable(), PathBox);
+  for (TNumberField* field : {NavBox, LeadBox, HeadingBox, RadiusBox}) {
+    field->setEnabled(labChase && (reads(law.Numbers, field) || reads(path.Numbers, field)));
+    // The fog and the mice set these fields themselves (Show).
+    if (labChase) field->SetBlank(!field->isEnabled());
+  }
   for (QWidget* w : {static_cast<QWidget*>(LawBox), static_cast<QWidget*>(PathBox),
                      static_cast<QWidget*>(RabbitSpeedBox), static_cast<QWidget*>(DogSpeedBox),
                      static_cast<QWidget*>(HungryBox)}) {
     w->setEnabled(labChase);
   }
   CaptureBox->setEnabled(labChase && HungryBox->isChecked());
-  if (!labChase) {
-    for (QWidget* w : {static_cast<QWidget*>(NavBox), static_cast<QWidget*>(LeadBox),
-                       static_cast<QWidget*>(HeadingBox), static_cast<QWidget*>(RadiusBox)}) {
-      w->setEnabled(false);
-    }
-  }
+  CaptureBox->SetBlank(!CaptureBox->isEnabled());
 }
 
 }  // namespace corvane::labwindow

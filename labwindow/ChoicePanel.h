@@ -4,15 +4,16 @@
 #pragma once
 
 // The side panel: one control per choice, in the order a learner goes through them (scenario,
-// pursuit law, rabbit path, rounding, speeds, hunger, pace). Every edit is reported at once.
+// pursuit law, rabbit path, rounding, speeds, hunger, pace). The lists and the numbers' forms and
+// ranges come from the lab's table (ChoiceTable.h). Every edit is reported at once; a typed
+// value the table refuses is reported as refused and changes nothing.
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QSpinBox>
 #include <QWidget>
 
 #include "Choices.h"
+#include "NumberField.h"
 #include "SpeedBox.h"
 
 namespace corvane::labwindow {
@@ -29,22 +30,24 @@ class TChoicePanel : public QWidget {
   void ReadInto(TChoices& choices) const;
   // The panel's controls in their tab order.
   QList<QWidget*> Controls() const;
+  // The fields that take a typed number.
+  QList<TNumberField*> NumberFields() const;
 
   QComboBox* ScenarioBox;
-  QSpinBox* MiceBox;
-  QDoubleSpinBox* RatioBox;
+  TNumberField* MiceBox;
+  TNumberField* RatioBox;  // reads the chosen scenario's ratio, the pond's or the fog's
   QComboBox* LawBox;
-  QDoubleSpinBox* NavBox;
-  QDoubleSpinBox* LeadBox;
+  TNumberField* NavBox;
+  TNumberField* LeadBox;
   QComboBox* PathBox;
-  QDoubleSpinBox* HeadingBox;
-  QDoubleSpinBox* RadiusBox;
+  TNumberField* HeadingBox;
+  TNumberField* RadiusBox;
   QComboBox* RoundingBox;
   TSpeedBox* RabbitSpeedBox;
   TSpeedBox* DogSpeedBox;
   QCheckBox* HungryBox;
   // The hungry dog's capture distance; its least value, 0, stands for the designed rule.
-  QDoubleSpinBox* CaptureBox;
+  TNumberField* CaptureBox;  // empty at its bottom: the designed rule
   QComboBox* PaceBox;
 
  signals:
@@ -55,6 +58,8 @@ class TChoicePanel : public QWidget {
   // The scenario's own parameter (the ratio, the mice) was edited.
   void ScenarioOptionEdited();
   void PaceEdited(int ms);
+  // A typed value was refused: the field's name and why, for the status bar.
+  void Refused(const QString& why);
 
  private:
   void UpdateEnabled();

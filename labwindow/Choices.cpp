@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ChoiceTable.h"
 #include "FieldDesign.h"
 #include "SetupFile.h"
 
@@ -16,17 +17,20 @@ QString Text(std::string_view s) {
   return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-// The value under `key` if it is a finite number within [lo, hi], otherwise `fallback`.
-double Real(QSettings& s, const char* key, double lo, double hi, double fallback) {
+// The value under `key` if the table's choice allows it, otherwise `fallback`.
+double Number(QSettings& s, const char* key, const lab::TNumberChoice& choice, double fallback) {
   bool ok = false;
   const double v = s.value(key).toDouble(&ok);
-  return ok && std::isfinite(v) && v >= lo && v <= hi ? v : fallback;
+  return ok && lab::Allows(choice, v) ? v : fallback;
 }
 
-int32_t Whole(QSettings& s, const char* key, int64_t lo, int64_t hi, int32_t fallback) {
-  bool ok = false;
-  const qlonglong v = s.value(key).toLongLong(&ok);
-  return ok && v >= lo && v <= hi ? static_cast<int32_t>(v) : fallback;
+// The number of that option a law or path reads.
+template <typename Key>
+const lab::TNumberChoice& Read(Key key, std::string_view option) {
+  for (const lab::TNumberChoice& c : lab::EntryOf(key).Numbers) {
+    if (c.Option == option) return c;
+  }
+  return lab::EntryOf(key).Numbers.front();
 }
 
 // A piece's corner within the field's reach, as a drag could put it.
@@ -37,12 +41,19 @@ QPoint Corner(QSettings& s, const char* key, QPoint fallback) {
   return lab::WithinReach({p.x(), p.y()}) ? p : fallback;
 }
 
-// A finite number under `key` that `suits` takes, else empty (the lab's own default).
-template <typename Suits>
-std::optional<double> Chosen(QSettings& s, const char* key, Suits suits) {
+// A number under `key` that the table's choice allows, else empty (the lab's own default).
+std::optional<double> Chosen(QSettings& s, const char* key, const lab::TNumberChoice& choice) {
   bool ok = false;
   const double v = s.value(key).toDouble(&ok);
-  if (!ok || !std::isfinite(v) || !suits(v)) return std::nullopt;
+  if (!ok || !lab::Allows(choice, v)) return std::nullopt;
+  return v;
+}
+
+// A finite number under `key`, else empty.
+std::optional<double> Finite(QSettings& s, const char* key) {
+  bool ok = false;
+  const double v = s.value(key).toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -72,32 +83,36 @@ TChoices LoadChoices(QSettings& s) {
   TChoices c = d;
   s.beginGroup(QStringLiteral("Chase"));
   c.Scenario = Named(s, "scenario", lab::ParseScenario, d.Scenario);
-  c.Mice = Whole(s, "mice", lab::kMinMice, lab::kMaxMice, d.Mice);
-  c.Ratio = Real(s, "ratio", 0.05, 10, d.Ratio);
-  c.FogHeadingDeg = Chosen(s, "fogHeading", [](double) { return true; });
-  c.MiceSide = Chosen(s, "miceSide", [](double v) {
-    lab::TScenarioOptions probe;
-    probe.Side = v;
-    return !lab::FirstBadOption(lab::TScenario::Mice, probe);
-  });
+  c.Mice =
+      static_cast<int32_t>(Number(s, "mice", *lab::NumberOf(lab::TScenario::Mice, "mice"), d.Mice));
+  // The ratio in the range of the scenario that reads it.
+  if (const lab::TNumberChoice* ratio = lab::NumberOf(c.Scenario, "ratio")) {
+    c.Ratio = Number(s, "ratio", *ratio, ratio->Default);
+  }
+  c.FogHeadingDeg = Chosen(s, "fogHeading", *lab::NumberOf(lab::TScenario::Fog, "heading"));
+  c.MiceSide = Chosen(s, "miceSide", *lab::NumberOf(lab::TScenario::Mice, "side"));
   c.Settings.Law = Named(s, "law", lab::ParseLaw, d.Settings.Law);
-  c.Settings.NavConstant =
-      Real(s, "navConstant", lab::kMinNavConstant, lab::kMaxNavConstant, d.Settings.NavConstant);
+  c.Settings.NavConstant = Number(s, "navConstant", Read(lab::TPursuitLaw::ProNav, "nav-constant"),
+                                  d.Settings.NavConstant);
   c.Settings.LeadAngleDeg =
-      Real(s, "leadAngle", lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg, d.Settings.LeadAngleDeg);
+      Number(s, "leadAngle", Read(lab::TPursuitLaw::Lead, "lead-angle"), d.Settings.LeadAngleDeg);
   c.Settings.Path = Named(s, "path", lab::ParsePath, d.Settings.Path);
-  c.Settings.HeadingDeg = Real(s, "heading", -360, 360, d.Settings.HeadingDeg);
-  c.Settings.Radius = Real(s, "radius", 1, 10000, d.Settings.Radius);
-  const auto centreX = Chosen(s, "centreX", [](double) { return true; });
-  const auto centreY = Chosen(s, "centreY", [](double) { return true; });
+  c.Settings.HeadingDeg =
+      Number(s, "heading", Read(lab::TRabbitPath::Line, "heading"), d.Settings.HeadingDeg);
+  c.Settings.Radius =
+      Number(s, "radius", Read(lab::TRabbitPath::Circle, "radius"), d.Settings.Radius);
+  // The circle's own centre: any finite point, as the settings' check takes it.
+  const auto centreX = Finite(s, "centreX");
+  const auto centreY = Finite(s, "centreY");
   if (centreX && centreY) c.Settings.Centre = TPlanePoint{*centreX, *centreY};
   c.Settings.Rounding = Named(s, "rounding", lab::ParseRounding, d.Settings.Rounding);
-  c.Settings.RabbitSpeed = Whole(s, "rabbitSpeed", INT32_MIN, INT32_MAX, d.Settings.RabbitSpeed);
-  c.Settings.DogSpeed = Whole(s, "dogSpeed", INT32_MIN, INT32_MAX, d.Settings.DogSpeed);
+  c.Settings.RabbitSpeed = static_cast<int32_t>(
+      Number(s, "rabbitSpeed", lab::RabbitSpeedChoice(), d.Settings.RabbitSpeed));
+  c.Settings.DogSpeed =
+      static_cast<int32_t>(Number(s, "dogSpeed", lab::DogSpeedChoice(), d.Settings.DogSpeed));
   c.Settings.Hungry = s.value("hungry", d.Settings.Hungry).toBool();
-  // 0, or nothing readable, is the designed rule.
-  if (const double within = Real(s, "captureDistance", 0, lab::kMaxCaptureDistance, 0); within > 0)
-    c.Settings.CaptureDistance = within;
+  // Nothing readable in the choice's range is the designed rule.
+  c.Settings.CaptureDistance = Chosen(s, "captureDistance", lab::CaptureDistanceChoice());
   c.DogAt = Corner(s, "dogAt", d.DogAt);
   c.RabbitAt = Corner(s, "rabbitAt", d.RabbitAt);
   c.HoleAt = Corner(s, "holeAt", d.HoleAt);

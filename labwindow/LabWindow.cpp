@@ -34,6 +34,7 @@
 #include <new>
 
 #include "AppIcon.h"
+#include "ChoiceTable.h"
 #include "Export.h"
 #include "FieldDesign.h"
 #include "FieldPainter.h"
@@ -133,6 +134,12 @@ TLabWindow::TLabWindow(QSettings& settings, TLabServices services, QWidget* pare
   });
   connect(Panel, &TChoicePanel::ScenarioPicked, this,
           [this](lab::TScenario scenario) { PickScenario(scenario); });
+  // A refused value keeps the last good one; the status bar says why as well as the field, until
+  // the next edit.
+  connect(Panel, &TChoicePanel::Refused, InputNote, &TLiveText::Raise);
+  for (auto edited : {&TChoicePanel::Edited, &TChoicePanel::ScenarioOptionEdited}) {
+    connect(Panel, edited, InputNote, &QWidget::hide);
+  }
   connect(Panel, &TChoicePanel::PaceEdited, this, [this](int ms) {
     choices_.PaceMs = ms;
     timer_.setInterval(ms);
@@ -519,6 +526,11 @@ void TLabWindow::BuildCentre() {
   Readout->setFixedHeight(3 * Readout->fontMetrics().lineSpacing() + 4);
   // Permanent, so that no passing message hides it.
   statusBar()->addPermanentWidget(Readout, 1);
+  InputNote = new TLiveText(TLiveText::TKind::Alert, tr("Input note"), services_.Tell, this);
+  InputNote->setWordWrap(true);
+  // At most a third of the bar, so that the readout beside it keeps its lines.
+  InputNote->setMaximumWidth(InputNote->fontMetrics().averageCharWidth() * 40);
+  statusBar()->addWidget(InputNote);
 
   // Tab goes through the choices in the panel's order, then the field's pieces, the timeline and
   // the readout.
@@ -540,22 +552,33 @@ void TLabWindow::BuildCentre() {
 
 void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
   SetPlaying(false);
+  InputNote->hide();
   if (!keepOptions && scenario != choices_.Scenario) {
-    if (scenario == lab::TScenario::Pond) choices_.Ratio = lab::kDefaultPondRatio;
-    if (scenario == lab::TScenario::Fog) choices_.Ratio = lab::kDefaultFogRatio;
+    // A scenario that reads a ratio starts from its own default, in its own range.
+    if (const lab::TNumberChoice* ratio = lab::NumberOf(scenario, "ratio")) {
+      choices_.Ratio = ratio->Default;
+    }
     // The classic problems are stated in continuous terms: they start on exact steps.
     if (scenario != lab::TScenario::Designed) {
       choices_.Settings.Rounding = lab::TScenarioOptions{}.Rounding;
     }
   }
   choices_.Scenario = scenario;
-  if (scenario == lab::TScenario::Designed || scenario == lab::TScenario::Pond) {
+  if (lab::EntryOf(scenario).LabChase) {
     const lab::TScenarioSetup setup = lab::SetUpScenario(scenario, ScenarioOptionsOf(choices_));
     choices_.Settings = setup.Settings;
     choices_.DogAt = {setup.Field.Dog.Left, setup.Field.Dog.Top};
     choices_.RabbitAt = {setup.Field.Rabbit.Left, setup.Field.Rabbit.Top};
     choices_.HoleAt = {setup.Field.Hole.Left, setup.Field.Hole.Top};
-    if (scenario == lab::TScenario::Pond && setup.Ratio > 0) choices_.Ratio = setup.Ratio;
+    // The ratio stays as typed; where the pond's whole-pixel dog cannot run it exactly, the
+    // status bar says what runs (the dog's speed field shows it too).
+    if (scenario == lab::TScenario::Pond && setup.Ratio != choices_.Ratio) {
+      InputNote->Raise(tr("The pond's dog runs whole pixels a step: k = %1 runs as %2/%3 = %4")
+                           .arg(choices_.Ratio)
+                           .arg(setup.Settings.DogSpeed)
+                           .arg(setup.Settings.RabbitSpeed)
+                           .arg(setup.Ratio, 0, 'f', 2));
+    }
   }
   for (QAction* a : ScenarioActions->actions()) {
     a->setChecked(a->data().toString() == Text(lab::ScenarioName(scenario)));

@@ -119,6 +119,9 @@ class TLabWindow : public QMainWindow {
   // The chase's outcome under the timeline, shown and announced while the step shown is the
   // chase's end.
   TLiveText* OutcomeNote;
+  // Why the last typed value was refused, or how the pond runs the ratio typed: at the status
+  // bar's left until the next edit.
+  TLiveText* InputNote;
   QProgressBar* MapProgress;
   TMapJob* MapJob;
 

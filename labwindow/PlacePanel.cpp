@@ -63,12 +63,9 @@ TPlacePanel::TPlacePanel(QWidget* parent) : QGroupBox(tr("Exact set-up"), parent
   Describe(FogCourse, tr("Boat course"),
            tr("The fog boat's hidden compass course; at the bottom of the range, the course its "
               "seed draws."));
-  MiceSide = new QDoubleSpinBox(this);
-  MiceSide->setRange(0, lab::kMaxMiceSide);
-  MiceSide->setDecimals(1);
+  MiceSide = new TNumberField(*lab::NumberOf(lab::TScenario::Mice, "side"), this);
+  MiceSide->SetUnchosenText(tr("default"));
   MiceSide->setSingleStep(10);
-  MiceSide->setSuffix(tr(" px"));
-  MiceSide->setSpecialValueText(tr("default"));
   Describe(MiceSide, tr("Mice side"),
            tr("The side of the mice's polygon; at 0, the polygon on the default circle."));
 
@@ -152,7 +149,7 @@ void TPlacePanel::Show(const TChoices& c, bool piecesMovable) {
   UpdateCentre();
   FogCourse->setValue(c.FogHeadingDeg ? *c.FogHeadingDeg : FogCourse->minimum());
   FogCourse->setEnabled(c.Scenario == lab::TScenario::Fog);
-  MiceSide->setValue(c.MiceSide ? *c.MiceSide : MiceSide->minimum());
+  MiceSide->ShowChosen(c.MiceSide);
   MiceSide->setEnabled(c.Scenario == lab::TScenario::Mice);
 }
 
@@ -164,8 +161,7 @@ void TPlacePanel::ReadInto(TChoices& c) const {
   }
   c.FogHeadingDeg =
       FogCourse->value() > FogCourse->minimum() ? std::optional(FogCourse->value()) : std::nullopt;
-  c.MiceSide =
-      MiceSide->value() > MiceSide->minimum() ? std::optional(MiceSide->value()) : std::nullopt;
+  c.MiceSide = MiceSide->Chosen();
 }
 
 void TPlacePanel::UpdateCentre() {

@@ -15,6 +15,7 @@
 
 #include "Choices.h"
 #include "FieldScene.h"
+#include "NumberField.h"
 
 namespace corvane::labwindow {
 
@@ -44,7 +45,7 @@ class TPlacePanel : public QGroupBox {
   // At its minimum it reads "seeded": the boat keeps the course its seed draws.
   QDoubleSpinBox* FogCourse;
   // At its minimum it reads "default": the n-gon on the default circle.
-  QDoubleSpinBox* MiceSide;
+  TNumberField* MiceSide;  // the table's side of the mice; empty at its bottom
 
  signals:
   // A piece's top-left corner was typed.

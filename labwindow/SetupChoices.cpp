@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ChaseRecord.h"
+#include "ChoiceTable.h"
 
 namespace corvane::labwindow {
 
@@ -14,10 +15,9 @@ lab::TSetup SetupOf(const TChoices& c) {
   s.Scenario = c.Scenario;
   s.Settings = c.Settings;
   const lab::TScenarioOptions used = ScenarioOptionsOf(c);
-  // Only the pond and the fog read a ratio; elsewhere the file leaves it to the default.
-  if (c.Scenario == lab::TScenario::Pond || c.Scenario == lab::TScenario::Fog) {
-    s.Options.Ratio = used.Ratio;
-  }
+  // Only a scenario that reads a ratio (the pond, the fog, the lake) writes one; elsewhere the
+  // file leaves it to the default.
+  if (lab::NumberOf(c.Scenario, "ratio") != nullptr) s.Options.Ratio = used.Ratio;
   s.Options.Mice = used.Mice;
   s.Options.Side = used.Side;
   s.Options.FogHeadingDeg = used.FogHeadingDeg;
@@ -32,9 +32,8 @@ TChoices ChoicesOf(const lab::TSetup& s) {
   TChoices c = DesignedChoices();
   c.Scenario = s.Scenario;
   c.Settings = s.Settings;
-  c.Ratio = s.Options.Ratio                     ? *s.Options.Ratio
-            : s.Scenario == lab::TScenario::Fog ? lab::kDefaultFogRatio
-                                                : lab::kDefaultPondRatio;
+  const lab::TNumberChoice* ratio = lab::NumberOf(s.Scenario, "ratio");
+  c.Ratio = s.Options.Ratio ? *s.Options.Ratio : ratio ? ratio->Default : lab::kDefaultPondRatio;
   c.Mice = s.Options.Mice;
   c.MiceSide = s.Options.Side;
   c.FogHeadingDeg = s.Options.FogHeadingDeg;

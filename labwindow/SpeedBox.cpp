@@ -4,23 +4,16 @@
 #include "SpeedBox.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace corvane::labwindow {
 
-TSpeedBox::TSpeedBox(QWidget* parent) : QSpinBox(parent) {
-  setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  setSuffix(tr(" px/step"));
-  setAccelerated(false);
-}
+TSpeedBox::TSpeedBox(const lab::TNumberChoice& speed, QWidget* parent)
+    : TNumberField(speed, parent) {}
 
 // A step from outside 0 to 10 brings the value back to the nearer end of that range first, so the
 // arrows never carry a typed extreme further.
 void TSpeedBox::stepBy(int steps) {
-  const int v = value();
-  const long long next =
-      std::clamp<long long>(static_cast<long long>(v) + steps, kStepMin, kStepMax);
-  setValue(static_cast<int>(next));
+  setValue(std::clamp(value() + steps, double{kStepMin}, double{kStepMax}));
   selectAll();
 }
 

@@ -20,7 +20,7 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 shopt -s nullglob
 ts=("$top"/labwindow/translations/corvane_lab_*.ts)
 [ ${#ts[@]} -gt 0 ] || { echo "update-translations.sh: no .ts in labwindow/translations" >&2; exit 1; }
-"$lupdate" -no-obsolete -locations none "$top/labwindow" -ts "${ts[@]}"
+"$lupdate" -no-obsolete -locations none "$top/labwindow" "$top/lab/ChoiceTable.cpp" -ts "${ts[@]}"
 
 # The Lab's menu entry and the AppStream data: gettext's xgettext reads their English texts
 # (AppStream's ITS rules say which), msgmerge adds each new one to packaging/po/LANG.po.

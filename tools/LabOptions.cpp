@@ -5,18 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <functional>
 #include <ostream>
 
 #include "ArgumentValues.h"
-#include "Evasion.h"
-#include "Lake.h"
-#include "Lion.h"
+#include "ChoiceTable.h"
 
 namespace corvane {
 namespace {
 
-using lab::TPursuitLaw;
 using lab::TRabbitPath;
 using lab::TScenario;
 
@@ -40,16 +37,6 @@ std::string Choices(std::span<const E> all, NameOf nameOf) {
     choices += nameOf(value);
   }
   return choices;
-}
-
-std::string Figure(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
-std::string Outside(std::string_view value, double lo, double hi) {
-  return "'" + std::string(value) + "' is outside " + Figure(lo) + " to " + Figure(hi);
 }
 
 // One lab option's value read into lab: false, with why set, when the value is bad.
@@ -98,25 +85,25 @@ bool ReadCsv(std::string_view value, TLabOptions& lab, std::string& why) {
 }
 
 bool ReadMice(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto mice = ParseInt32(value, why);
-  if (!mice) return false;
-  if (*mice < lab::kMinMice || *mice > lab::kMaxMice) {
-    why = Outside(value, lab::kMinMice, lab::kMaxMice);
-    return false;
-  }
-  lab.ScenarioOptions.Mice = *mice;
-  return true;
+  const lab::TNumberRead read = lab::ReadNumber(*lab::NumberOf(TScenario::Mice, "mice"), value);
+  why = read.Why;
+  if (read.Value) lab.ScenarioOptions.Mice = static_cast<int32_t>(*read.Value);
+  return read.Value.has_value();
+}
+
+// A number of a choice, read in the range the lab's table gives it: the value, or empty with
+// why set.
+std::optional<double> ReadTableNumber(const lab::TNumberChoice& c, std::string_view value,
+                                      std::string& why) {
+  const lab::TNumberRead read = lab::ReadNumber(c, value);
+  why = read.Why;
+  return read.Value;
 }
 
 bool ReadSide(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto side = ParseReal(value, why);
-  if (!side) return false;
-  lab::TScenarioOptions probe;
-  probe.Side = lab.ScenarioOptions.Side = *side;
-  if (lab::FirstBadOption(TScenario::Mice, probe)) {
-    why = "'" + std::string(value) + "' is not above 0 and at most " + Figure(lab::kMaxMiceSide);
-  }
-  return why.empty();
+  const auto side = ReadTableNumber(*lab::NumberOf(TScenario::Mice, "side"), value, why);
+  if (side) lab.ScenarioOptions.Side = *side;
+  return side.has_value();
 }
 
 bool ReadSpeeds(std::string_view value, TLabOptions& lab, std::string& why) {
@@ -157,6 +144,7 @@ bool ReadCentre(std::string_view value, TLabOptions& lab, std::string& why) {
 }
 
 bool ReadRatio(std::string_view value, TLabOptions& lab, std::string& why) {
+  // Its range is the scenario's, checked once the whole line is read.
   const auto ratio = ParseReal(value, why);
   if (ratio) lab.ScenarioOptions.Ratio = *ratio;
   return ratio.has_value();
@@ -173,39 +161,32 @@ bool ReadHeading(std::string_view value, TLabOptions& lab, std::string& why) {
   return true;
 }
 
-// The constants below are checked by the lab's own check, on settings that read the one given.
+// A number of a law or a path, read in the range the lab's table gives it.
+bool ReadSettingNumber(std::string_view option, std::string_view value, TLabOptions& lab,
+                       std::string& why) {
+  for (const lab::TNumberOption& known : lab::NumberOptions()) {
+    if (known.Option != option) continue;
+    const lab::TNumberChoice& c = *known.Uses.front().Choice;
+    const lab::TNumberRead read = lab::ReadNumber(c, value);
+    if (!read.Value) {
+      why = read.Why;
+      return false;
+    }
+    lab.Settings.*c.Setting = *read.Value;
+    return true;
+  }
+  why = "is no number of the lab";
+  return false;
+}
+
 bool ReadNavConstant(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto n = ParseReal(value, why);
-  if (!n) return false;
-  lab::TLabSettings probe;
-  probe.Law = TPursuitLaw::ProNav;
-  probe.NavConstant = lab.Settings.NavConstant = *n;
-  if (lab::FirstBadSetting(probe)) why = Outside(value, lab::kMinNavConstant, lab::kMaxNavConstant);
-  return why.empty();
+  return ReadSettingNumber("nav-constant", value, lab, why);
 }
-
 bool ReadLeadAngle(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto degrees = ParseReal(value, why);
-  if (!degrees) return false;
-  lab::TLabSettings probe;
-  probe.Law = TPursuitLaw::Lead;
-  probe.LeadAngleDeg = lab.Settings.LeadAngleDeg = *degrees;
-  if (lab::FirstBadSetting(probe)) {
-    why = Outside(value, lab::kMinLeadAngleDeg, lab::kMaxLeadAngleDeg);
-  }
-  return why.empty();
+  return ReadSettingNumber("lead-angle", value, lab, why);
 }
-
 bool ReadRadius(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto radius = ParseReal(value, why);
-  if (!radius) return false;
-  lab::TLabSettings probe;
-  probe.Path = TRabbitPath::Circle;
-  probe.Radius = lab.Settings.Radius = *radius;
-  if (lab::FirstBadSetting(probe)) {
-    why = "'" + std::string(value) + (*radius > 0 ? "' is too large" : "' is not above 0");
-  }
-  return why.empty();
+  return ReadSettingNumber("radius", value, lab, why);
 }
 
 bool ReadStrategy(std::string_view value, TLabOptions& lab, std::string& why) {
@@ -219,23 +200,16 @@ bool ReadStrategy(std::string_view value, TLabOptions& lab, std::string& why) {
 }
 
 bool ReadSwerveDistance(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto d = ParseReal(value, why);
-  if (!d) return false;
-  lab::TEvasionSettings probe;
-  probe.SwerveDistance = lab.SwerveDistance = *d;
-  if (lab::EvasionFault(probe)) why = Outside(value, 0, 1e6);
-  return why.empty();
+  const lab::TNumberChoice& c = lab::EntryOf(lab::TRabbitStrategy::Swerve).Numbers.front();
+  const auto d = ReadTableNumber(c, value, why);
+  if (d) lab.SwerveDistance = *d;
+  return d.has_value();
 }
 
 bool ReadLions(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto lions = ParseInt32(value, why);
-  if (!lions) return false;
-  if (*lions < 1 || *lions > lab::kMaxLions) {
-    why = Outside(value, 1, lab::kMaxLions);
-    return false;
-  }
-  lab.ScenarioOptions.Lions = *lions;
-  return true;
+  const auto lions = ReadTableNumber(*lab::NumberOf(TScenario::Lion, "lions"), value, why);
+  if (lions) lab.ScenarioOptions.Lions = static_cast<int32_t>(*lions);
+  return lions.has_value();
 }
 
 constexpr std::string_view kManRuns[] = {"besicovitch", "wall"};
@@ -250,15 +224,9 @@ bool ReadMan(std::string_view value, TLabOptions& lab, std::string& why) {
 }
 
 bool ReadCaptureDistance(std::string_view value, TLabOptions& lab, std::string& why) {
-  const auto distance = ParseReal(value, why);
-  if (!distance) return false;
-  lab::TLabSettings probe;
-  probe.CaptureDistance = lab.Settings.CaptureDistance = *distance;
-  if (lab::FirstBadSetting(probe)) {
-    why = "'" + std::string(value) + "' is not above 0 and at most " +
-          Figure(lab::kMaxCaptureDistance);
-  }
-  return why.empty();
+  const auto distance = ReadTableNumber(lab::CaptureDistanceChoice(), value, why);
+  if (distance) lab.Settings.CaptureDistance = *distance;
+  return distance.has_value();
 }
 
 void SetTable(TLabOptions& lab) {
@@ -309,90 +277,120 @@ const TLabOption* FindLabOption(std::string_view name) {
   return nullptr;
 }
 
+// One option of the usage: its name and value from column 3, its text from column 22 (on the
+// next line when the name is longer), wrapped before column 80.
+void PrintOption(std::ostream& out, const std::string& left, const std::string& text) {
+  constexpr size_t kTextColumn = 21;
+  constexpr size_t kWidth = 79;
+  std::string line = "  " + left;
+  line += line.size() + 2 <= kTextColumn ? std::string(kTextColumn - line.size(), ' ') : "  ";
+  size_t at = 0;
+  bool first = true;
+  while (at < text.size()) {
+    const size_t end = text.find(' ', at);
+    const std::string word(text.substr(at, end == std::string::npos ? end : end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+    if (!first && line.size() + 1 + word.size() > kWidth) {
+      out << line << '\n';
+      line = std::string(kTextColumn, ' ') + word;
+    } else {
+      if (!first) line += ' ';
+      line += word;
+    }
+    first = false;
+  }
+  out << line << '\n';
+}
+
+// "with --law pronav: the heading turns ... (from 1 to 10, default 3)", for every choice that
+// reads the option.
+std::string NumberText(const lab::TNumberOption& option) {
+  std::string text;
+  for (const lab::TNumberUse& use : option.Uses) {
+    const lab::TNumberChoice& c = *use.Choice;
+    if (!text.empty()) text += "; ";
+    text += "with " + lab::UseText(use) + ": " + std::string(c.Help) + " (" + lab::RangeText(c);
+    // "default " whole, in one piece of eight: the compiler keeps short literals in its
+    // instructions, where a word cut short reads to lintian as a misspelt one.
+    text += ", ";
+    text += "default ";
+    text += lab::DefaultText(c) + ")";
+  }
+  return text;
+}
+
+// Prints the number options whose first reader is of `kind`.
+void PrintNumbers(std::ostream& out, std::string_view kind) {
+  for (const lab::TNumberOption& option : lab::NumberOptions()) {
+    if (option.Uses.front().Kind != kind) continue;
+    const std::string left =
+        "--" + std::string(option.Option) + " " + std::string(option.Uses.front().Choice->Metavar);
+    PrintOption(out, left, NumberText(option));
+  }
+}
+
 }  // namespace
 
 void PrintLabUsage(std::ostream& out) {
   const lab::TLabSettings designed;
   const lab::TScenarioOptions scenario;
-  const std::string laws = Choices(lab::AllLaws(), lab::LawName);
-  const std::string paths = Choices(lab::AllPaths(), lab::PathName);
-  const std::string roundings = Choices(lab::AllRoundings(), lab::RoundingName);
   std::vector<TScenario> named;  // the designed chase is no scenario to ask for
   for (const TScenario s : lab::AllScenarios()) {
     if (s != TScenario::Designed) named.push_back(s);
   }
   const std::string scenarios = Choices(std::span<const TScenario>(named), lab::ScenarioName);
-  const std::string law(lab::LawName(designed.Law));
-  const std::string path(lab::PathName(designed.Path));
-  const std::string rounding(lab::RoundingName(designed.Rounding));
-  const std::string scenarioRounding(lab::RoundingName(scenario.Rounding));
+  out << "The chase lab: other laws, paths and roundings, each beside its continuous\n"
+         "chase (--compare), and the classic chase problems:\n"
+         "       corvane-chase [chase options] [--law L] [--path P] [--rounding R]\n"
+         "                     [--csv FILE]\n"
+         "       corvane-chase --table [--speeds A..B] [--law L] [--path P]\n"
+         "                     [--rounding R] [--dog-at LEFT,TOP] [--csv FILE]\n"
+         "       corvane-chase --map FILE.png [--overlay] [--law L] [--path P] ...\n"
+         "       corvane-chase --scenario "
+      << scenarios
+      << " [--ratio K] [--mice N]\n"
+         "                     [--side PX] [--heading DEG] [--rounding R] [--csv FILE]\n"
+         "       corvane-chase --strategy S [--law L] [--dog-at LEFT,TOP] ...\n";
+  PrintOption(out, "--law " + Choices(lab::AllLaws(), lab::LawName),
+              "the dog's pursuit law (default " + std::string(lab::LawName(designed.Law)) + ")");
+  PrintNumbers(out, "law");
+  PrintOption(out, "--path " + Choices(lab::AllPaths(), lab::PathName),
+              "the rabbit's path (default " + std::string(lab::PathName(designed.Path)) + ")");
+  PrintNumbers(out, "path");
+  PrintOption(out, "--centre X,Y", "with --path circle: its centre (default R west of the rabbit)");
+  PrintOption(out, "--rounding " + Choices(lab::AllRoundings(), lab::RoundingName),
+              "how a step lands on pixels (default " +
+                  std::string(lab::RoundingName(designed.Rounding)) + "; " +
+                  std::string(lab::RoundingName(scenario.Rounding)) + " for a scenario)");
+  PrintNumbers(out, "hungry");
+  PrintOption(out, "--csv FILE",
+              "a CSV row per step, beside the continuous chase; with --table its rows; with "
+              "--scenario every animal's track");
+  PrintOption(out, "--table",
+              "every pair of speeds " + std::to_string(TSpeedRange{}.First) + " to " +
+                  std::to_string(TSpeedRange{}.Last) +
+                  ", hungry and not, beside the continuous capture time");
+  PrintOption(
+      out, "--speeds A..B",
+      "with --table: the speeds to run through (at most " + std::to_string(kMostTableSpeeds) + ")");
+  PrintOption(out, "--overlay",
+              "with --map: draw the continuous capture region and mark the starts whose outcome "
+              "differs from the continuous one");
+  PrintOption(out, "--scenario " + scenarios,
+              "a classic chase problem beside its published answer");
+  PrintNumbers(out, "scenario");
+  PrintOption(out, "--man " + Choices(std::span<const std::string_view>(kManRuns), std::identity{}),
+              "with --scenario lion: the man's run (default " + std::string(kManRuns[0]) +
+                  "); --table with lake or lion: the lake over k, the lion over the arena's size");
   std::vector<lab::TRabbitStrategy> reacting;  // the path is no strategy to ask for
   for (const lab::TRabbitStrategy s : lab::AllStrategies()) {
     if (s != lab::TRabbitStrategy::Path) reacting.push_back(s);
   }
-  const std::string strategies =
-      Choices(std::span<const lab::TRabbitStrategy>(reacting), lab::StrategyName);
-  char text[6144];
-  std::snprintf(text, sizeof text,
-                "The chase lab: other laws, paths and roundings, each beside its continuous\n"
-                "chase (--compare), and the classic chase problems:\n"
-                "       corvane-chase [chase options] [--law L] [--path P] [--rounding R]\n"
-                "                     [--csv FILE]\n"
-                "       corvane-chase --table [--speeds A..B] [--law L] [--path P]\n"
-                "                     [--rounding R] [--dog-at LEFT,TOP] [--csv FILE]\n"
-                "       corvane-chase --map FILE.png [--overlay] [--law L] [--path P] ...\n"
-                "       corvane-chase --scenario %s [--ratio K] [--mice N]\n"
-                "                     [--side PX] [--heading DEG] [--rounding R] [--csv FILE]\n"
-                "       corvane-chase --strategy S [--law L] [--dog-at LEFT,TOP] ...\n"
-                "  --law %s  the dog's pursuit law (default %s)\n"
-                "  --nav-constant N   with --law pronav: the heading turns N times as far as\n"
-                "                     the line of sight (%g to %g, default %g)\n"
-                "  --lead-angle DEG   with --law lead: degrees ahead of the line of sight\n"
-                "                     (%g to %g, default %g)\n"
-                "  --path %s  the rabbit's path (default %s)\n"
-                "  --heading DEG      with --path line: compass heading, 0 north, 90 east\n"
-                "                     (default %g); with --scenario fog: the boat's course\n"
-                "  --radius R         with --path circle: its radius in pixels (default %g)\n"
-                "  --centre X,Y       with --path circle: its centre (default R west of the\n"
-                "                     rabbit)\n"
-                "  --rounding %s  how a step lands on pixels\n"
-                "                     (default %s; %s for a scenario)\n"
-                "  --capture-distance D  with --hungry: the dog catches within D pixels\n"
-                "                     (above 0, at most %g; default half the dog's speed less\n"
-                "                     the rabbit's, in whole pixels)\n"
-                "  --csv FILE         a CSV row per step, beside the continuous chase; with\n"
-                "                     --table its rows; with --scenario every animal's track\n"
-                "  --table            every pair of speeds %d to %d, hungry and not, beside the\n"
-                "                     continuous capture time\n"
-                "  --speeds A..B      with --table: the speeds to run through (at most %lld)\n"
-                "  --overlay          with --map: draw the continuous capture region and mark\n"
-                "                     the starts whose outcome differs from the continuous one\n"
-                "  --scenario %s  a classic chase problem beside its\n"
-                "                     published answer\n"
-                "  --ratio K          with pond, fog or lake: the pursuer's speed over its\n"
-                "                     quarry's (default %g for the pond, %g for the fog, %g\n"
-                "                     for the lake)\n"
-                "  --mice N           with --scenario mice: how many (%d to %d, default %d)\n"
-                "  --side PX          with --scenario mice: their polygon's side (default the\n"
-                "                     polygon on the circle of radius %g about the centre)\n"
-                "  --lions N          with --scenario lion: how many lions (1 to %d, default 1)\n"
-                "  --man besicovitch|wall  with --scenario lion: the man's run\n"
-                "                     (default besicovitch); --table with lake or lion: the\n"
-                "                     lake over k, the lion over the arena's size\n"
-                "  --strategy %s  a rabbit that reacts to the dog, beside\n"
-                "                     its continuous chase (in place of --path)\n"
-                "  --swerve-distance D  with --strategy swerve: how near the dog comes before\n"
-                "                     the rabbit turns (default %g)\n",
-                scenarios.c_str(), laws.c_str(), law.c_str(), lab::kMinNavConstant,
-                lab::kMaxNavConstant, lab::kDefaultNavConstant, lab::kMinLeadAngleDeg,
-                lab::kMaxLeadAngleDeg, designed.LeadAngleDeg, paths.c_str(), path.c_str(),
-                designed.HeadingDeg, lab::kDefaultCircleRadius, roundings.c_str(), rounding.c_str(),
-                scenarioRounding.c_str(), lab::kMaxCaptureDistance, TSpeedRange{}.First,
-                TSpeedRange{}.Last, static_cast<long long>(kMostTableSpeeds), scenarios.c_str(),
-                lab::kDefaultPondRatio, lab::kDefaultFogRatio, lab::kDefaultLakeRatio,
-                lab::kMinMice, lab::kMaxMice, lab::kDefaultMice, lab::kMiceCircumradius,
-                lab::kMaxLions, strategies.c_str(), lab::kDefaultSwerveDistance);
-  out << text;
+  PrintOption(
+      out,
+      "--strategy " + Choices(std::span<const lab::TRabbitStrategy>(reacting), lab::StrategyName),
+      "a rabbit that reacts to the dog, beside its continuous chase (in place of --path)");
+  PrintNumbers(out, "strategy");
 }
 
 bool TLabOptions::Has(std::string_view name) const {
@@ -435,6 +433,35 @@ TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TL
   return TLabArgument::Taken;
 }
 
+namespace {
+
+// A number option given without a choice that reads it: under a scenario, the scenario's own
+// numbers; else the chosen law's and path's.
+std::optional<TOptionComplaint> NumberWithoutItsChoice(const TLabOptions& lab,
+                                                       const TRunnerRequest& r,
+                                                       std::optional<TScenario> scenario) {
+  for (const lab::TNumberOption& option : lab::NumberOptions()) {
+    const std::string name = "--" + std::string(option.Option);
+    if (!lab.Has(name)) continue;
+    bool read = false;
+    for (const lab::TNumberUse& use : option.Uses) {
+      if (scenario) {
+        read |= use.Kind == "scenario" && use.Owner == lab::ScenarioName(*scenario);
+      } else {
+        read |= (use.Kind == "law" && use.Owner == lab::LawName(lab.Settings.Law)) ||
+                (use.Kind == "path" && use.Owner == lab::PathName(lab.Settings.Path)) ||
+                (use.Kind == "hungry" && r.Hungry) ||
+                (use.Kind == "strategy" && lab.HasStrategy() &&
+                 use.Owner == lab::StrategyName(lab.Strategy));
+      }
+    }
+    if (!read) return TOptionComplaint{name, "only goes with " + lab::OwnersText(option)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TRunnerRequest& r) {
   const lab::TLabSettings& s = lab.Settings;
   const auto complaint = [](std::string_view name, std::string why) {
@@ -464,54 +491,28 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       if (other.Given)
         return complaint("--scenario", "cannot be used with " + std::string(other.Name));
     }
-    if (lab.Has("--ratio") && scenario != TScenario::Pond && scenario != TScenario::Fog &&
-        scenario != TScenario::Lake) {
-      return complaint("--ratio", "only goes with --scenario pond, fog or lake");
-    }
     if (lab.Has("--rounding") && tabled) {
       return complaint("--rounding", "the lake and the lion move exactly");
     }
-    for (const std::string_view lion : {"--lions", "--man"}) {
-      if (lab.Has(lion) && scenario != TScenario::Lion) {
-        return complaint(lion, "only goes with --scenario lion");
-      }
+    if (auto alone = NumberWithoutItsChoice(lab, r, scenario)) return alone;
+    if (lab.Has("--man") && scenario != TScenario::Lion) {
+      return complaint("--man", "only goes with --scenario lion");
     }
     if (lab.Table && lab.Has("--ratio")) {
       return complaint("--table", "cannot be used with --ratio: it runs over the ratios");
     }
-    for (const std::string_view mice : {"--mice", "--side"}) {
-      if (lab.Has(mice) && scenario != TScenario::Mice) {
-        return complaint(mice, "only goes with --scenario mice");
-      }
-    }
-    if (lab.Has("--heading") && scenario != TScenario::Fog) {
-      return complaint("--heading", "only goes with --path line or --scenario fog");
-    }
     if (const auto bad = lab::FirstBadOption(scenario, lab.ScenarioOptions)) {
       // Only the ratio can be out of its scenario's range here: the rest were checked as read.
-      if (scenario == TScenario::Lake) {
-        return complaint("--ratio", "the lake needs a ratio above " + Figure(lab::kMinLakeRatio) +
-                                        ", at most " + Figure(lab::kMaxLakeRatio));
+      const lab::TNumberChoice* ratio = lab::NumberOf(scenario, "ratio");
+      if (ratio != nullptr && *bad == "ratio") {
+        return complaint("--ratio", "the " + std::string(lab::ScenarioName(scenario)) +
+                                        " needs a ratio " + lab::RangeText(*ratio));
       }
-      return complaint("--" + std::string(*bad),
-                       scenario == TScenario::Fog
-                           ? "the fog needs a ratio above 1, at most " + Figure(lab::kMaxFogRatio)
-                           : "the pond needs a ratio from " + Figure(lab::kMinPondRatio) + " to " +
-                                 Figure(lab::kMaxPondRatio));
+      return complaint("--" + std::string(*bad), "is outside its range");
     }
     return std::nullopt;
   }
-  if (lab.Has("--ratio")) {
-    return complaint("--ratio", "only goes with --scenario pond, fog or lake");
-  }
-  if (lab.Has("--mice")) return complaint("--mice", "only goes with --scenario mice");
-  if (lab.Has("--side")) return complaint("--side", "only goes with --scenario mice");
-  for (const std::string_view lion : {"--lions", "--man"}) {
-    if (lab.Has(lion)) return complaint(lion, "only goes with --scenario lion");
-  }
-  if (lab.Has("--swerve-distance") && lab.Strategy != lab::TRabbitStrategy::Swerve) {
-    return complaint("--swerve-distance", "only goes with --strategy swerve");
-  }
+  if (lab.Has("--man")) return complaint("--man", "only goes with --scenario lion");
   if (lab.HasStrategy()) {
     // A reacting rabbit runs in place of the path, one chase beside its continuous one.
     for (const std::string_view other : {"--path", "--heading", "--radius", "--centre", "--table",
@@ -531,7 +532,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       if (other.Given)
         return complaint("--strategy", "cannot be used with " + std::string(other.Name));
     }
-    if (s.Law == TPursuitLaw::ProNav) {
+    if (s.Law == lab::TPursuitLaw::ProNav) {
       return complaint("--strategy", "cannot be used with --law pronav");
     }
     if (lab.Strategy == lab::TRabbitStrategy::Escape &&
@@ -539,24 +540,11 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       return complaint("--strategy", "escape needs a rabbit speed above 0, below the dog's");
     }
   }
-  if (lab.Has("--nav-constant") && s.Law != TPursuitLaw::ProNav) {
-    return complaint("--nav-constant", "only goes with --law pronav");
-  }
-  if (lab.Has("--lead-angle") && s.Law != TPursuitLaw::Lead) {
-    return complaint("--lead-angle", "only goes with --law lead");
-  }
-  if (lab.Has("--heading") && s.Path != TRabbitPath::Line) {
-    return complaint("--heading", "only goes with --path line or --scenario fog");
-  }
-  for (const std::string_view circle : {"--radius", "--centre"}) {
-    if (lab.Has(circle) && s.Path != TRabbitPath::Circle) {
-      return complaint(circle, "only goes with --path circle");
-    }
+  if (auto alone = NumberWithoutItsChoice(lab, r, std::nullopt)) return alone;
+  if (lab.Has("--centre") && s.Path != TRabbitPath::Circle) {
+    return complaint("--centre", "only goes with --path circle");
   }
   if (lab.Has("--speeds") && !lab.Table) return complaint("--speeds", "only goes with --table");
-  if (lab.Has("--capture-distance") && !r.Hungry) {
-    return complaint("--capture-distance", "only goes with --hungry");
-  }
   if (lab.Has("--overlay") && !r.Map) return complaint("--overlay", "only goes with --map");
   if (lab.Table) {
     // The table runs every pair of speeds, hungry and not, from one start, and holds the

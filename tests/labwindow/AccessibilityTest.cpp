@@ -153,7 +153,7 @@ TEST_F(AccessibilityTest, ASpinBoxIsReadAndSetAsQtsOwnWouldBe) {
   EXPECT_DOUBLE_EQ(box->value(), 1.30);
   EXPECT_DOUBLE_EQ(node->valueInterface()->currentValue().toDouble(), 1.30);
   ASSERT_NE(node->textInterface(), nullptr);
-  EXPECT_EQ(node->textInterface()->text(0, -1), QStringLiteral("1.30"));
+  EXPECT_EQ(node->textInterface()->text(0, -1), QStringLiteral("1.3"));  // as typed, no padding
   EXPECT_EQ(node->childCount(), 0) << "the editor is the box's own words, not a node of its own";
 }
 

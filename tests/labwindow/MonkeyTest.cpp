@@ -48,7 +48,7 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
 
   void SetSomething() {
     TChoicePanel& p = Panel();
-    switch (Pick(11)) {
+    switch (Pick(12)) {
       case 0:
         p.LawBox->setCurrentIndex(Pick(p.LawBox->count()));
         break;
@@ -104,6 +104,43 @@ class MonkeyTest : public LabWindowFixture, public ::testing::WithParamInterface
         places.MiceSide->setValue(Pick(3) == 0 ? 0 : Pick(600));
         break;
       }
+      case 11:
+        TypeIntoAField();
+        break;
+    }
+  }
+
+  // Types good and bad values into an open number field: whatever is typed, the field holds a
+  // value its choice takes, and a refused one is marked and said in the status bar.
+  void TypeIntoAField() {
+    static const char* typed[] = {"5.5", "1e3", "90", "11", "-50",   "720",        "0.99", "1",
+                                  "x",   "",    "3",  "-0", "1e400", "2147483648", "12",   "0.025"};
+    QList<TNumberField*> open;
+    for (TNumberField* f : Panel().NumberFields()) {
+      if (f->isEnabled()) open << f;
+    }
+    if (open.isEmpty()) return;
+    TNumberField* field = open[Pick(int(open.size()))];
+    const char* text = typed[Pick(std::size(typed))];
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);  // an empty field is typed too
+    QTest::keyClicks(field, QString::fromLatin1(text));
+    QTest::keyClick(field, Qt::Key_Enter);
+    // A field that may be left unchosen holds no value or one its choice takes.
+    const std::optional<double> held = field->Chosen();
+    EXPECT_TRUE(!held || lab::Allows(field->Choice(), *held))
+        << field->accessibleName().toStdString() << " holds " << field->value();
+    const lab::TNumberRead read = lab::ReadNumber(field->Choice(), text);
+    if (field->TakesUnchosen() && *text == '\0') {
+      EXPECT_FALSE(held) << field->accessibleName().toStdString();
+      EXPECT_FALSE(field->IsRefused()) << field->accessibleName().toStdString();
+    } else if (!read.Value) {
+      EXPECT_TRUE(field->IsRefused()) << text;
+      EXPECT_TRUE(W().InputNote->text().contains(QString::fromStdString(read.Why)))
+          << text << ": " << W().InputNote->text().toStdString();
+    } else {
+      EXPECT_EQ(field->value(), *read.Value) << text;
     }
   }
 

@@ -6,9 +6,11 @@
 # Qt Linguist files against the sources as they are now, adds no text and leaves none
 # unfinished. A text added to the code since scripts/update-translations.sh last ran, or one
 # still unfinished, is named with its language.
-# Usage: translations_complete.sh LUPDATE LABWINDOW_DIR TS...
+# Usage: translations_complete.sh LUPDATE SOURCE[:SOURCE...] TS...
 set -euo pipefail
-lupdate=$1 sources=$2
+lupdate=$1
+# The sources lupdate reads, separated by colons.
+IFS=: read -ra sources <<<"$2"
 shift 2
 [ $# -gt 0 ] || { echo "FAIL: no translation given" >&2; exit 1; }
 work=$(mktemp -d)
@@ -17,7 +19,7 @@ failures=0
 for ts in "$@"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -silent -no-obsolete -locations none "$sources" -ts "$copy" >"$work/log" 2>&1 || {
+  "$lupdate" -silent -no-obsolete -locations none "${sources[@]}" -ts "$copy" >"$work/log" 2>&1 || {
     cat "$work/log" >&2
     exit 1
   }

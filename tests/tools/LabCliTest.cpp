@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--nav-constant: only goes with --law pronav"},
         TBadArgsCase{{"capture distance of nothing"},
                      {"--hungry", "--capture-distance", "0"},
-                     "--capture-distance: '0' is not above 0 and at most 100"},
+                     "--capture-distance: '0' is not above 0"},
         TBadArgsCase{{"capture distance without a hungry dog"},
                      {"--capture-distance", "3"},
                      "--capture-distance: only goes with --hungry"},

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--setup: cannot be used with --map"},
         TBadArgsCase{{"mice side of zero"},
                      {"--scenario", "mice", "--side", "0"},
-                     "--side: '0' is not above 0 and at most 1e+06"},
+                     "--side: '0' is not above 0"},
         TBadArgsCase{{"mice side without the mice"},
                      {"--scenario", "fog", "--side", "50"},
                      "--side: only goes with --scenario mice"},

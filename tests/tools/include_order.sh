@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 # From the bottom: a part is a header and its source, named without the extension.
 # The pictures (pictures/) sit above the whole text core, which never includes them.
 order=(
-  ExitCodes ArgumentValues WholeFile TraceWriter ChaseReport FileOption ChasePictures ChaseExplore
+  ExitCodes WholeFile TraceWriter ChaseReport FileOption ChasePictures ChaseExplore
   LabOptions PackOptions LabMapRun PackMapRun EvasionRun LabRun PackRun SetupRun GameOptions ChaseCli
   corvane_chase_main ChaseImages QtChasePictures corvane_chase_pictures_main
 )

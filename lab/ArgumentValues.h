@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The forms of the runner's option values, each read whole or refused with the reason why.
+// The forms of a typed number, each read whole or refused with the reason why: the runner's
+// option values and the Lab's fields read them alike.
 
 #include <cstdint>
 #include <optional>
