@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>H&amp;ungry dog</source>
-        <translation>Hungriger Hun&amp;d</translation>
+        <translation>Hun&amp;griger Hund</translation>
     </message>
     <message>
         <source>%1 ms a step (designed)</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Pursuit &amp;law:</source>
-        <translation>Verfolgungs&amp;gesetz:</translation>
+        <translation>Verfo&amp;lgungsgesetz:</translation>
     </message>
     <message>
         <source>&amp;N:</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>&amp;Dog speed:</source>
-        <translation>Tempo des &amp;Hundes:</translation>
+        <translation>Temp&amp;o des Hundes:</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Catch &amp;within:</source>
-        <translation>Fang&amp;abstand:</translation>
+        <translation>&amp;Fangabstand:</translation>
     </message>
 </context>
 <context>
@@ -886,7 +886,7 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation>&amp;Vergrößern</translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Show the field larger</source>
@@ -894,7 +894,7 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation>Verklei&amp;nern</translation>
+        <translation>Verk&amp;leinern</translation>
     </message>
     <message>
         <source>Show more of the field</source>
@@ -902,7 +902,7 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     </message>
     <message>
         <source>Fi&amp;t the chase</source>
-        <translation>Jagd ein&amp;passen</translation>
+        <translation>&amp;Jagd einpassen</translation>
     </message>
     <message>
         <source>Show the whole field and all of the chase</source>
@@ -910,7 +910,7 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     </message>
     <message>
         <source>C&amp;hart</source>
-        <translation>&amp;Diagramm</translation>
+        <translation>D&amp;iagramm</translation>
     </message>
     <message>
         <source>The distance against the step beside the field</source>
@@ -1133,7 +1133,7 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     </message>
     <message>
         <source>Own cent&amp;re:</source>
-        <translation>Eigene&amp;s Zentrum:</translation>
+        <translation>Eigenes Zen&amp;trum:</translation>
     </message>
 </context>
 <context>

@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>H&amp;ungry dog</source>
-        <translation>Chien a&amp;ffamé</translation>
+        <translation>C&amp;hien affamé</translation>
     </message>
     <message>
         <source>%1 ms a step (designed)</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>&amp;Mice:</source>
-        <translation>&amp;Souris :</translation>
+        <translation>Sou&amp;ris :</translation>
     </message>
     <message>
         <source>Dog</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Lead &amp;angle:</source>
-        <translation>&amp;Angle d’avance :</translation>
+        <translation>An&amp;gle d’avance :</translation>
     </message>
     <message>
         <source>&amp;Dog speed:</source>
-        <translation>Vitesse du chi&amp;en :</translation>
+        <translation>&amp;Vitesse du chien :</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Speed ratio &amp;k:</source>
-        <translation>&amp;Rapport k :</translation>
+        <translation>Rapport &amp;k :</translation>
     </message>
     <message>
         <source>Catch &amp;within:</source>
@@ -886,7 +886,7 @@ La poursuite affichée est inchangée.</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation>Zoom &amp;avant</translation>
+        <translation>Zoo&amp;m avant</translation>
     </message>
     <message>
         <source>Show the field larger</source>
@@ -1133,7 +1133,7 @@ La poursuite affichée est inchangée.</translation>
     </message>
     <message>
         <source>Own cent&amp;re:</source>
-        <translation>Centre c&amp;hoisi :</translation>
+        <translation>Centre li&amp;bre :</translation>
     </message>
 </context>
 <context>
