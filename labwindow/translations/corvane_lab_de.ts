@@ -44,28 +44,8 @@
         <translation>Abstand: %1 px</translation>
     </message>
     <message>
-        <source>pure %1</source>
-        <translation>rein %1</translation>
-    </message>
-    <message>
-        <source>intercept %1</source>
-        <translation>Abfangen %1</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Continuous: the rabbit is safe after %1 steps</source>
-        <translation>Kontinuierlich: der Hase ist nach %1 Schritten sicher</translation>
-    </message>
-    <message>
-        <source>Continuous: no capture</source>
-        <translation>Kontinuierlich: kein Fang</translation>
-    </message>
-    <message>
-        <source>Continuous capture after %1 steps</source>
-        <translation>Kontinuierlicher Fang nach %1 Schritten</translation>
     </message>
     <message>
         <source>but the continuous rabbit reaches its hole first, after %1 steps</source>
@@ -179,6 +159,118 @@
         <source> px</source>
         <translation> px</translation>
     </message>
+    <message>
+        <source>the published limit circle k·R</source>
+        <translation>der bekannte Grenzkreis k·R</translation>
+    </message>
+    <message>
+        <source>Closest %1 px at step %2; a hungry dog must come within %3 px</source>
+        <translation>Am nächsten %1 px bei Schritt %2; ein hungriger Hund muss bis auf %3 px herankommen</translation>
+    </message>
+    <message>
+        <source>Continuous: the dog settles on the circle of k·R = %1 px, trailing the duck by R√(1−k²) = %2 px</source>
+        <translation>Kontinuierlich: der Hund läuft schließlich auf dem Kreis k·R = %1 px, R√(1−k²) = %2 px hinter der Ente</translation>
+    </message>
+    <message>
+        <source>Continuous: within the %1 px tag distance, as the discrete dog, after %2 steps</source>
+        <translation>Kontinuierlich: wie der diskrete Hund näher als %1 px (erwischt), nach %2 Schritten</translation>
+    </message>
+    <message>
+        <source>Continuous: not within the %1 px tag distance in %2 steps</source>
+        <translation>Kontinuierlich: in %2 Schritten nicht näher als %1 px (nicht erwischt)</translation>
+    </message>
+    <message>
+        <source>Continuous %1: capture after %2 steps</source>
+        <translation>Kontinuierlich %1: Fang nach %2 Schritten</translation>
+    </message>
+    <message>
+        <source>Continuous %1: the rabbit is safe after %2 steps</source>
+        <translation>Kontinuierlich %1: der Hase ist nach %2 Schritten sicher</translation>
+    </message>
+    <message>
+        <source>Continuous %1: no capture</source>
+        <translation>Kontinuierlich %1: kein Fang</translation>
+    </message>
+    <message>
+        <source>other laws&apos; closed forms: %1</source>
+        <translation>geschlossene Formeln der anderen Gesetze: %1</translation>
+    </message>
+    <message>
+        <source>Distance between the dog and the rabbit</source>
+        <translation>Abstand zwischen Hund und Hase</translation>
+    </message>
+    <message>
+        <source>distance (px)</source>
+        <translation>Abstand (px)</translation>
+    </message>
+    <message>
+        <source>hungry ≤ %1 px</source>
+        <translation>hungrig ≤ %1 px</translation>
+    </message>
+    <message>
+        <source>tag &lt; %1 px</source>
+        <translation>erwischt &lt; %1 px</translation>
+    </message>
+    <message>
+        <source>The dog&apos;s distance from the pond&apos;s centre</source>
+        <translation>Abstand des Hundes von der Teichmitte</translation>
+    </message>
+    <message>
+        <source>radius (px)</source>
+        <translation>Radius (px)</translation>
+    </message>
+    <message>
+        <source>R = %1 px</source>
+        <translation>R = %1 px</translation>
+    </message>
+    <message>
+        <source>kR = %1 px</source>
+        <translation>kR = %1 px</translation>
+    </message>
+    <message>
+        <source>the published path: straight run, then spiral</source>
+        <translation>der bekannte Weg: gerade Strecke, dann Spirale</translation>
+    </message>
+    <message>
+        <source>the published spirals</source>
+        <translation>die bekannten Spiralen</translation>
+    </message>
+    <message>
+        <source>Distance between the pursuer and the boat</source>
+        <translation>Abstand zwischen Verfolger und Boot</translation>
+    </message>
+    <message>
+        <source>Distance between the first two mice</source>
+        <translation>Abstand zwischen den ersten beiden Mäusen</translation>
+    </message>
+    <message>
+        <source>no closed capture region for this chase</source>
+        <translation>für diese Jagd kein geschlossener Fangbereich</translation>
+    </message>
+    <message>
+        <source>the continuous capture region covers the whole field</source>
+        <translation>der kontinuierliche Fangbereich deckt das ganze Feld</translation>
+    </message>
+    <message>
+        <source>continuous capture region</source>
+        <translation>kontinuierlicher Fangbereich</translation>
+    </message>
+    <message>
+        <source>differs from continuous</source>
+        <translation>weicht von kontinuierlich ab</translation>
+    </message>
+    <message>
+        <source>continuous chase</source>
+        <translation>kontinuierliche Jagd</translation>
+    </message>
+    <message>
+        <source>continuous dog and rabbit now</source>
+        <translation>kontinuierlicher Hund und Hase jetzt</translation>
+    </message>
+    <message>
+        <source>where the boat was seen</source>
+        <translation>wo das Boot gesehen wurde</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TChoicePanel</name>
@@ -188,7 +280,7 @@
     </message>
     <message>
         <source>H&amp;ungry dog</source>
-        <translation>Hungriger Hun&amp;d</translation>
+        <translation>Hun&amp;griger Hund</translation>
     </message>
     <message>
         <source>%1 ms a step (designed)</source>
@@ -315,16 +407,12 @@
         <translation>&amp;Mäuse:</translation>
     </message>
     <message>
-        <source>Speed &amp;ratio k:</source>
-        <translation>&amp;Verhältnis k:</translation>
-    </message>
-    <message>
         <source>Dog</source>
         <translation>Hund</translation>
     </message>
     <message>
         <source>Pursuit &amp;law:</source>
-        <translation>Verfolgungs&amp;gesetz:</translation>
+        <translation>Verfo&amp;lgungsgesetz:</translation>
     </message>
     <message>
         <source>&amp;N:</source>
@@ -336,7 +424,7 @@
     </message>
     <message>
         <source>&amp;Dog speed:</source>
-        <translation>Tempo des &amp;Hundes:</translation>
+        <translation>Temp&amp;o des Hundes:</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -369,6 +457,61 @@
     <message>
         <source>Pac&amp;e:</source>
         <translation>Ta&amp;kt:</translation>
+    </message>
+    <message>
+        <source>designed rule</source>
+        <translation>entworfene Regel</translation>
+    </message>
+    <message>
+        <source>%1 ms a step (half pace)</source>
+        <translation>%1 ms je Schritt (halber Takt)</translation>
+    </message>
+    <message>
+        <source>%1 ms a step (quarter pace)</source>
+        <translation>%1 ms je Schritt (Vierteltakt)</translation>
+    </message>
+    <message>
+        <source>Capture distance</source>
+        <translation>Fangabstand</translation>
+    </message>
+    <message>
+        <source>How near the hungry dog must come to catch the rabbit, in pixels; the designed rule is half the dog&apos;s speed less the rabbit&apos;s, in whole pixels.</source>
+        <translation>Wie nahe der hungrige Hund kommen muss, um den Hasen zu fangen, in Pixeln; die entworfene Regel ist die Hälfte von Tempo des Hundes minus Tempo des Hasen, in ganzen Pixeln.</translation>
+    </message>
+    <message>
+        <source>Speed ratio &amp;k:</source>
+        <translation>&amp;Verhältnis k:</translation>
+    </message>
+    <message>
+        <source>Catch &amp;within:</source>
+        <translation>&amp;Fangabstand:</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TDistanceChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>discrete</source>
+        <translation>diskret</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>kontinuierlich</translation>
+    </message>
+    <message>
+        <source>step shown</source>
+        <translation>gezeigter Schritt</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Could not draw the chart.</source>
+        <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>
@@ -741,6 +884,150 @@ Die gezeigte Jagd bleibt unverändert.</translation>
         <source>&lt;h3&gt;Corvane Lab %1&lt;/h3&gt;&lt;p&gt;Every chase the lab knows, step by step beside its continuous answer.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Corvane developers&lt;/p&gt;&lt;p&gt;Licence: %2&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Corvane Lab %1&lt;/h3&gt;&lt;p&gt;Jede Jagd, die das Lab kennt, Schritt für Schritt neben ihrer kontinuierlichen Lösung.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Corvane developers&lt;/p&gt;&lt;p&gt;Lizenz: %2&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Show the field larger</source>
+        <translation>Das Feld größer zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Verk&amp;leinern</translation>
+    </message>
+    <message>
+        <source>Show more of the field</source>
+        <translation>Mehr vom Feld zeigen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t the chase</source>
+        <translation>&amp;Jagd einpassen</translation>
+    </message>
+    <message>
+        <source>Show the whole field and all of the chase</source>
+        <translation>Das ganze Feld und die ganze Jagd zeigen</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>D&amp;iagramm</translation>
+    </message>
+    <message>
+        <source>The distance against the step beside the field</source>
+        <translation>Der Abstand über den Schritten neben dem Feld</translation>
+    </message>
+    <message>
+        <source>Export c&amp;hart as PNG...</source>
+        <translation>D&amp;iagramm als PNG exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Das Diagramm als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Export chart as S&amp;VG...</source>
+        <translation>Diagramm als S&amp;VG exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a vector drawing</source>
+        <translation>Das Diagramm als Vektorzeichnung speichern</translation>
+    </message>
+    <message>
+        <source>Export chart &amp;data as CSV...</source>
+        <translation>Diagramm&amp;daten als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the chart&apos;s figures as a table</source>
+        <translation>Die Werte des Diagramms als Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Export chart as PNG</source>
+        <translation>Diagramm als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>Export chart as SVG</source>
+        <translation>Diagramm als SVG exportieren</translation>
+    </message>
+    <message>
+        <source>Export chart as CSV</source>
+        <translation>Diagramm als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Field and chart</source>
+        <translation>Feld und Diagramm</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Width of the field and the chart</source>
+        <translation>Breite von Feld und Diagramm</translation>
+    </message>
+    <message>
+        <source>Go to step</source>
+        <translation>Gehe zu Schritt</translation>
+    </message>
+    <message>
+        <source>Type a step and press Enter to show it</source>
+        <translation>Einen Schritt eingeben und Enter drücken, um ihn zu zeigen</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Slower to the left, faster to the right</source>
+        <translation>Links langsamer, rechts schneller</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Takt:</translation>
+    </message>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>Durch die Einstellungen blättern</translation>
+    </message>
+    <message>
+        <source>%1 ms a step</source>
+        <translation>%1 ms je Schritt</translation>
+    </message>
+    <message>
+        <source>It lists several dogs or rabbits, which the Lab does not show; run it with corvane-chase --setup.</source>
+        <translation>Sie nennt mehrere Hunde oder Hasen, die das Lab nicht zeigt; mit corvane-chase --setup ausführen.</translation>
+    </message>
+    <message>
+        <source>This scenario has no outcome map.</source>
+        <translation>Dieses Szenario hat keine Ergebniskarte.</translation>
+    </message>
+    <message>
+        <source>Corvane Lab: %1</source>
+        <translation>Corvane Lab: %1</translation>
+    </message>
+    <message>
+        <source>law %1, path %2, rounding %3</source>
+        <translation>Gesetz %1, Weg %2, Rundung %3</translation>
+    </message>
+    <message>
+        <source>rabbit %1, dog %2 px a step</source>
+        <translation>Hase %1, Hund %2 px je Schritt</translation>
+    </message>
+    <message>
+        <source>, hungry, catching within %1 px</source>
+        <translation>, hungrig, fängt bei höchstens %1 px</translation>
+    </message>
+    <message>
+        <source>, hungry</source>
+        <translation>, hungrig</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source> · the outcome map of dog starts %1 px apart</source>
+        <translation> · die Ergebniskarte der Hundestarts im Abstand von %1 px</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TPlacePanel</name>
@@ -771,10 +1058,6 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     <message>
         <source>Hole top</source>
         <translation>Bau oben</translation>
-    </message>
-    <message>
-        <source>O&amp;wn centre:</source>
-        <translation>Eigene&amp;s Zentrum:</translation>
     </message>
     <message>
         <source>Own circle centre</source>
@@ -847,6 +1130,10 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     <message>
         <source>Mice side:</source>
         <translation>Seite der Mäuse:</translation>
+    </message>
+    <message>
+        <source>Own cent&amp;re:</source>
+        <translation>Eigenes Zen&amp;trum:</translation>
     </message>
 </context>
 <context>

@@ -44,28 +44,8 @@
         <translation>Distance : %1 px</translation>
     </message>
     <message>
-        <source>pure %1</source>
-        <translation>pure %1</translation>
-    </message>
-    <message>
-        <source>intercept %1</source>
-        <translation>interception %1</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Continuous: the rabbit is safe after %1 steps</source>
-        <translation>Continu : le lapin est à l’abri après %1 pas</translation>
-    </message>
-    <message>
-        <source>Continuous: no capture</source>
-        <translation>Continu : pas de capture</translation>
-    </message>
-    <message>
-        <source>Continuous capture after %1 steps</source>
-        <translation>Capture continue après %1 pas</translation>
     </message>
     <message>
         <source>but the continuous rabbit reaches its hole first, after %1 steps</source>
@@ -179,6 +159,118 @@
         <source> px</source>
         <translation> px</translation>
     </message>
+    <message>
+        <source>the published limit circle k·R</source>
+        <translation>le cercle limite connu k·R</translation>
+    </message>
+    <message>
+        <source>Closest %1 px at step %2; a hungry dog must come within %3 px</source>
+        <translation>Au plus près %1 px au pas %2 ; un chien affamé doit venir à moins de %3 px</translation>
+    </message>
+    <message>
+        <source>Continuous: the dog settles on the circle of k·R = %1 px, trailing the duck by R√(1−k²) = %2 px</source>
+        <translation>Continu : le chien finit sur le cercle k·R = %1 px, à R√(1−k²) = %2 px derrière le canard</translation>
+    </message>
+    <message>
+        <source>Continuous: within the %1 px tag distance, as the discrete dog, after %2 steps</source>
+        <translation>Continu : à moins de %1 px (touché), comme le chien discret, après %2 pas</translation>
+    </message>
+    <message>
+        <source>Continuous: not within the %1 px tag distance in %2 steps</source>
+        <translation>Continu : jamais à moins de %1 px (pas touché) en %2 pas</translation>
+    </message>
+    <message>
+        <source>Continuous %1: capture after %2 steps</source>
+        <translation>Continu %1 : capture après %2 pas</translation>
+    </message>
+    <message>
+        <source>Continuous %1: the rabbit is safe after %2 steps</source>
+        <translation>Continu %1 : le lapin est à l’abri après %2 pas</translation>
+    </message>
+    <message>
+        <source>Continuous %1: no capture</source>
+        <translation>Continu %1 : pas de capture</translation>
+    </message>
+    <message>
+        <source>other laws&apos; closed forms: %1</source>
+        <translation>formules exactes des autres lois : %1</translation>
+    </message>
+    <message>
+        <source>Distance between the dog and the rabbit</source>
+        <translation>Distance entre le chien et le lapin</translation>
+    </message>
+    <message>
+        <source>distance (px)</source>
+        <translation>distance (px)</translation>
+    </message>
+    <message>
+        <source>hungry ≤ %1 px</source>
+        <translation>affamé ≤ %1 px</translation>
+    </message>
+    <message>
+        <source>tag &lt; %1 px</source>
+        <translation>touché &lt; %1 px</translation>
+    </message>
+    <message>
+        <source>The dog&apos;s distance from the pond&apos;s centre</source>
+        <translation>Distance du chien au centre de la mare</translation>
+    </message>
+    <message>
+        <source>radius (px)</source>
+        <translation>rayon (px)</translation>
+    </message>
+    <message>
+        <source>R = %1 px</source>
+        <translation>R = %1 px</translation>
+    </message>
+    <message>
+        <source>kR = %1 px</source>
+        <translation>kR = %1 px</translation>
+    </message>
+    <message>
+        <source>the published path: straight run, then spiral</source>
+        <translation>le trajet connu : ligne droite, puis spirale</translation>
+    </message>
+    <message>
+        <source>the published spirals</source>
+        <translation>les spirales connues</translation>
+    </message>
+    <message>
+        <source>Distance between the pursuer and the boat</source>
+        <translation>Distance entre le poursuivant et le bateau</translation>
+    </message>
+    <message>
+        <source>Distance between the first two mice</source>
+        <translation>Distance entre les deux premières souris</translation>
+    </message>
+    <message>
+        <source>no closed capture region for this chase</source>
+        <translation>pas de zone de capture exacte pour cette poursuite</translation>
+    </message>
+    <message>
+        <source>the continuous capture region covers the whole field</source>
+        <translation>la zone de capture continue couvre tout le champ</translation>
+    </message>
+    <message>
+        <source>continuous capture region</source>
+        <translation>zone de capture continue</translation>
+    </message>
+    <message>
+        <source>differs from continuous</source>
+        <translation>diffère du continu</translation>
+    </message>
+    <message>
+        <source>continuous chase</source>
+        <translation>poursuite continue</translation>
+    </message>
+    <message>
+        <source>continuous dog and rabbit now</source>
+        <translation>chien et lapin continus maintenant</translation>
+    </message>
+    <message>
+        <source>where the boat was seen</source>
+        <translation>où le bateau a été vu</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TChoicePanel</name>
@@ -188,7 +280,7 @@
     </message>
     <message>
         <source>H&amp;ungry dog</source>
-        <translation>Chien a&amp;ffamé</translation>
+        <translation>C&amp;hien affamé</translation>
     </message>
     <message>
         <source>%1 ms a step (designed)</source>
@@ -312,11 +404,7 @@
     </message>
     <message>
         <source>&amp;Mice:</source>
-        <translation>&amp;Souris :</translation>
-    </message>
-    <message>
-        <source>Speed &amp;ratio k:</source>
-        <translation>&amp;Rapport k :</translation>
+        <translation>Sou&amp;ris :</translation>
     </message>
     <message>
         <source>Dog</source>
@@ -332,11 +420,11 @@
     </message>
     <message>
         <source>Lead &amp;angle:</source>
-        <translation>&amp;Angle d’avance :</translation>
+        <translation>An&amp;gle d’avance :</translation>
     </message>
     <message>
         <source>&amp;Dog speed:</source>
-        <translation>Vitesse du chi&amp;en :</translation>
+        <translation>&amp;Vitesse du chien :</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -369,6 +457,61 @@
     <message>
         <source>Pac&amp;e:</source>
         <translation>Ca&amp;dence :</translation>
+    </message>
+    <message>
+        <source>designed rule</source>
+        <translation>règle d’origine</translation>
+    </message>
+    <message>
+        <source>%1 ms a step (half pace)</source>
+        <translation>%1 ms par pas (demi-cadence)</translation>
+    </message>
+    <message>
+        <source>%1 ms a step (quarter pace)</source>
+        <translation>%1 ms par pas (quart de cadence)</translation>
+    </message>
+    <message>
+        <source>Capture distance</source>
+        <translation>Distance de capture</translation>
+    </message>
+    <message>
+        <source>How near the hungry dog must come to catch the rabbit, in pixels; the designed rule is half the dog&apos;s speed less the rabbit&apos;s, in whole pixels.</source>
+        <translation>À quelle distance le chien affamé doit venir pour attraper le lapin, en pixels ; la règle d’origine est la moitié de la vitesse du chien moins celle du lapin, en pixels entiers.</translation>
+    </message>
+    <message>
+        <source>Speed ratio &amp;k:</source>
+        <translation>Rapport &amp;k :</translation>
+    </message>
+    <message>
+        <source>Catch &amp;within:</source>
+        <translation>Capture à &amp;moins de :</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TDistanceChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>discrete</source>
+        <translation>discret</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>continu</translation>
+    </message>
+    <message>
+        <source>step shown</source>
+        <translation>pas affiché</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>Could not draw the chart.</source>
+        <translation>Impossible de dessiner le graphique.</translation>
     </message>
 </context>
 <context>
@@ -741,6 +884,150 @@ La poursuite affichée est inchangée.</translation>
         <source>&lt;h3&gt;Corvane Lab %1&lt;/h3&gt;&lt;p&gt;Every chase the lab knows, step by step beside its continuous answer.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Corvane developers&lt;/p&gt;&lt;p&gt;Licence: %2&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Corvane Lab %1&lt;/h3&gt;&lt;p&gt;Chaque poursuite que connaît le lab, pas à pas à côté de sa réponse continue.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Corvane developers&lt;/p&gt;&lt;p&gt;Licence : %2&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoo&amp;m avant</translation>
+    </message>
+    <message>
+        <source>Show the field larger</source>
+        <translation>Afficher le champ en plus grand</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Show more of the field</source>
+        <translation>Afficher une plus grande part du champ</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t the chase</source>
+        <translation>A&amp;juster à la poursuite</translation>
+    </message>
+    <message>
+        <source>Show the whole field and all of the chase</source>
+        <translation>Afficher tout le champ et toute la poursuite</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>The distance against the step beside the field</source>
+        <translation>La distance en fonction du pas, à côté du champ</translation>
+    </message>
+    <message>
+        <source>Export c&amp;hart as PNG...</source>
+        <translation>Exporter le &amp;graphique en PNG...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Enregistrer le graphique comme image</translation>
+    </message>
+    <message>
+        <source>Export chart as S&amp;VG...</source>
+        <translation>Exporter le grap&amp;hique en SVG...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a vector drawing</source>
+        <translation>Enregistrer le graphique comme dessin vectoriel</translation>
+    </message>
+    <message>
+        <source>Export chart &amp;data as CSV...</source>
+        <translation>Exporter les &amp;données du graphique en CSV...</translation>
+    </message>
+    <message>
+        <source>Save the chart&apos;s figures as a table</source>
+        <translation>Enregistrer les valeurs du graphique comme tableau</translation>
+    </message>
+    <message>
+        <source>Export chart as PNG</source>
+        <translation>Exporter le graphique en PNG</translation>
+    </message>
+    <message>
+        <source>Export chart as SVG</source>
+        <translation>Exporter le graphique en SVG</translation>
+    </message>
+    <message>
+        <source>Export chart as CSV</source>
+        <translation>Exporter le graphique en CSV</translation>
+    </message>
+    <message>
+        <source>Field and chart</source>
+        <translation>Champ et graphique</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Width of the field and the chart</source>
+        <translation>Largeur du champ et du graphique</translation>
+    </message>
+    <message>
+        <source>Go to step</source>
+        <translation>Aller au pas</translation>
+    </message>
+    <message>
+        <source>Type a step and press Enter to show it</source>
+        <translation>Tapez un pas et appuyez sur Entrée pour l’afficher</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Slower to the left, faster to the right</source>
+        <translation>Plus lent à gauche, plus rapide à droite</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>Faire défiler les choix</translation>
+    </message>
+    <message>
+        <source>%1 ms a step</source>
+        <translation>%1 ms par pas</translation>
+    </message>
+    <message>
+        <source>It lists several dogs or rabbits, which the Lab does not show; run it with corvane-chase --setup.</source>
+        <translation>Elle contient plusieurs chiens ou lapins, que le Lab n’affiche pas ; lancez-la avec corvane-chase --setup.</translation>
+    </message>
+    <message>
+        <source>This scenario has no outcome map.</source>
+        <translation>Ce scénario n’a pas de carte des issues.</translation>
+    </message>
+    <message>
+        <source>Corvane Lab: %1</source>
+        <translation>Corvane Lab : %1</translation>
+    </message>
+    <message>
+        <source>law %1, path %2, rounding %3</source>
+        <translation>loi %1, trajet %2, arrondi %3</translation>
+    </message>
+    <message>
+        <source>rabbit %1, dog %2 px a step</source>
+        <translation>lapin %1, chien %2 px par pas</translation>
+    </message>
+    <message>
+        <source>, hungry, catching within %1 px</source>
+        <translation>, affamé, capture à moins de %1 px</translation>
+    </message>
+    <message>
+        <source>, hungry</source>
+        <translation>, affamé</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>pas %1 sur %2</translation>
+    </message>
+    <message>
+        <source> · the outcome map of dog starts %1 px apart</source>
+        <translation> · la carte des issues des départs du chien espacés de %1 px</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TPlacePanel</name>
@@ -771,10 +1058,6 @@ La poursuite affichée est inchangée.</translation>
     <message>
         <source>Hole top</source>
         <translation>Terrier haut</translation>
-    </message>
-    <message>
-        <source>O&amp;wn centre:</source>
-        <translation>Centre c&amp;hoisi :</translation>
     </message>
     <message>
         <source>Own circle centre</source>
@@ -847,6 +1130,10 @@ La poursuite affichée est inchangée.</translation>
     <message>
         <source>Mice side:</source>
         <translation>Côté des souris :</translation>
+    </message>
+    <message>
+        <source>Own cent&amp;re:</source>
+        <translation>Centre li&amp;bre :</translation>
     </message>
 </context>
 <context>

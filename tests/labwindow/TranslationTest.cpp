@@ -24,6 +24,7 @@
 
 #include "Handbook.h"
 #include "LabWindowFixture.h"
+#include "MnemonicClashes.h"
 #include "NamedCase.h"
 #include "Translations.h"
 
@@ -175,6 +176,27 @@ TEST_P(LanguageTest, NoTextIsClipped) {
   QApplication::processEvents();
   const QStringList clipped = Clipped(W());
   EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+}
+
+// A translation picks its own Alt+letters: within a menu, and across the menu bar and the
+// choices, no two may claim the same one (the zoom and chart items once took the letters of
+// Step forward, To the start and To the end in German, and Step back's in French).
+TEST_P(LanguageTest, NoTwoMnemonicsClash) {
+  const QString language = GetParam().Language;
+  if (language.isEmpty()) {
+    ASSERT_TRUE(lab_.load(QStringLiteral(CORVANE_PSEUDO_QM)));
+    QCoreApplication::installTranslator(&lab_);
+  } else {
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(language), lab_, qt_));
+  }
+  Open();
+  const QStringList clashes = testing::MnemonicClashes(W());
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+  // Playing turns Play into Pause, whose letter must be free in the View menu too.
+  W().PlayAction->trigger();
+  QApplication::processEvents();
+  const QStringList playing = testing::MnemonicClashes(W());
+  EXPECT_TRUE(playing.isEmpty()) << playing.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, LanguageTest, ::testing::ValuesIn(LanguageRows()), ByName());
