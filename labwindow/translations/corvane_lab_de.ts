@@ -60,74 +60,6 @@
         <translation>In einem Zyklus gefangen: ab Schritt %1 wiederholen Hund und Hase für immer dieselben %2 Schritte, die Jagd endet nie.</translation>
     </message>
     <message>
-        <source>Pure: toward the rabbit</source>
-        <translation>Rein: auf den Hasen zu</translation>
-    </message>
-    <message>
-        <source>Intercept: toward the meeting point</source>
-        <translation>Abfangen: auf den Treffpunkt zu</translation>
-    </message>
-    <message>
-        <source>Proportional navigation</source>
-        <translation>Proportionalnavigation</translation>
-    </message>
-    <message>
-        <source>Lead: a fixed angle ahead</source>
-        <translation>Vorhalt: ein fester Winkel voraus</translation>
-    </message>
-    <message>
-        <source>North to the hole</source>
-        <translation>Nach Norden zum Bau</translation>
-    </message>
-    <message>
-        <source>Straight line</source>
-        <translation>Gerade Linie</translation>
-    </message>
-    <message>
-        <source>Circle</source>
-        <translation>Kreis</translation>
-    </message>
-    <message>
-        <source>Truncate (whole pixels, cut)</source>
-        <translation>Abschneiden (ganze Pixel)</translation>
-    </message>
-    <message>
-        <source>Round to nearest pixel</source>
-        <translation>Auf das nächste Pixel runden</translation>
-    </message>
-    <message>
-        <source>Carry the remainder</source>
-        <translation>Rest übertragen</translation>
-    </message>
-    <message>
-        <source>Exact (floating point)</source>
-        <translation>Exakt (Gleitkomma)</translation>
-    </message>
-    <message>
-        <source>The designed chase</source>
-        <translation>Die entworfene Jagd</translation>
-    </message>
-    <message>
-        <source>Duck in the pond</source>
-        <translation>Ente im Teich</translation>
-    </message>
-    <message>
-        <source>Boat in fog</source>
-        <translation>Boot im Nebel</translation>
-    </message>
-    <message>
-        <source>Mice in a ring</source>
-        <translation>Mäuse im Kreis</translation>
-    </message>
-    <message>
-        <source>Lady in the lake</source>
-        <translation>Die Dame im See</translation>
-    </message>
-    <message>
-        <source>Lion and man</source>
-        <translation>Löwe und Mensch</translation>
-    </message>
-    <message>
         <source>Not enough memory for the picture.</source>
         <translation>Nicht genug Speicher für das Bild.</translation>
     </message>
@@ -273,11 +205,102 @@
     </message>
 </context>
 <context>
-    <name>corvane::labwindow::TChoicePanel</name>
+    <name>corvane::lab::ChoiceTable</name>
     <message>
         <source> px</source>
         <translation> px</translation>
     </message>
+    <message>
+        <source> px/step</source>
+        <translation> px/Schritt</translation>
+    </message>
+    <message>
+        <source>Pure: toward the rabbit</source>
+        <translation>Rein: auf den Hasen zu</translation>
+    </message>
+    <message>
+        <source>Intercept: toward the meeting point</source>
+        <translation>Abfangen: auf den Treffpunkt zu</translation>
+    </message>
+    <message>
+        <source>Proportional navigation</source>
+        <translation>Proportionalnavigation</translation>
+    </message>
+    <message>
+        <source>Lead: a fixed angle ahead</source>
+        <translation>Vorhalt: ein fester Winkel voraus</translation>
+    </message>
+    <message>
+        <source>North to the hole</source>
+        <translation>Nach Norden zum Bau</translation>
+    </message>
+    <message>
+        <source>Straight line</source>
+        <translation>Gerade Linie</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Along its path</source>
+        <translation>Auf seinem Weg</translation>
+    </message>
+    <message>
+        <source>Flee: straight away</source>
+        <translation>Fliehen: geradewegs weg</translation>
+    </message>
+    <message>
+        <source>Escape: the best straight run</source>
+        <translation>Entkommen: der beste gerade Lauf</translation>
+    </message>
+    <message>
+        <source>Swerve near the dog</source>
+        <translation>Ausweichen, wenn der Hund nahe ist</translation>
+    </message>
+    <message>
+        <source>Truncate (whole pixels, cut)</source>
+        <translation>Abschneiden (ganze Pixel)</translation>
+    </message>
+    <message>
+        <source>Round to nearest pixel</source>
+        <translation>Auf das nächste Pixel runden</translation>
+    </message>
+    <message>
+        <source>Carry the remainder</source>
+        <translation>Rest übertragen</translation>
+    </message>
+    <message>
+        <source>Exact (floating point)</source>
+        <translation>Exakt (Gleitkomma)</translation>
+    </message>
+    <message>
+        <source>The designed chase</source>
+        <translation>Die entworfene Jagd</translation>
+    </message>
+    <message>
+        <source>Duck in the pond</source>
+        <translation>Ente im Teich</translation>
+    </message>
+    <message>
+        <source>Boat in fog</source>
+        <translation>Boot im Nebel</translation>
+    </message>
+    <message>
+        <source>Mice in a ring</source>
+        <translation>Mäuse im Kreis</translation>
+    </message>
+    <message>
+        <source>Lady in the lake</source>
+        <translation>Die Dame im See</translation>
+    </message>
+    <message>
+        <source>Lion and man</source>
+        <translation>Löwe und Mensch</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TChoicePanel</name>
     <message>
         <source>H&amp;ungry dog</source>
         <translation>Hun&amp;griger Hund</translation>
@@ -485,6 +508,10 @@
     <message>
         <source>Catch &amp;within:</source>
         <translation>&amp;Fangabstand:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1055,29 @@ Die gezeigte Jagd bleibt unverändert.</translation>
         <source> · the outcome map of dog starts %1 px apart</source>
         <translation> · die Ergebniskarte der Hundestarts im Abstand von %1 px</translation>
     </message>
+    <message>
+        <source>Input note</source>
+        <translation>Hinweis zur Eingabe</translation>
+    </message>
+    <message>
+        <source>The pond&apos;s dog runs whole pixels a step: k = %1 runs as %2/%3 = %4</source>
+        <translation>Der Hund am Teich läuft ganze Pixel je Schritt: k = %1 läuft als %2/%3 = %4</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TNumberField</name>
+    <message>
+        <source>; it takes a whole number </source>
+        <translation>; es braucht eine ganze Zahl </translation>
+    </message>
+    <message>
+        <source>; it takes a number </source>
+        <translation>; es braucht eine Zahl </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more figures than the field keeps</source>
+        <translation>&apos;%1&apos; hat mehr Ziffern, als das Feld fasst</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TPlacePanel</name>
@@ -1096,10 +1146,6 @@ Die gezeigte Jagd bleibt unverändert.</translation>
         <translation>Der verborgene Kompasskurs des Boots im Nebel; am unteren Ende des Bereichs der Kurs, den sein Startwert zieht.</translation>
     </message>
     <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
         <source>default</source>
         <translation>Vorgabe</translation>
     </message>
@@ -1134,13 +1180,6 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     <message>
         <source>Own cent&amp;re:</source>
         <translation>Eigenes Zen&amp;trum:</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::labwindow::TSpeedBox</name>
-    <message>
-        <source> px/step</source>
-        <translation> px/Schritt</translation>
     </message>
 </context>
 </TS>

@@ -60,74 +60,6 @@
         <translation>En cycle : dès le pas %1 le chien et le lapin répètent sans fin les mêmes %2 pas, la poursuite ne finit jamais.</translation>
     </message>
     <message>
-        <source>Pure: toward the rabbit</source>
-        <translation>Pure : vers le lapin</translation>
-    </message>
-    <message>
-        <source>Intercept: toward the meeting point</source>
-        <translation>Interception : vers le point de rencontre</translation>
-    </message>
-    <message>
-        <source>Proportional navigation</source>
-        <translation>Navigation proportionnelle</translation>
-    </message>
-    <message>
-        <source>Lead: a fixed angle ahead</source>
-        <translation>Avance : un angle fixe en avant</translation>
-    </message>
-    <message>
-        <source>North to the hole</source>
-        <translation>Au nord vers le terrier</translation>
-    </message>
-    <message>
-        <source>Straight line</source>
-        <translation>Ligne droite</translation>
-    </message>
-    <message>
-        <source>Circle</source>
-        <translation>Cercle</translation>
-    </message>
-    <message>
-        <source>Truncate (whole pixels, cut)</source>
-        <translation>Tronquer (pixels entiers)</translation>
-    </message>
-    <message>
-        <source>Round to nearest pixel</source>
-        <translation>Arrondir au pixel le plus proche</translation>
-    </message>
-    <message>
-        <source>Carry the remainder</source>
-        <translation>Reporter le reste</translation>
-    </message>
-    <message>
-        <source>Exact (floating point)</source>
-        <translation>Exact (virgule flottante)</translation>
-    </message>
-    <message>
-        <source>The designed chase</source>
-        <translation>La poursuite d’origine</translation>
-    </message>
-    <message>
-        <source>Duck in the pond</source>
-        <translation>Le canard dans la mare</translation>
-    </message>
-    <message>
-        <source>Boat in fog</source>
-        <translation>Le bateau dans le brouillard</translation>
-    </message>
-    <message>
-        <source>Mice in a ring</source>
-        <translation>Les souris en cercle</translation>
-    </message>
-    <message>
-        <source>Lady in the lake</source>
-        <translation>La dame du lac</translation>
-    </message>
-    <message>
-        <source>Lion and man</source>
-        <translation>Le lion et l’homme</translation>
-    </message>
-    <message>
         <source>Not enough memory for the picture.</source>
         <translation>Pas assez de mémoire pour l’image.</translation>
     </message>
@@ -273,11 +205,102 @@
     </message>
 </context>
 <context>
-    <name>corvane::labwindow::TChoicePanel</name>
+    <name>corvane::lab::ChoiceTable</name>
     <message>
         <source> px</source>
         <translation> px</translation>
     </message>
+    <message>
+        <source> px/step</source>
+        <translation> px/pas</translation>
+    </message>
+    <message>
+        <source>Pure: toward the rabbit</source>
+        <translation>Pure : vers le lapin</translation>
+    </message>
+    <message>
+        <source>Intercept: toward the meeting point</source>
+        <translation>Interception : vers le point de rencontre</translation>
+    </message>
+    <message>
+        <source>Proportional navigation</source>
+        <translation>Navigation proportionnelle</translation>
+    </message>
+    <message>
+        <source>Lead: a fixed angle ahead</source>
+        <translation>Avance : un angle fixe en avant</translation>
+    </message>
+    <message>
+        <source>North to the hole</source>
+        <translation>Au nord vers le terrier</translation>
+    </message>
+    <message>
+        <source>Straight line</source>
+        <translation>Ligne droite</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Along its path</source>
+        <translation>Sur son chemin</translation>
+    </message>
+    <message>
+        <source>Flee: straight away</source>
+        <translation>Fuir : droit devant, loin du chien</translation>
+    </message>
+    <message>
+        <source>Escape: the best straight run</source>
+        <translation>S’échapper : la meilleure course droite</translation>
+    </message>
+    <message>
+        <source>Swerve near the dog</source>
+        <translation>S’écarter près du chien</translation>
+    </message>
+    <message>
+        <source>Truncate (whole pixels, cut)</source>
+        <translation>Tronquer (pixels entiers)</translation>
+    </message>
+    <message>
+        <source>Round to nearest pixel</source>
+        <translation>Arrondir au pixel le plus proche</translation>
+    </message>
+    <message>
+        <source>Carry the remainder</source>
+        <translation>Reporter le reste</translation>
+    </message>
+    <message>
+        <source>Exact (floating point)</source>
+        <translation>Exact (virgule flottante)</translation>
+    </message>
+    <message>
+        <source>The designed chase</source>
+        <translation>La poursuite d’origine</translation>
+    </message>
+    <message>
+        <source>Duck in the pond</source>
+        <translation>Le canard dans la mare</translation>
+    </message>
+    <message>
+        <source>Boat in fog</source>
+        <translation>Le bateau dans le brouillard</translation>
+    </message>
+    <message>
+        <source>Mice in a ring</source>
+        <translation>Les souris en cercle</translation>
+    </message>
+    <message>
+        <source>Lady in the lake</source>
+        <translation>La dame du lac</translation>
+    </message>
+    <message>
+        <source>Lion and man</source>
+        <translation>Le lion et l’homme</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TChoicePanel</name>
     <message>
         <source>H&amp;ungry dog</source>
         <translation>C&amp;hien affamé</translation>
@@ -485,6 +508,10 @@
     <message>
         <source>Catch &amp;within:</source>
         <translation>Capture à &amp;moins de :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1055,29 @@ La poursuite affichée est inchangée.</translation>
         <source> · the outcome map of dog starts %1 px apart</source>
         <translation> · la carte des issues des départs du chien espacés de %1 px</translation>
     </message>
+    <message>
+        <source>Input note</source>
+        <translation>Remarque sur la saisie</translation>
+    </message>
+    <message>
+        <source>The pond&apos;s dog runs whole pixels a step: k = %1 runs as %2/%3 = %4</source>
+        <translation>Le chien de la mare court des pixels entiers par pas : k = %1 court comme %2/%3 = %4</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TNumberField</name>
+    <message>
+        <source>; it takes a whole number </source>
+        <translation> ; il faut un nombre entier </translation>
+    </message>
+    <message>
+        <source>; it takes a number </source>
+        <translation> ; il faut un nombre </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more figures than the field keeps</source>
+        <translation>&apos;%1&apos; a plus de chiffres que le champ n’en garde</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TPlacePanel</name>
@@ -1096,10 +1146,6 @@ La poursuite affichée est inchangée.</translation>
         <translation>Le cap caché du bateau dans le brouillard ; au bas de la plage, le cap que tire sa graine.</translation>
     </message>
     <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
         <source>default</source>
         <translation>défaut</translation>
     </message>
@@ -1134,13 +1180,6 @@ La poursuite affichée est inchangée.</translation>
     <message>
         <source>Own cent&amp;re:</source>
         <translation>Centre li&amp;bre :</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::labwindow::TSpeedBox</name>
-    <message>
-        <source> px/step</source>
-        <translation> px/pas</translation>
     </message>
 </context>
 </TS>
