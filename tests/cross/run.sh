@@ -4,9 +4,10 @@
 
 # Builds the layers without Qt (model, fast chase, lab, games) and their tests for other
 # architectures with Debian's cross compilers, and runs the tests under qemu-user-static: the
-# exact chase must give amd64's bits on each. Where the build has a runner (a text runner that
-# builds without Qt), its kept text outputs (tests/tools/golden) are checked byte for byte under
-# the emulator too; the pictures need Qt and are left to the native suite.
+# exact chase must give amd64's bits on each. The runner, built without Qt, gives its kept text
+# outputs (tests/tools/golden) byte for byte under the emulator too; a build without it fails,
+# unless CORVANE_CROSS_GOLDEN=0 leaves them out on purpose. The pictures need Qt and are left to
+# the native suite.
 #   tests/cross/run.sh TARGET...   TARGET: arm64 armhf i386 ppc64el s390x (cmake/toolchains/)
 # Each target builds into build/cross/TARGET. Prints each target's time and test counts; exits
 # non-zero if any target fails to build or any test fails.
@@ -37,10 +38,14 @@ golden_cases() {
   local build=$1
   shift
   local runner
+  if [[ ${CORVANE_CROSS_GOLDEN-1} == 0 ]]; then
+    echo "golden: left out (CORVANE_CROSS_GOLDEN=0)"
+    return 0
+  fi
   runner=$(find "$build" -name corvane-chase -type f -perm -u+x -print -quit)
   [[ -n $runner ]] || {
-    echo "golden: no runner in this build (it needs the runner's text core without Qt)"
-    return 0
+    echo "golden: FAIL: no runner in this build, so its outputs were not checked"
+    return 1
   }
   local wrapper=$build/corvane-chase-emulated
   printf '#!/bin/sh\nexec %s %q "$@"\n' "$*" "$runner" >"$wrapper"
@@ -86,8 +91,10 @@ for target in "$@"; do
     status="configure failed"
   else
     wanted=("${targets[@]}")
-    # The runner, where its text core builds without Qt.
-    if cmake --build "$build" --target help 2>/dev/null | grep -qx '\.\.\. corvane-chase'; then
+    # The runner, where its text core builds without Qt. (The list is read whole first: grep -q
+    # would stop reading early, and under pipefail cmake's broken pipe would hide the runner.)
+    help=$(cmake --build "$build" --target help 2>/dev/null || true)
+    if grep -qx '\.\.\. corvane-chase' <<<"$help"; then
       wanted+=(corvane-chase)
     fi
     if ! cmake --build "$build" -j "$jobs" --target "${wanted[@]}" >>"$log" 2>&1; then
