@@ -46,7 +46,10 @@ class TRecordingCells final : public TMapCells {
     const size_t cell = Index(column, row);
     Chased[cell].fetch_add(1);
     if (CopiesMade.load() != 0) ChasedAfterACopy = true;
-    if (Cancel != nullptr && ChasesDone.fetch_add(1) + 1 == CancelAfter) Cancel->store(true);
+    if (Cancel != nullptr && ChasesDone.fetch_add(1) + 1 == CancelAfter) {
+      Cancel->store(true);
+      ChasesWhenCancelled.store(ChasesDone.load());
+    }
     return {static_cast<int64_t>(cell) + 1, cell % 3 == 0 ? 1 : 0};
   }
   TMapCellCount Copy(size_t to, size_t from) override {
@@ -78,6 +81,9 @@ class TRecordingCells final : public TMapCells {
   std::atomic<bool>* Cancel = nullptr;
   int64_t CancelAfter = 0;
   std::atomic<int64_t> ChasesDone{0};
+  // The chases counted once the cancel is set: others may run between the count that reaches
+  // CancelAfter and the store (a thread can be preempted there, as under an emulator).
+  std::atomic<int64_t> ChasesWhenCancelled{0};
 
  private:
   int32_t columns_;
@@ -148,8 +154,8 @@ int64_t ChasedCells(const TRecordingCells& cells) {
   return chased;
 }
 
-// A cancel set by a chase while the loop runs stops every thread within a cell (each may finish
-// the one it began) and makes no copy.
+// A cancel set by a chase while the loop runs stops every thread within a cell of the moment it
+// is set (each may finish the one it began) and makes no copy.
 TEST(MapLoop, CancelStopsEveryThreadWithinACellAndMakesNoCopy) {
   constexpr unsigned kThreads = 4;
   TRecordingCells cells(200, 200, 8, 2);
@@ -161,7 +167,7 @@ TEST(MapLoop, CancelStopsEveryThreadWithinACellAndMakesNoCopy) {
   EXPECT_EQ(cells.CopiesMade.load(), 0);
   EXPECT_EQ(end.CopiedCells, 0);
   EXPECT_GE(ChasedCells(cells), cells.CancelAfter);
-  EXPECT_LE(ChasedCells(cells), cells.CancelAfter + kThreads);
+  EXPECT_LE(ChasedCells(cells), cells.ChasesWhenCancelled.load() + kThreads);
 }
 
 // Once the loop has seen the cancel, progress is not called again, the whole included.
