@@ -108,15 +108,18 @@ for target in "$@"; do
     ctest_out=$build/ctest.log
     # The tests of programs left out of the build (CORVANE_CROSS_TESTS) are left out of the run.
     # A test's program is the first word of its command in the build folder (after the emulator).
-    skip=$(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
+    if ! skip=$(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
 import json, os, re, sys
 build = sys.argv[1]
 def missing(t):
     programs = [w for w in t.get("command", []) if w.startswith(build + "/")]
     return t["name"].endswith("_NOT_BUILT") or (programs and not os.path.exists(programs[0]))
 names = [t["name"] for t in json.load(sys.stdin)["tests"] if missing(t)]
-print("|".join("^" + re.escape(n) + "$" for n in names))' "$build")
-    if ! ctest --test-dir "$build" -j "$jobs" --timeout 900 --output-on-failure \
+print("|".join("^" + re.escape(n) + "$" for n in names))' "$build" 2>"$build/list.err"); then
+      echo "cross $target: could not list the tests built:" >&2
+      cat "$build/list.err" >&2
+      status="tests not listed"
+    elif ! ctest --test-dir "$build" -j "$jobs" --timeout 900 --output-on-failure \
       ${skip:+-E "$skip"} >"$ctest_out" 2>&1; then
       status="tests failed"
     fi
