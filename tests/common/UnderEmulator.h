@@ -23,12 +23,4 @@ inline constexpr bool kUnderEmulator = false;
 inline constexpr const char* kDeathTestStyle = "threadsafe";
 #endif
 
-// Debian 12's qemu-i386 (7.2) never returns from starting a second thread of a program, however
-// plain; the tests that must start threads say so and skip there.
-#if defined(CORVANE_TESTS_EMULATED) && defined(__i386__)
-inline constexpr bool kEmulatorStartsThreads = false;
-#else
-inline constexpr bool kEmulatorStartsThreads = true;
-#endif
-
 }  // namespace corvane::testing

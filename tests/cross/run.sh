@@ -62,6 +62,30 @@ golden_cases() {
   ((failed == 0))
 }
 
+# foreign_libraries SYSROOT PROGRAM EMULATOR...: the libraries the target's loader takes for the
+# program under the emulator that are not the target's own (under SYSROOT), one a line; nothing
+# when all are. A loader that mixes in the host's libraries of the same architecture (say the
+# host's 32-bit C library in /lib32, from its /etc/ld.so.cache) pairs two builds of glibc, and a
+# program that starts a thread can hang in it: this says so before any test runs. The emulator
+# (-L SYSROOT) finds a path the loader names under SYSROOT first, so a path counts as the
+# target's if it is under SYSROOT or SYSROOT holds it.
+foreign_libraries() {
+  local sysroot=$1 program=$2 trace
+  shift 2
+  trace=$(LD_TRACE_LOADED_OBJECTS=1 "$@" "$program" 2>&1) || {
+    echo "$program: its loader could not list its libraries: $trace"
+    return 0
+  }
+  local line path
+  while read -r line; do
+    [[ $line == *"not found"* ]] && { echo "$line"; continue; }
+    path=${line##*=> }
+    path=${path%% (*}
+    [[ $path == /* ]] || continue # the kernel's own (linux-vdso, linux-gate)
+    [[ $path == "$sysroot"/* || -e $sysroot$path ]] || echo "${line% (0x*}"
+  done <<<"$trace"
+}
+
 failures=()
 summary=()
 for target in "$@"; do
@@ -72,6 +96,7 @@ for target in "$@"; do
   }
   compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
   emulator=$(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \(.*\))$/\1/p' "$toolchain")
+  sysroot=$(sed -n 's/^set(CMAKE_FIND_ROOT_PATH \(.*\))$/\1/p' "$toolchain")
   for tool in "$compiler" "${emulator%% *}"; do
     command -v "$tool" >/dev/null || {
       echo "cross $target: $tool is missing (scripts/install-deps.sh test)" >&2
@@ -102,6 +127,18 @@ for target in "$@"; do
     fi
   fi
   built=$((SECONDS - start))
+  if [[ $status == ok ]]; then
+    foreign=$(for name in "${wanted[@]}"; do
+      program=$(find "$build" -name "$name" -type f -perm -u+x -print -quit)
+      # shellcheck disable=SC2086 # the emulator's command and its arguments
+      [[ -z $program ]] || foreign_libraries "$sysroot" "$program" $emulator
+    done | sort -u)
+    if [[ -n $foreign ]]; then
+      status="host libraries"
+      echo "cross $target: the loader takes libraries that are not the target's (in $sysroot):" >&2
+      echo "$foreign" >&2
+    fi
+  fi
   counts="no tests run"
   if [[ $status == ok ]]; then
     # Under emulation a test takes several times its native time.
@@ -132,7 +169,9 @@ print("|".join("^" + re.escape(n) + "$" for n in names))' "$build" 2>"$build/lis
   fi
   if [[ $status != ok ]]; then
     failures+=("$target")
-    if [[ $status == *"tests failed"* || $status == golden* ]]; then
+    if [[ $status == "host libraries" ]]; then
+      : # named above
+    elif [[ $status == *"tests failed"* || $status == golden* ]]; then
       { sed -n '/The following tests FAILED/,$p' "$ctest_out" | head -30
         grep -A8 ': Failure$' "$ctest_out" | head -60
         grep '^FAIL' "$ctest_out" | head -20; } >&2 || true

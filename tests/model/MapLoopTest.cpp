@@ -14,7 +14,6 @@
 
 #include "MapLoop.h"
 #include "NamedCase.h"
-#include "UnderEmulator.h"
 
 namespace corvane {
 namespace {
@@ -106,10 +105,6 @@ class MapLoopTest : public ::testing::TestWithParam<TLoopRow> {};
 
 TEST_P(MapLoopTest, DoesEveryCellOnceAndCopiesFromChasedCells) {
   const TLoopRow& c = GetParam();
-  // More threads than runs of cells would find nothing to do.
-  const int64_t runs = int64_t{(c.Columns + c.RunCells - 1) / c.RunCells} * c.Rows;
-  if (std::min<int64_t>(c.Threads, runs) > 1 && !testing::kEmulatorStartsThreads)
-    GTEST_SKIP() << "this emulator never returns from starting a thread (UnderEmulator.h)";
   TRecordingCells cells(c.Columns, c.Rows, c.RunCells, c.CopyEvery);
   int64_t last = -1;
   int64_t whole = -1;
@@ -138,6 +133,8 @@ TEST_P(MapLoopTest, DoesEveryCellOnceAndCopiesFromChasedCells) {
   EXPECT_EQ(whole, int64_t{c.Columns} * c.Rows);
   EXPECT_EQ(last, whole);
   EXPECT_GE(end.Threads, 1);
+  // More threads than runs of cells would find nothing to do.
+  const int64_t runs = int64_t{(c.Columns + c.RunCells - 1) / c.RunCells} * c.Rows;
   EXPECT_LE(end.Threads, std::max<int64_t>(std::min<int64_t>(c.Threads, runs), 1));
 }
 
@@ -161,8 +158,6 @@ int64_t ChasedCells(const TRecordingCells& cells) {
 // A cancel set by a chase while the loop runs stops every thread within a cell of the moment it
 // is set (each may finish the one it began) and makes no copy.
 TEST(MapLoop, CancelStopsEveryThreadWithinACellAndMakesNoCopy) {
-  if (!testing::kEmulatorStartsThreads)
-    GTEST_SKIP() << "this emulator never returns from starting a thread (UnderEmulator.h)";
   constexpr unsigned kThreads = 4;
   TRecordingCells cells(200, 200, 8, 2);
   std::atomic<bool> cancel{false};

@@ -58,8 +58,6 @@ class ShareAmongThreadsRuns : public ::testing::TestWithParam<TShareRow> {};
 
 TEST_P(ShareAmongThreadsRuns, EveryItemOnceAndTheCallerReports) {
   const TShareRow& row = GetParam();
-  if (row.Threads > 1 && !testing::kEmulatorStartsThreads)
-    GTEST_SKIP() << "this emulator never returns from starting a thread (UnderEmulator.h)";
   TSharedWork work;
   EXPECT_EQ(ShareAmongThreads(row.Wanted, [&work](bool reports) { work(reports); }), row.Threads);
   EXPECT_TRUE(work.EachDoneOnce());
