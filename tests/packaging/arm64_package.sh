@@ -60,6 +60,7 @@ if [[ ${CORVANE_ARM64_NAMESPACE:-} != "$$" ]]; then
       status=1
     else
       rm -rf "$work"
+      say "its system removed, all in $SECONDS s"
     fi
     exit "$status"
   }
