@@ -11,12 +11,15 @@ set -euo pipefail
 CONTROL=$1 INSTALLER=$2
 source "$(dirname "$0")/lib.sh"
 
-# The source stanza's Build-Depends, one package name a line, without versions or profiles.
+# The source stanza's Build-Depends, one package name a line, without versions or profiles. Those
+# of a cross build alone (<cross>: the emulator that runs the build's own programs) are left out:
+# the installer sets up this machine to build for itself, and tests/packaging/arm64_package.sh
+# installs them where it cross builds.
 declared=$(awk '
   /^[^ \t#]/ { in_field = ($0 ~ /^Build-Depends:/) }
   in_field { sub(/^Build-Depends:/, ""); print }
-  /^$/ { exit }' "$CONTROL" | tr ',' '\n' | sed 's/[[(<].*//; s/[[:space:]]//g' | grep -v '^$' |
-  LC_ALL=C sort -u)
+  /^$/ { exit }' "$CONTROL" | tr ',' '\n' | grep -v '<cross>' |
+  sed 's/[[(<].*//; s/[[:space:]]//g' | grep -v '^$' | LC_ALL=C sort -u)
 [ -n "$declared" ] || fail "$CONTROL declares no Build-Depends"
 grep -qx debhelper-compat <<<"$declared" || fail "Build-Depends lack debhelper-compat"
 # Lists are read whole before they are searched: a search that stops early would cut off the
