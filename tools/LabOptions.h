@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "LabSettings.h"
+#include "OptionTable.h"
 #include "Scenarios.h"
 
 namespace corvane {
@@ -51,14 +52,6 @@ struct TLabOptions {
   bool HasScenario() const { return Scenario && *Scenario != lab::TScenario::Designed; }
   bool HasStrategy() const { return Strategy != lab::TRabbitStrategy::Path; }
 };
-
-// A complaint about one option: "NAME: WHY" on the runner's error line.
-struct TOptionComplaint {
-  std::string Name;
-  std::string Why;
-};
-
-enum class TLabArgument { NotLab, Taken, Bad };
 
 // Reads args[i] (and its value, moving i past it) when it is a lab option, as --name VALUE or
 // --name=VALUE. Bad sets complaint.
