@@ -22,6 +22,7 @@
 #include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
+#include "OptionTable.h"
 #include "PackMapRun.h"
 #include "PackOptions.h"
 #include "PackRun.h"
@@ -377,20 +378,16 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   if (!o.SetupFile.empty()) {
     // A set-up places every piece and chooses every setting: the runner's own only say what to
     // print, and how far to follow the chase.
-    const struct {
-      bool Given;
-      std::string_view Name;
-    } others[] = {{o.Map.Given(), "--map"},
-                  {o.Svg.Given(), "--svg"},
-                  {o.DogAtGiven, "--dog-at"},
-                  {o.Settings.Hungry, "--hungry"},
-                  {o.SpeedsGiven, "--rabbit-speed or --dog-speed"},
-                  {o.Game.Game != TGame::None, "--game"}};
-    for (const auto& other : others) {
-      if (other.Given) return fail("--setup", "cannot be used with " + std::string(other.Name));
-    }
-    for (const std::string_view given : o.Lab.Given) {
-      if (given != "--csv") return fail("--setup", "cannot be used with " + std::string(given));
+    const TOtherOption others[] = {{o.Map.Given(), "--map"},
+                                   {o.Svg.Given(), "--svg"},
+                                   {o.DogAtGiven, "--dog-at"},
+                                   {o.Settings.Hungry, "--hungry"},
+                                   {o.SpeedsGiven, "--rabbit-speed or --dog-speed"},
+                                   {o.Game.Game != TGame::None, "--game"}};
+    constexpr std::string_view kWithSetup[] = {"--csv"};
+    if (auto conflict = CannotGoWith("--setup", others)) return fail(conflict->Name, conflict->Why);
+    if (auto conflict = CannotGoWithBut("--setup", o.Lab.Given, kWithSetup)) {
+      return fail(conflict->Name, conflict->Why);
     }
     std::string why;
     o.Setup = ReadSetupFile(o.SetupFile, why);
