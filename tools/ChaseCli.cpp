@@ -358,17 +358,18 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   } else if (o.ThreadsGiven) {
     return fail("--threads", "only goes with --map");
   }
+  // What the option groups' checks are told of the runner's own options.
+  const TRunnerRequest request{o.Map.Given(),
+                               o.Trace,
+                               o.Compare,
+                               o.Svg.Given(),
+                               o.DogAtGiven,
+                               o.Settings.Hungry,
+                               o.SpeedsGiven,
+                               std::string(onStandardOutput),
+                               o.Settings.RabbitSpeed,
+                               o.Settings.DogSpeed};
   if (o.Pack.Given()) {
-    const TRunnerRequest request{o.Map.Given(),
-                                 o.Trace,
-                                 o.Compare,
-                                 o.Svg.Given(),
-                                 o.DogAtGiven,
-                                 o.Settings.Hungry,
-                                 o.SpeedsGiven,
-                                 std::string(onStandardOutput),
-                                 o.Settings.RabbitSpeed,
-                                 o.Settings.DogSpeed};
     const bool elsewhere = !o.SetupFile.empty() || o.Game.Game != TGame::None;
     if (const auto complaint = CheckPackOptions(o.Pack, o.Lab, request, elsewhere)) {
       return fail(complaint->Name, complaint->Why);
@@ -404,16 +405,6 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     }
     return o;
   }
-  const TRunnerRequest request{o.Map.Given(),
-                               o.Trace,
-                               o.Compare,
-                               o.Svg.Given(),
-                               o.DogAtGiven,
-                               o.Settings.Hungry,
-                               o.SpeedsGiven,
-                               std::string(onStandardOutput),
-                               o.Settings.RabbitSpeed,
-                               o.Settings.DogSpeed};
   if (const auto complaint = CheckGameOptions(o.Game, o.Lab, request)) {
     return fail(complaint->Name, complaint->Why);
   }

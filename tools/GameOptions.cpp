@@ -303,14 +303,7 @@ std::optional<TOptionComplaint> CheckGameOptions(const TGameOptions& game, const
   }
   constexpr std::string_view kWithGame[] = {"--csv"};
   if (auto conflict = CannotGoWithBut("--game", lab.Given, kWithGame)) return conflict;
-  const TOtherOption runner[] = {{r.Map, "--map"},
-                                 {r.Trace, "--trace"},
-                                 {r.Compare, "--compare"},
-                                 {r.Svg, "--svg"},
-                                 {r.DogAt, "--dog-at"},
-                                 {r.Hungry, "--hungry"},
-                                 {r.SpeedsGiven, "--rabbit-speed or --dog-speed"}};
-  if (auto conflict = CannotGoWith("--game", runner)) return conflict;
+  if (auto conflict = CannotGoWith("--game", ChaseOfItsOwn(r))) return conflict;
   const bool cops = game.Game == TGame::Cops;
   for (const std::string_view own : {"--grid", "--cops"}) {
     if (game.Has(own) && !cops) return complaint(own, "only goes with --game cops");

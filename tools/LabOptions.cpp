@@ -417,6 +417,16 @@ std::optional<TOptionComplaint> NumberWithoutItsChoice(const TLabOptions& lab,
 
 }  // namespace
 
+std::array<TOtherOption, 7> ChaseOfItsOwn(const TRunnerRequest& r) {
+  return {{{r.Map, "--map"},
+           {r.Trace, "--trace"},
+           {r.Compare, "--compare"},
+           {r.Svg, "--svg"},
+           {r.DogAt, "--dog-at"},
+           {r.Hungry, "--hungry"},
+           {r.SpeedsGiven, "--rabbit-speed or --dog-speed"}}};
+}
+
 std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TRunnerRequest& r) {
   const lab::TLabSettings& s = lab.Settings;
   const auto complaint = [](std::string_view name, std::string why) {
@@ -432,14 +442,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       if (lab.Has(other) && !(tabled && other == "--table"))
         return complaint("--scenario", "cannot be used with " + std::string(other));
     }
-    const TOtherOption runner[] = {{r.Map, "--map"},
-                                   {r.Trace, "--trace"},
-                                   {r.Compare, "--compare"},
-                                   {r.Svg, "--svg"},
-                                   {r.DogAt, "--dog-at"},
-                                   {r.Hungry, "--hungry"},
-                                   {r.SpeedsGiven, "--rabbit-speed or --dog-speed"}};
-    if (auto conflict = CannotGoWith("--scenario", runner)) return conflict;
+    if (auto conflict = CannotGoWith("--scenario", ChaseOfItsOwn(r))) return conflict;
     if (lab.Has("--rounding") && tabled) {
       return complaint("--rounding", "the lake and the lion move exactly");
     }
