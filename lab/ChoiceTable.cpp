@@ -433,7 +433,14 @@ TNumberRead ReadNumber(const TNumberChoice& c, std::string_view text) {
 
 std::string FigureText(double v) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
+  // A whole figure is written whole while a double still counts every whole number: %g alone
+  // writes the radius's bound 2^40 as 1.09951e+12, neither readable nor the bound.
+  const bool whole = std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 0x1p53;
+  if (whole) {
+    std::snprintf(text, sizeof text, "%.0f", v);
+  } else {
+    std::snprintf(text, sizeof text, "%g", v);
+  }
   return text;
 }
 

@@ -148,7 +148,7 @@ TNumberRead ReadNumber(const TNumberChoice& c, std::string_view text);
 std::string RangeText(const TNumberChoice& c);
 // The default as they say it: "3", "a fixed seed's choice".
 std::string DefaultText(const TNumberChoice& c);
-// A figure as the usage writes it (%g).
+// A figure as the usage writes it: a whole one whole (1099511627776), any other as %g.
 std::string FigureText(double v);
 
 }  // namespace corvane::lab

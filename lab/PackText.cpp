@@ -3,7 +3,9 @@
 
 #include "PackText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -49,93 +51,108 @@ std::optional<TPoint> ParsePoint(std::string_view text, const TNumberReaders& n,
   return TPoint{*x, *y};
 }
 
-// One animal's words after its start: false with why set on the first it cannot read.
-bool ReadDog(const std::vector<std::string_view>& words, TPackDog& dog, const TNumberReaders& n,
-             std::string& why) {
+// One word of an animal's list: how its value is read into the animal. A reader is handed the
+// front end's number readers and says why on a value it cannot take.
+template <typename TAnimal>
+struct TAnimalKey {
+  std::string_view Name;
+  bool (*Read)(std::string_view value, TAnimal& animal, const TNumberReaders& n, std::string& why);
+};
+
+template <auto Field, typename TAnimal>
+bool ReadWhole(std::string_view value, TAnimal& animal, const TNumberReaders& n, std::string& why) {
+  const auto v = n.Whole(value, why);
+  if (v) animal.*Field = *v;
+  return v.has_value();
+}
+
+template <auto Field, typename TAnimal>
+bool ReadReal(std::string_view value, TAnimal& animal, const TNumberReaders& n, std::string& why) {
+  const auto v = n.Real(value, why);
+  if (v) animal.*Field = *v;
+  return v.has_value();
+}
+
+const TAnimalKey<TPackDog> kDogKeys[] = {
+    {"speed", ReadWhole<&TPackDog::Speed>},
+    {"law",
+     [](std::string_view value, TPackDog& dog, const TNumberReaders&, std::string& why) {
+       const auto law = ParseLaw(value);
+       if (!law) why = "'" + std::string(value) + "' is not a law";
+       if (law) dog.Law = *law;
+       return law.has_value();
+     }},
+    {"nav", ReadReal<&TPackDog::NavConstant>},
+    {"lead", ReadReal<&TPackDog::LeadAngleDeg>},
+    {"target",
+     [](std::string_view value, TPackDog& dog, const TNumberReaders& n, std::string& why) {
+       if (value == "nearest") {
+         dog.Target.reset();
+         return true;
+       }
+       const auto v = n.Whole(value, why);
+       if (!v) return false;
+       if (*v < 1 || *v > kMostPackAnimals) {
+         why = "target '" + std::string(value) + "' is not nearest or a rabbit's number";
+         return false;
+       }
+       dog.Target = *v - 1;
+       return true;
+     }},
+};
+
+const TAnimalKey<TPackRabbit> kRabbitKeys[] = {
+    {"speed", ReadWhole<&TPackRabbit::Speed>},
+    {"path",
+     [](std::string_view value, TPackRabbit& rabbit, const TNumberReaders&, std::string& why) {
+       const auto path = ParsePath(value);
+       if (!path) why = "'" + std::string(value) + "' is not a path";
+       if (path) rabbit.Path = *path;
+       return path.has_value();
+     }},
+    {"heading", ReadReal<&TPackRabbit::HeadingDeg>},
+    {"radius", ReadReal<&TPackRabbit::Radius>},
+    {"centre",
+     [](std::string_view value, TPackRabbit& rabbit, const TNumberReaders& n, std::string& why) {
+       const auto p = ParsePoint(value, n, why);
+       if (p) rabbit.Centre = TPlanePoint{static_cast<double>(p->X), static_cast<double>(p->Y)};
+       return p.has_value();
+     }},
+};
+
+// An animal's words after its start, read as KEY VALUE pairs by keys: false with why set on the
+// first it cannot read, a key without its value, or a word that is none of the keys ("'x' is
+// not one of speed, law, ...", in the table's order).
+template <typename TAnimal, size_t KeyCount>
+bool ReadPairs(const std::vector<std::string_view>& words,
+               const TAnimalKey<TAnimal> (&keys)[KeyCount], TAnimal& animal,
+               const TNumberReaders& n, std::string& why) {
   for (size_t k = 1; k < words.size(); k += 2) {
     const std::string_view key = words[k];
     if (k + 1 == words.size()) {
       why = "'" + std::string(key) + "' needs a value";
       return false;
     }
-    const std::string_view value = words[k + 1];
-    if (key == "speed") {
-      const auto v = n.Whole(value, why);
-      if (!v) return false;
-      dog.Speed = *v;
-    } else if (key == "law") {
-      const auto law = ParseLaw(value);
-      if (!law) {
-        why = "'" + std::string(value) + "' is not a law";
-        return false;
-      }
-      dog.Law = *law;
-    } else if (key == "nav") {
-      const auto v = n.Real(value, why);
-      if (!v) return false;
-      dog.NavConstant = *v;
-    } else if (key == "lead") {
-      const auto v = n.Real(value, why);
-      if (!v) return false;
-      dog.LeadAngleDeg = *v;
-    } else if (key == "target") {
-      if (value == "nearest") {
-        dog.Target.reset();
-        continue;
-      }
-      const auto v = n.Whole(value, why);
-      if (!v) return false;
-      if (*v < 1 || *v > kMostPackAnimals) {
-        why = "target '" + std::string(value) + "' is not nearest or a rabbit's number";
-        return false;
-      }
-      dog.Target = *v - 1;
-    } else {
-      why = "'" + std::string(key) + "' is not one of speed, law, nav, lead, target";
+    const auto* known = std::find_if(std::begin(keys), std::end(keys),
+                                     [&](const TAnimalKey<TAnimal>& c) { return c.Name == key; });
+    if (known == std::end(keys)) {
+      why = "'" + std::string(key) + "' is not one of ";
+      for (size_t c = 0; c < KeyCount; ++c) why += (c > 0 ? ", " : "") + std::string(keys[c].Name);
       return false;
     }
+    if (!known->Read(words[k + 1], animal, n, why)) return false;
   }
   return true;
 }
 
+bool ReadDog(const std::vector<std::string_view>& words, TPackDog& dog, const TNumberReaders& n,
+             std::string& why) {
+  return ReadPairs(words, kDogKeys, dog, n, why);
+}
+
 bool ReadRabbit(const std::vector<std::string_view>& words, TPackRabbit& rabbit,
                 const TNumberReaders& n, std::string& why) {
-  for (size_t k = 1; k < words.size(); k += 2) {
-    const std::string_view key = words[k];
-    if (k + 1 == words.size()) {
-      why = "'" + std::string(key) + "' needs a value";
-      return false;
-    }
-    const std::string_view value = words[k + 1];
-    if (key == "speed") {
-      const auto v = n.Whole(value, why);
-      if (!v) return false;
-      rabbit.Speed = *v;
-    } else if (key == "path") {
-      const auto path = ParsePath(value);
-      if (!path) {
-        why = "'" + std::string(value) + "' is not a path";
-        return false;
-      }
-      rabbit.Path = *path;
-    } else if (key == "heading") {
-      const auto v = n.Real(value, why);
-      if (!v) return false;
-      rabbit.HeadingDeg = *v;
-    } else if (key == "radius") {
-      const auto v = n.Real(value, why);
-      if (!v) return false;
-      rabbit.Radius = *v;
-    } else if (key == "centre") {
-      const auto p = ParsePoint(value, n, why);
-      if (!p) return false;
-      rabbit.Centre = TPlanePoint{static_cast<double>(p->X), static_cast<double>(p->Y)};
-    } else {
-      why = "'" + std::string(key) + "' is not one of speed, path, heading, radius, centre";
-      return false;
-    }
-  }
-  return true;
+  return ReadPairs(words, kRabbitKeys, rabbit, n, why);
 }
 
 // Reads a whole list into animals, each at defaultSpeed unless it says; false with why

@@ -22,6 +22,7 @@
 #include "LabMap.h"
 #include "LabOptions.h"
 #include "LabRun.h"
+#include "OptionTable.h"
 #include "PackMapRun.h"
 #include "PackOptions.h"
 #include "PackRun.h"
@@ -357,17 +358,18 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   } else if (o.ThreadsGiven) {
     return fail("--threads", "only goes with --map");
   }
+  // What the option groups' checks are told of the runner's own options.
+  const TRunnerRequest request{o.Map.Given(),
+                               o.Trace,
+                               o.Compare,
+                               o.Svg.Given(),
+                               o.DogAtGiven,
+                               o.Settings.Hungry,
+                               o.SpeedsGiven,
+                               std::string(onStandardOutput),
+                               o.Settings.RabbitSpeed,
+                               o.Settings.DogSpeed};
   if (o.Pack.Given()) {
-    const TRunnerRequest request{o.Map.Given(),
-                                 o.Trace,
-                                 o.Compare,
-                                 o.Svg.Given(),
-                                 o.DogAtGiven,
-                                 o.Settings.Hungry,
-                                 o.SpeedsGiven,
-                                 std::string(onStandardOutput),
-                                 o.Settings.RabbitSpeed,
-                                 o.Settings.DogSpeed};
     const bool elsewhere = !o.SetupFile.empty() || o.Game.Game != TGame::None;
     if (const auto complaint = CheckPackOptions(o.Pack, o.Lab, request, elsewhere)) {
       return fail(complaint->Name, complaint->Why);
@@ -377,20 +379,16 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
   if (!o.SetupFile.empty()) {
     // A set-up places every piece and chooses every setting: the runner's own only say what to
     // print, and how far to follow the chase.
-    const struct {
-      bool Given;
-      std::string_view Name;
-    } others[] = {{o.Map.Given(), "--map"},
-                  {o.Svg.Given(), "--svg"},
-                  {o.DogAtGiven, "--dog-at"},
-                  {o.Settings.Hungry, "--hungry"},
-                  {o.SpeedsGiven, "--rabbit-speed or --dog-speed"},
-                  {o.Game.Game != TGame::None, "--game"}};
-    for (const auto& other : others) {
-      if (other.Given) return fail("--setup", "cannot be used with " + std::string(other.Name));
-    }
-    for (const std::string_view given : o.Lab.Given) {
-      if (given != "--csv") return fail("--setup", "cannot be used with " + std::string(given));
+    const TOtherOption others[] = {{o.Map.Given(), "--map"},
+                                   {o.Svg.Given(), "--svg"},
+                                   {o.DogAtGiven, "--dog-at"},
+                                   {o.Settings.Hungry, "--hungry"},
+                                   {o.SpeedsGiven, "--rabbit-speed or --dog-speed"},
+                                   {o.Game.Game != TGame::None, "--game"}};
+    constexpr std::string_view kWithSetup[] = {"--csv"};
+    if (auto conflict = CannotGoWith("--setup", others)) return fail(conflict->Name, conflict->Why);
+    if (auto conflict = CannotGoWithBut("--setup", o.Lab.Given, kWithSetup)) {
+      return fail(conflict->Name, conflict->Why);
     }
     std::string why;
     o.Setup = ReadSetupFile(o.SetupFile, why);
@@ -407,16 +405,6 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     }
     return o;
   }
-  const TRunnerRequest request{o.Map.Given(),
-                               o.Trace,
-                               o.Compare,
-                               o.Svg.Given(),
-                               o.DogAtGiven,
-                               o.Settings.Hungry,
-                               o.SpeedsGiven,
-                               std::string(onStandardOutput),
-                               o.Settings.RabbitSpeed,
-                               o.Settings.DogSpeed};
   if (const auto complaint = CheckGameOptions(o.Game, o.Lab, request)) {
     return fail(complaint->Name, complaint->Why);
   }

@@ -11,6 +11,7 @@
 #include "ChaseReport.h"
 #include "ExitCodes.h"
 #include "FileOption.h"
+#include "OptionTable.h"
 
 namespace corvane {
 namespace {
@@ -20,8 +21,6 @@ using games::TSide;
 std::string Quoted(std::string_view value) {
   return "'" + std::string(value) + "'";
 }
-
-using TReadGame = bool (*)(std::string_view value, TGameOptions& game, std::string& why);
 
 bool ReadGame(std::string_view value, TGameOptions& game, std::string& why) {
   if (value == "cops") {
@@ -79,12 +78,7 @@ bool ReadFrom(std::string_view value, TGameOptions& game, std::string& why) {
   }
 }
 
-struct TGameOption {
-  std::string_view Name;
-  TReadGame Read;
-};
-
-constexpr TGameOption kGameOptions[] = {
+constexpr TTableOption<TGameOptions> kGameOptions[] = {
     {"--game", ReadGame},
     {"--grid", ReadGrid},
     {"--cops", ReadCops},
@@ -92,13 +86,6 @@ constexpr TGameOption kGameOptions[] = {
     {"--capture-radius", ReadCaptureRadius},
     {"--from", ReadFrom},
 };
-
-const TGameOption* FindGameOption(std::string_view name) {
-  for (const TGameOption& known : kGameOptions) {
-    if (known.Name == name) return &known;
-  }
-  return nullptr;
-}
 
 // The default starts: the cops in the north-west corner, the robber in the south-east one; the
 // pedestrian three cells to the car's right, or at the window's edge if that is nearer.
@@ -276,28 +263,8 @@ bool TGameOptions::Has(std::string_view name) const {
 
 TLabArgument TakeGameOption(std::span<const std::string_view> args, size_t& i, TGameOptions& game,
                             TOptionComplaint& complaint) {
-  const std::string_view arg = args[i];
-  std::string_view name = arg;
-  std::optional<std::string_view> attached;
-  const size_t equals = arg.find('=');
-  if (arg.starts_with("--") && equals != std::string_view::npos) {
-    name = arg.substr(0, equals);
-    attached = arg.substr(equals + 1);
-  }
-  const TGameOption* option = FindGameOption(name);
-  if (option == nullptr) return TLabArgument::NotLab;
-  if (!game.Has(option->Name)) game.Given.push_back(option->Name);
-  if (!attached && i + 1 == args.size()) {
-    complaint = {std::string(option->Name), "missing value"};
-    return TLabArgument::Bad;
-  }
-  const std::string_view value = attached ? *attached : args[++i];
-  std::string why;
-  if (!option->Read(value, game, why)) {
-    complaint = {std::string(option->Name), why};
-    return TLabArgument::Bad;
-  }
-  return TLabArgument::Taken;
+  return TakeTableOption(std::span<const TTableOption<TGameOptions>>(kGameOptions), args, i, game,
+                         game.Given, complaint);
 }
 
 void PrintGameUsage(std::ostream& out) {
@@ -334,22 +301,9 @@ std::optional<TOptionComplaint> CheckGameOptions(const TGameOptions& game, const
     if (!game.Given.empty()) return complaint(game.Given.front(), "only goes with --game");
     return std::nullopt;
   }
-  for (const std::string_view other : lab.Given) {
-    if (other != "--csv") return complaint("--game", "cannot be used with " + std::string(other));
-  }
-  const struct {
-    bool Given;
-    std::string_view Name;
-  } runner[] = {{r.Map, "--map"},
-                {r.Trace, "--trace"},
-                {r.Compare, "--compare"},
-                {r.Svg, "--svg"},
-                {r.DogAt, "--dog-at"},
-                {r.Hungry, "--hungry"},
-                {r.SpeedsGiven, "--rabbit-speed or --dog-speed"}};
-  for (const auto& other : runner) {
-    if (other.Given) return complaint("--game", "cannot be used with " + std::string(other.Name));
-  }
+  constexpr std::string_view kWithGame[] = {"--csv"};
+  if (auto conflict = CannotGoWithBut("--game", lab.Given, kWithGame)) return conflict;
+  if (auto conflict = CannotGoWith("--game", ChaseOfItsOwn(r))) return conflict;
   const bool cops = game.Game == TGame::Cops;
   for (const std::string_view own : {"--grid", "--cops"}) {
     if (game.Has(own) && !cops) return complaint(own, "only goes with --game cops");

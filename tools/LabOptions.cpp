@@ -39,9 +39,6 @@ std::string Choices(std::span<const E> all, NameOf nameOf) {
   return choices;
 }
 
-// One lab option's value read into lab: false, with why set, when the value is bad.
-using TReadValue = bool (*)(std::string_view value, TLabOptions& lab, std::string& why);
-
 bool ReadLaw(std::string_view value, TLabOptions& lab, std::string& why) {
   const auto law = lab::ParseLaw(value);
   if (!law) {
@@ -239,12 +236,7 @@ void SetOverlay(TLabOptions& lab) {
 
 // The lab's options, as the runner's own are a table in ChaseCli.cpp: each reads its value, or
 // is a switch that sets its flag.
-struct TLabOption {
-  std::string_view Name;
-  TReadValue Read = nullptr;            // a value's reader; empty for a switch
-  void (*Set)(TLabOptions&) = nullptr;  // a switch's
-  bool TakesValue() const { return Read != nullptr; }
-};
+using TLabOption = TTableOption<TLabOptions>;
 
 constexpr TLabOption kLabOptions[] = {
     {"--law", ReadLaw},
@@ -269,13 +261,6 @@ constexpr TLabOption kLabOptions[] = {
     {"--lions", ReadLions},
     {"--man", ReadMan},
 };
-
-const TLabOption* FindLabOption(std::string_view name) {
-  for (const TLabOption& known : kLabOptions) {
-    if (known.Name == name) return &known;
-  }
-  return nullptr;
-}
 
 // One option of the usage: its name and value from column 3, its text from column 22 (on the
 // next line when the name is longer), wrapped before column 80.
@@ -399,38 +384,8 @@ bool TLabOptions::Has(std::string_view name) const {
 
 TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TLabOptions& lab,
                            TOptionComplaint& complaint) {
-  const std::string_view arg = args[i];
-  std::string_view name = arg;
-  std::optional<std::string_view> attached;  // the value of --name=value
-  const size_t equals = arg.find('=');
-  if (arg.starts_with("--") && equals != std::string_view::npos) {
-    const TLabOption* withValue = FindLabOption(arg.substr(0, equals));
-    if (withValue == nullptr) return TLabArgument::NotLab;
-    if (!withValue->TakesValue()) {
-      complaint = {std::string(withValue->Name), "takes no value"};
-      return TLabArgument::Bad;
-    }
-    name = withValue->Name;
-    attached = arg.substr(equals + 1);
-  }
-  const TLabOption* option = FindLabOption(name);
-  if (option == nullptr) return TLabArgument::NotLab;
-  if (!lab.Has(option->Name)) lab.Given.push_back(option->Name);
-  if (!option->TakesValue()) {
-    option->Set(lab);
-    return TLabArgument::Taken;
-  }
-  if (!attached && i + 1 == args.size()) {
-    complaint = {std::string(option->Name), "missing value"};
-    return TLabArgument::Bad;
-  }
-  const std::string_view value = attached ? *attached : args[++i];
-  std::string why;
-  if (!option->Read(value, lab, why)) {
-    complaint = {std::string(option->Name), why};
-    return TLabArgument::Bad;
-  }
-  return TLabArgument::Taken;
+  return TakeTableOption(std::span<const TLabOption>(kLabOptions), args, i, lab, lab.Given,
+                         complaint);
 }
 
 namespace {
@@ -462,6 +417,16 @@ std::optional<TOptionComplaint> NumberWithoutItsChoice(const TLabOptions& lab,
 
 }  // namespace
 
+std::array<TOtherOption, 7> ChaseOfItsOwn(const TRunnerRequest& r) {
+  return {{{r.Map, "--map"},
+           {r.Trace, "--trace"},
+           {r.Compare, "--compare"},
+           {r.Svg, "--svg"},
+           {r.DogAt, "--dog-at"},
+           {r.Hungry, "--hungry"},
+           {r.SpeedsGiven, "--rabbit-speed or --dog-speed"}}};
+}
+
 std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TRunnerRequest& r) {
   const lab::TLabSettings& s = lab.Settings;
   const auto complaint = [](std::string_view name, std::string why) {
@@ -477,20 +442,7 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       if (lab.Has(other) && !(tabled && other == "--table"))
         return complaint("--scenario", "cannot be used with " + std::string(other));
     }
-    const struct {
-      bool Given;
-      std::string_view Name;
-    } runner[] = {{r.Map, "--map"},
-                  {r.Trace, "--trace"},
-                  {r.Compare, "--compare"},
-                  {r.Svg, "--svg"},
-                  {r.DogAt, "--dog-at"},
-                  {r.Hungry, "--hungry"},
-                  {r.SpeedsGiven, "--rabbit-speed or --dog-speed"}};
-    for (const auto& other : runner) {
-      if (other.Given)
-        return complaint("--scenario", "cannot be used with " + std::string(other.Name));
-    }
+    if (auto conflict = CannotGoWith("--scenario", ChaseOfItsOwn(r))) return conflict;
     if (lab.Has("--rounding") && tabled) {
       return complaint("--rounding", "the lake and the lion move exactly");
     }
@@ -520,18 +472,12 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
       if (lab.Has(other))
         return complaint("--strategy", "cannot be used with " + std::string(other));
     }
-    const struct {
-      bool Given;
-      std::string_view Name;
-    } runner[] = {{r.Map, "--map"},
-                  {r.Trace, "--trace"},
-                  {r.Compare, "--compare"},
-                  {r.Svg, "--svg"},
-                  {r.Hungry, "--hungry"}};
-    for (const auto& other : runner) {
-      if (other.Given)
-        return complaint("--strategy", "cannot be used with " + std::string(other.Name));
-    }
+    const TOtherOption runner[] = {{r.Map, "--map"},
+                                   {r.Trace, "--trace"},
+                                   {r.Compare, "--compare"},
+                                   {r.Svg, "--svg"},
+                                   {r.Hungry, "--hungry"}};
+    if (auto conflict = CannotGoWith("--strategy", runner)) return conflict;
     if (s.Law == lab::TPursuitLaw::ProNav) {
       return complaint("--strategy", "cannot be used with --law pronav");
     }

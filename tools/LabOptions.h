@@ -7,6 +7,7 @@
 // problem by name, the per-step CSV, the table of speeds and the map's overlay. They are read by
 // the runner's own parser, which hands every argument it does not know to TakeLabOption.
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "LabSettings.h"
+#include "OptionTable.h"
 #include "Scenarios.h"
 
 namespace corvane {
@@ -52,14 +54,6 @@ struct TLabOptions {
   bool HasStrategy() const { return Strategy != lab::TRabbitStrategy::Path; }
 };
 
-// A complaint about one option: "NAME: WHY" on the runner's error line.
-struct TOptionComplaint {
-  std::string Name;
-  std::string Why;
-};
-
-enum class TLabArgument { NotLab, Taken, Bad };
-
 // Reads args[i] (and its value, moving i past it) when it is a lab option, as --name VALUE or
 // --name=VALUE. Bad sets complaint.
 TLabArgument TakeLabOption(std::span<const std::string_view> args, size_t& i, TLabOptions& lab,
@@ -81,6 +75,10 @@ struct TRunnerRequest {
   int32_t RabbitSpeed = 2;       // the speeds the chase runs at
   int32_t DogSpeed = 5;
 };
+
+// The runner's options that make a chase of their own kind (a map, a trace, a comparison, a
+// picture, the designed start, hunger and speeds), which neither a scenario nor a game goes with.
+std::array<TOtherOption, 7> ChaseOfItsOwn(const TRunnerRequest& r);
 
 // What goes with what, once the whole line is read: a constant only with its law or path, the
 // scenario's options only with their scenario, --speeds only with --table, --overlay only with

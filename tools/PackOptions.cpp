@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArgumentValues.h"
+#include "OptionTable.h"
 #include "PackText.h"
 
 namespace corvane {
@@ -72,22 +73,13 @@ lab::TPackSettings PackSettings(const TPackOptions& pack, const lab::TLabSetting
 std::optional<TOptionComplaint> CheckPackOptions(const TPackOptions& pack, const TLabOptions& lab,
                                                  const TRunnerRequest& r, bool elsewhere) {
   const std::string name = pack.DogsGiven ? "--dogs" : "--rabbits";
-  const struct {
-    bool Given;
-    std::string_view Name;
-  } others[] = {{r.Compare, "--compare"},
-                {r.Svg, "--svg"},
-                {r.DogAt, "--dog-at"},
-                {elsewhere, "--setup or --game"}};
-  for (const auto& other : others) {
-    if (other.Given)
-      return TOptionComplaint{name, "cannot be used with " + std::string(other.Name)};
-  }
-  for (const std::string_view given : lab.Given) {
-    if (given != "--csv" && given != "--rounding") {
-      return TOptionComplaint{name, "cannot be used with " + std::string(given)};
-    }
-  }
+  const TOtherOption others[] = {{r.Compare, "--compare"},
+                                 {r.Svg, "--svg"},
+                                 {r.DogAt, "--dog-at"},
+                                 {elsewhere, "--setup or --game"}};
+  if (auto conflict = CannotGoWith(name, others)) return conflict;
+  constexpr std::string_view kWithPack[] = {"--csv", "--rounding"};
+  if (auto conflict = CannotGoWithBut(name, lab.Given, kWithPack)) return conflict;
   if (lab.CsvFile == "-" && !r.OnStandardOutput.empty()) {
     return TOptionComplaint{"--csv", "standard output already takes " + r.OnStandardOutput};
   }

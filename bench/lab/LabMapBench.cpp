@@ -8,37 +8,18 @@
 // is printed with its floor and their ratio.
 // With CORVANE_BENCH_QUICK set: every 8th start only (see QuickMode.h).
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
-#include "HeadlessChase.h"
 #include "LabMap.h"
-#include "OutcomeMap.h"
-#include "QuickMode.h"
-#include "ThreadShare.h"
-
-namespace {
-
-using TClock = std::chrono::steady_clock;
-constexpr int32_t kDesignedMaxSteps = 100000;  // the designed rules' map's own default
-
-template <typename Fn>
-double Seconds(Fn&& fn) {
-  const auto t0 = TClock::now();
-  fn();
-  return std::chrono::duration<double>(TClock::now() - t0).count();
-}
-
-}  // namespace
+#include "MapBench.h"
 
 int main() {
   using namespace corvane;
   using namespace corvane::lab;
-  const unsigned threads = UsableCpus();
-  const int32_t step = corvane::bench::QuickMode() ? 8 : 1;
-  std::printf("%s map, %u threads\n", step == 1 ? "whole-field" : "every 8th start's", threads);
+  using corvane::bench::Seconds;
+  const corvane::bench::TMapRun run;
+  std::printf("%s map, %u threads\n", run.What(), run.Threads);
   std::printf("%-10s %-7s %-9s %-6s %9s %9s %7s %9s\n", "law", "path", "rounding", "hungry",
               "seconds", "floor s", "ratio", "differing");
   double worst = 0;
@@ -52,14 +33,12 @@ int main() {
   for (const bool hungry : {false, true}) {
     base.Hungry = hungry;
     for (const TLabSettings& s : EveryCombination(base)) {
-      const double floor = Seconds([&] {
-        ComputeOutcomeMap(TChaseSettings{s.RabbitSpeed, s.DogSpeed, s.Hungry}, kFieldWidth,
-                          kFieldHeight, step, kDesignedMaxSteps, threads);
-      });
+      const double floor = corvane::bench::DesignedMapSeconds(
+          TChaseSettings{s.RabbitSpeed, s.DogSpeed, s.Hungry}, run);
       TLabMap map;
       const double seconds = Seconds([&] {
-        map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, step, kLabMapDefaultSteps,
-                            threads);
+        map = ComputeLabMap(s, FieldAtStart(), kFieldWidth, kFieldHeight, run.Step,
+                            kLabMapDefaultSteps, run.Threads);
       });
       const std::string name = std::string(LawName(s.Law)) + " " + std::string(PathName(s.Path)) +
                                " " + std::string(RoundingName(s.Rounding)) +

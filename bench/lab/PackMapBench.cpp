@@ -8,35 +8,17 @@
 // With CORVANE_BENCH_QUICK set: every 8th start only (see QuickMode.h).
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
-#include "HeadlessChase.h"
 #include "LabMap.h"
-#include "OutcomeMap.h"
+#include "MapBench.h"
 #include "PackMap.h"
-#include "QuickMode.h"
-#include "ThreadShare.h"
-
-namespace {
-
-using TClock = std::chrono::steady_clock;
-constexpr int32_t kDesignedMaxSteps = 100000;  // the designed rules' map's own default
-
-template <typename Fn>
-double Seconds(Fn&& fn) {
-  const auto t0 = TClock::now();
-  fn();
-  return std::chrono::duration<double>(TClock::now() - t0).count();
-}
-
-}  // namespace
 
 int main() {
   using namespace corvane;
   using namespace corvane::lab;
-  const unsigned threads = UsableCpus();
-  const int32_t step = corvane::bench::QuickMode() ? 8 : 1;
+  using corvane::bench::Seconds;
+  const corvane::bench::TMapRun run;
   const int rounds = corvane::bench::Repeats(3);
   TPackSettings p;
   p.Dogs.resize(3);
@@ -49,18 +31,14 @@ int main() {
   double floor = 1e300;
   int64_t steps = 0;
   for (int round = 0; round < rounds; ++round) {
-    floor = std::min(floor, Seconds([&] {
-                       ComputeOutcomeMap(TChaseSettings{}, kFieldWidth, kFieldHeight, step,
-                                         kDesignedMaxSteps, threads);
-                     }));
+    floor = std::min(floor, corvane::bench::DesignedMapSeconds(TChaseSettings{}, run));
     best = std::min(best, Seconds([&] {
-                      steps = ComputePackMap(p, kFieldWidth, kFieldHeight, step,
-                                             kLabMapDefaultSteps, threads)
+                      steps = ComputePackMap(p, kFieldWidth, kFieldHeight, run.Step,
+                                             kLabMapDefaultSteps, run.Threads)
                                   .ChaseSteps;
                     }));
   }
-  std::printf("%s map of the first of 3 dogs, %u threads, %lld steps\n",
-              step == 1 ? "whole-field" : "every 8th start's", threads,
+  std::printf("%s map of the first of 3 dogs, %u threads, %lld steps\n", run.What(), run.Threads,
               static_cast<long long>(steps));
   std::printf("3-dog map: %.3f s (goal: under 2 s)\n", best);
   std::printf("designed map: %.3f s\n", floor);

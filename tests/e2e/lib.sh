@@ -102,3 +102,49 @@ expect_centred() {
     'BEGIN { printf "%s: frame %s, centre off by %+.1f, %+.1f px\n", what, f, x / 2, y / 2 }'
   [ "$centred" -eq 1 ] || fail "$2 is not centred"
 }
+
+# The field's helpers, for a window that shows the chase's field (the Lab's): find_field COLOUR
+# sets FX, FY to the field's top-left corner in WIN, the first pixel of the field's COLOUR down
+# and across from 300, 300, waiting up to 20 s for the field to show there.
+find_field() {
+  for _ in $(seq 200); do
+    [ "$("$PROBE" pixel "$WIN" 300 300)" = "$1" ] && break
+    sleep 0.1
+  done
+  [ "$("$PROBE" pixel "$WIN" 300 300)" = "$1" ] || fail "the field never showed"
+  FY=300
+  while [ "$("$PROBE" pixel "$WIN" 300 $((FY - 1)))" = "$1" ]; do FY=$((FY - 1)); done
+  FX=300
+  while [ "$("$PROBE" pixel "$WIN" $((FX - 1)) 300)" = "$1" ]; do FX=$((FX - 1)); done
+}
+
+# px X Y: the window's pixel at field X, Y (after find_field).
+px() { "$PROBE" pixel "$WIN" $((FX + $1)) $((FY + $2)); }
+
+# wait_px X Y COLOUR WHAT: up to 20 s for the field to show COLOUR at X, Y.
+wait_px() {
+  for _ in $(seq 200); do
+    [ "$(px "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: field pixel $1,$2 is $(px "$1" "$2"), not $3"
+}
+
+# wait_not_px X Y COLOUR WHAT: up to 20 s for the field to show anything but COLOUR at X, Y.
+wait_not_px() {
+  for _ in $(seq 200); do
+    [ "$(px "$1" "$2")" != "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: field pixel $1,$2 is still $3"
+}
+
+# quit_with_ctrl_q PID STDERR_FILE: Ctrl+Q to WIN; the program must end by itself within 10 s,
+# with exit code 0, having written nothing to STDERR_FILE.
+quit_with_ctrl_q() {
+  xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+  xdotool key ctrl+q
+  timeout 10 tail --pid="$1" -s 0.05 -f /dev/null || fail "Ctrl+Q did not end the program"
+  wait "$1" || fail "the program ended with an error"
+  if [ -s "$2" ]; then fail "the program wrote to stderr: $(cat "$2")"; fi
+}

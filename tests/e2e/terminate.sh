@@ -10,6 +10,9 @@
 # Usage: terminate.sh PROGRAM NAME PROBE TITLE [KEPT]
 #   TITLE: the main window's title; KEPT: a file below XDG_CONFIG_HOME the close must have written
 set -euo pipefail
+# A session bus of its own (isolate.sh), as every end-to-end script has, so that suites run at
+# once never meet on one; the runtime folder it names is taken away again below, on purpose.
+source "$(dirname "$0")/../common/isolate.sh" "$0" "$@"
 PROGRAM=$1 NAME=$2 PROBE=$3 TITLE=$4 KEPT=${5:-}
 source "$(dirname "$0")/verdicts.sh"
 source "$(dirname "$0")/../common/xvfb.sh"
@@ -33,6 +36,10 @@ export QT_QPA_PLATFORM=xcb
 "$PROGRAM" >"$WORK/out" 2>"$WORK/err" &
 PID=$!
 "$PROBE" wait-window "$TITLE" 20000 >/dev/null || fail "$NAME: no window '$TITLE': $(cat "$WORK/err")"
+# The program's session bus is this run's own, never one another suite may be using.
+bus=$(tr '\0' '\n' <"/proc/$PID/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
+[[ -n ${CORVANE_ISOLATION:-} && $bus == *"$CORVANE_ISOLATION"* ]] ||
+  fail "$NAME runs on a session bus not of its own: '${bus}'"
 
 kill -TERM "$PID"
 for _ in $(seq 200); do

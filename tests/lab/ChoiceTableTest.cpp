@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ChoiceTable.h"
 #include "Evasion.h"
@@ -135,6 +136,37 @@ TEST(ChoiceTable, EveryNumberTakesItsDefaultAndTheSettingsCheckAgrees) {
   }
 }
 
+// Every range as the usage, the manual and the Lab's fields say it names its bounds exactly and
+// in plain figures: the radius's 2^40 once read "below 1.09951e+12", which is neither the bound
+// nor a figure a reader takes in, and the swerve's "at most 1e+06".
+TEST(ChoiceTable, EveryRangeNamesItsBoundsInPlainFigures) {
+  std::vector<const TNumberChoice*> choices{&RabbitSpeedChoice(), &DogSpeedChoice(),
+                                            &CaptureDistanceChoice()};
+  for (const TNumberOption& option : NumberOptions()) {
+    for (const TNumberUse& use : option.Uses) choices.push_back(use.Choice);
+  }
+  int bounded = 0;
+  for (const TNumberChoice* c : choices) {
+    const std::string range = RangeText(*c);
+    if (range.starts_with("any ")) continue;  // "any finite number", "any 32-bit integer"
+    EXPECT_TRUE(range.find("e+") == std::string::npos && range.find("e-") == std::string::npos)
+        << c->Option << ": " << range;
+    // The figures in the text, in order: the low bound, then the high one.
+    std::vector<double> figures;
+    for (size_t at = range.find_first_of("-0123456789"); at != std::string::npos;
+         at = range.find_first_of("-0123456789", at)) {
+      size_t used = 0;
+      figures.push_back(std::stod(range.substr(at), &used));
+      at += used;
+    }
+    ++bounded;
+    ASSERT_EQ(figures.size(), 2u) << c->Option << ": " << range;
+    EXPECT_EQ(figures[0], c->Min) << c->Option << ": " << range;
+    EXPECT_EQ(figures[1], c->Max) << c->Option << ": " << range;
+  }
+  EXPECT_GE(bounded, 10);
+}
+
 struct TTypedCase : TNamedCase {
   std::function<const TNumberChoice&()> Choice;
   std::string Typed;
@@ -224,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         TTypedCase{{"three lions"}, Lions, "3", {}, "'3' is outside 1 to 2"},
         TTypedCase{{"half a lion"}, Lions, "1.5", {}, "'1.5' is not an integer"},
         TTypedCase{{"a swerve at the dog"}, Swerve, "0", 0.0, ""},
-        TTypedCase{{"a swerve behind the rabbit"}, Swerve, "-1", {}, "'-1' is outside 0 to 1e+06"},
+        TTypedCase{
+            {"a swerve behind the rabbit"}, Swerve, "-1", {}, "'-1' is outside 0 to 1000000"},
         TTypedCase{{"a capture distance of nothing"},
                    CaptureDistanceChoice,
                    "0",

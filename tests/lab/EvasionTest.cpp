@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "Evasion.h"
 #include "HeadlessChase.h"
@@ -17,6 +19,7 @@
 #include "NamedCase.h"
 #include "PursuitLaws.h"
 #include "RabbitPath.h"
+#include "Scenarios.h"
 
 namespace corvane::lab {
 namespace {
@@ -314,6 +317,57 @@ TEST(Besicovitch, ManUncaughtWithinTheHorizon) {
   while (!c.Ended() && c.Leg() < 5) c.Step();
   ASSERT_FALSE(c.Caught());
   EXPECT_GE(std::log10(c.Nearest()), BesicovitchBound(kArenaRadius, c.Time()).Log10Nearest);
+}
+
+// The bound is kept as a logarithm because the distance underflows within a few legs; while it
+// does not, the distance worked out directly in long double, leg by leg, is the same bound. A
+// slip in the logarithm's recurrence (its doubling, the leg's term) shows here.
+TEST(Besicovitch, LogarithmicBoundIsTheDistanceWorkedOutDirectly) {
+  TLionSetup setup;
+  const double c = TLionChase(setup).LegScale();
+  int compared = 0;
+  for (const double horizon : {1.0, 20.0, 60.0, 120.0, 200.0}) {
+    const TBesicovitchBound b = BesicovitchBound(kArenaRadius, horizon);
+    long double d = kArenaRadius / 2;
+    long double time = 0;
+    int64_t legs = 0;
+    while (time < horizon) {
+      ++legs;
+      const long double l = c / static_cast<long double>(legs);
+      d = d * d / (std::sqrt(d * d + l * l) + l);
+      time += l;
+    }
+    ASSERT_EQ(b.Legs, legs) << horizon;
+    if (!(d > 0) || !std::isnormal(d)) continue;  // past long double's range
+    ++compared;
+    const double direct = static_cast<double>(std::log10(d));
+    EXPECT_NEAR(b.Log10Nearest, direct, 1e-9 * std::max(1.0, std::fabs(direct))) << horizon;
+  }
+  EXPECT_GE(compared, 3);
+}
+
+// The runner's line says the continuous bound as a power of ten a reader takes in, the power's
+// own power written out where it is a million or more, and it reads back to the bound: "within
+// 10^-3.98786e+62 px" once printed a logarithm as %g does.
+TEST(Besicovitch, ScenarioLineSaysTheBoundAsAReadablePowerOfTen) {
+  const TScenarioResult r = RunScenario(TScenario::Lion, TScenarioOptions{});
+  const TBesicovitchBound b = BesicovitchBound(kArenaRadius, kBesicovitchHorizon);
+  ASSERT_GE(std::fabs(b.Log10Nearest), 1e6) << "the line's long form is not reached";
+  const std::string lead = "comes within 10^(";
+  const size_t at = r.Line.find(lead);
+  ASSERT_NE(at, std::string::npos) << r.Line;
+  const std::string power = r.Line.substr(at + lead.size());
+  EXPECT_EQ(power.find("e+"), std::string::npos) << r.Line;
+  size_t used = 0;
+  const double mantissa = std::stod(power, &used);
+  ASSERT_EQ(power.substr(used, 6), " x 10^") << r.Line;
+  size_t tail = 0;
+  const int exponent = std::stoi(power.substr(used + 6), &tail);
+  EXPECT_EQ(power.substr(used + 6 + tail, 5), ") px,") << r.Line;
+  EXPECT_GE(std::fabs(mantissa), 1);
+  EXPECT_LT(std::fabs(mantissa), 10);
+  EXPECT_NEAR(mantissa * std::pow(10.0, exponent), b.Log10Nearest,
+              1e-5 * std::fabs(b.Log10Nearest));
 }
 
 }  // namespace

@@ -35,36 +35,9 @@ ERR="$WORK/stderr"
 LAB_PID=$!
 WIN=$("$PROBE" wait-window "Corvane Lab" 20000) || fail "no main window appeared"
 
-# The field's top-left corner in the window: the first field-green pixel down and across.
+# The field's top-left corner in the window, for px and the waits on its pixels (lib.sh).
 GREEN=31CE41
-for _ in $(seq 200); do
-  [ "$("$PROBE" pixel "$WIN" 300 300)" = "$GREEN" ] && break
-  sleep 0.1
-done
-[ "$("$PROBE" pixel "$WIN" 300 300)" = "$GREEN" ] || fail "the field never showed"
-FY=300
-while [ "$("$PROBE" pixel "$WIN" 300 $((FY - 1)))" = "$GREEN" ]; do FY=$((FY - 1)); done
-FX=300
-while [ "$("$PROBE" pixel "$WIN" $((FX - 1)) 300)" = "$GREEN" ]; do FX=$((FX - 1)); done
-
-# px X Y: the window's pixel at field X, Y.
-px() { "$PROBE" pixel "$WIN" $((FX + $1)) $((FY + $2)); }
-# wait_px X Y COLOUR WHAT: up to 20 s for the field to show COLOUR at X, Y.
-wait_px() {
-  for _ in $(seq 200); do
-    [ "$(px "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: field pixel $1,$2 is $(px "$1" "$2"), not $3"
-}
-# wait_not_px X Y COLOUR WHAT: up to 20 s for the field to show anything but COLOUR at X, Y.
-wait_not_px() {
-  for _ in $(seq 200); do
-    [ "$(px "$1" "$2")" != "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: field pixel $1,$2 is still $3"
-}
+find_field $GREEN
 RABBIT=767847 TRAIL=FFFFFF
 
 # Drag the rabbit from its designed place (centre 564, 508) up and to the left.
@@ -113,13 +86,5 @@ rows=$(wc -l <"$WORK/chase.csv")
 [ "$rows" -eq 137 ] || fail "chase.csv has $rows lines, not a header and steps 0 to 135"
 
 # Quit from the keyboard; the program ends by itself, cleanly and silently.
-xdotool windowactivate --sync "$WIN" 2>/dev/null || true
-xdotool key ctrl+q
-for _ in $(seq 100); do
-  kill -0 "$LAB_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$LAB_PID" 2>/dev/null && fail "Ctrl+Q did not end the program"
-wait "$LAB_PID" || fail "the program ended with an error"
-[ -s "$ERR" ] && fail "the program wrote to stderr"
+quit_with_ctrl_q "$LAB_PID" "$ERR"
 echo "lab e2e: dragged, played, scrubbed, exported a PNG and a CSV, quit"

@@ -49,31 +49,7 @@ LAB_PID=$!
 WIN=$("$PROBE" wait-window "Corvane Lab" 20000) || fail "no main window appeared"
 
 GREEN=31CE41 RABBIT=767847
-for _ in $(seq 200); do
-  [ "$("$PROBE" pixel "$WIN" 300 300)" = "$GREEN" ] && break
-  sleep 0.1
-done
-[ "$("$PROBE" pixel "$WIN" 300 300)" = "$GREEN" ] || fail "the field never showed"
-FY=300
-while [ "$("$PROBE" pixel "$WIN" 300 $((FY - 1)))" = "$GREEN" ]; do FY=$((FY - 1)); done
-FX=300
-while [ "$("$PROBE" pixel "$WIN" $((FX - 1)) 300)" = "$GREEN" ]; do FX=$((FX - 1)); done
-px() { "$PROBE" pixel "$WIN" $((FX + $1)) $((FY + $2)); }
-wait_px() {
-  for _ in $(seq 200); do
-    [ "$(px "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: field pixel $1,$2 is $(px "$1" "$2"), not $3"
-}
-
-wait_not_px() {
-  for _ in $(seq 200); do
-    [ "$(px "$1" "$2")" != "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: field pixel $1,$2 is still $3"
-}
+find_field $GREEN
 
 # The file's rabbit (its top-left 300,400), and none at the designed 552,488.
 wait_px 312 430 $RABBIT "the file's rabbit"
@@ -88,12 +64,5 @@ xdotool key space
 wait_not_px $((RL + 12)) $((RT + 1)) $GREEN "the rabbit where the runner ends the chase"
 wait_px 304 420 $GREEN "the rabbit's start, left behind (beside its white line)"
 
-xdotool key ctrl+q
-for _ in $(seq 100); do
-  kill -0 "$LAB_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$LAB_PID" 2>/dev/null && fail "Ctrl+Q did not end the program"
-wait "$LAB_PID" || fail "the program ended with an error"
-[ -s "$ERR" ] && fail "the program wrote to stderr: $(cat "$ERR")"
+quit_with_ctrl_q "$LAB_PID" "$ERR"
 echo "lab set-up e2e: opened by the entry's Exec, played to the runner's end, quit"

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--strategy: escape needs a rabbit speed above 0, below the dog's"},
         TBadArgsCase{{"negative swerve distance"},
                      {"--strategy", "swerve", "--swerve-distance", "-1"},
-                     "--swerve-distance: '-1' is outside 0 to 1e+06"},
+                     "--swerve-distance: '-1' is outside 0 to 1000000"},
         TBadArgsCase{{"swerve distance not a number"},
                      {"--strategy", "swerve", "--swerve-distance", "near"},
                      "--swerve-distance: 'near' is not a number"},

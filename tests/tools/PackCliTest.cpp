@@ -39,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"an unknown word"},
                      {"--dogs=100,400 sped 5"},
                      "--dogs: dog 1: 'sped' is not one of speed, law, nav, lead, target"},
+        TBadArgsCase{{"a dog's word given to a rabbit"},
+                     {"--rabbits", "552,488 law pure"},
+                     "--rabbits: rabbit 1: 'law' is not one of speed, path, heading, radius, "
+                     "centre"},
+        TBadArgsCase{{"a rabbit's centre that is not a point"},
+                     {"--rabbits", "552,488 path circle centre 5"},
+                     "--rabbits: rabbit 1: '5' is not X,Y"},
         TBadArgsCase{{"a word without its value"},
                      {"--dogs", "100,400; 500,400 speed"},
                      "--dogs: dog 2: 'speed' needs a value"},

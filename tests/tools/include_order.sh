@@ -15,7 +15,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 # The pictures (pictures/) sit above the whole text core, which never includes them.
 order=(
   ExitCodes WholeFile TraceWriter ChaseReport FileOption ChasePictures ChaseExplore
-  LabOptions PackOptions LabMapRun PackMapRun EvasionRun LabRun PackRun SetupRun GameOptions ChaseCli
+  OptionTable LabOptions PackOptions LabMapRun PackMapRun EvasionRun LabRun PackRun SetupRun GameOptions ChaseCli
   corvane_chase_main ChaseImages QtChasePictures corvane_chase_pictures_main
 )
 
