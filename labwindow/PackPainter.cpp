@@ -52,10 +52,11 @@ void PaintPack(QPainter& p, const TFieldScene& scene, const QColor& trailColour,
   for (const TPackAnimal& a : scene.Pack) {
     if (!a.Body.Visible) continue;
     const QRectF box = PackLabelBox(a, fm);
+    // A dog's number on its own colour, a rabbit's on white: the label says whose it is.
     p.setPen(QColor(0, 0, 0, 160));
-    p.setBrush(QColor(255, 255, 255, 220));
+    p.setBrush(a.Dog ? DesignedColour(kDogColor) : QColor(255, 255, 255, 230));
     p.drawRoundedRect(box, 3, 3);
-    p.setPen(a.Dog ? DesignedColour(kDogColor).darker(200) : Qt::black);
+    p.setPen(a.Dog ? Qt::white : Qt::black);
     p.drawText(box, Qt::AlignCenter, LabelText(a));
   }
   p.restore();
