@@ -41,8 +41,9 @@ double Between(QPointF a, QPointF b) {
   return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
-// The designed tag distance the evasion's catch test reads: half the two widths.
-constexpr double kEvasionTag = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+// The designed tag distance the evasion's catch test reads: half the two widths, whole pixels.
+constexpr int32_t kEvasionTagPixels = (kDesignedDog.Width + kDesignedRabbit.Width) / 2;
+constexpr double kEvasionTag = kEvasionTagPixels;
 
 QString StrategyText(lab::TRabbitStrategy s, double swerve) {
   switch (s) {
