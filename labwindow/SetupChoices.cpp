@@ -24,8 +24,11 @@ lab::TSetup SetupOf(const TChoices& c) {
   s.DogAt = {c.DogAt.x(), c.DogAt.y()};
   s.RabbitAt = {c.RabbitAt.x(), c.RabbitAt.y()};
   s.HoleAt = {c.HoleAt.x(), c.HoleAt.y()};
-  s.Strategy = c.Strategy;
-  s.SwerveDistance = c.SwerveDistance;
+  // The strategy only where it runs: a chase of the lab with one rabbit (RecordChase).
+  if (lab::EntryOf(c.Scenario).LabChase && c.Dogs.empty() && c.Rabbits.empty()) {
+    s.Strategy = c.Strategy;
+    s.SwerveDistance = c.SwerveDistance;
+  }
   s.Dogs = c.Dogs;
   s.Rabbits = c.Rabbits;
   s.View = {c.Overlays.Curve,     c.Overlays.Region, c.Overlays.Map,

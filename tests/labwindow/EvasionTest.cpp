@@ -179,6 +179,31 @@ TEST_F(LabWindowFixture, WhatAStrategyCannotShowIsGreyedWithItsReason) {
   EXPECT_TRUE(W().Panel->PathBox->isEnabled());
 }
 
+// A strategy left chosen under a scenario of its own is not saved with it: the file the Lab
+// writes is one it and the runner read.
+TEST_F(LabWindowFixture, AStrategyIsSavedOnlyWhereItRuns) {
+  W().Panel->StrategyBox->setCurrentIndex(
+      IndexOf(lab::StrategyTable(), lab::TRabbitStrategy::Flee));
+  for (QAction* a : W().ScenarioActions->actions()) {
+    if (a->data().toString() == QStringLiteral("fog")) a->trigger();
+  }
+  ASSERT_EQ(W().Choices().Scenario, lab::TScenario::Fog);
+  const QString file = dir_.filePath("fog.corvane");
+  ASSERT_TRUE(W().SaveSetup(file));
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray text = in.readAll();
+  const lab::TSetupRead read =
+      lab::ReadSetup(std::string_view(text.constData(), size_t(text.size())));
+  ASSERT_TRUE(read.Setup) << read.Error.Message() << "\n" << text.toStdString();
+  EXPECT_EQ(read.Setup->Strategy, lab::TRabbitStrategy::Path);
+  // Back on the designed chase the rabbit flees again, and is saved so.
+  for (QAction* a : W().ScenarioActions->actions()) {
+    if (a->data().toString() == QStringLiteral("designed")) a->trigger();
+  }
+  EXPECT_EQ(SetupOf(W().Choices()).Strategy, lab::TRabbitStrategy::Flee);
+}
+
 // Whether the pixel at `at` is nearer the overlay's colour than the field's.
 bool LooksLikeCircle(const QImage& image, QPointF at) {
   const QColor want = ApolloniusColour();
