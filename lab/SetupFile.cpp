@@ -10,7 +10,9 @@
 #include <span>
 #include <type_traits>
 
+#include "ChoiceTable.h"
 #include "DoubleText.h"
+#include "Evasion.h"
 #include "HeadlessChase.h"
 #include "LabChase.h"
 #include "Lion.h"
@@ -198,6 +200,30 @@ const std::array kKeys{
            return Named(v, s.Settings.Path, ParsePath, AllPaths(), PathName, why);
          },
          [](const TSetup& s) { return std::string(PathName(s.Settings.Path)); }},
+    // Written only for a rabbit that reacts: a file without it runs the path, as before.
+    TKey{"strategy",
+         [](std::string_view v, TSetup& s, std::string& why) {
+           return Named(v, s.Strategy, ParseStrategy, AllStrategies(), StrategyName, why);
+         },
+         [](const TSetup& s) {
+           return s.Strategy == TRabbitStrategy::Path ? std::string()
+                                                      : std::string(StrategyName(s.Strategy));
+         }},
+    TKey{"swerve-distance",
+         [](std::string_view v, TSetup& s, std::string& why) {
+           const TNumberChoice& c = EntryOf(TRabbitStrategy::Swerve).Numbers.front();
+           const auto d = Real(v, why);
+           if (!d) return false;
+           if (!Allows(c, *d)) {
+             why = Quoted(v) + " is not a swerve distance " + RangeText(c);
+             return false;
+           }
+           s.SwerveDistance = *d;
+           return true;
+         },
+         [](const TSetup& s) {
+           return s.Strategy == TRabbitStrategy::Swerve ? Number(s.SwerveDistance) : std::string();
+         }},
     TKey{"heading",
          [](std::string_view v, TSetup& s, std::string& why) {
            return Checked(v, s.Settings.HeadingDeg, Reading(TRabbitPath::Line),
@@ -353,6 +379,11 @@ const std::array kKeys{
            return Switch(v, s.View.Differing, "on", "off", why);
          },
          [](const TSetup& s) { return std::string(s.View.Differing ? "on" : "off"); }},
+    TKey{"apollonius",
+         [](std::string_view v, TSetup& s, std::string& why) {
+           return Switch(v, s.View.Apollonius, "on", "off", why);
+         },
+         [](const TSetup& s) { return std::string(s.View.Apollonius ? "on" : ""); }},
     // Read here only to be refused on their own line; ReadSetup reads them again once the
     // speeds are known, wherever they stand in the file.
     TKey{"dogs",
@@ -493,6 +524,9 @@ TSetupRead ReadSetup(std::string_view text) {
                      std::string(rabbits ? "rabbits" : "dogs") + ": " + *fault);
     }
   }
+  if (setup.Strategy != TRabbitStrategy::Path) {
+    if (const auto why = SetupStrategyFault(setup)) return Refused(lineOfKey("strategy"), *why);
+  }
   // A classic problem is stated in continuous terms: left to itself, it runs on its own rounding.
   const auto rounding = std::find_if(kKeys.begin(), kKeys.end(),
                                      [](const TKey& key) { return key.Name == "rounding"; });
@@ -585,6 +619,37 @@ TPackSettings SetupPack(const TSetup& s) {
   p.Hungry = s.Settings.Hungry;
   p.HoleAt = s.HoleAt;
   return p;
+}
+
+}  // namespace corvane::lab
+
+namespace corvane::lab {
+
+std::optional<std::string> SetupStrategyFault(const TSetup& s) {
+  if (s.Strategy == TRabbitStrategy::Path) return std::nullopt;
+  const std::string name(StrategyName(s.Strategy));
+  if (RunsAsPack(s)) return "strategy: " + name + " does not go with dogs and rabbits";
+  if (RunsAsScenario(s)) {
+    return "strategy: " + name + " does not go with the " + std::string(ScenarioName(s.Scenario)) +
+           " scenario";
+  }
+  if (s.Settings.Hungry) return "strategy: " + name + " does not go with a hungry dog";
+  if (const auto fault = EvasionFault(SetupEvasion(s))) {
+    if (*fault == "law") return "strategy: " + name + " does not go with law pronav";
+    if (*fault == "speeds") {
+      return "strategy: escape needs a rabbit speed above 0, below the dog's";
+    }
+    return "strategy: " + name + " does not go with this " + std::string(*fault);
+  }
+  return std::nullopt;
+}
+
+TEvasionSettings SetupEvasion(const TSetup& s) {
+  TEvasionSettings e;
+  e.Lab = s.Settings;
+  e.Strategy = s.Strategy;
+  e.SwerveDistance = s.SwerveDistance;
+  return e;
 }
 
 }  // namespace corvane::lab

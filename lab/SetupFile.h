@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Evasion.h"
 #include "FieldDesign.h"
 #include "LabSettings.h"
 #include "Pack.h"
@@ -56,6 +57,7 @@ struct TSetupView {
   bool Map = false;
   bool Differing = false;
   int32_t PaceMs = 50;
+  bool Apollonius = false;  // written only when on
   friend bool operator==(const TSetupView&, const TSetupView&) = default;
 };
 
@@ -77,6 +79,10 @@ struct TSetup {
   // empty for the one piece above; an animal without a speed runs at dog-speed or rabbit-speed.
   std::vector<TPackDog> Dogs;
   std::vector<TPackRabbit> Rabbits;
+  // A rabbit that reacts to the dog in place of its path (the keys strategy and swerve-distance,
+  // as the runner's --strategy and --swerve-distance); Path runs the path.
+  TRabbitStrategy Strategy = TRabbitStrategy::Path;
+  double SwerveDistance = kDefaultSwerveDistance;
   friend bool operator==(const TSetup&, const TSetup&) = default;
 };
 
@@ -120,5 +126,11 @@ bool RunsAsPack(const TSetup& setup);
 // That chase: the listed animals, else the one piece with the set-up's law or path; the rounding,
 // the hunger and the hole's corner the set-up's.
 TPackSettings SetupPack(const TSetup& setup);
+// Why a set-up's rabbit cannot react as its strategy says ("strategy: ..."), empty when it can
+// or runs its path: not beside dogs and rabbits, a scenario of its own or a hungry dog, and
+// nowhere EvasionFault refuses.
+std::optional<std::string> SetupStrategyFault(const TSetup& setup);
+// The reacting rabbit's chase of the set-up: its settings, strategy and swerve distance.
+TEvasionSettings SetupEvasion(const TSetup& setup);
 
 }  // namespace corvane::lab

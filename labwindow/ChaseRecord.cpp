@@ -9,10 +9,13 @@
 #include <cmath>
 #include <vector>
 
+#include "ApolloniusOverlay.h"
 #include "ChaseCsv.h"
 #include "ChoiceTable.h"
 #include "Continuous.h"
+#include "EvasionRecord.h"
 #include "FieldDesign.h"
+#include "PackRecord.h"
 #include "Scenarios.h"
 #include "SetupChoices.h"
 
@@ -158,6 +161,8 @@ class TLabRecord final : public TChaseRecord {
       scene.Published.push_back({Circle(ToQt(*settings_.Centre), kr),
                                  QObject::tr("the published limit circle k\u00b7R")});
     }
+    scene.Apollonius =
+        ApolloniusShape(rabbitNow, dogNow, settings_.RabbitSpeed, settings_.DogSpeed);
     if (region_) {
       scene.Region =
           TRegionShape{ToQt(region_->Centre), region_->SemiAlong, region_->SemiAcross,
@@ -557,6 +562,10 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
 }
 
 std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
+  if (!c.Dogs.empty() || !c.Rabbits.empty()) return RecordPack(c);
+  if (c.Strategy != lab::TRabbitStrategy::Path && lab::EntryOf(c.Scenario).LabChase) {
+    return RecordEvasion(c);
+  }
   // The scenarios that are not lab chases (the fog, the mice, the lake, the lion) are drawn as
   // their animals' tracks until they have views of their own.
   if (!lab::EntryOf(c.Scenario).LabChase) {

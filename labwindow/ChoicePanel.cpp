@@ -94,6 +94,9 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   CaptureBox = new TNumberField(lab::CaptureDistanceChoice(), this);
   CaptureBox->SetUnchosenText(tr("designed rule"));
   CaptureBox->setSingleStep(0.5);
+  StrategyBox = EnumBox(this, lab::StrategyTable());
+  SwerveBox = new TNumberField(lab::EntryOf(lab::TRabbitStrategy::Swerve).Numbers.front(), this);
+  SwerveBox->setSingleStep(10);
   PaceBox = new QComboBox(this);
   for (int ms : kPaces) {
     const QString text = ms == kDesignedPaceMs       ? tr("%1 ms a step (designed)")
@@ -124,6 +127,11 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   Name(CaptureBox, tr("Capture distance"),
        tr("How near the hungry dog must come to catch the rabbit, in pixels; the designed "
           "rule is half the dog's speed less the rabbit's, in whole pixels."));
+  Name(StrategyBox, tr("Rabbit strategy"),
+       tr("Along its path, or reacting to the dog: fleeing, the best straight escape, or a run "
+          "for the hole that swerves."));
+  Name(SwerveBox, tr("Swerve distance"),
+       tr("How near the dog comes, in pixels, before the swerving rabbit turns aside."));
   Name(PaceBox, tr("Pace"), tr("How long each step shows while the chase plays."));
 
   auto* layout = new QVBoxLayout(this);
@@ -145,6 +153,8 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   f->addRow(QString(), HungryBox);
   f->addRow(tr("Catch &within:"), CaptureBox);
   f = group(tr("Rabbit"));
+  f->addRow(tr("Strateg&y:"), StrategyBox);
+  f->addRow(tr("Swerve &zone:"), SwerveBox);
   f->addRow(tr("&Path:"), PathBox);
   f->addRow(tr("Headin&g:"), HeadingBox);
   f->addRow(tr("Rad&ius:"), RadiusBox);
@@ -164,11 +174,11 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
     UpdateEnabled();
     emit Edited();
   };
-  for (QComboBox* box : {LawBox, PathBox, RoundingBox}) {
+  for (QComboBox* box : {LawBox, PathBox, RoundingBox, StrategyBox}) {
     connect(box, &QComboBox::currentIndexChanged, this, edited);
   }
   for (TNumberField* field :
-       {NavBox, LeadBox, HeadingBox, RadiusBox, CaptureBox,
+       {NavBox, LeadBox, HeadingBox, RadiusBox, CaptureBox, SwerveBox,
         static_cast<TNumberField*>(RabbitSpeedBox), static_cast<TNumberField*>(DogSpeedBox)}) {
     connect(field, &QDoubleSpinBox::valueChanged, this, edited);
   }
@@ -192,14 +202,14 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QWidget*> TChoicePanel::Controls() const {
-  return {ScenarioBox, MiceBox,     RatioBox,       LawBox,      NavBox,
-          LeadBox,     DogSpeedBox, HungryBox,      CaptureBox,  PathBox,
-          HeadingBox,  RadiusBox,   RabbitSpeedBox, RoundingBox, PaceBox};
+  return {ScenarioBox, MiceBox,   RatioBox,       LawBox,      NavBox,    LeadBox,
+          DogSpeedBox, HungryBox, CaptureBox,     StrategyBox, SwerveBox, PathBox,
+          HeadingBox,  RadiusBox, RabbitSpeedBox, RoundingBox, PaceBox};
 }
 
 QList<TNumberField*> TChoicePanel::NumberFields() const {
-  return {MiceBox,    RatioBox,   NavBox,    LeadBox,       DogSpeedBox,
-          CaptureBox, HeadingBox, RadiusBox, RabbitSpeedBox};
+  return {MiceBox,    RatioBox,  NavBox,     LeadBox,   DogSpeedBox,
+          CaptureBox, SwerveBox, HeadingBox, RadiusBox, RabbitSpeedBox};
 }
 
 void TChoicePanel::Show(const TChoices& c) {
@@ -258,6 +268,11 @@ void TChoicePanel::Show(const TChoices& c) {
   }
   RoundingBox->setCurrentIndex(
       IndexIn(lab::RoundingTable(), &lab::TRoundingEntry::Rounding, c.Settings.Rounding));
+  StrategyBox->setCurrentIndex(
+      IndexIn(lab::StrategyTable(), &lab::TStrategyEntry::Strategy, c.Strategy));
+  SwerveBox->setValue(c.SwerveDistance);
+  packDogs_ = !c.Dogs.empty();
+  packRabbits_ = !c.Rabbits.empty();
   for (int i = 0; i < PaceBox->count(); ++i) {
     if (PaceBox->itemData(i).toInt() == c.PaceMs) PaceBox->setCurrentIndex(i);
   }
@@ -281,6 +296,10 @@ void TChoicePanel::ReadInto(TChoices& c) const {
   c.Settings.DogSpeed = static_cast<int32_t>(DogSpeedBox->value());
   c.Settings.Hungry = HungryBox->isChecked();
   c.Settings.CaptureDistance = CaptureBox->Chosen();
+  c.Strategy = Picked(lab::StrategyTable(), StrategyBox).Strategy;
+  c.SwerveDistance = SwerveBox->value();
+  // A dog that chases a fleeing rabbit is not hungry (the runner's --strategy refuses --hungry).
+  if (c.Strategy != lab::TRabbitStrategy::Path) c.Settings.Hungry = false;
 }
 
 // A number is open only where the chosen law, path or scenario reads it; the fog and the mice
@@ -312,6 +331,44 @@ void TChoicePanel::UpdateEnabled() {
   }
   CaptureBox->setEnabled(labChase && HungryBox->isChecked());
   CaptureBox->SetBlank(!CaptureBox->isEnabled());
+  // A reacting rabbit runs no path, before a dog that is not hungry; a set-up's own list of
+  // animals is its file's. What is greyed for these says why in its tooltip.
+  const bool strategy =
+      labChase && Picked(lab::StrategyTable(), StrategyBox).Strategy != lab::TRabbitStrategy::Path;
+  // The tooltip the control had is given back once it is open again.
+  const auto grey = [](QWidget* w, bool off, const QString& why) {
+    const char* kOwnTip = "corvaneOwnToolTip";
+    if (!off) {
+      if (w->property(kOwnTip).isValid()) {
+        w->setToolTip(w->property(kOwnTip).toString());
+        w->setProperty(kOwnTip, QVariant());
+      }
+      return;
+    }
+    if (!w->property(kOwnTip).isValid()) w->setProperty(kOwnTip, w->toolTip());
+    w->setEnabled(false);
+    w->setToolTip(why);
+  };
+  const QString byStrategy = tr("The rabbit runs by its strategy, not along a path.");
+  const QString listed = tr("The set-up file lists these animals: the readout names each one.");
+  for (QWidget* w : {static_cast<QWidget*>(PathBox), static_cast<QWidget*>(HeadingBox),
+                     static_cast<QWidget*>(RadiusBox)}) {
+    grey(w, strategy || packRabbits_, packRabbits_ ? listed : byStrategy);
+  }
+  grey(RabbitSpeedBox, packRabbits_, listed);
+  for (QWidget* w : {static_cast<QWidget*>(LawBox), static_cast<QWidget*>(NavBox),
+                     static_cast<QWidget*>(LeadBox), static_cast<QWidget*>(DogSpeedBox)}) {
+    grey(w, packDogs_, listed);
+  }
+  grey(HungryBox, strategy, tr("A dog that chases a fleeing rabbit is not hungry."));
+  if (strategy) CaptureBox->setEnabled(false);
+  StrategyBox->setEnabled(labChase && !packDogs_ && !packRabbits_);
+  grey(StrategyBox, packDogs_ || packRabbits_,
+       tr("The rabbits of a set-up with several animals run their paths."));
+  SwerveBox->setEnabled(StrategyBox->isEnabled() &&
+                        Picked(lab::StrategyTable(), StrategyBox).Strategy ==
+                            lab::TRabbitStrategy::Swerve);
+  SwerveBox->SetBlank(!SwerveBox->isEnabled());
 }
 
 }  // namespace corvane::labwindow

@@ -49,6 +49,9 @@ class TChoicePanel : public QWidget {
   // The hungry dog's capture distance; its least value, 0, stands for the designed rule.
   TNumberField* CaptureBox;  // empty at its bottom: the designed rule
   QComboBox* PaceBox;
+  // The rabbit's strategy: its path, or a run that reacts to the dog; and the swerve's distance.
+  QComboBox* StrategyBox;
+  TNumberField* SwerveBox;
 
  signals:
   // A setting of the chase was edited (not the scenario: see ScenarioPicked).
@@ -63,6 +66,10 @@ class TChoicePanel : public QWidget {
 
  private:
   void UpdateEnabled();
+
+  // The set-up lists its own dogs or rabbits: their fields show the one piece, greyed.
+  bool packDogs_ = false;
+  bool packRabbits_ = false;
 };
 
 // The scenario's title as the window shows it.

@@ -106,6 +106,10 @@ TChoices LoadChoices(QSettings& s) {
   const auto centreY = Finite(s, "centreY");
   if (centreX && centreY) c.Settings.Centre = TPlanePoint{*centreX, *centreY};
   c.Settings.Rounding = Named(s, "rounding", lab::ParseRounding, d.Settings.Rounding);
+  c.Strategy = Named(s, "strategy", lab::ParseStrategy, d.Strategy);
+  c.SwerveDistance =
+      Number(s, "swerveDistance", lab::EntryOf(lab::TRabbitStrategy::Swerve).Numbers.front(),
+             d.SwerveDistance);
   c.Settings.RabbitSpeed = static_cast<int32_t>(
       Number(s, "rabbitSpeed", lab::RabbitSpeedChoice(), d.Settings.RabbitSpeed));
   c.Settings.DogSpeed =
@@ -113,6 +117,8 @@ TChoices LoadChoices(QSettings& s) {
   c.Settings.Hungry = s.value("hungry", d.Settings.Hungry).toBool();
   // Nothing readable in the choice's range is the designed rule.
   c.Settings.CaptureDistance = Chosen(s, "captureDistance", lab::CaptureDistanceChoice());
+  // A dog that chases a rabbit that reacts is not hungry, as the panel keeps them.
+  if (c.Strategy != lab::TRabbitStrategy::Path) c.Settings.Hungry = false;
   c.DogAt = Corner(s, "dogAt", d.DogAt);
   c.RabbitAt = Corner(s, "rabbitAt", d.RabbitAt);
   c.HoleAt = Corner(s, "holeAt", d.HoleAt);
@@ -122,6 +128,7 @@ TChoices LoadChoices(QSettings& s) {
   c.Overlays.Region = s.value("region", d.Overlays.Region).toBool();
   c.Overlays.Map = s.value("map", d.Overlays.Map).toBool();
   c.Overlays.Differing = s.value("differing", d.Overlays.Differing).toBool();
+  c.Overlays.Apollonius = s.value("apollonius", d.Overlays.Apollonius).toBool();
   const int pace = s.value("pace", d.PaceMs).toInt();
   c.PaceMs =
       std::find(std::begin(kPaces), std::end(kPaces), pace) != std::end(kPaces) ? pace : d.PaceMs;
@@ -147,6 +154,8 @@ void SaveChoices(QSettings& s, const TChoices& c) {
   s.setValue("centreY",
              Stored(c.Settings.Centre ? std::optional(c.Settings.Centre->Y) : std::nullopt));
   s.setValue("rounding", Text(lab::RoundingName(c.Settings.Rounding)));
+  s.setValue("strategy", Text(lab::StrategyName(c.Strategy)));
+  s.setValue("swerveDistance", c.SwerveDistance);
   s.setValue("rabbitSpeed", c.Settings.RabbitSpeed);
   s.setValue("dogSpeed", c.Settings.DogSpeed);
   s.setValue("hungry", c.Settings.Hungry);
@@ -160,6 +169,7 @@ void SaveChoices(QSettings& s, const TChoices& c) {
   s.setValue("region", c.Overlays.Region);
   s.setValue("map", c.Overlays.Map);
   s.setValue("differing", c.Overlays.Differing);
+  s.setValue("apollonius", c.Overlays.Apollonius);
   s.setValue("pace", c.PaceMs);
   s.endGroup();
 }

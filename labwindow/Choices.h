@@ -10,9 +10,11 @@
 #include <QSettings>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "FieldScene.h"
 #include "LabSettings.h"
+#include "Pack.h"
 #include "Scenarios.h"
 
 namespace corvane::labwindow {
@@ -36,6 +38,12 @@ struct TChoices {
   QPoint HoleAt;
   TOverlays Overlays;
   int PaceMs = kDesignedPaceMs;
+  // A rabbit that reacts to the dog in place of its path (Evasion.h); Path runs the path.
+  lab::TRabbitStrategy Strategy = lab::TRabbitStrategy::Path;
+  double SwerveDistance = lab::kDefaultSwerveDistance;
+  // A set-up file's dogs and rabbits: empty for the one dog and rabbit above (Pack.h).
+  std::vector<lab::TPackDog> Dogs;
+  std::vector<lab::TPackRabbit> Rabbits;
 };
 
 // The designed chase on the designed field, every overlay but the curve off.

@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "ApolloniusOverlay.h"
 #include "FieldDesign.h"
+#include "PackPainter.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -154,6 +156,7 @@ QVector<TLegendEntry> LegendOf(const TFieldScene& scene, const TMapLayer* map,
           {kRegionColour, QObject::tr("continuous capture region"), TLegendMark::DashedLine});
     }
   }
+  entries += ApolloniusLegend(scene, overlays);
   if (map && overlays.Differing && !map->Differing.isEmpty()) {
     entries.push_back({DifferingColour(), QObject::tr("differs from continuous")});
   }
@@ -223,6 +226,7 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     p.drawEllipse(scene.Region->Centre, scene.Region->SemiAcross, scene.Region->SemiAlong);
   }
   if (map && overlays.Differing) PaintDiffering(p, *map);
+  PaintApollonius(p, scene, overlays);
 
   // The trails, in the background's colour as on the designed field: the rabbit's line 3 pixels
   // wide, the dog's asterisks over it.
@@ -273,6 +277,8 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     PaintAnimal(p, other, DesignedColour(kRabbitColor), true);
   PaintAnimal(p, scene.Rabbit, DesignedColour(kRabbitColor), true);
   PaintAnimal(p, scene.Dog, DesignedColour(kDogColor), false);
+  PaintPack(p, scene, trailColour,
+            [&p](const TAnimal& a, const QColor& c, bool ears) { PaintAnimal(p, a, c, ears); });
 
   if (overlays.Curve) {
     p.setBrush(Qt::NoBrush);

@@ -77,7 +77,24 @@ struct TOverlays {
   bool Region = false;
   bool Map = false;
   bool Differing = false;
+  bool Apollonius = false;  // the rabbit's Apollonius circle against the dog (ApolloniusOverlay.h)
   friend bool operator==(const TOverlays&, const TOverlays&) = default;
+};
+
+// The points the rabbit reaches before the dog: a circle, or words saying why there is none.
+struct TApolloniusShape {
+  QPointF Centre;
+  double Radius = 0;
+  QString Missing;  // empty when the circle is drawn
+};
+
+// An animal of a chase of several, with the number the readout names it by and its trail so far
+// (a dog's: its centre before each step; a rabbit's: its centre at the start and since).
+struct TPackAnimal {
+  TAnimal Body;
+  bool Dog = false;
+  int Number = 1;  // 1-based, in the set-up's order
+  QVector<QPointF> Trail;
 };
 
 struct TFieldScene {
@@ -100,6 +117,10 @@ struct TFieldScene {
   // With the curve: the scenario's published figures, and the fog's sighting point.
   QVector<TPublishedFigure> Published;
   std::optional<QPointF> Sighting;
+  // The Apollonius circle of the rabbit against the dog at the step shown, or why there is none.
+  std::optional<TApolloniusShape> Apollonius;
+  // A chase of several dogs and rabbits: every animal numbered, with its trail (PackPainter.h).
+  QVector<TPackAnimal> Pack;
 };
 
 }  // namespace corvane::labwindow

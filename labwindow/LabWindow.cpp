@@ -39,6 +39,7 @@
 #include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabAccessibility.h"
+#include "OverlayLimits.h"
 #include "ProgramFacts.h"
 #include "SetupChoices.h"
 #include "SetupFile.h"
@@ -232,9 +233,14 @@ void TLabWindow::BuildActions() {
   PlacesAction = make(tr("E&xact set-up"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
                       tr("Type the pieces' corners, the circle's centre, the boat's course and "
                          "the mice's side as numbers"));
-  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction, PlacesAction}) {
+  ApolloniusAction =
+      make(tr("&Apollonius circle"), QKeySequence(Qt::CTRL | Qt::Key_6),
+           tr("The points the rabbit reaches before the dog, from where both stand now"));
+  for (QAction* a :
+       {CurveAction, RegionAction, MapAction, DifferingAction, PlacesAction, ApolloniusAction}) {
     a->setCheckable(true);
   }
+  ApolloniusAction->setChecked(choices_.Overlays.Apollonius);
   PlacesAction->setChecked(settings_.value(QStringLiteral("View/exactSetup"), false).toBool());
   CurveAction->setChecked(choices_.Overlays.Curve);
   RegionAction->setChecked(choices_.Overlays.Region);
@@ -297,7 +303,7 @@ void TLabWindow::BuildActions() {
     SetPlaying(false);
     ShowStep(record_->LastStep());
   });
-  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction}) {
+  for (QAction* a : {CurveAction, RegionAction, MapAction, DifferingAction, ApolloniusAction}) {
     connect(a, &QAction::toggled, this, &TLabWindow::OverlaysToggled);
   }
   connect(ZoomInAction, &QAction::triggered, this, [this] { View->ZoomBy(kKeyZoom); });
@@ -384,7 +390,7 @@ void TLabWindow::BuildMenus() {
   file->addSeparator();
   file->addAction(QuitAction);
   QMenu* view = menuBar()->addMenu(tr("&View"));
-  view->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
+  view->addActions({CurveAction, RegionAction, ApolloniusAction, MapAction, DifferingAction});
   view->addSeparator();
   view->addAction(PlacesAction);
   view->addActions({ZoomInAction, ZoomOutAction, FitAction, ChartAction});
@@ -408,7 +414,7 @@ void TLabWindow::BuildToolBar() {
   bar->setAccessibleName(tr("Main toolbar"));
   bar->addActions({ToStartAction, StepBackAction, PlayAction, StepForwardAction, ToEndAction});
   bar->addSeparator();
-  bar->addActions({CurveAction, RegionAction, MapAction, DifferingAction});
+  bar->addActions({CurveAction, RegionAction, ApolloniusAction, MapAction, DifferingAction});
   bar->addSeparator();
   bar->addAction(FitAction);
   bar->addSeparator();
@@ -564,6 +570,9 @@ void TLabWindow::PickScenario(lab::TScenario scenario, bool keepOptions) {
     }
   }
   choices_.Scenario = scenario;
+  // A scenario sets the one dog and the one rabbit: a set-up's list of animals goes.
+  choices_.Dogs.clear();
+  choices_.Rabbits.clear();
   if (lab::EntryOf(scenario).LabChase) {
     const lab::TScenarioSetup setup = lab::SetUpScenario(scenario, ScenarioOptionsOf(choices_));
     choices_.Settings = setup.Settings;
@@ -597,6 +606,17 @@ void TLabWindow::Rebuild(bool withMap) {
     Timeline->setValue(0);
   }
   Chart->SetData(record_->Chart());
+  // An overlay the chase cannot show is greyed, its tooltip saying why.
+  const TOverlayLimits limits = OverlayLimitsOf(choices_);
+  for (const auto& [action, why] :
+       {std::pair{RegionAction, limits.Region}, std::pair{MapAction, limits.Map},
+        std::pair{DifferingAction, limits.Map}, std::pair{ApolloniusAction, limits.Apollonius}}) {
+    if (!action->property("corvaneOwnToolTip").isValid()) {
+      action->setProperty("corvaneOwnToolTip", action->toolTip());
+    }
+    action->setEnabled(why.isEmpty());
+    action->setToolTip(why.isEmpty() ? action->property("corvaneOwnToolTip").toString() : why);
+  }
   step_ = -1;
   ShowStep(0);
   Places->Show(choices_, record_->PiecesMovable());
@@ -696,7 +716,7 @@ void TLabWindow::Tick() {
 void TLabWindow::OverlaysToggled() {
   const bool mapWas = MapWanted();
   choices_.Overlays = {CurveAction->isChecked(), RegionAction->isChecked(), MapAction->isChecked(),
-                       DifferingAction->isChecked()};
+                       DifferingAction->isChecked(), ApolloniusAction->isChecked()};
   View->SetOverlays(choices_.Overlays);
   if (MapWanted() && (!mapWas || (!map_ && !MapJob->Running()))) RestartMap();
   if (!MapWanted()) {
@@ -764,6 +784,10 @@ void TLabWindow::ApplyChoices(const TChoices& choices) {
                   : a == MapAction    ? choices_.Overlays.Map
                                       : choices_.Overlays.Differing);
   }
+  {
+    const QSignalBlocker quiet(ApolloniusAction);
+    ApolloniusAction->setChecked(choices_.Overlays.Apollonius);
+  }
   for (QAction* a : ScenarioActions->actions()) {
     a->setChecked(a->data().toString() == Text(lab::ScenarioName(choices_.Scenario)));
   }
@@ -787,12 +811,6 @@ bool TLabWindow::OpenSetup(const QString& file) {
   const lab::TSetupRead read =
       lab::ReadSetup(std::string_view(text.constData(), size_t(text.size())));
   if (!read.Setup) return refuse(QString::fromStdString(read.Error.Message()));
-  // The Lab shows one dog and one rabbit: a chase of several is the runner's to run.
-  if (lab::RunsAsPack(*read.Setup)) {
-    return refuse(
-        tr("It lists several dogs or rabbits, which the Lab does not show; run it with "
-           "corvane-chase --setup."));
-  }
   ApplyChoices(ChoicesOf(*read.Setup));
   // A lesson's set-up lives in the program's resources (":/..."), where no file dialog can go.
   if (!file.startsWith(QLatin1Char(':'))) RememberSetup(file);
@@ -926,6 +944,18 @@ QString TLabWindow::PictureCaption() const {
                                   : tr(", hungry");
     }
     parts << speeds;
+  }
+  if (choices_.Strategy != lab::TRabbitStrategy::Path && record_ && !record_->LabChase() &&
+      lab::EntryOf(choices_.Scenario).LabChase && choices_.Dogs.empty() &&
+      choices_.Rabbits.empty()) {
+    parts << tr("law %1, rabbit strategy %2, rounding %3")
+                 .arg(Text(lab::LawName(s.Law)), Text(lab::StrategyName(choices_.Strategy)),
+                      Text(lab::RoundingName(s.Rounding)));
+    parts << tr("rabbit %1, dog %2 px a step").arg(s.RabbitSpeed).arg(s.DogSpeed);
+  }
+  if (!choices_.Dogs.empty() || !choices_.Rabbits.empty()) {
+    const lab::TPackSettings pack = lab::SetupPack(SetupOf(choices_));
+    parts << tr("%1 dog(s), %2 rabbit(s)").arg(pack.Dogs.size()).arg(pack.Rabbits.size());
   }
   if (record_) {
     parts << tr("step %1 of %2").arg(step_).arg(record_->LastStep());

@@ -134,6 +134,8 @@ class TLabWindow : public QMainWindow {
   QAction* RegionAction;
   QAction* MapAction;
   QAction* DifferingAction;
+  // The rabbit's Apollonius circle against the dog, beside the capture region.
+  QAction* ApolloniusAction;
   // Shows the exact set-up under the field (off by default: the designed window's size).
   QAction* PlacesAction;
   QAction* OpenAction;

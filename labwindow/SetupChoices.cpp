@@ -24,7 +24,15 @@ lab::TSetup SetupOf(const TChoices& c) {
   s.DogAt = {c.DogAt.x(), c.DogAt.y()};
   s.RabbitAt = {c.RabbitAt.x(), c.RabbitAt.y()};
   s.HoleAt = {c.HoleAt.x(), c.HoleAt.y()};
-  s.View = {c.Overlays.Curve, c.Overlays.Region, c.Overlays.Map, c.Overlays.Differing, c.PaceMs};
+  // The strategy only where it runs: a chase of the lab with one rabbit (RecordChase).
+  if (lab::EntryOf(c.Scenario).LabChase && c.Dogs.empty() && c.Rabbits.empty()) {
+    s.Strategy = c.Strategy;
+    s.SwerveDistance = c.SwerveDistance;
+  }
+  s.Dogs = c.Dogs;
+  s.Rabbits = c.Rabbits;
+  s.View = {c.Overlays.Curve,     c.Overlays.Region, c.Overlays.Map,
+            c.Overlays.Differing, c.PaceMs,          c.Overlays.Apollonius};
   return s;
 }
 
@@ -40,7 +48,11 @@ TChoices ChoicesOf(const lab::TSetup& s) {
   c.DogAt = {s.DogAt.X, s.DogAt.Y};
   c.RabbitAt = {s.RabbitAt.X, s.RabbitAt.Y};
   c.HoleAt = {s.HoleAt.X, s.HoleAt.Y};
-  c.Overlays = {s.View.Curve, s.View.Region, s.View.Map, s.View.Differing};
+  c.Overlays = {s.View.Curve, s.View.Region, s.View.Map, s.View.Differing, s.View.Apollonius};
+  c.Strategy = s.Strategy;
+  c.SwerveDistance = s.SwerveDistance;
+  c.Dogs = s.Dogs;
+  c.Rabbits = s.Rabbits;
   c.PaceMs = kPaces[0];
   for (const int pace : kPaces) {
     if (std::abs(pace - s.View.PaceMs) < std::abs(c.PaceMs - s.View.PaceMs)) c.PaceMs = pace;

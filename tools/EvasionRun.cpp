@@ -139,11 +139,15 @@ TTable LionTable(const lab::TScenarioOptions& o, int64_t maxSteps) {
 
 int RunStrategy(const TLabOptions& lab, const lab::TLabSettings& settings, TPoint dogAt,
                 int64_t maxSteps, std::ostream& out) {
+  return RunStrategy(lab, settings, FieldAtStart(dogAt), maxSteps, out);
+}
+
+int RunStrategy(const TLabOptions& lab, const lab::TLabSettings& settings, const TChaseField& field,
+                int64_t maxSteps, std::ostream& out) {
   lab::TEvasionSettings s;
   s.Lab = settings;
   s.Strategy = lab.Strategy;
   s.SwerveDistance = lab.SwerveDistance;
-  const TChaseField field = FieldAtStart(dogAt);
   lab::TEvasionChase discrete(s, field, maxSteps);
   discrete.RunToEnd();
   lab::TEvasionChase continuous(s, field, maxSteps, lab::kEvasionTimeStep);

@@ -17,6 +17,9 @@ namespace corvane {
 // One chase of a reacting rabbit from the field with the dog at dogAt; the exit code.
 int RunStrategy(const TLabOptions& lab, const lab::TLabSettings& settings, TPoint dogAt,
                 int64_t maxSteps, std::ostream& out);
+// The same from any field: a set-up's, its rabbit and hole where the file puts them.
+int RunStrategy(const TLabOptions& lab, const lab::TLabSettings& settings, const TChaseField& field,
+                int64_t maxSteps, std::ostream& out);
 
 // The lake's or the lion's table (lab.Scenario is Lake or Lion), in text and, with --csv, as
 // CSV rows; the exit code. err takes the report when the CSV goes to standard output.

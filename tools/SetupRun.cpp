@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "ChaseReport.h"
+#include "EvasionRun.h"
 #include "ExitCodes.h"
 #include "LabRun.h"
 #include "PackRun.h"
@@ -47,6 +48,12 @@ int RunSetup(const TSetupRunRequest& r, std::ostream& out, std::ostream& err) {
   labOptions.ScenarioOptions = options;
   labOptions.CsvFile = r.CsvFile;
   if (lab::RunsAsScenario(setup)) labOptions.Scenario = setup.Scenario;
+  // A rabbit that reacts runs as --strategy does, on the file's field.
+  if (setup.Strategy != lab::TRabbitStrategy::Path) {
+    labOptions.Strategy = setup.Strategy;
+    labOptions.SwerveDistance = setup.SwerveDistance;
+    return RunStrategy(labOptions, setup.Settings, lab::SetupField(setup), r.MaxSteps, out);
+  }
   const TChaseSettings speeds{setup.Settings.RabbitSpeed, setup.Settings.DogSpeed,
                               setup.Settings.Hungry};
   TLabRunRequest request{

@@ -203,6 +203,142 @@
         <source>where the boat was seen</source>
         <translation>wo das Boot gesehen wurde</translation>
     </message>
+    <message>
+        <source>no Apollonius circle: the rabbit does not run</source>
+        <translation>kein Apollonios-Kreis: der Hase läuft nicht</translation>
+    </message>
+    <message>
+        <source>no Apollonius circle: the rabbit is as fast as the dog or faster, and reaches every point first</source>
+        <translation>kein Apollonios-Kreis: der Hase ist so schnell wie der Hund oder schneller und erreicht jeden Punkt zuerst</translation>
+    </message>
+    <message>
+        <source>no Apollonius circle: the dog stands on the rabbit</source>
+        <translation>kein Apollonios-Kreis: der Hund steht auf dem Hasen</translation>
+    </message>
+    <message>
+        <source>no Apollonius circle for this chase</source>
+        <translation>für diese Jagd kein Apollonios-Kreis</translation>
+    </message>
+    <message>
+        <source>Apollonius circle: the rabbit gets there first</source>
+        <translation>Apollonios-Kreis: hier ist der Hase zuerst</translation>
+    </message>
+    <message>
+        <source>the rabbit flees straight away from the dog</source>
+        <translation>der Hase flieht geradewegs vom Hund weg</translation>
+    </message>
+    <message>
+        <source>the rabbit holds the best straight escape</source>
+        <translation>der Hase hält den besten geraden Fluchtweg</translation>
+    </message>
+    <message>
+        <source>the rabbit runs for the hole and swerves within %1 px of the dog</source>
+        <translation>der Hase läuft zum Bau und weicht aus, sobald der Hund näher als %1 px ist</translation>
+    </message>
+    <message>
+        <source>Outcome: not run: %1</source>
+        <translation>Ausgang: nicht gelaufen: %1</translation>
+    </message>
+    <message>
+        <source>Continuous: %1 after %2 steps</source>
+        <translation>Kontinuierlich: %1 nach %2 Schritten</translation>
+    </message>
+    <message>
+        <source>closed form: %1 after %2 steps</source>
+        <translation>geschlossene Formel: %1 nach %2 Schritten</translation>
+    </message>
+    <message>
+        <source>safe</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>caught</source>
+        <translation>erwischt</translation>
+    </message>
+    <message>
+        <source>Apollonius circle at the start: centre %1,%2, radius %3 px; heading %4°</source>
+        <translation>Apollonios-Kreis am Start: Mittelpunkt %1,%2, Radius %3 px; Richtung %4°</translation>
+    </message>
+    <message>
+        <source>tag ≤ %1 px</source>
+        <translation>erwischt ≤ %1 px</translation>
+    </message>
+    <message>
+        <source>not ended after %1 steps</source>
+        <translation>nach %1 Schritten nicht beendet</translation>
+    </message>
+    <message>
+        <source>still running</source>
+        <translation>läuft noch</translation>
+    </message>
+    <message>
+        <source>a rabbit that flees is chased by a dog that is not hungry</source>
+        <translation>einen fliehenden Hasen jagt ein Hund, der nicht hungrig ist</translation>
+    </message>
+    <message>
+        <source>a rabbit cannot flee a dog under pronav: pick another law</source>
+        <translation>vor einem Hund mit Proportionalnavigation kann der Hase nicht fliehen: ein anderes Gesetz wählen</translation>
+    </message>
+    <message>
+        <source>the best straight escape needs the rabbit running, slower than the dog</source>
+        <translation>der beste gerade Fluchtweg braucht einen laufenden Hasen, langsamer als der Hund</translation>
+    </message>
+    <message>
+        <source>the %1 is out of its range</source>
+        <translation>%1 liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>A chase of several dogs and rabbits has no capture region.</source>
+        <translation>Eine Jagd mehrerer Hunde und Hasen hat keinen Fangbereich.</translation>
+    </message>
+    <message>
+        <source>The Lab maps one dog and one rabbit; the map of several is the runner&apos;s (corvane-chase --map with --dogs and --rabbits).</source>
+        <translation>Das Lab kartiert einen Hund und einen Hasen; die Karte mehrerer zeichnet das Befehlszeilenprogramm (corvane-chase --map mit --dogs und --rabbits).</translation>
+    </message>
+    <message>
+        <source>The Apollonius circle is drawn for one dog and one rabbit.</source>
+        <translation>Der Apollonios-Kreis wird für einen Hund und einen Hasen gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The capture region is for a rabbit on a path, not one that flees.</source>
+        <translation>Der Fangbereich gilt für einen Hasen auf einem Weg, nicht für einen fliehenden.</translation>
+    </message>
+    <message>
+        <source>The outcome map is made for a rabbit on a path; a rabbit that flees is run from one start, as corvane-chase --strategy runs it.</source>
+        <translation>Die Ergebniskarte gilt für einen Hasen auf einem Weg; ein fliehender Hase läuft von einem Start aus, wie corvane-chase --strategy ihn laufen lässt.</translation>
+    </message>
+    <message>
+        <source>Outcome: every rabbit is out</source>
+        <translation>Ausgang: kein Hase läuft mehr</translation>
+    </message>
+    <message>
+        <source>dog %1: caught %2</source>
+        <translation>Hund %1: %2 erwischt</translation>
+    </message>
+    <message>
+        <source>Distance between rabbit 1 and the nearest dog</source>
+        <translation>Abstand zwischen Hase 1 und dem nächsten Hund</translation>
+    </message>
+    <message>
+        <source>rabbit %1: running</source>
+        <translation>Hase %1: läuft</translation>
+    </message>
+    <message>
+        <source>rabbit %1: tagged by dog %2 at step %3</source>
+        <translation>Hase %1: von Hund %2 bei Schritt %3 erwischt</translation>
+    </message>
+    <message>
+        <source>rabbit %1: caught by the hungry dog %2 at step %3</source>
+        <translation>Hase %1: vom hungrigen Hund %2 bei Schritt %3 gefangen</translation>
+    </message>
+    <message>
+        <source>rabbit %1: safe in the hole at step %2</source>
+        <translation>Hase %1: bei Schritt %2 sicher im Bau</translation>
+    </message>
+    <message>
+        <source>rabbit %1: out at step %2</source>
+        <translation>Hase %1: bei Schritt %2 draußen</translation>
+    </message>
 </context>
 <context>
     <name>corvane::lab::ChoiceTable</name>
@@ -512,6 +648,46 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rabbit strategy</source>
+        <translation>Strategie des Hasen</translation>
+    </message>
+    <message>
+        <source>Along its path, or reacting to the dog: fleeing, the best straight escape, or a run for the hole that swerves.</source>
+        <translation>Auf seinem Weg, oder auf den Hund reagierend: fliehen, der beste gerade Fluchtweg, oder ein Lauf zum Bau, der ausweicht.</translation>
+    </message>
+    <message>
+        <source>Swerve distance</source>
+        <translation>Ausweichabstand</translation>
+    </message>
+    <message>
+        <source>How near the dog comes, in pixels, before the swerving rabbit turns aside.</source>
+        <translation>Wie nahe der Hund kommt, in Pixeln, bevor der ausweichende Hase abbiegt.</translation>
+    </message>
+    <message>
+        <source>Strateg&amp;y:</source>
+        <translation>Flu&amp;chtstrategie:</translation>
+    </message>
+    <message>
+        <source>Swerve &amp;zone:</source>
+        <translation>Ausweichzone:</translation>
+    </message>
+    <message>
+        <source>The rabbit runs by its strategy, not along a path.</source>
+        <translation>Der Hase läuft nach seiner Strategie, nicht auf einem Weg.</translation>
+    </message>
+    <message>
+        <source>The set-up file lists these animals: the readout names each one.</source>
+        <translation>Die Aufstellungsdatei führt diese Tiere auf: die Anzeige nennt jedes.</translation>
+    </message>
+    <message>
+        <source>A dog that chases a fleeing rabbit is not hungry.</source>
+        <translation>Ein Hund, der einen fliehenden Hasen jagt, ist nicht hungrig.</translation>
+    </message>
+    <message>
+        <source>The rabbits of a set-up with several animals run their paths.</source>
+        <translation>Die Hasen einer Aufstellung mit mehreren Tieren laufen ihre Wege.</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1196,6 @@ Die gezeigte Jagd bleibt unverändert.</translation>
         <translation>%1 ms je Schritt</translation>
     </message>
     <message>
-        <source>It lists several dogs or rabbits, which the Lab does not show; run it with corvane-chase --setup.</source>
-        <translation>Sie nennt mehrere Hunde oder Hasen, die das Lab nicht zeigt; mit corvane-chase --setup ausführen.</translation>
-    </message>
-    <message>
         <source>This scenario has no outcome map.</source>
         <translation>Dieses Szenario hat keine Ergebniskarte.</translation>
     </message>
@@ -1062,6 +1234,22 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     <message>
         <source>The pond&apos;s dog runs whole pixels a step: k = %1 runs as %2/%3 = %4</source>
         <translation>Der Hund am Teich läuft ganze Pixel je Schritt: k = %1 läuft als %2/%3 = %4</translation>
+    </message>
+    <message>
+        <source>&amp;Apollonius circle</source>
+        <translation>Ap&amp;ollonios-Kreis</translation>
+    </message>
+    <message>
+        <source>The points the rabbit reaches before the dog, from where both stand now</source>
+        <translation>Die Punkte, die der Hase vor dem Hund erreicht, von dort, wo beide jetzt stehen</translation>
+    </message>
+    <message>
+        <source>law %1, rabbit strategy %2, rounding %3</source>
+        <translation>Gesetz %1, Strategie des Hasen %2, Rundung %3</translation>
+    </message>
+    <message>
+        <source>%1 dog(s), %2 rabbit(s)</source>
+        <translation>%1 Hund(e), %2 Hase(n)</translation>
     </message>
 </context>
 <context>

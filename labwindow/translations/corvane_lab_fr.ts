@@ -203,6 +203,142 @@
         <source>where the boat was seen</source>
         <translation>où le bateau a été vu</translation>
     </message>
+    <message>
+        <source>no Apollonius circle: the rabbit does not run</source>
+        <translation>pas de cercle d’Apollonius : le lapin ne court pas</translation>
+    </message>
+    <message>
+        <source>no Apollonius circle: the rabbit is as fast as the dog or faster, and reaches every point first</source>
+        <translation>pas de cercle d’Apollonius : le lapin est aussi rapide que le chien ou plus, et arrive partout le premier</translation>
+    </message>
+    <message>
+        <source>no Apollonius circle: the dog stands on the rabbit</source>
+        <translation>pas de cercle d’Apollonius : le chien est sur le lapin</translation>
+    </message>
+    <message>
+        <source>no Apollonius circle for this chase</source>
+        <translation>pas de cercle d’Apollonius pour cette poursuite</translation>
+    </message>
+    <message>
+        <source>Apollonius circle: the rabbit gets there first</source>
+        <translation>cercle d’Apollonius : le lapin y arrive le premier</translation>
+    </message>
+    <message>
+        <source>the rabbit flees straight away from the dog</source>
+        <translation>le lapin fuit droit à l’opposé du chien</translation>
+    </message>
+    <message>
+        <source>the rabbit holds the best straight escape</source>
+        <translation>le lapin tient la meilleure course droite</translation>
+    </message>
+    <message>
+        <source>the rabbit runs for the hole and swerves within %1 px of the dog</source>
+        <translation>le lapin court vers le terrier et esquive à moins de %1 px du chien</translation>
+    </message>
+    <message>
+        <source>Outcome: not run: %1</source>
+        <translation>Issue : non lancée : %1</translation>
+    </message>
+    <message>
+        <source>Continuous: %1 after %2 steps</source>
+        <translation>Continu : %1 après %2 pas</translation>
+    </message>
+    <message>
+        <source>closed form: %1 after %2 steps</source>
+        <translation>forme close : %1 après %2 pas</translation>
+    </message>
+    <message>
+        <source>safe</source>
+        <translation>sauf</translation>
+    </message>
+    <message>
+        <source>caught</source>
+        <translation>touché</translation>
+    </message>
+    <message>
+        <source>Apollonius circle at the start: centre %1,%2, radius %3 px; heading %4°</source>
+        <translation>cercle d’Apollonius au départ : centre %1,%2, rayon %3 px ; cap %4°</translation>
+    </message>
+    <message>
+        <source>tag ≤ %1 px</source>
+        <translation>touché ≤ %1 px</translation>
+    </message>
+    <message>
+        <source>not ended after %1 steps</source>
+        <translation>pas finie après %1 pas</translation>
+    </message>
+    <message>
+        <source>still running</source>
+        <translation>encore en course</translation>
+    </message>
+    <message>
+        <source>a rabbit that flees is chased by a dog that is not hungry</source>
+        <translation>un lapin qui fuit est poursuivi par un chien qui n’est pas affamé</translation>
+    </message>
+    <message>
+        <source>a rabbit cannot flee a dog under pronav: pick another law</source>
+        <translation>un lapin ne peut pas fuir un chien en navigation proportionnelle : choisissez une autre loi</translation>
+    </message>
+    <message>
+        <source>the best straight escape needs the rabbit running, slower than the dog</source>
+        <translation>la meilleure course droite veut un lapin qui court, moins vite que le chien</translation>
+    </message>
+    <message>
+        <source>the %1 is out of its range</source>
+        <translation>%1 est hors de sa plage</translation>
+    </message>
+    <message>
+        <source>A chase of several dogs and rabbits has no capture region.</source>
+        <translation>Une poursuite de plusieurs chiens et lapins n’a pas de zone de capture.</translation>
+    </message>
+    <message>
+        <source>The Lab maps one dog and one rabbit; the map of several is the runner&apos;s (corvane-chase --map with --dogs and --rabbits).</source>
+        <translation>Le Lab cartographie un chien et un lapin ; la carte de plusieurs est celle du programme en ligne de commande (corvane-chase --map avec --dogs et --rabbits).</translation>
+    </message>
+    <message>
+        <source>The Apollonius circle is drawn for one dog and one rabbit.</source>
+        <translation>Le cercle d’Apollonius se dessine pour un chien et un lapin.</translation>
+    </message>
+    <message>
+        <source>The capture region is for a rabbit on a path, not one that flees.</source>
+        <translation>La zone de capture vaut pour un lapin sur un trajet, pas pour un lapin qui fuit.</translation>
+    </message>
+    <message>
+        <source>The outcome map is made for a rabbit on a path; a rabbit that flees is run from one start, as corvane-chase --strategy runs it.</source>
+        <translation>La carte des issues vaut pour un lapin sur un trajet ; un lapin qui fuit court depuis un seul départ, comme corvane-chase --strategy le lance.</translation>
+    </message>
+    <message>
+        <source>Outcome: every rabbit is out</source>
+        <translation>Issue : plus aucun lapin ne court</translation>
+    </message>
+    <message>
+        <source>dog %1: caught %2</source>
+        <translation>chien %1 : %2 attrapé(s)</translation>
+    </message>
+    <message>
+        <source>Distance between rabbit 1 and the nearest dog</source>
+        <translation>Distance entre le lapin 1 et le chien le plus proche</translation>
+    </message>
+    <message>
+        <source>rabbit %1: running</source>
+        <translation>lapin %1 : en course</translation>
+    </message>
+    <message>
+        <source>rabbit %1: tagged by dog %2 at step %3</source>
+        <translation>lapin %1 : touché par le chien %2 au pas %3</translation>
+    </message>
+    <message>
+        <source>rabbit %1: caught by the hungry dog %2 at step %3</source>
+        <translation>lapin %1 : attrapé par le chien affamé %2 au pas %3</translation>
+    </message>
+    <message>
+        <source>rabbit %1: safe in the hole at step %2</source>
+        <translation>lapin %1 : à l’abri dans le terrier au pas %2</translation>
+    </message>
+    <message>
+        <source>rabbit %1: out at step %2</source>
+        <translation>lapin %1 : sorti au pas %2</translation>
+    </message>
 </context>
 <context>
     <name>corvane::lab::ChoiceTable</name>
@@ -512,6 +648,46 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Rabbit strategy</source>
+        <translation>Stratégie du lapin</translation>
+    </message>
+    <message>
+        <source>Along its path, or reacting to the dog: fleeing, the best straight escape, or a run for the hole that swerves.</source>
+        <translation>Sur son trajet, ou en réagissant au chien : fuir, la meilleure course droite, ou une course vers le terrier qui esquive.</translation>
+    </message>
+    <message>
+        <source>Swerve distance</source>
+        <translation>Distance d’esquive</translation>
+    </message>
+    <message>
+        <source>How near the dog comes, in pixels, before the swerving rabbit turns aside.</source>
+        <translation>À quelle distance, en pixels, le chien arrive avant que le lapin ne s’écarte.</translation>
+    </message>
+    <message>
+        <source>Strateg&amp;y:</source>
+        <translation>Stratégie :</translation>
+    </message>
+    <message>
+        <source>Swerve &amp;zone:</source>
+        <translation>Zone d’es&amp;quive :</translation>
+    </message>
+    <message>
+        <source>The rabbit runs by its strategy, not along a path.</source>
+        <translation>Le lapin court selon sa stratégie, pas sur un trajet.</translation>
+    </message>
+    <message>
+        <source>The set-up file lists these animals: the readout names each one.</source>
+        <translation>Le fichier de configuration énumère ces animaux : l’affichage nomme chacun.</translation>
+    </message>
+    <message>
+        <source>A dog that chases a fleeing rabbit is not hungry.</source>
+        <translation>Un chien qui poursuit un lapin qui fuit n’est pas affamé.</translation>
+    </message>
+    <message>
+        <source>The rabbits of a set-up with several animals run their paths.</source>
+        <translation>Les lapins d’une configuration à plusieurs animaux suivent leurs trajets.</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1196,6 @@ La poursuite affichée est inchangée.</translation>
         <translation>%1 ms par pas</translation>
     </message>
     <message>
-        <source>It lists several dogs or rabbits, which the Lab does not show; run it with corvane-chase --setup.</source>
-        <translation>Elle contient plusieurs chiens ou lapins, que le Lab n’affiche pas ; lancez-la avec corvane-chase --setup.</translation>
-    </message>
-    <message>
         <source>This scenario has no outcome map.</source>
         <translation>Ce scénario n’a pas de carte des issues.</translation>
     </message>
@@ -1062,6 +1234,22 @@ La poursuite affichée est inchangée.</translation>
     <message>
         <source>The pond&apos;s dog runs whole pixels a step: k = %1 runs as %2/%3 = %4</source>
         <translation>Le chien de la mare court des pixels entiers par pas : k = %1 court comme %2/%3 = %4</translation>
+    </message>
+    <message>
+        <source>&amp;Apollonius circle</source>
+        <translation>Cercle d’Apollo&amp;nius</translation>
+    </message>
+    <message>
+        <source>The points the rabbit reaches before the dog, from where both stand now</source>
+        <translation>Les points que le lapin atteint avant le chien, depuis là où les deux sont maintenant</translation>
+    </message>
+    <message>
+        <source>law %1, rabbit strategy %2, rounding %3</source>
+        <translation>loi %1, stratégie du lapin %2, arrondi %3</translation>
+    </message>
+    <message>
+        <source>%1 dog(s), %2 rabbit(s)</source>
+        <translation>%1 chien(s), %2 lapin(s)</translation>
     </message>
 </context>
 <context>

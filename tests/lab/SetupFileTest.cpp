@@ -117,8 +117,17 @@ const TRoundTripRow kRoundTrips[] = {
        s.Rabbits[5].At = {1, 2};
      }},
     {{"view with every overlay turned and a slow pace"},
+     [](TSetup& s) { s.View = {false, true, true, true, kMaxSetupPaceMs, true}; }},
+    {{"a rabbit that swerves at its own distance"},
      [](TSetup& s) {
-       s.View = {false, true, true, true, kMaxSetupPaceMs};
+       s.Strategy = TRabbitStrategy::Swerve;
+       s.SwerveDistance = 62.5;
+       s.Settings.Law = TPursuitLaw::Intercept;
+     }},
+    {{"a rabbit that escapes, in the pond"},
+     [](TSetup& s) {
+       s.Scenario = TScenario::Pond;
+       s.Strategy = TRabbitStrategy::Escape;
      }},
 };
 
@@ -181,6 +190,25 @@ const TRefusedRow kRefused[] = {
      3,
      "rabbits: rabbit 1: radius"},
     {{"dogs in the pond"}, kHead + "scenario = pond\ndogs = 1,2\n", 3, "pond scenario"},
+    {{"strategy not in the table"}, kHead + "strategy = hide\n", 2, "not one of path, flee"},
+    {{"swerve distance below zero"}, kHead + "swerve-distance = -1\n", 2, "swerve distance"},
+    {{"a fleeing rabbit before a pronav dog, on the strategy's line"},
+     kHead + "strategy = flee\nlaw = pronav\n",
+     2,
+     "law pronav"},
+    {{"an escape from a dog no faster than the rabbit"},
+     kHead + "dog-speed = 2\n\nstrategy = escape\n",
+     4,
+     "below the dog's"},
+    {{"a fleeing rabbit before a hungry dog"},
+     kHead + "hungry = yes\nstrategy = flee\n",
+     3,
+     "hungry"},
+    {{"a strategy beside several rabbits"},
+     kHead + "strategy = flee\nrabbits = 5,5; 6,6\n",
+     2,
+     "dogs and rabbits"},
+    {{"a strategy in the fog"}, kHead + "scenario = fog\nstrategy = flee\n", 3, "fog"},
     {{"line cut by a NUL byte"}, kHead + std::string("law = pure\0x\n", 13), 2, "NUL"},
     {{"overlong line"}, kHead + "law = " + std::string(2000, 'p') + "\n", 2, "longer than"},
 };

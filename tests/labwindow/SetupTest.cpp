@@ -222,9 +222,9 @@ const TBadFileRow kBadFiles[] = {
     {{"damaged line"}, "corvane-setup 1\nlaw = pure\ndog-at 5\n", QStringLiteral("line 3: ")},
     {{"unknown setting"}, "corvane-setup 1\n\n\nwind = 3\n", QStringLiteral("line 4: unknown")},
     {{"not a set-up at all"}, "\x89PNG\r\n", QStringLiteral("line 1: not a Corvane set-up")},
-    {{"several dogs the Lab does not show"},
-     "corvane-setup 1\ndogs = 1,2; 300,4\n",
-     QStringLiteral("several dogs or rabbits")},
+    {{"a dog assigned a rabbit that is not listed"},
+     "corvane-setup 1\n\ndogs = 1,2 target 3\n",
+     QStringLiteral("line 3: dogs")},
     {{"missing file"}, "", QStringLiteral("bad.corvane")},
 };
 

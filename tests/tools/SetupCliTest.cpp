@@ -46,6 +46,10 @@ const std::string kMovedPieces =
 const std::string kMice = SetupFile(
     "mice.corvane", "corvane-setup 1\nscenario = mice\nmice = 6\nside = 80.5\nrounding = round\n");
 
+// A fleeing rabbit: the runner's --strategy from the designed field, the dog moved.
+const std::string kFlee = SetupFile(
+    "flee.corvane", "corvane-setup 1\nstrategy = swerve\nswerve-distance = 80\nlaw = intercept\n"
+                    "dog-at = 100,300\n");
 const std::string kPack =
     SetupFile("pack.corvane",
               "corvane-setup 1\ndogs = 64,488; 500,100 speed 4 target 2\n"
@@ -91,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgsCase{{"mice side without a scenario"},
                      {"--side", "50"},
                      "--side: only goes with --scenario mice"},
+        TBadArgsCase{{"fleeing rabbit's set-up traced"},
+                     {"--setup", kFlee, "--trace"},
+                     "--trace: does not go with a set-up whose rabbit flees"},
+        TBadArgsCase{{"fleeing rabbit's set-up written as a table"},
+                     {"--setup", kFlee, "--csv", "-"},
+                     "--csv: does not go with a set-up whose rabbit flees"},
         TBadArgsCase{{"fog set-up traced"},
                      {"--setup", kFog, "--trace"},
                      "--trace: does not go with a set-up of the fog or the mice: use --csv"}),
@@ -113,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"--setup", kMice, "--max-steps", "300"},
                                  {"--scenario", "mice", "--mice", "6", "--side", "80.5",
                                   "--rounding", "round", "--max-steps", "300"}},
+                      TFormsCase{{"set-up of a rabbit that swerves"},
+                                 {"--setup", kFlee},
+                                 {"--strategy", "swerve", "--swerve-distance", "80", "--law",
+                                  "intercept", "--dog-at", "100,300", "--max-steps",
+                                  kSetupSteps}},
                       TFormsCase{{"set-up of two dogs and two rabbits"},
                                  {"--setup", kPack, "--trace"},
                                  {"--dogs", "64,488; 500,100 speed 4 target 2", "--rabbits",
