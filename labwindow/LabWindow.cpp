@@ -371,6 +371,13 @@ void TLabWindow::BuildActions() {
     a->setChecked(scenario == choices_.Scenario);
     connect(a, &QAction::triggered, this, [this, scenario] { PickScenario(scenario); });
   }
+  CopsGameAction = new QAction(tr("Cops and ro&bber (solved)"), this);
+  ChauffeurGameAction = new QAction(tr("Homicidal &chauffeur (solved)"), this);
+  CopsGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+  ChauffeurGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+  connect(CopsGameAction, &QAction::triggered, this, [this] { ShowGames(TBoardGameKind::Cops); });
+  connect(ChauffeurGameAction, &QAction::triggered, this,
+          [this] { ShowGames(TBoardGameKind::Chauffeur); });
 }
 
 void TLabWindow::BuildMenus() {
@@ -392,6 +399,8 @@ void TLabWindow::BuildMenus() {
   view->addActions({PlayAction, StepBackAction, StepForwardAction, ToStartAction, ToEndAction});
   QMenu* scenarios = menuBar()->addMenu(tr("&Scenarios"));
   scenarios->addActions(ScenarioActions->actions());
+  scenarios->addSeparator();
+  scenarios->addActions({CopsGameAction, ChauffeurGameAction});
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(HelpAction);
   help->addSeparator();
@@ -978,6 +987,15 @@ void TLabWindow::ShowHelp() {
   handbook_->show();
   handbook_->raise();
   handbook_->activateWindow();
+}
+
+void TLabWindow::ShowGames(TBoardGameKind kind) {
+  // A window of its own, made on first use; a child of this one, so closed and freed with it.
+  if (games_.isNull()) games_ = new TGamesWindow(this);
+  games_->Pick(kind);
+  games_->show();
+  games_->raise();
+  games_->activateWindow();
 }
 
 void TLabWindow::ShowAbout() {
