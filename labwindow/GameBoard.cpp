@@ -92,7 +92,7 @@ void TGameBoard::paintEvent(QPaintEvent*) {
   // The cells, shaded where the table says; thin lines between them while they are large.
   for (int y = 0; y < picture_.Height; ++y) {
     for (int x = 0; x < picture_.Width; ++x) {
-      const bool shaded = picture_.Shaded[size_t(y * picture_.Width + x)] != 0;
+      const bool shaded = picture_.Shaded[size_t(y) * size_t(picture_.Width) + size_t(x)] != 0;
       p.fillRect(CellRect({x, y}), shaded ? ShadedColour() : PlainColour());
     }
   }

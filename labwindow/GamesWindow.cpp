@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <initializer_list>
 
 namespace corvane::labwindow {
 
@@ -165,6 +166,31 @@ TBoardGameKind TGamesWindow::Kind() const {
 void TGamesWindow::Pick(TBoardGameKind kind) {
   // Changing the box solves; picking the game shown keeps its table.
   GameBox->setCurrentIndex(kind == TBoardGameKind::Cops ? 0 : 1);
+}
+
+void TGamesWindow::Open(const TGameSetup& setup) {
+  // One solve for the whole set-up, not one for each box it changes.
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{GameBox, WidthBox, HeightBox, CopsBox, ReachBox, RadiusBox})
+    w->blockSignals(true);
+  GameBox->setCurrentIndex(setup.Kind == TBoardGameKind::Cops ? 0 : 1);
+  WidthBox->setValue(setup.Cops.Width);
+  HeightBox->setValue(setup.Cops.Height);
+  CopsBox->setValue(setup.Cops.Cops);
+  ReachBox->setValue(setup.Chauffeur.Reach);
+  RadiusBox->setMaximum(ReachBox->value());
+  RadiusBox->setValue(setup.Chauffeur.CaptureRadius);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{GameBox, WidthBox, HeightBox, CopsBox, ReachBox, RadiusBox})
+    w->blockSignals(false);
+  ShowPanel();
+  Solve();
+}
+
+TGameSetup TGamesWindow::Setup() const {
+  return {Kind(),
+          {WidthBox->value(), HeightBox->value(), CopsBox->value()},
+          {ReachBox->value(), RadiusBox->value()}};
 }
 
 void TGamesWindow::ShowPanel() {

@@ -22,6 +22,7 @@
 
 #include "BoardGame.h"
 #include "GameBoard.h"
+#include "GameSetup.h"
 #include "MapJob.h"
 
 namespace corvane::labwindow {
@@ -35,6 +36,10 @@ class TGamesWindow : public QWidget {
   // Shows `kind` and solves it with the panel's sizes.
   void Pick(TBoardGameKind kind);
   TBoardGameKind Kind() const;
+  // Shows the set-up's game with its sizes on the panel, and solves it.
+  void Open(const TGameSetup& setup);
+  // The game and sizes the panel shows.
+  TGameSetup Setup() const;
   // The game solved and played, or null while it is being solved, was cancelled or refused.
   const TBoardGame* Game() const { return game_.get(); }
   // A solve is under way and not cancelled (a cancelled one may still be stopping on its thread).

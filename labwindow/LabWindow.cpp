@@ -977,7 +977,9 @@ void TLabWindow::ShowHelp() {
     // A try-it link opens its set-up as File > Open does; the Lab comes to the front with it.
     handbook_ = new THandbook(
         [this](const QString& setup) {
-          if (OpenSetup(setup)) {
+          if (IsGameTryIt(setup)) {
+            OpenGameSetup(setup);
+          } else if (OpenSetup(setup)) {
             raise();
             activateWindow();
           }
@@ -996,6 +998,20 @@ void TLabWindow::ShowGames(TBoardGameKind kind) {
   games_->show();
   games_->raise();
   games_->activateWindow();
+}
+
+bool TLabWindow::OpenGameSetup(const QString& file) {
+  QFile in(file);
+  QString why = tr("The file cannot be read.");
+  std::optional<TGameSetup> setup;
+  if (in.open(QIODevice::ReadOnly)) setup = ReadGameSetup(QString::fromUtf8(in.readAll()), &why);
+  if (!setup) {
+    services_.ShowError(this, tr("Cannot open the game"), QStringLiteral("%1: %2").arg(file, why));
+    return false;
+  }
+  ShowGames(setup->Kind);
+  games_->Open(*setup);
+  return true;
 }
 
 void TLabWindow::ShowAbout() {

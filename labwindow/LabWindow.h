@@ -104,6 +104,9 @@ class TLabWindow : public QMainWindow {
   THandbook* Handbook() const { return handbook_; }
   // The games' window once Scenarios opens one of the solved games; null before.
   TGamesWindow* Games() const { return games_; }
+  // Opens a solved game's set-up file (a lesson's) in the games' window; false with the user
+  // told when it cannot be read.
+  bool OpenGameSetup(const QString& file);
 
   TFieldView* View;
   // Beside the field: the chase's distance against the step, following the timeline.

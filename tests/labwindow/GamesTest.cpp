@@ -126,7 +126,7 @@ TEST_P(BoardShading, IsTheSolversTableInThePictureAndInThePixels) {
     for (int x = 0; x < picture.Width; ++x) {
       const QRectF cell = games.Board->CellRect({x, y});
       const QPoint at = (cell.topLeft() + QPointF(cell.width() / 8, cell.height() / 8)).toPoint();
-      const QColor want = picture.Shaded[size_t(y * picture.Width + x)] != 0
+      const QColor want = picture.Shaded[size_t(y) * size_t(picture.Width) + size_t(x)] != 0
                               ? TGameBoard::ShadedColour()
                               : TGameBoard::PlainColour();
       EXPECT_EQ(image.pixelColor(at), want) << "cell " << x << "," << y;
@@ -283,6 +283,57 @@ TEST_F(GameSolve, CanBeCancelledWhileTheWindowAnswers) {
   games.HeightBox->setValue(3);
   ASSERT_TRUE(WaitForTable(games));
   EXPECT_EQ(games.Game()->Cops()->Game.Width, 3);
+}
+
+}  // namespace
+}  // namespace corvane::labwindow
+
+namespace corvane::labwindow {
+namespace {
+
+struct TBadGameSetupRow : corvane::testing::TNamedCase {
+  QString Text;
+  int Line;
+};
+
+class BadGameSetup : public ::testing::TestWithParam<TBadGameSetupRow> {};
+
+TEST_P(BadGameSetup, IsRefusedWithItsLine) {
+  QString why;
+  EXPECT_FALSE(ReadGameSetup(GetParam().Text, &why).has_value());
+  EXPECT_TRUE(why.startsWith(QStringLiteral("line %1: ").arg(GetParam().Line)))
+      << why.toStdString();
+  EXPECT_FALSE(why.contains(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameSetups, BadGameSetup,
+    ::testing::Values(
+        TBadGameSetupRow{{"not_a_game_file"}, QStringLiteral("corvane-setup 1\n"), 1},
+        TBadGameSetupRow{{"unknown_game"}, QStringLiteral("corvane-game 1\ngame = chess\n"), 2},
+        TBadGameSetupRow{
+            {"unknown_key"}, QStringLiteral("corvane-game 1\n# a note\nspeed = 2\n"), 3},
+        TBadGameSetupRow{{"not_a_whole_number"},
+                         QStringLiteral("corvane-game 1\ngame = cops\nwidth = 5.5\n"),
+                         3}),
+    corvane::testing::ByName());
+
+TEST(GameSetupRead, TakesEveryKeyAndKeepsTheDefaultsOfTheRest) {
+  QString why;
+  const auto setup = ReadGameSetup(
+      QStringLiteral("corvane-game 1\ngame = chauffeur  # the car\nreach = 5\nradius = 0\n"), &why);
+  ASSERT_TRUE(setup.has_value()) << why.toStdString();
+  TGameSetup want;
+  want.Kind = TBoardGameKind::Chauffeur;
+  want.Chauffeur = {5, 0};
+  EXPECT_EQ(*setup, want);
+  const auto cops =
+      ReadGameSetup(QStringLiteral("corvane-game 1\nwidth = 7\nheight = 3\ncops = 2\n"), &why);
+  ASSERT_TRUE(cops.has_value()) << why.toStdString();
+  EXPECT_EQ(cops->Kind, TBoardGameKind::Cops);
+  EXPECT_EQ(cops->Cops.Width, 7);
+  EXPECT_EQ(cops->Cops.Height, 3);
+  EXPECT_EQ(cops->Cops.Cops, 2);
 }
 
 }  // namespace
