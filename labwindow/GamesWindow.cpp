@@ -372,7 +372,8 @@ void TGamesWindow::ShowGame() {
   }
   const int placeChoice = PlaceBox->currentIndex();
   PlaceBox->clear();
-  PlaceBox->addItem(cops ? tr("the robber") : tr("the pedestrian"), -1);
+  PlaceBox->addItem(
+      cops ? tr("the robber", "a click places") : tr("the pedestrian", "a click places"), -1);
   if (cops) {
     for (int i = 0; i < game_->Cops()->Game.Cops; ++i)
       PlaceBox->addItem(tr("cop %1").arg(i + 1), i);
