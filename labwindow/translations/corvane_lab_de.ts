@@ -553,6 +553,294 @@
     </message>
 </context>
 <context>
+    <name>corvane::labwindow::TGameBoard</name>
+    <message>
+        <source>Game board</source>
+        <translation>Spielbrett</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TGamesWindow</name>
+    <message>
+        <source>Corvane Lab: games solved exactly</source>
+        <translation>Corvane Lab: exakt gelöste Spiele</translation>
+    </message>
+    <message>
+        <source>No thread could be started for the solve.</source>
+        <translation>Für die Lösung konnte kein Thread gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Cops and robber</source>
+        <translation>Polizisten und Räuber</translation>
+    </message>
+    <message>
+        <source>Homicidal chauffeur</source>
+        <translation>Der mörderische Chauffeur</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Grid width</source>
+        <translation>Breite des Gitters</translation>
+    </message>
+    <message>
+        <source>Grid height</source>
+        <translation>Höhe des Gitters</translation>
+    </message>
+    <message>
+        <source>Cops</source>
+        <translation>Polizisten</translation>
+    </message>
+    <message>
+        <source>Window reach</source>
+        <translation>Reichweite des Fensters</translation>
+    </message>
+    <message>
+        <source>Capture radius</source>
+        <translation>Fangradius</translation>
+    </message>
+    <message>
+        <source>A click places</source>
+        <translation>Ein Klick setzt</translation>
+    </message>
+    <message>
+        <source>Place the cops to &amp;win</source>
+        <translation>&amp;Die Polizisten zum Sieg aufstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Absp&amp;ielen</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Schri&amp;tt</translation>
+    </message>
+    <message>
+        <source>R&amp;estart</source>
+        <translation>&amp;Neustart</translation>
+    </message>
+    <message>
+        <source>Solving</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the solve</source>
+        <translation>Lösung abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>The solve was cancelled; change the game to solve again.</source>
+        <translation>Die Lösung wurde abgebrochen; ändern Sie das Spiel, um neu zu lösen.</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Spiel:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>C&amp;ops:</source>
+        <translation>&amp;Polizisten:</translation>
+    </message>
+    <message>
+        <source>&amp;Reach:</source>
+        <translation>&amp;Reichweite:</translation>
+    </message>
+    <message>
+        <source>Capture r&amp;adius:</source>
+        <translation>F&amp;angradius:</translation>
+    </message>
+    <message>
+        <source>A c&amp;lick places:</source>
+        <translation>Ein &amp;Klick setzt:</translation>
+    </message>
+    <message>
+        <source>Not solved: %1.</source>
+        <translation>Nicht gelöst: %1.</translation>
+    </message>
+    <message>
+        <source>Solving every position of the game…</source>
+        <translation>Jede Stellung des Spiels wird gelöst …</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Gelöst.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>The robber is caught after 1 turn.</source>
+        <translation>Der Räuber ist nach 1 Zug gefangen.</translation>
+    </message>
+    <message>
+        <source>The robber is caught after %1 turns.</source>
+        <translation>Der Räuber ist nach %1 Zügen gefangen.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after 1 turn.</source>
+        <translation>Das Auto fängt den Fußgänger nach 1 Zug.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after %1 turns.</source>
+        <translation>Das Auto fängt den Fußgänger nach %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The pedestrian has left the window: the car has lost.</source>
+        <translation>Der Fußgänger hat das Fenster verlassen: Das Auto hat verloren.</translation>
+    </message>
+    <message>
+        <source>The robber escapes for ever.</source>
+        <translation>Der Räuber entkommt für immer.</translation>
+    </message>
+    <message>
+        <source>The pedestrian escapes for ever.</source>
+        <translation>Der Fußgänger entkommt für immer.</translation>
+    </message>
+    <message>
+        <source>The cops win in 1 turn.</source>
+        <translation>Die Polizisten gewinnen in 1 Zug.</translation>
+    </message>
+    <message>
+        <source>The cops win in %1 turns.</source>
+        <translation>Die Polizisten gewinnen in %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The car wins in 1 turn.</source>
+        <translation>Das Auto gewinnt in 1 Zug.</translation>
+    </message>
+    <message>
+        <source>The car wins in %1 turns.</source>
+        <translation>Das Auto gewinnt in %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber stays at %1.</source>
+        <translation>Bester Zug: Der Räuber bleibt auf %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber to %1.</source>
+        <translation>Bester Zug: Der Räuber nach %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops stay.</source>
+        <translation>Bester Zug: Die Polizisten bleiben stehen.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops to %1.</source>
+        <translation>Bester Zug: Die Polizisten nach %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 1 cell on.</source>
+        <translation>Bester Zug: Das Auto fährt 1 Feld weiter.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 2 cells on.</source>
+        <translation>Bester Zug: Das Auto fährt 2 Felder weiter.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 1 cell.</source>
+        <translation>Bester Zug: Das Auto biegt rechts ab und fährt 1 Feld.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 2 cells.</source>
+        <translation>Bester Zug: Das Auto biegt rechts ab und fährt 2 Felder.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian stays.</source>
+        <translation>Bester Zug: Der Fußgänger bleibt stehen.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps ahead of the car.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt vor das Auto.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps back.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt zurück.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s left.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt nach links vom Auto aus.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s right.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt nach rechts vom Auto aus.</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <comment>a click places</comment>
+        <translation>den Räuber</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <comment>a click places</comment>
+        <translation>den Fußgänger</translation>
+    </message>
+    <message>
+        <source>cop %1</source>
+        <translation>Polizist %1</translation>
+    </message>
+    <message>
+        <source>the cops</source>
+        <translation>die Polizisten</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <translation>der Räuber</translation>
+    </message>
+    <message>
+        <source>the car</source>
+        <translation>das Auto</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <translation>der Fußgänger</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 to move. %3</source>
+        <translation>Zug %1, %2 am Zug. %3</translation>
+    </message>
+    <message>
+        <source>Shaded: the robber&apos;s safe starts against the cops where they stand, the cops to move.</source>
+        <translation>Schattiert: die sicheren Starts des Räubers gegen die Polizisten, wo sie stehen, die Polizisten am Zug.</translation>
+    </message>
+    <message>
+        <source>Solved here: from %1 the cops catch the robber wherever it starts.</source>
+        <translation>Hier gelöst: Von %1 aus fangen die Polizisten den Räuber, wo immer er beginnt.</translation>
+    </message>
+    <message>
+        <source>Solved here: wherever the cops start, the robber has a safe start.</source>
+        <translation>Hier gelöst: Wo immer die Polizisten beginnen, hat der Räuber einen sicheren Start.</translation>
+    </message>
+    <message>
+        <source>Published: one cop never catches a careful robber on a grid of at least 2 × 2; two cops always do.</source>
+        <translation>Bekannt: Ein Polizist fängt einen vorsichtigen Räuber auf einem Gitter von mindestens 2 × 2 nie; zwei Polizisten immer.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the car to move.</source>
+        <translation>Schattiert: wo das Auto gewinnt, wenn der Fußgänger dort steht, das Auto am Zug.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the pedestrian to move.</source>
+        <translation>Schattiert: wo das Auto gewinnt, wenn der Fußgänger dort steht, der Fußgänger am Zug.</translation>
+    </message>
+    <message>
+        <source>The board is the car&apos;s own view: the car in the middle, facing up; the dashed square is its reach of capture. A pedestrian that leaves the board has escaped.</source>
+        <translation>Das Brett zeigt die Sicht des Autos: das Auto in der Mitte, nach oben gerichtet; das gestrichelte Quadrat ist seine Fangweite. Ein Fußgänger, der das Brett verlässt, ist entkommen.</translation>
+    </message>
+    <message>
+        <source>In the continuous game the car&apos;s win depends on its turning radius, the speeds and the capture radius; this grid game is solved exactly, and the shaded cells are every win its table holds.</source>
+        <translation>Im kontinuierlichen Spiel hängt der Sieg des Autos von seinem Wenderadius, den Geschwindigkeiten und dem Fangradius ab; dieses Gitterspiel ist exakt gelöst, und die schattierten Felder sind jeder Sieg, den seine Tafel enthält.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::labwindow::THandbook</name>
     <message>
         <source>Corvane Lab Handbook</source>
@@ -1062,6 +1350,22 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     <message>
         <source>The pond&apos;s dog runs whole pixels a step: k = %1 runs as %2/%3 = %4</source>
         <translation>Der Hund am Teich läuft ganze Pixel je Schritt: k = %1 läuft als %2/%3 = %4</translation>
+    </message>
+    <message>
+        <source>Cops and ro&amp;bber (solved)</source>
+        <translation>Polizisten und Räu&amp;ber (gelöst)</translation>
+    </message>
+    <message>
+        <source>Homicidal &amp;chauffeur (solved)</source>
+        <translation>Der mörderische &amp;Chauffeur (gelöst)</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open the game</source>
+        <translation>Das Spiel kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,294 @@
     </message>
 </context>
 <context>
+    <name>corvane::labwindow::TGameBoard</name>
+    <message>
+        <source>Game board</source>
+        <translation>Plateau de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TGamesWindow</name>
+    <message>
+        <source>Corvane Lab: games solved exactly</source>
+        <translation>Corvane Lab : jeux résolus exactement</translation>
+    </message>
+    <message>
+        <source>No thread could be started for the solve.</source>
+        <translation>Aucun fil d’exécution n’a pu être lancé pour la résolution.</translation>
+    </message>
+    <message>
+        <source>Cops and robber</source>
+        <translation>Gendarmes et voleur</translation>
+    </message>
+    <message>
+        <source>Homicidal chauffeur</source>
+        <translation>Le chauffeur homicide</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Grid width</source>
+        <translation>Largeur de la grille</translation>
+    </message>
+    <message>
+        <source>Grid height</source>
+        <translation>Hauteur de la grille</translation>
+    </message>
+    <message>
+        <source>Cops</source>
+        <translation>Gendarmes</translation>
+    </message>
+    <message>
+        <source>Window reach</source>
+        <translation>Portée de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Capture radius</source>
+        <translation>Rayon de capture</translation>
+    </message>
+    <message>
+        <source>A click places</source>
+        <translation>Un clic place</translation>
+    </message>
+    <message>
+        <source>Place the cops to &amp;win</source>
+        <translation>&amp;Placer les gendarmes pour gagner</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Pa&amp;s</translation>
+    </message>
+    <message>
+        <source>R&amp;estart</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Solving</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the solve</source>
+        <translation>&amp;Annuler la résolution</translation>
+    </message>
+    <message>
+        <source>The solve was cancelled; change the game to solve again.</source>
+        <translation>La résolution a été annulée ; changez le jeu pour résoudre à nouveau.</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Jeu :</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>Lar&amp;geur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>C&amp;ops:</source>
+        <translation>Gen&amp;darmes :</translation>
+    </message>
+    <message>
+        <source>&amp;Reach:</source>
+        <translation>P&amp;ortée :</translation>
+    </message>
+    <message>
+        <source>Capture r&amp;adius:</source>
+        <translation>Ra&amp;yon de capture :</translation>
+    </message>
+    <message>
+        <source>A c&amp;lick places:</source>
+        <translation>Un &amp;clic place :</translation>
+    </message>
+    <message>
+        <source>Not solved: %1.</source>
+        <translation>Non résolu : %1.</translation>
+    </message>
+    <message>
+        <source>Solving every position of the game…</source>
+        <translation>Résolution de chaque position du jeu…</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Résolu.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>The robber is caught after 1 turn.</source>
+        <translation>Le voleur est pris après 1 tour.</translation>
+    </message>
+    <message>
+        <source>The robber is caught after %1 turns.</source>
+        <translation>Le voleur est pris après %1 tours.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after 1 turn.</source>
+        <translation>La voiture attrape le piéton après 1 tour.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after %1 turns.</source>
+        <translation>La voiture attrape le piéton après %1 tours.</translation>
+    </message>
+    <message>
+        <source>The pedestrian has left the window: the car has lost.</source>
+        <translation>Le piéton a quitté la fenêtre : la voiture a perdu.</translation>
+    </message>
+    <message>
+        <source>The robber escapes for ever.</source>
+        <translation>Le voleur s’échappe pour toujours.</translation>
+    </message>
+    <message>
+        <source>The pedestrian escapes for ever.</source>
+        <translation>Le piéton s’échappe pour toujours.</translation>
+    </message>
+    <message>
+        <source>The cops win in 1 turn.</source>
+        <translation>Les gendarmes gagnent en 1 tour.</translation>
+    </message>
+    <message>
+        <source>The cops win in %1 turns.</source>
+        <translation>Les gendarmes gagnent en %1 tours.</translation>
+    </message>
+    <message>
+        <source>The car wins in 1 turn.</source>
+        <translation>La voiture gagne en 1 tour.</translation>
+    </message>
+    <message>
+        <source>The car wins in %1 turns.</source>
+        <translation>La voiture gagne en %1 tours.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber stays at %1.</source>
+        <translation>Meilleur coup : le voleur reste en %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber to %1.</source>
+        <translation>Meilleur coup : le voleur va en %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops stay.</source>
+        <translation>Meilleur coup : les gendarmes restent sur place.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops to %1.</source>
+        <translation>Meilleur coup : les gendarmes vont en %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 1 cell on.</source>
+        <translation>Meilleur coup : la voiture avance d’une case.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 2 cells on.</source>
+        <translation>Meilleur coup : la voiture avance de 2 cases.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 1 cell.</source>
+        <translation>Meilleur coup : la voiture tourne à droite et avance d’une case.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 2 cells.</source>
+        <translation>Meilleur coup : la voiture tourne à droite et avance de 2 cases.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian stays.</source>
+        <translation>Meilleur coup : le piéton reste sur place.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps ahead of the car.</source>
+        <translation>Meilleur coup : le piéton fait un pas vers l’avant de la voiture.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps back.</source>
+        <translation>Meilleur coup : le piéton fait un pas en arrière.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s left.</source>
+        <translation>Meilleur coup : le piéton fait un pas vers la gauche de la voiture.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s right.</source>
+        <translation>Meilleur coup : le piéton fait un pas vers la droite de la voiture.</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <comment>a click places</comment>
+        <translation>le voleur</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <comment>a click places</comment>
+        <translation>le piéton</translation>
+    </message>
+    <message>
+        <source>cop %1</source>
+        <translation>gendarme %1</translation>
+    </message>
+    <message>
+        <source>the cops</source>
+        <translation>les gendarmes</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <translation>le voleur</translation>
+    </message>
+    <message>
+        <source>the car</source>
+        <translation>la voiture</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <translation>le piéton</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 to move. %3</source>
+        <translation>Tour %1, au tour de : %2. %3</translation>
+    </message>
+    <message>
+        <source>Shaded: the robber&apos;s safe starts against the cops where they stand, the cops to move.</source>
+        <translation>Ombré : les départs sûrs du voleur face aux gendarmes là où ils sont, les gendarmes jouant.</translation>
+    </message>
+    <message>
+        <source>Solved here: from %1 the cops catch the robber wherever it starts.</source>
+        <translation>Résolu ici : depuis %1, les gendarmes prennent le voleur où qu’il commence.</translation>
+    </message>
+    <message>
+        <source>Solved here: wherever the cops start, the robber has a safe start.</source>
+        <translation>Résolu ici : où que les gendarmes commencent, le voleur a un départ sûr.</translation>
+    </message>
+    <message>
+        <source>Published: one cop never catches a careful robber on a grid of at least 2 × 2; two cops always do.</source>
+        <translation>Résultat connu : un gendarme n’attrape jamais un voleur prudent sur une grille d’au moins 2 × 2 ; deux gendarmes l’attrapent toujours.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the car to move.</source>
+        <translation>Ombré : là où la voiture gagne si le piéton s’y trouve, la voiture jouant.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the pedestrian to move.</source>
+        <translation>Ombré : là où la voiture gagne si le piéton s’y trouve, le piéton jouant.</translation>
+    </message>
+    <message>
+        <source>The board is the car&apos;s own view: the car in the middle, facing up; the dashed square is its reach of capture. A pedestrian that leaves the board has escaped.</source>
+        <translation>Le plateau est la vue de la voiture : la voiture au centre, tournée vers le haut ; le carré en tirets est sa portée de capture. Un piéton qui quitte le plateau s’est échappé.</translation>
+    </message>
+    <message>
+        <source>In the continuous game the car&apos;s win depends on its turning radius, the speeds and the capture radius; this grid game is solved exactly, and the shaded cells are every win its table holds.</source>
+        <translation>Dans le jeu continu, la victoire de la voiture dépend de son rayon de braquage, des vitesses et du rayon de capture ; ce jeu sur grille est résolu exactement, et les cases ombrées sont toutes les victoires que contient sa table.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::labwindow::THandbook</name>
     <message>
         <source>Corvane Lab Handbook</source>
@@ -1062,6 +1350,22 @@ La poursuite affichée est inchangée.</translation>
     <message>
         <source>The pond&apos;s dog runs whole pixels a step: k = %1 runs as %2/%3 = %4</source>
         <translation>Le chien de la mare court des pixels entiers par pas : k = %1 court comme %2/%3 = %4</translation>
+    </message>
+    <message>
+        <source>Cops and ro&amp;bber (solved)</source>
+        <translation>Gendarmes et &amp;voleur (résolu)</translation>
+    </message>
+    <message>
+        <source>Homicidal &amp;chauffeur (solved)</source>
+        <translation>Le &amp;chauffeur homicide (résolu)</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Cannot open the game</source>
+        <translation>Impossible d’ouvrir le jeu</translation>
     </message>
 </context>
 <context>
