@@ -160,9 +160,13 @@ TChauffeurPlay Play(const TChauffeurGame& game, const TChauffeurPosition& from,
 }
 
 TChauffeurTable SolveChauffeur(const TChauffeurGame& game) {
+  return SolveChauffeur(game, TSolveWatch{});
+}
+
+TChauffeurTable SolveChauffeur(const TChauffeurGame& game, const TSolveWatch& watch) {
   if (const std::string fault = CheckChauffeurGame(game); !fault.empty())
     throw std::invalid_argument(fault);
-  return {game, SolveRetrograde(TChauffeurRules(game))};
+  return {game, SolveRetrograde(TChauffeurRules(game), watch)};
 }
 
 TGameValue Value(const TChauffeurTable& table, const TChauffeurPosition& position) {

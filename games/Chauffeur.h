@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "GameValue.h"
+#include "SolveWatch.h"
 
 namespace corvane::games {
 
@@ -88,6 +89,8 @@ struct TChauffeurTable {
 
 // The solved game; throws std::invalid_argument when CheckChauffeurGame finds fault with it.
 TChauffeurTable SolveChauffeur(const TChauffeurGame& game);
+// The same, watched: throws TSolveCancelled once watch.Cancel is set.
+TChauffeurTable SolveChauffeur(const TChauffeurGame& game, const TSolveWatch& watch);
 
 // The value of a position in the window.
 TGameValue Value(const TChauffeurTable& table, const TChauffeurPosition& position);

@@ -192,9 +192,13 @@ bool OnGrid(const TCopsGame& game, const TCopsPosition& position) {
 }
 
 TCopsTable SolveCops(const TCopsGame& game) {
+  return SolveCops(game, TSolveWatch{});
+}
+
+TCopsTable SolveCops(const TCopsGame& game, const TSolveWatch& watch) {
   if (const std::string fault = CheckCopsGame(game); !fault.empty())
     throw std::invalid_argument(fault);
-  return {game, SolveRetrograde(TCopsRules(game))};
+  return {game, SolveRetrograde(TCopsRules(game), watch)};
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "GameValue.h"
+#include "SolveWatch.h"
 
 namespace corvane::games {
 
@@ -69,6 +70,8 @@ struct TCopsTable {
 
 // The solved game; throws std::invalid_argument when CheckCopsGame finds fault with it.
 TCopsTable SolveCops(const TCopsGame& game);
+// The same, watched: throws TSolveCancelled once watch.Cancel is set.
+TCopsTable SolveCops(const TCopsGame& game, const TSolveWatch& watch);
 
 // The value of a position on the table's grid.
 TGameValue Value(const TCopsTable& table, const TCopsPosition& position);

@@ -25,13 +25,18 @@
 #include <stdexcept>
 #include <vector>
 
+#include "SolveWatch.h"
+
 namespace corvane::games {
 
 // A distance not (yet) decided: in a solved table, a position the evader wins.
 inline constexpr uint16_t kUndecided = 0xFFFF;
 
+// With a watch, its Cancel and Progress are looked at every kWatchEvery settled positions.
+inline constexpr size_t kWatchEvery = size_t{1} << 14;
+
 template <typename Rules>
-std::vector<uint16_t> SolveRetrograde(const Rules& rules) {
+std::vector<uint16_t> SolveRetrograde(const Rules& rules, const TSolveWatch& watch = {}) {
   const size_t count = rules.PositionCount();
   std::vector<uint16_t> distance(count, kUndecided);
   // The evader's moves not yet known to lose, plus one; 0 until the position is first looked at.
@@ -43,6 +48,11 @@ std::vector<uint16_t> SolveRetrograde(const Rules& rules) {
     queue.push_back(p);
   });
   for (size_t head = 0; head < queue.size(); ++head) {
+    if (head % kWatchEvery == 0) {
+      if (watch.Cancel != nullptr && watch.Cancel->load(std::memory_order_relaxed))
+        throw TSolveCancelled();
+      if (watch.Progress) watch.Progress(int64_t(head), int64_t(count));
+    }
     const uint32_t p = queue[head];
     if (distance[p] + 1 >= kUndecided) throw std::length_error("game distance overflows");
     const auto next = static_cast<uint16_t>(distance[p] + 1);

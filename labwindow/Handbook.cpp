@@ -81,6 +81,11 @@ bool IsTryIt(const QString& resource) {
          resource.endsWith(QStringLiteral(".corvane"));
 }
 
+bool IsGameTryIt(const QString& resource) {
+  return resource.startsWith(QString::fromLatin1(kHandbookSetups) + QLatin1Char('/')) &&
+         resource.endsWith(QStringLiteral(".game"));
+}
+
 THandbook::THandbook(std::function<void(const QString&)> open, const QLocale& locale,
                      QWidget* parent)
     : QWidget(parent, Qt::Window), open_(std::move(open)), home_(HandbookHome(locale)) {
@@ -119,7 +124,7 @@ void THandbook::Show(const QUrl& page) {
 void THandbook::Follow(const QUrl& link) {
   const QString resource = LinkedResource(Browser->source(), link.toString());
   if (resource.isEmpty()) return;  // the handbook keeps to its own pages
-  if (IsTryIt(resource)) {
+  if (IsTryIt(resource) || IsGameTryIt(resource)) {
     open_(resource);
     return;
   }

@@ -37,12 +37,14 @@ QString LinkedResource(const QUrl& page, const QString& href);
 QStringList PageLinks(const QString& html);
 // True for a link to a set-up file, which the Lab opens rather than the browser shows.
 bool IsTryIt(const QString& resource);
+// True for a link to a solved game's set-up (GameSetup.h), which the Lab's games window opens.
+bool IsGameTryIt(const QString& resource);
 
 class THandbook : public QWidget {
   Q_OBJECT
 
  public:
-  // `open` is handed the resource path of a try-it link's set-up file.
+  // `open` is handed the resource path of a try-it link's set-up file, a chase's or a game's.
   THandbook(std::function<void(const QString& setupFile)> open, const QLocale& locale,
             QWidget* parent = nullptr);
 

@@ -377,6 +377,13 @@ void TLabWindow::BuildActions() {
     a->setChecked(scenario == choices_.Scenario);
     connect(a, &QAction::triggered, this, [this, scenario] { PickScenario(scenario); });
   }
+  CopsGameAction = new QAction(tr("Cops and ro&bber (solved)"), this);
+  ChauffeurGameAction = new QAction(tr("Homicidal &chauffeur (solved)"), this);
+  CopsGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+  ChauffeurGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+  connect(CopsGameAction, &QAction::triggered, this, [this] { ShowGames(TBoardGameKind::Cops); });
+  connect(ChauffeurGameAction, &QAction::triggered, this,
+          [this] { ShowGames(TBoardGameKind::Chauffeur); });
 }
 
 void TLabWindow::BuildMenus() {
@@ -398,6 +405,8 @@ void TLabWindow::BuildMenus() {
   view->addActions({PlayAction, StepBackAction, StepForwardAction, ToStartAction, ToEndAction});
   QMenu* scenarios = menuBar()->addMenu(tr("&Scenarios"));
   scenarios->addActions(ScenarioActions->actions());
+  scenarios->addSeparator();
+  scenarios->addActions({CopsGameAction, ChauffeurGameAction});
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(HelpAction);
   help->addSeparator();
@@ -998,7 +1007,9 @@ void TLabWindow::ShowHelp() {
     // A try-it link opens its set-up as File > Open does; the Lab comes to the front with it.
     handbook_ = new THandbook(
         [this](const QString& setup) {
-          if (OpenSetup(setup)) {
+          if (IsGameTryIt(setup)) {
+            OpenGameSetup(setup);
+          } else if (OpenSetup(setup)) {
             raise();
             activateWindow();
           }
@@ -1008,6 +1019,29 @@ void TLabWindow::ShowHelp() {
   handbook_->show();
   handbook_->raise();
   handbook_->activateWindow();
+}
+
+void TLabWindow::ShowGames(TBoardGameKind kind) {
+  // A window of its own, made on first use; a child of this one, so closed and freed with it.
+  if (games_.isNull()) games_ = new TGamesWindow(this);
+  games_->Pick(kind);
+  games_->show();
+  games_->raise();
+  games_->activateWindow();
+}
+
+bool TLabWindow::OpenGameSetup(const QString& file) {
+  QFile in(file);
+  QString why = tr("The file cannot be read.");
+  std::optional<TGameSetup> setup;
+  if (in.open(QIODevice::ReadOnly)) setup = ReadGameSetup(QString::fromUtf8(in.readAll()), &why);
+  if (!setup) {
+    services_.ShowError(this, tr("Cannot open the game"), QStringLiteral("%1: %2").arg(file, why));
+    return false;
+  }
+  ShowGames(setup->Kind);
+  games_->Open(*setup);
+  return true;
 }
 
 void TLabWindow::ShowAbout() {

@@ -27,6 +27,7 @@
 #include "DistanceChart.h"
 #include "Export.h"
 #include "FieldView.h"
+#include "GamesWindow.h"
 #include "Handbook.h"
 #include "LiveText.h"
 #include "MapJob.h"
@@ -101,6 +102,11 @@ class TLabWindow : public QMainWindow {
   bool ExportChartCsv(const QString& file);
   // The handbook's window once Help > Handbook has opened it; null before.
   THandbook* Handbook() const { return handbook_; }
+  // The games' window once Scenarios opens one of the solved games; null before.
+  TGamesWindow* Games() const { return games_; }
+  // Opens a solved game's set-up file (a lesson's) in the games' window; false with the user
+  // told when it cannot be read.
+  bool OpenGameSetup(const QString& file);
 
   TFieldView* View;
   // Beside the field: the chase's distance against the step, following the timeline.
@@ -156,6 +162,9 @@ class TLabWindow : public QMainWindow {
   QAction* HelpAction;
   QAction* AboutAction;
   QActionGroup* ScenarioActions;
+  // The games solved exactly, each opening the games' window.
+  QAction* CopsGameAction;
+  QAction* ChauffeurGameAction;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -201,6 +210,7 @@ class TLabWindow : public QMainWindow {
   TFieldPicture Picture() const;
 
   void ShowHelp();
+  void ShowGames(TBoardGameKind kind);
   void ShowAbout();
 
   QSettings& settings_;
@@ -211,6 +221,7 @@ class TLabWindow : public QMainWindow {
   std::shared_ptr<TMapRecord> computing_;
   // A window of its own, made on first use; a child of this one, so closed and freed with it.
   QPointer<THandbook> handbook_;
+  QPointer<TGamesWindow> games_;
   int64_t step_ = 0;
   bool mapStale_ = false;
   QTimer timer_;

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Chauffeur.h"
 #include "CopsAndRobber.h"
 #include "DepthLimitedSearch.h"
 #include "NamedCase.h"
@@ -286,6 +289,28 @@ TEST(CopsGameLimits, LargestTablesAreAccepted) {
   EXPECT_EQ(CheckCopsGame({kMaxGridSide, kMaxGridSide, 1}), "");
   EXPECT_EQ(CheckCopsGame({16, 16, 2}), "");
   EXPECT_EQ(CheckCopsGame({1, 1, kMaxCops}), "");
+}
+
+// A watched solve: the same table as an unwatched one, told of its progress as it grows, and
+// stopped by its flag, even one set before it starts.
+TEST(WatchedSolve, GivesTheSameTableAndStopsWhenCancelled) {
+  const TCopsGame game{12, 12, 2};
+  std::atomic<bool> cancel{false};
+  std::vector<int64_t> done;
+  int64_t total = 0;
+  const TCopsTable watched = SolveCops(game, {&cancel, [&](int64_t d, int64_t t) {
+                                                done.push_back(d);
+                                                total = t;
+                                              }});
+  EXPECT_EQ(watched.Distance, SolveCops(game).Distance);
+  ASSERT_GT(done.size(), 2u) << "a solve of this size is watched more than once";
+  EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+  EXPECT_EQ(total, int64_t(watched.Distance.size()));
+  EXPECT_LE(done.back(), total);
+
+  cancel = true;
+  EXPECT_THROW(SolveCops(game, {&cancel, {}}), TSolveCancelled);
+  EXPECT_THROW(SolveChauffeur({8, 1}, {&cancel, {}}), TSolveCancelled);
 }
 
 }  // namespace

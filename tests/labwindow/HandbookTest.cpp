@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup.h"
 #include "Handbook.h"
 #include "LabWindowFixture.h"
 #include "NamedCase.h"
@@ -58,6 +59,16 @@ QStringList TryIts(const QUrl& page) {
   return out;
 }
 
+// The solved games' set-ups a page's try-it links open.
+QStringList GameTryIts(const QUrl& page) {
+  QStringList out;
+  for (const QString& href : PageLinks(ReadAll(PathOf(page)))) {
+    const QString resource = LinkedResource(page, href);
+    if (IsGameTryIt(resource)) out << resource;
+  }
+  return out;
+}
+
 lab::TSetup SetupIn(const QString& resource) {
   const QByteArray text = ReadAll(resource).toUtf8();
   const lab::TSetupRead read = lab::ReadSetup(std::string_view(text.constData(), text.size()));
@@ -88,7 +99,8 @@ class LessonTest : public LabWindowFixture, public ::testing::WithParamInterface
 TEST_P(LessonTest, EveryTryItLinkOpensItsSetUpAndPlays) {
   const QUrl page = GetParam().Page;
   const QStringList setups = TryIts(page);
-  ASSERT_FALSE(setups.isEmpty()) << "a lesson without a try-it link";
+  const QStringList games = GameTryIts(page);
+  ASSERT_FALSE(setups.isEmpty() && games.isEmpty()) << "a lesson without a try-it link";
 
   // Help > Handbook, as F1 opens it.
   window_->HelpAction->trigger();
@@ -124,6 +136,24 @@ TEST_P(LessonTest, EveryTryItLinkOpensItsSetUpAndPlays) {
     window_->PlayAction->trigger();
     EXPECT_FALSE(window_->Playing());
   }
+  // A game's set-up opens the games' window with its game, solved and ready to play.
+  for (const QString& setup : games) {
+    SCOPED_TRACE(setup.toStdString());
+    QString why;
+    const std::optional<TGameSetup> wanted = ReadGameSetup(ReadAll(setup), &why);
+    ASSERT_TRUE(wanted.has_value()) << why.toStdString();
+    const QString relative = QFileInfo(page.path()).dir().relativeFilePath(setup.mid(1));
+    handbook->Follow(QUrl(relative));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(handbook->Browser->source(), page);
+    TGamesWindow* window = window_->Games();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Setup(), *wanted);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->Solving() && window->Game(); }, 60000));
+    window->StepAction->trigger();
+    EXPECT_EQ(window->Game()->Turns(), 1);
+  }
   // A lesson's set-up comes from the resources, where the file dialogs cannot follow it.
   EXPECT_TRUE(window_->RecentSetups().isEmpty());
 }
@@ -152,6 +182,10 @@ TEST(HandbookLinks, EveryLinkOfEveryPageResolves) {
           EXPECT_TRUE(ReadAll(resource).contains(QStringLiteral("id=\"%1\"").arg(fragment)));
         }
         if (IsTryIt(resource)) SetupIn(resource);
+        if (IsGameTryIt(resource)) {
+          QString why;
+          EXPECT_TRUE(ReadGameSetup(ReadAll(resource), &why).has_value()) << why.toStdString();
+        }
       }
     }
   }
