@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "FieldDesign.h"
+#include "RoundPainter.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -141,6 +142,7 @@ QVector<TLegendEntry> LegendOf(const TFieldScene& scene, const TMapLayer* map,
                                const TOverlays& overlays) {
   QVector<TLegendEntry> entries;
   if (map && overlays.Map) entries += map->Legend;
+  if (scene.Round) AddRoundLegend(entries, *scene.Round);
   if (overlays.Region) {
     if (!scene.Region) {
       entries.push_back(
@@ -223,6 +225,7 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     p.drawEllipse(scene.Region->Centre, scene.Region->SemiAcross, scene.Region->SemiAlong);
   }
   if (map && overlays.Differing) PaintDiffering(p, *map);
+  if (scene.Round) PaintRound(p, *scene.Round);
 
   // The trails, in the background's colour as on the designed field: the rabbit's line 3 pixels
   // wide, the dog's asterisks over it.
@@ -273,6 +276,8 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     PaintAnimal(p, other, DesignedColour(kRabbitColor), true);
   PaintAnimal(p, scene.Rabbit, DesignedColour(kRabbitColor), true);
   PaintAnimal(p, scene.Dog, DesignedColour(kDogColor), false);
+  for (const TAnimal& pursuer : scene.MorePursuers)
+    PaintAnimal(p, pursuer, DesignedColour(kDogColor), false);
 
   if (overlays.Curve) {
     p.setBrush(Qt::NoBrush);

@@ -14,6 +14,8 @@
 #include <QVector>
 #include <optional>
 
+#include "RoundScene.h"
+
 namespace corvane::labwindow {
 
 enum class TPiece { Dog, Rabbit, Hole };
@@ -100,6 +102,10 @@ struct TFieldScene {
   // With the curve: the scenario's published figures, and the fog's sighting point.
   QVector<TPublishedFigure> Published;
   std::optional<QPointF> Sighting;
+  // Pursuers after the first (the second lion), drawn as the dog is.
+  QVector<TAnimal> MorePursuers;
+  // A round scene of its own (the lake, the arena), drawn under the animals.
+  std::optional<TRoundScene> Round;
 };
 
 }  // namespace corvane::labwindow
