@@ -124,7 +124,7 @@ class TLionRecord final : public TChaseRecord {
                    "10^%3 px of him, and he stays within %4 px of the centre")
                    .arg(Number(lab::kBesicovitchHorizon, 0))
                    .arg(b.Legs)
-                   .arg(Number(b.Log10Nearest, 1), Number(b.Farthest));
+                   .arg(QString::number(b.Log10Nearest, 'g', 6), Number(b.Farthest));
     }
     return lines;
   }
