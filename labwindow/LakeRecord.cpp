@@ -15,7 +15,7 @@
 namespace corvane::labwindow {
 namespace {
 
-using round::ToQt;
+using roundscene::ToQt;
 
 QString Number(double v, int decimals = 2) {
   return QString::number(v, 'f', decimals);
@@ -25,21 +25,21 @@ QString Number(double v, int decimals = 2) {
 struct TLakeRun {
   std::vector<TPlanePoint> Pursuer;
   std::vector<TPlanePoint> Swimmer;
-  int64_t DashStep = -1;  // the first step of the dash; -1 while she never dashed
+  int64_t CircleStep = -1;  // the first step on her circle; -1 while she never reached it
+  int64_t DashStep = -1;    // the first step of the dash; -1 while she never dashed
   bool Landed = false;
   bool Escaped = false;
   double Margin = 0;
   double DashAngle = 0;
-  double CircleRadius = 0;
 };
 
 TLakeRun RunPlan(double k, lab::TLakeDash dash) {
   lab::TLakeChase chase(k, dash, kMostSteps);
   TLakeRun run;
-  run.CircleRadius = chase.CircleRadius();
   const auto keep = [&] {
     run.Pursuer.push_back(chase.Now()[0]);
     run.Swimmer.push_back(chase.Now()[1]);
+    if (chase.Circling() && run.CircleStep < 0) run.CircleStep = chase.Steps();
     if (chase.Dashing() && run.DashStep < 0) run.DashStep = chase.Steps();
   };
   keep();
@@ -77,18 +77,18 @@ class TLakeRecord final : public TChaseRecord {
     const size_t k = size_t(std::clamp<int64_t>(step, 0, LastStep()));
     TFieldScene scene;
     scene.HoleVisible = false;
-    scene.Dog.Bounds = round::Centred(ToQt(tangent_.Pursuer[k]), kDesignedDog);
-    scene.Dog.HeadingRad = round::HeadingAt(tangent_.Pursuer, k);
-    scene.Rabbit.Bounds = round::Centred(ToQt(tangent_.Swimmer[k]), kDesignedRabbit);
-    scene.Rabbit.HeadingRad = round::HeadingAt(tangent_.Swimmer, k);
+    scene.Dog.Bounds = roundscene::Centred(ToQt(tangent_.Pursuer[k]), kDesignedDog);
+    scene.Dog.HeadingRad = roundscene::HeadingAt(tangent_.Pursuer, k);
+    scene.Rabbit.Bounds = roundscene::Centred(ToQt(tangent_.Swimmer[k]), kDesignedRabbit);
+    scene.Rabbit.HeadingRad = roundscene::HeadingAt(tangent_.Swimmer, k);
     TRoundScene r;
     r.Centre = ToQt(lab::kSceneCentre);
     r.Water = true;
     r.Rings = {{lab::kLakeRadius, QObject::tr("the lake's bank, radius R")},
                {lab::kLakeRadius / k_, QObject::tr("the circle of radius R/k"), true}};
-    r.Runs = {{round::Polyline(tangent_.Swimmer, k),
+    r.Runs = {{roundscene::Polyline(tangent_.Swimmer, k),
                QObject::tr("her optimal plan: out, round, the tangent dash")},
-              {round::Polyline(radial_.Swimmer, radial_.Swimmer.size()),
+              {roundscene::Polyline(radial_.Swimmer, radial_.Swimmer.size()),
                QObject::tr("the naive plan: the radial dash"), true}};
     if (tangent_.DashStep >= 0 && int64_t(k) >= tangent_.DashStep) {
       if (tangent_.Landed) r.Landing = ToQt(tangent_.Swimmer.back());
@@ -103,11 +103,9 @@ class TLakeRecord final : public TChaseRecord {
     QStringList lines;
     lines << QObject::tr("Step %1 of %2").arg(k).arg(LastStep());
     if (k < LastStep()) {
-      lines << (tangent_.DashStep >= 0 && k >= tangent_.DashStep
-                    ? QObject::tr("Outcome: under way, she dashes for the bank")
-                : k > 0 && std::hypot(tangent_.Swimmer[size_t(k)].X - lab::kSceneCentre.X,
-                                      tangent_.Swimmer[size_t(k)].Y - lab::kSceneCentre.Y) >=
-                               tangent_.CircleRadius
+      const auto from = [k](int64_t step) { return step >= 0 && k >= step; };
+      lines << (from(tangent_.DashStep) ? QObject::tr("Outcome: under way, she dashes for the bank")
+                : from(tangent_.CircleStep)
                     ? QObject::tr("Outcome: under way, she circles until he is across")
                     : QObject::tr("Outcome: under way, she swims out to her circle"));
     } else {
@@ -147,7 +145,7 @@ class TLakeRecord final : public TChaseRecord {
 
   QByteArray Csv() const override {
     std::vector<std::vector<TPlanePoint>> tracks{tangent_.Pursuer, tangent_.Swimmer};
-    return round::TracksCsv(lab::TScenario::Lake, tracks);
+    return roundscene::TracksCsv(lab::TScenario::Lake, tracks);
   }
 
   bool PiecesMovable() const override { return false; }

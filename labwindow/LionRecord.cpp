@@ -14,7 +14,7 @@
 namespace corvane::labwindow {
 namespace {
 
-using round::ToQt;
+using roundscene::ToQt;
 
 QString Number(double v, int decimals = 2) {
   return QString::number(v, 'f', decimals);
@@ -52,27 +52,27 @@ class TLionRecord final : public TChaseRecord {
     TFieldScene scene;
     scene.HoleVisible = false;
     const auto& man = tracks_[0];
-    scene.Rabbit.Bounds = round::Centred(ToQt(man[k]), kDesignedRabbit);
-    scene.Rabbit.HeadingRad = round::HeadingAt(man, k);
+    scene.Rabbit.Bounds = roundscene::Centred(ToQt(man[k]), kDesignedRabbit);
+    scene.Rabbit.HeadingRad = roundscene::HeadingAt(man, k);
     // Caught, the man is under the lion.
     scene.Rabbit.Visible = !(caught_ && int64_t(k) == LastStep());
     TRoundScene r;
     r.Centre = ToQt(lab::kSceneCentre);
     r.Rings = {{setup_.Radius, QObject::tr("the arena's wall, radius R")}};
     r.Runs.push_back(
-        {round::Polyline(man, k), setup_.Run == lab::TManRun::Wall
-                                      ? QObject::tr("the man's run along the wall")
-                                      : QObject::tr("the man's run on Besicovitch's path")});
+        {roundscene::Polyline(man, k), setup_.Run == lab::TManRun::Wall
+                                           ? QObject::tr("the man's run along the wall")
+                                           : QObject::tr("the man's run on Besicovitch's path")});
     for (size_t i = 1; i < tracks_.size(); ++i) {
       TAnimal lion;
-      lion.Bounds = round::Centred(ToQt(tracks_[i][k]), kDesignedDog);
-      lion.HeadingRad = round::HeadingAt(tracks_[i], k);
+      lion.Bounds = roundscene::Centred(ToQt(tracks_[i][k]), kDesignedDog);
+      lion.HeadingRad = roundscene::HeadingAt(tracks_[i], k);
       if (i == 1) {
         scene.Dog = lion;
       } else {
         scene.MorePursuers.push_back(lion);
       }
-      r.Runs.push_back({round::Polyline(tracks_[i], k),
+      r.Runs.push_back({roundscene::Polyline(tracks_[i], k),
                         i == 1 ? QObject::tr("the radius lion's run")
                                : QObject::tr("the second lion's run, straight at him"),
                         true});
@@ -140,7 +140,7 @@ class TLionRecord final : public TChaseRecord {
     return d;
   }
 
-  QByteArray Csv() const override { return round::TracksCsv(lab::TScenario::Lion, tracks_); }
+  QByteArray Csv() const override { return roundscene::TracksCsv(lab::TScenario::Lion, tracks_); }
 
   bool PiecesMovable() const override { return false; }
 

@@ -20,7 +20,7 @@ namespace corvane::labwindow {
 std::unique_ptr<TChaseRecord> RecordLake(const lab::TScenarioOptions& options);
 std::unique_ptr<TChaseRecord> RecordLion(const lab::TScenarioOptions& options);
 
-namespace round {
+namespace roundscene {
 
 inline QPointF ToQt(TPlanePoint p) {
   return QPointF(p.X, p.Y);
@@ -42,5 +42,5 @@ QVector<QPointF> Polyline(const std::vector<TPlanePoint>& track, size_t k);
 // Every track as the runner writes the scenario's table.
 QByteArray TracksCsv(lab::TScenario scenario, const std::vector<std::vector<TPlanePoint>>& tracks);
 
-}  // namespace round
+}  // namespace roundscene
 }  // namespace corvane::labwindow

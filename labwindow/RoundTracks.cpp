@@ -6,7 +6,7 @@
 #include "ChaseCsv.h"
 #include "RoundRecords.h"
 
-namespace corvane::labwindow::round {
+namespace corvane::labwindow::roundscene {
 
 double HeadingAt(const std::vector<TPlanePoint>& track, size_t k) {
   constexpr double kNorth = -M_PI / 2;
@@ -40,4 +40,4 @@ QByteArray TracksCsv(lab::TScenario scenario, const std::vector<std::vector<TPla
   return QByteArray::fromStdString(out);
 }
 
-}  // namespace corvane::labwindow::round
+}  // namespace corvane::labwindow::roundscene

@@ -101,8 +101,8 @@ class LakeViewTest : public LabWindowFixture, public ::testing::WithParamInterfa
   }
 };
 
-// The dashed circle of R / k is drawn at that radius and nowhere near it: a circle missing or of
-// another radius (R / k - 1, where she swims, is a pixel off, R / 2 far off) leaves it bare.
+// The dashed circle of R / k is drawn at that radius and nowhere near it: a circle missing, or
+// drawn at another radius six pixels or more away, leaves its pixels bare.
 TEST_P(LakeViewTest, DrawsTheCircleOfRadiusROverK) {
   const QImage image = Picture(W().Record().SceneAt(0));
   const double inner = lab::kLakeRadius / GetParam().Ratio;
@@ -146,6 +146,25 @@ TEST_P(LakeViewTest, ReadoutSetsTheOutcomeBesideTheContinuousAnswer) {
     EXPECT_TRUE(all.contains(QLatin1String(figure))) << figure << " not in " << all.toStdString();
   }
   EXPECT_TRUE(all.contains(QString::number(lab::LakeLandingAngle(GetParam().Ratio), 'f', 7)));
+}
+
+// The readout names the part of her plan the model's chase is in at each step: a readout
+// reading the picture (a radius compared with the circle's) slips by a rounding while she circles.
+TEST_P(LakeViewTest, ReadoutNamesThePartOfHerPlan) {
+  lab::TLakeChase replay(GetParam().Ratio, lab::TLakeDash::Tangent, kMostSteps);
+  int checked = 0;
+  while (!replay.Ended()) {
+    replay.Step();
+    if (replay.Ended()) break;
+    const QString outcome = W().Record().ReadoutAt(replay.Steps()).value(1);
+    const char* part = replay.Dashing()    ? "she dashes for the bank"
+                       : replay.Circling() ? "she circles until he is across"
+                                           : "she swims out to her circle";
+    ASSERT_TRUE(outcome.contains(QLatin1String(part)))
+        << "step " << replay.Steps() << ": " << outcome.toStdString();
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
 }
 
 // The chart follows the gap round the bank: she starts her dash with him nearly across the lake
