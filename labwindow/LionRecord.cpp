@@ -129,13 +129,22 @@ class TLionRecord final : public TChaseRecord {
     return lines;
   }
 
-  // How near the nearest lion is: the discrete lion catches once it is within its move.
+  // How near the nearest lion is: the discrete lion catches once it is within its move. On the
+  // wall beside the continuous radius lion's R (1 - sin(v t / R)), to its catch at pi R / (2 v).
   TChartData Chart() const override {
     TChartData d;
     d.Title = QObject::tr("Distance from the man to the nearest lion");
     d.Quantity = QObject::tr("distance (px)");
     d.CsvColumn = QStringLiteral("distance");
     for (size_t k = 0; k < tracks_[0].size(); ++k) d.Discrete.push_back({double(k), Nearest(k)});
+    if (setup_.Run == lab::TManRun::Wall && setup_.Lions == 1) {
+      const double end = lab::WallCaptureTime(setup_.Radius);
+      for (double t = 0;; t = std::min(t + 1, end)) {
+        const lab::TWallRun at = lab::ContinuousWallRun(setup_.Radius, t);
+        d.Continuous.push_back({t, Between(at.Man, at.Lion)});
+        if (t == end) break;
+      }
+    }
     d.Levels = {{lab::kLionSpeed * setup_.Step, QObject::tr("a move: caught within it")}};
     return d;
   }

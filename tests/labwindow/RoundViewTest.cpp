@@ -277,6 +277,15 @@ TEST_P(LionViewTest, ReadoutSetsTheCaptureStepBesideTheContinuousAnswer) {
   ASSERT_EQ(chart.Discrete.size(), model.Steps() + 1);
   EXPECT_EQ(chart.Discrete.last().y(), 0);
   EXPECT_GT(chart.Discrete[chart.Discrete.size() - 2].y(), 0);
+  // One lion on the wall: beside the continuous lion, which ends at its catch at pi R / 2.
+  if (GetParam().Wall && GetParam().Lions == 1) {
+    ASSERT_FALSE(chart.Continuous.isEmpty());
+    EXPECT_DOUBLE_EQ(chart.Continuous.last().x(), lab::WallCaptureTime(lab::kArenaRadius));
+    EXPECT_NEAR(chart.Continuous.last().y(), 0, 1e-9);
+    EXPECT_NEAR(chart.Continuous.first().y(), chart.Discrete.first().y(), 1e-9);
+  } else {
+    EXPECT_TRUE(chart.Continuous.isEmpty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
