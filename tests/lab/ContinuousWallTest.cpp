@@ -25,7 +25,8 @@ TEST_P(ContinuousWall, LionRunsAtTheMansSpeedOnHisRadius) {
   const double radius = GetParam();
   const double end = WallCaptureTime(radius);
   constexpr double kH = 1e-4;
-  for (double t = 0.05 * end; t < end; t += 0.1 * end) {
+  for (int i = 0; i < 10; ++i) {
+    const double t = (0.05 + 0.1 * i) * end;
     const TWallRun now = ContinuousWallRun(radius, t);
     const TWallRun then = ContinuousWallRun(radius, t + kH);
     EXPECT_NEAR(Apart(now.Man, then.Man) / kH, kLionSpeed, 1e-5) << t;
