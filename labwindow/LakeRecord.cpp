@@ -69,7 +69,15 @@ class TLakeRecord final : public TChaseRecord {
   explicit TLakeRecord(const lab::TScenarioOptions& o)
       : k_(o.Ratio.value_or(lab::kDefaultLakeRatio)),
         tangent_(RunPlan(k_, lab::TLakeDash::Tangent)),
-        radial_(RunPlan(k_, lab::TLakeDash::Radial)) {}
+        radial_(RunPlan(k_, lab::TLakeDash::Radial)) {
+    // The naive plan's own part, from where it leaves her circle: its swim out and its laps
+    // round the circle lie under the optimal plan's.
+    if (radial_.DashStep > 0) {
+      for (size_t i = size_t(radial_.DashStep - 1); i < radial_.Swimmer.size(); ++i) {
+        radialDash_.push_back(ToQt(radial_.Swimmer[i]));
+      }
+    }
+  }
 
   int64_t LastStep() const override { return int64_t(tangent_.Swimmer.size()) - 1; }
 
@@ -88,8 +96,7 @@ class TLakeRecord final : public TChaseRecord {
                {lab::kLakeRadius / k_, QObject::tr("the circle of radius R/k"), true}};
     r.Runs = {{roundscene::Polyline(tangent_.Swimmer, k),
                QObject::tr("her optimal plan: out, round, the tangent dash")},
-              {roundscene::Polyline(radial_.Swimmer, radial_.Swimmer.size()),
-               QObject::tr("the naive plan: the radial dash"), true}};
+              {radialDash_, QObject::tr("the naive plan: the radial dash"), true}};
     if (tangent_.DashStep >= 0 && int64_t(k) >= tangent_.DashStep) {
       if (tangent_.Landed) r.Landing = ToQt(tangent_.Swimmer.back());
       r.ContinuousLanding = OnBank(tangent_.DashAngle + lab::LakeLandingAngle(k_));
@@ -179,6 +186,7 @@ class TLakeRecord final : public TChaseRecord {
   double k_;
   TLakeRun tangent_;
   TLakeRun radial_;
+  QVector<QPointF> radialDash_;
 };
 
 }  // namespace

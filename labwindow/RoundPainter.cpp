@@ -60,7 +60,7 @@ void PaintRound(QPainter& p, const TRoundScene& round) {
   for (const TRoundRun& run : round.Runs) {
     if (run.Points.size() < 2) continue;
     p.setPen(run.Faint ? QPen(Faint(RoundRunColour()), 1.5, Qt::DashLine)
-                       : QPen(RoundRunColour(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                       : QPen(RoundRunColour(), 1));
     p.drawPolyline(run.Points.constData(), int(run.Points.size()));
   }
   p.setPen(QPen(RoundGuideColour(), 1.5, Qt::DashLine));
