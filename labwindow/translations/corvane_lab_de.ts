@@ -203,6 +203,150 @@
         <source>where the boat was seen</source>
         <translation>wo das Boot gesehen wurde</translation>
     </message>
+    <message>
+        <source>the lake&apos;s bank, radius R</source>
+        <translation>das Ufer des Sees, Radius R</translation>
+    </message>
+    <message>
+        <source>the circle of radius R/k</source>
+        <translation>der Kreis vom Radius R/k</translation>
+    </message>
+    <message>
+        <source>her optimal plan: out, round, the tangent dash</source>
+        <translation>ihr bester Plan: hinaus, herum, der Spurt entlang der Tangente</translation>
+    </message>
+    <message>
+        <source>the naive plan: the radial dash</source>
+        <translation>der naive Plan: der Spurt entlang des Radius</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she dashes for the bank</source>
+        <translation>Ausgang: im Gange, sie spurtet zum Ufer</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she circles until he is across</source>
+        <translation>Ausgang: im Gange, sie kreist, bis er gegenüber ist</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she swims out to her circle</source>
+        <translation>Ausgang: im Gange, sie schwimmt hinaus zu ihrem Kreis</translation>
+    </message>
+    <message>
+        <source>Gap round the bank: %1 px of πR = %2</source>
+        <translation>Abstand um das Ufer: %1 px von πR = %2</translation>
+    </message>
+    <message>
+        <source>Continuous tangent dash: she %1, margin %2 steps; she escapes iff k &lt; %3, landing at B = %4 rad past her start (cos B = 1/k; B = %5 rad at the threshold)</source>
+        <translation>Kontinuierlicher Spurt entlang der Tangente: sie %1, Vorsprung %2 Schritte; sie entkommt genau dann, wenn k &lt; %3, und landet B = %4 rad hinter ihrem Start (cos B = 1/k; B = %5 rad an der Schwelle)</translation>
+    </message>
+    <message>
+        <source>Radial dash: discrete %1; continuous %2, margin %3 steps; escapes iff k &lt; π + 1 = %4</source>
+        <translation>Spurt entlang des Radius: diskret %1; kontinuierlich %2, Vorsprung %3 Schritte; entkommt genau dann, wenn k &lt; π + 1 = %4</translation>
+    </message>
+    <message>
+        <source>The pursuer&apos;s way round the bank to her nearest bank point</source>
+        <translation>Der Weg des Verfolgers um das Ufer zu ihrem nächsten Uferpunkt</translation>
+    </message>
+    <message>
+        <source>gap along the bank (px)</source>
+        <translation>Abstand entlang des Ufers (px)</translation>
+    </message>
+    <message>
+        <source>across: πR</source>
+        <translation>gegenüber: πR</translation>
+    </message>
+    <message>
+        <source>she is still swimming after %1 steps</source>
+        <translation>sie schwimmt nach %1 Schritten noch</translation>
+    </message>
+    <message>
+        <source>she escapes after %1 steps, %2 steps before him</source>
+        <translation>sie entkommt nach %1 Schritten, %2 Schritte vor ihm</translation>
+    </message>
+    <message>
+        <source>caught: he is at her landing point %1 steps before her</source>
+        <translation>gefangen: er ist %1 Schritte vor ihr an ihrem Landepunkt</translation>
+    </message>
+    <message>
+        <source>escapes</source>
+        <translation>entkommt</translation>
+    </message>
+    <message>
+        <source>is caught</source>
+        <translation>wird gefangen</translation>
+    </message>
+    <message>
+        <source>the arena&apos;s wall, radius R</source>
+        <translation>die Wand der Arena, Radius R</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run along the wall</source>
+        <translation>der Lauf des Menschen an der Wand entlang</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run on Besicovitch&apos;s path</source>
+        <translation>der Lauf des Menschen auf Besicovitchs Weg</translation>
+    </message>
+    <message>
+        <source>the radius lion&apos;s run</source>
+        <translation>der Lauf des Radius-Löwen</translation>
+    </message>
+    <message>
+        <source>the second lion&apos;s run, straight at him</source>
+        <translation>der Lauf des zweiten Löwen, geradewegs auf ihn zu</translation>
+    </message>
+    <message>
+        <source>where each leg c/i begins (%1 so far)</source>
+        <translation>wo jedes Teilstück c/i beginnt (bisher %1)</translation>
+    </message>
+    <message>
+        <source>Outcome: the lion catches the man at step %1, in an arena of radius %2 px</source>
+        <translation>Ausgang: der Löwe fängt den Menschen bei Schritt %1, in einer Arena vom Radius %2 px</translation>
+    </message>
+    <message>
+        <source>Outcome: the man is free after %1 steps</source>
+        <translation>Ausgang: der Mensch ist nach %1 Schritten frei</translation>
+    </message>
+    <message>
+        <source>Nearest lion: %1 px</source>
+        <translation>Nächster Löwe: %1 px</translation>
+    </message>
+    <message>
+        <source>Leg %1, of length c/%1 = %2 px (c = %3 px)</source>
+        <translation>Teilstück %1, der Länge c/%1 = %2 px (c = %3 px)</translation>
+    </message>
+    <message>
+        <source>Continuous: the radius lion catches him after πR/2 = %1 steps</source>
+        <translation>Kontinuierlich: der Radius-Löwe fängt ihn nach πR/2 = %1 Schritten</translation>
+    </message>
+    <message>
+        <source>Continuous: Besicovitch&apos;s path escapes one lion; against two it gives no bound</source>
+        <translation>Kontinuierlich: Besicovitchs Weg entkommt einem Löwen; gegen zwei gibt er keine Schranke</translation>
+    </message>
+    <message>
+        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within 10^%3 px of him, and he stays within %4 px of the centre</source>
+        <translation>Kontinuierlich: nie gefangen; in %1 Schritten (%2 Teilstücke) kommt ihm kein Löwe näher als 10^%3 px, und er bleibt innerhalb von %4 px um die Mitte</translation>
+    </message>
+    <message>
+        <source>Distance from the man to the nearest lion</source>
+        <translation>Abstand vom Menschen zum nächsten Löwen</translation>
+    </message>
+    <message>
+        <source>a move: caught within it</source>
+        <translation>ein Zug: darin gefangen</translation>
+    </message>
+    <message>
+        <source>the radius the lion keeps to</source>
+        <translation>der Radius, auf dem der Löwe bleibt</translation>
+    </message>
+    <message>
+        <source>where the discrete dash lands</source>
+        <translation>wo der diskrete Spurt landet</translation>
+    </message>
+    <message>
+        <source>the continuous landing, angle B past the dash&apos;s start</source>
+        <translation>die kontinuierliche Landung, Winkel B hinter dem Start des Spurts</translation>
+    </message>
 </context>
 <context>
     <name>corvane::lab::ChoiceTable</name>
@@ -512,6 +656,38 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>on Besicovitch&apos;s path</source>
+        <translation>auf Besicovitchs Weg</translation>
+    </message>
+    <message>
+        <source>along the wall</source>
+        <translation>an der Wand entlang</translation>
+    </message>
+    <message>
+        <source>Lions</source>
+        <translation>Löwen</translation>
+    </message>
+    <message>
+        <source>How many lions chase the man, 1 or 2.</source>
+        <translation>Wie viele Löwen den Menschen jagen, 1 oder 2.</translation>
+    </message>
+    <message>
+        <source>Man&apos;s run</source>
+        <translation>Lauf des Menschen</translation>
+    </message>
+    <message>
+        <source>How the man runs: legs at right angles to the lion, or along the wall.</source>
+        <translation>Wie der Mensch läuft: Teilstücke rechtwinklig zum Löwen, oder an der Wand entlang.</translation>
+    </message>
+    <message>
+        <source>How man&amp;y lions:</source>
+        <translation>Wie viele Löwen &amp;jagen:</translation>
+    </message>
+    <message>
+        <source>Man runs:</source>
+        <translation>Der Mensch läuft:</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,150 @@
         <source>where the boat was seen</source>
         <translation>où le bateau a été vu</translation>
     </message>
+    <message>
+        <source>the lake&apos;s bank, radius R</source>
+        <translation>la rive du lac, rayon R</translation>
+    </message>
+    <message>
+        <source>the circle of radius R/k</source>
+        <translation>le cercle de rayon R/k</translation>
+    </message>
+    <message>
+        <source>her optimal plan: out, round, the tangent dash</source>
+        <translation>son plan optimal : sortir, tourner, l’élan le long de la tangente</translation>
+    </message>
+    <message>
+        <source>the naive plan: the radial dash</source>
+        <translation>le plan naïf : l’élan le long du rayon</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she dashes for the bank</source>
+        <translation>Issue : en cours, elle s’élance vers la rive</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she circles until he is across</source>
+        <translation>Issue : en cours, elle tourne jusqu’à ce qu’il soit en face</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she swims out to her circle</source>
+        <translation>Issue : en cours, elle nage jusqu’à son cercle</translation>
+    </message>
+    <message>
+        <source>Gap round the bank: %1 px of πR = %2</source>
+        <translation>Écart le long de la rive : %1 px sur πR = %2</translation>
+    </message>
+    <message>
+        <source>Continuous tangent dash: she %1, margin %2 steps; she escapes iff k &lt; %3, landing at B = %4 rad past her start (cos B = 1/k; B = %5 rad at the threshold)</source>
+        <translation>Élan continu le long de la tangente : elle %1, marge %2 pas ; elle s’échappe si et seulement si k &lt; %3, et touche la rive à B = %4 rad après son départ (cos B = 1/k ; B = %5 rad au seuil)</translation>
+    </message>
+    <message>
+        <source>Radial dash: discrete %1; continuous %2, margin %3 steps; escapes iff k &lt; π + 1 = %4</source>
+        <translation>Élan radial : discret %1 ; continu %2, marge %3 pas ; s’échappe si et seulement si k &lt; π + 1 = %4</translation>
+    </message>
+    <message>
+        <source>The pursuer&apos;s way round the bank to her nearest bank point</source>
+        <translation>Le chemin du poursuivant le long de la rive jusqu’à son point de rive le plus proche</translation>
+    </message>
+    <message>
+        <source>gap along the bank (px)</source>
+        <translation>écart le long de la rive (px)</translation>
+    </message>
+    <message>
+        <source>across: πR</source>
+        <translation>en face : πR</translation>
+    </message>
+    <message>
+        <source>she is still swimming after %1 steps</source>
+        <translation>elle nage encore après %1 pas</translation>
+    </message>
+    <message>
+        <source>she escapes after %1 steps, %2 steps before him</source>
+        <translation>elle s’échappe après %1 pas, %2 pas avant lui</translation>
+    </message>
+    <message>
+        <source>caught: he is at her landing point %1 steps before her</source>
+        <translation>attrapée : il est à son point d’arrivée %1 pas avant elle</translation>
+    </message>
+    <message>
+        <source>escapes</source>
+        <translation>s’échappe</translation>
+    </message>
+    <message>
+        <source>is caught</source>
+        <translation>est attrapée</translation>
+    </message>
+    <message>
+        <source>the arena&apos;s wall, radius R</source>
+        <translation>le mur de l’arène, rayon R</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run along the wall</source>
+        <translation>la course de l’homme le long du mur</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run on Besicovitch&apos;s path</source>
+        <translation>la course de l’homme sur le chemin de Besicovitch</translation>
+    </message>
+    <message>
+        <source>the radius lion&apos;s run</source>
+        <translation>la course du lion du rayon</translation>
+    </message>
+    <message>
+        <source>the second lion&apos;s run, straight at him</source>
+        <translation>la course du second lion, droit sur lui</translation>
+    </message>
+    <message>
+        <source>where each leg c/i begins (%1 so far)</source>
+        <translation>où commence chaque segment c/i (%1 jusqu’ici)</translation>
+    </message>
+    <message>
+        <source>Outcome: the lion catches the man at step %1, in an arena of radius %2 px</source>
+        <translation>Issue : le lion attrape l’homme au pas %1, dans une arène de rayon %2 px</translation>
+    </message>
+    <message>
+        <source>Outcome: the man is free after %1 steps</source>
+        <translation>Issue : l’homme est libre après %1 pas</translation>
+    </message>
+    <message>
+        <source>Nearest lion: %1 px</source>
+        <translation>Lion le plus proche : %1 px</translation>
+    </message>
+    <message>
+        <source>Leg %1, of length c/%1 = %2 px (c = %3 px)</source>
+        <translation>Segment %1, de longueur c/%1 = %2 px (c = %3 px)</translation>
+    </message>
+    <message>
+        <source>Continuous: the radius lion catches him after πR/2 = %1 steps</source>
+        <translation>Continu : le lion du rayon l’attrape après πR/2 = %1 pas</translation>
+    </message>
+    <message>
+        <source>Continuous: Besicovitch&apos;s path escapes one lion; against two it gives no bound</source>
+        <translation>Continu : le chemin de Besicovitch échappe à un lion ; contre deux il ne donne aucune borne</translation>
+    </message>
+    <message>
+        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within 10^%3 px of him, and he stays within %4 px of the centre</source>
+        <translation>Continu : jamais attrapé ; en %1 pas (%2 segments) aucun lion ne vient à moins de 10^%3 px de lui, et il reste à moins de %4 px du centre</translation>
+    </message>
+    <message>
+        <source>Distance from the man to the nearest lion</source>
+        <translation>Distance de l’homme au lion le plus proche</translation>
+    </message>
+    <message>
+        <source>a move: caught within it</source>
+        <translation>un pas : attrapé en deçà</translation>
+    </message>
+    <message>
+        <source>the radius the lion keeps to</source>
+        <translation>le rayon sur lequel reste le lion</translation>
+    </message>
+    <message>
+        <source>where the discrete dash lands</source>
+        <translation>où l’élan discret touche la rive</translation>
+    </message>
+    <message>
+        <source>the continuous landing, angle B past the dash&apos;s start</source>
+        <translation>l’arrivée continue, à l’angle B après le départ de l’élan</translation>
+    </message>
 </context>
 <context>
     <name>corvane::lab::ChoiceTable</name>
@@ -512,6 +656,38 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>on Besicovitch&apos;s path</source>
+        <translation>sur le chemin de Besicovitch</translation>
+    </message>
+    <message>
+        <source>along the wall</source>
+        <translation>le long du mur</translation>
+    </message>
+    <message>
+        <source>Lions</source>
+        <translation>Lions</translation>
+    </message>
+    <message>
+        <source>How many lions chase the man, 1 or 2.</source>
+        <translation>Combien de lions chassent l’homme, 1 ou 2.</translation>
+    </message>
+    <message>
+        <source>Man&apos;s run</source>
+        <translation>Course de l’homme</translation>
+    </message>
+    <message>
+        <source>How the man runs: legs at right angles to the lion, or along the wall.</source>
+        <translation>Comment l’homme court : des segments perpendiculaires au lion, ou le long du mur.</translation>
+    </message>
+    <message>
+        <source>How man&amp;y lions:</source>
+        <translation>Combien de lions atta&amp;quent :</translation>
+    </message>
+    <message>
+        <source>Man runs:</source>
+        <translation>L’homme court :</translation>
     </message>
 </context>
 <context>
