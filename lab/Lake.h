@@ -59,6 +59,10 @@ class TLakeChase {
   // Her angle about the centre at the dash's start and on landing, radians counter-clockwise.
   double DashAngle() const { return DashAngle_; }
   double LandingAngle() const { return LandingAngle_; }
+  // From the step she reaches her circle until her dash begins.
+  bool Circling() const { return Phase_ == TPhase::Circle; }
+  // From the step her dash begins on: her place then is already a step along it.
+  bool Dashing() const { return Phase_ == TPhase::Dash; }
 
  private:
   enum class TPhase { Out, Circle, Dash };

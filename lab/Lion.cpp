@@ -224,4 +224,11 @@ TScenarioResult RunLion(const TScenarioOptions& o, const TScenarioStepSink& onSt
   return r;
 }
 
+TWallRun ContinuousWallRun(double radius, double t) {
+  const double a = std::clamp(t, 0.0, WallCaptureTime(radius)) * kLionSpeed / radius;
+  const double lion = radius * std::sin(a);
+  return {{kSceneCentre.X + radius * std::cos(a), kSceneCentre.Y - radius * std::sin(a)},
+          {kSceneCentre.X + lion * std::cos(a), kSceneCentre.Y - lion * std::sin(a)}};
+}
+
 }  // namespace corvane::lab

@@ -89,4 +89,14 @@ class TLionChase {
   double Farthest_ = 0;
 };
 
+// The continuous wall run at time t, 0 <= t <= WallCaptureTime (held there after): the man at the
+// angle v t / R counter-clockwise from due east on the wall, the radius lion from the centre on his
+// radius at R sin(v t / R), so on the circle of diameter R that meets the wall where it catches
+// him. In field pixels about kSceneCentre (Y downward), as TLionChase::Now() gives them.
+struct TWallRun {
+  TPlanePoint Man;
+  TPlanePoint Lion;
+};
+TWallRun ContinuousWallRun(double radius, double t);
+
 }  // namespace corvane::lab

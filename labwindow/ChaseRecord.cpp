@@ -12,6 +12,7 @@
 #include "ApolloniusOverlay.h"
 #include "ChaseCsv.h"
 #include "ChoiceTable.h"
+#include "RoundRecords.h"
 #include "Continuous.h"
 #include "EvasionRecord.h"
 #include "FieldDesign.h"
@@ -545,6 +546,8 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
   o.Side = c.MiceSide;
   o.Rounding = c.Settings.Rounding;
   o.MaxSteps = kMostSteps;
+  o.Lions = c.Lions;
+  o.WallRun = c.WallRun;
   while (const auto bad = lab::FirstBadOption(c.Scenario, o)) {
     if (*bad == "ratio" && o.Ratio) {
       o.Ratio.reset();
@@ -554,6 +557,8 @@ lab::TScenarioOptions ScenarioOptionsOf(const TChoices& c) {
       o.Side.reset();
     } else if (*bad == "heading" && o.FogHeadingDeg) {
       o.FogHeadingDeg.reset();
+    } else if (*bad == "lions" && o.Lions != 1) {
+      o.Lions = 1;
     } else {
       break;
     }
@@ -566,8 +571,10 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
   if (c.Strategy != lab::TRabbitStrategy::Path && lab::EntryOf(c.Scenario).LabChase) {
     return RecordEvasion(c);
   }
-  // The scenarios that are not lab chases (the fog, the mice, the lake, the lion) are drawn as
-  // their animals' tracks until they have views of their own.
+  // The round scenarios have views of their own; the fog and the mice are drawn as their
+  // animals' tracks.
+  if (c.Scenario == lab::TScenario::Lake) return RecordLake(ScenarioOptionsOf(c));
+  if (c.Scenario == lab::TScenario::Lion) return RecordLion(ScenarioOptionsOf(c));
   if (!lab::EntryOf(c.Scenario).LabChase) {
     const lab::TScenarioOptions o = ScenarioOptionsOf(c);
     return std::make_unique<TTrackRecord>(lab::RunScenario(c.Scenario, o), o);

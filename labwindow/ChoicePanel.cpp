@@ -77,6 +77,10 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   MiceBox = new TNumberField(NumberIn(lab::EntryOf(TScenario::Mice).Numbers, "mice"), this);
   RatioBox = new TNumberField(NumberIn(lab::EntryOf(TScenario::Pond).Numbers, "ratio"), this);
   RatioBox->setSingleStep(0.05);
+  LionsBox = new TNumberField(NumberIn(lab::EntryOf(TScenario::Lion).Numbers, "lions"), this);
+  ManRunBox = new QComboBox(this);
+  ManRunBox->addItem(tr("on Besicovitch's path"), QStringLiteral("besicovitch"));
+  ManRunBox->addItem(tr("along the wall"), QStringLiteral("wall"));
   LawBox = EnumBox(this, lab::LawTable());
   NavBox =
       new TNumberField(NumberIn(lab::EntryOf(TPursuitLaw::ProNav).Numbers, "nav-constant"), this);
@@ -110,6 +114,9 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
        tr("A classic chase problem; picking one sets every other choice."));
   Name(MiceBox, tr("Mice"), tr("How many animals chase each other round the ring, 3 to 12."));
   Name(RatioBox, tr("Speed ratio"), tr("The chaser's speed over the chased one's, k."));
+  Name(LionsBox, tr("Lions"), tr("How many lions chase the man, 1 or 2."));
+  Name(ManRunBox, tr("Man's run"),
+       tr("How the man runs: legs at right angles to the lion, or along the wall."));
   Name(LawBox, tr("Pursuit law"), tr("How the dog chooses its heading at every step."));
   Name(NavBox, tr("Navigation constant"),
        tr("How many times as far the dog turns as the line of sight turned, N."));
@@ -145,6 +152,8 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   f->addRow(tr("S&cenario:"), ScenarioBox);
   f->addRow(tr("&Mice:"), MiceBox);
   f->addRow(tr("Speed ratio &k:"), RatioBox);
+  f->addRow(tr("How man&y lions:"), LionsBox);
+  f->addRow(tr("Man runs:"), ManRunBox);
   f = group(tr("Dog"));
   f->addRow(tr("Pursuit &law:"), LawBox);
   f->addRow(tr("&N:"), NavBox);
@@ -182,9 +191,10 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
         static_cast<TNumberField*>(RabbitSpeedBox), static_cast<TNumberField*>(DogSpeedBox)}) {
     connect(field, &QDoubleSpinBox::valueChanged, this, edited);
   }
-  for (TNumberField* field : {RatioBox, MiceBox}) {
+  for (TNumberField* field : {RatioBox, MiceBox, LionsBox}) {
     connect(field, &QDoubleSpinBox::valueChanged, this, &TChoicePanel::ScenarioOptionEdited);
   }
+  connect(ManRunBox, &QComboBox::currentIndexChanged, this, &TChoicePanel::ScenarioOptionEdited);
   for (TNumberField* field : NumberFields()) {
     connect(field, &TNumberField::Refused, this, [this, field](const QString& why) {
       emit Refused(tr("%1: %2").arg(field->accessibleName(), why));
@@ -202,13 +212,13 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
 }
 
 QList<QWidget*> TChoicePanel::Controls() const {
-  return {ScenarioBox, MiceBox,   RatioBox,       LawBox,      NavBox,    LeadBox,
-          DogSpeedBox, HungryBox, CaptureBox,     StrategyBox, SwerveBox, PathBox,
-          HeadingBox,  RadiusBox, RabbitSpeedBox, RoundingBox, PaceBox};
+  return {ScenarioBox, MiceBox,     RatioBox,       LionsBox,    ManRunBox,   LawBox,    NavBox,
+          LeadBox,     DogSpeedBox, HungryBox,      CaptureBox,  StrategyBox, SwerveBox, PathBox,
+          HeadingBox,  RadiusBox,   RabbitSpeedBox, RoundingBox, PaceBox};
 }
 
 QList<TNumberField*> TChoicePanel::NumberFields() const {
-  return {MiceBox,    RatioBox,  NavBox,     LeadBox,   DogSpeedBox,
+  return {MiceBox,    RatioBox,  LionsBox,   NavBox,    LeadBox,       DogSpeedBox,
           CaptureBox, SwerveBox, HeadingBox, RadiusBox, RabbitSpeedBox};
 }
 
@@ -223,6 +233,8 @@ void TChoicePanel::Show(const TChoices& c) {
     RatioBox->SetChoice(*ratio);
   }
   RatioBox->setValue(c.Ratio);
+  LionsBox->setValue(c.Lions);
+  ManRunBox->setCurrentIndex(c.WallRun ? 1 : 0);
   for (TNumberField* field : NumberFields()) {
     field->SetBlank(false);
     field->ClearRefusal();  // what was refused was another choice's value
@@ -282,6 +294,8 @@ void TChoicePanel::Show(const TChoices& c) {
 void TChoicePanel::ReadInto(TChoices& c) const {
   c.Mice = static_cast<int32_t>(MiceBox->value());
   c.Ratio = RatioBox->value();
+  c.Lions = static_cast<int32_t>(LionsBox->value());
+  c.WallRun = ManRunBox->currentIndex() == 1;
   c.Settings.Rounding = Picked(lab::RoundingTable(), RoundingBox).Rounding;
   c.PaceMs = PaceBox->currentData().toInt();
   // The fog and the mice show their own values in the lab chase's fields: not choices.
@@ -312,10 +326,11 @@ void TChoicePanel::UpdateEnabled() {
     });
   };
   // A number nothing chosen reads shows a dash, not a value that would not be used.
-  for (TNumberField* field : {MiceBox, RatioBox}) {
+  for (TNumberField* field : {MiceBox, RatioBox, LionsBox}) {
     field->setEnabled(reads(scenario.Numbers, field));
     field->SetBlank(!field->isEnabled());
   }
+  ManRunBox->setEnabled(scenario.Scenario == TScenario::Lion);
   const bool labChase = scenario.LabChase;
   const lab::TLawEntry& law = Picked(lab::LawTable(), LawBox);
   const lab::TPathEntry& path = Picked(lab::PathTable(), PathBox);

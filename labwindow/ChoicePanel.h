@@ -36,6 +36,8 @@ class TChoicePanel : public QWidget {
   QComboBox* ScenarioBox;
   TNumberField* MiceBox;
   TNumberField* RatioBox;  // reads the chosen scenario's ratio, the pond's or the fog's
+  TNumberField* LionsBox;  // the lion and the man: how many lions
+  QComboBox* ManRunBox;    // the lion and the man: Besicovitch's path or the wall
   QComboBox* LawBox;
   TNumberField* NavBox;
   TNumberField* LeadBox;

@@ -91,6 +91,9 @@ TChoices LoadChoices(QSettings& s) {
   }
   c.FogHeadingDeg = Chosen(s, "fogHeading", *lab::NumberOf(lab::TScenario::Fog, "heading"));
   c.MiceSide = Chosen(s, "miceSide", *lab::NumberOf(lab::TScenario::Mice, "side"));
+  c.Lions = static_cast<int32_t>(
+      Number(s, "lions", *lab::NumberOf(lab::TScenario::Lion, "lions"), d.Lions));
+  c.WallRun = s.value("wallRun", d.WallRun).toBool();
   c.Settings.Law = Named(s, "law", lab::ParseLaw, d.Settings.Law);
   c.Settings.NavConstant = Number(s, "navConstant", Read(lab::TPursuitLaw::ProNav, "nav-constant"),
                                   d.Settings.NavConstant);
@@ -143,6 +146,8 @@ void SaveChoices(QSettings& s, const TChoices& c) {
   s.setValue("ratio", c.Ratio);
   s.setValue("fogHeading", Stored(c.FogHeadingDeg));
   s.setValue("miceSide", Stored(c.MiceSide));
+  s.setValue("lions", c.Lions);
+  s.setValue("wallRun", c.WallRun);
   s.setValue("law", Text(lab::LawName(c.Settings.Law)));
   s.setValue("navConstant", c.Settings.NavConstant);
   s.setValue("leadAngle", c.Settings.LeadAngleDeg);

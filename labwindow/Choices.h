@@ -33,6 +33,8 @@ struct TChoices {
   double Ratio = lab::kDefaultPondRatio;  // the pond's and the fog's speed ratio k
   std::optional<double> FogHeadingDeg;    // the fog boat's hidden course; empty: the seed's
   std::optional<double> MiceSide;         // the mice's n-gon side; empty: on the default circle
+  int32_t Lions = 1;                      // the lion and the man: how many lions
+  bool WallRun = false;                   // the man runs along the wall, not Besicovitch's path
   QPoint DogAt;                           // top-left corners in field pixels
   QPoint RabbitAt;
   QPoint HoleAt;

@@ -10,6 +10,7 @@
 #include "ApolloniusOverlay.h"
 #include "FieldDesign.h"
 #include "PackPainter.h"
+#include "RoundPainter.h"
 
 namespace corvane::labwindow {
 namespace {
@@ -143,6 +144,7 @@ QVector<TLegendEntry> LegendOf(const TFieldScene& scene, const TMapLayer* map,
                                const TOverlays& overlays) {
   QVector<TLegendEntry> entries;
   if (map && overlays.Map) entries += map->Legend;
+  if (scene.Round) AddRoundLegend(entries, *scene.Round);
   if (overlays.Region) {
     if (!scene.Region) {
       entries.push_back(
@@ -227,6 +229,7 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
   }
   if (map && overlays.Differing) PaintDiffering(p, *map);
   PaintApollonius(p, scene, overlays);
+  if (scene.Round) PaintRound(p, *scene.Round);
 
   // The trails, in the background's colour as on the designed field: the rabbit's line 3 pixels
   // wide, the dog's asterisks over it.
@@ -279,6 +282,8 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
   PaintAnimal(p, scene.Dog, DesignedColour(kDogColor), false);
   PaintPack(p, scene, trailColour,
             [&p](const TAnimal& a, const QColor& c, bool ears) { PaintAnimal(p, a, c, ears); });
+  for (const TAnimal& pursuer : scene.MorePursuers)
+    PaintAnimal(p, pursuer, DesignedColour(kDogColor), false);
 
   if (overlays.Curve) {
     p.setBrush(Qt::NoBrush);

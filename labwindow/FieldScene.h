@@ -14,6 +14,8 @@
 #include <QVector>
 #include <optional>
 
+#include "RoundScene.h"
+
 namespace corvane::labwindow {
 
 enum class TPiece { Dog, Rabbit, Hole };
@@ -121,6 +123,10 @@ struct TFieldScene {
   std::optional<TApolloniusShape> Apollonius;
   // A chase of several dogs and rabbits: every animal numbered, with its trail (PackPainter.h).
   QVector<TPackAnimal> Pack;
+  // Pursuers after the first (the second lion), drawn as the dog is.
+  QVector<TAnimal> MorePursuers;
+  // A round scene of its own (the lake, the arena), drawn under the animals.
+  std::optional<TRoundScene> Round;
 };
 
 }  // namespace corvane::labwindow

@@ -21,6 +21,8 @@ lab::TSetup SetupOf(const TChoices& c) {
   s.Options.Mice = used.Mice;
   s.Options.Side = used.Side;
   s.Options.FogHeadingDeg = used.FogHeadingDeg;
+  s.Options.Lions = used.Lions;
+  s.Options.WallRun = used.WallRun;
   s.DogAt = {c.DogAt.x(), c.DogAt.y()};
   s.RabbitAt = {c.RabbitAt.x(), c.RabbitAt.y()};
   s.HoleAt = {c.HoleAt.x(), c.HoleAt.y()};
@@ -45,6 +47,8 @@ TChoices ChoicesOf(const lab::TSetup& s) {
   c.Mice = s.Options.Mice;
   c.MiceSide = s.Options.Side;
   c.FogHeadingDeg = s.Options.FogHeadingDeg;
+  c.Lions = s.Options.Lions;
+  c.WallRun = s.Options.WallRun;
   c.DogAt = {s.DogAt.X, s.DogAt.Y};
   c.RabbitAt = {s.RabbitAt.X, s.RabbitAt.Y};
   c.HoleAt = {s.HoleAt.X, s.HoleAt.Y};

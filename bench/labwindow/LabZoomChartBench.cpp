@@ -173,5 +173,22 @@ int main(int argc, char** argv) {
       "%.3f ms   ratio %.2f   goal < 8 ms: %s\n",
       static_cast<long long>(w.Record().LastStep()), pondChart, pond, floor, pond / floor,
       pond < 8 ? "met" : "MISSED");
+
+  // The round scenes' longest: the lake at k = 4 as she dashes, with her whole path round her
+  // circle, the naive plan's run and the chart of the gap round the bank.
+  for (QAction* a : w.ScenarioActions->actions()) {
+    if (a->data().toString() == QStringLiteral("lake")) a->trigger();
+  }
+  w.Timeline->setValue(int(w.Record().LastStep() - 60));
+  QApplication::sendPostedEvents();
+  w.View->FitToView();
+  MedianMs(Repeats(3), frame);
+  const double lake = MedianMs(longFrames, frame);
+  const double lakeChart = MedianMs(longFrames, [&] { Paint(*w.Chart, chartImage); });
+  std::printf(
+      "frame of the lake as she dashes, with its chart (%lld steps; the chart alone %.3f ms): "
+      "%.3f ms   floor %.3f ms   ratio %.2f   goal < 8 ms: %s\n",
+      static_cast<long long>(w.Record().LastStep()), lakeChart, lake, floor, lake / floor,
+      lake < 8 ? "met" : "MISSED");
   return 0;
 }

@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  c.Settings.Path = lab::TRabbitPath::Circle;
                                  w.Panel->Show(c);
                                  emit w.Panel->Edited();
-                   EXPECT_EQ(w.Choices().Settings.Law, lab::TPursuitLaw::ProNav);
-                   EXPECT_EQ(w.Choices().Settings.Path, lab::TRabbitPath::Circle);
+                                 EXPECT_EQ(w.Choices().Settings.Law, lab::TPursuitLaw::ProNav);
+                                 EXPECT_EQ(w.Choices().Settings.Path, lab::TRabbitPath::Circle);
                                },
                                {QStringLiteral("--law"), QStringLiteral("pronav"),
                                 QStringLiteral("--path"), QStringLiteral("circle")}},
@@ -78,7 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TCsvCase{{"mice as mouse1 to mouseN"},
                                "mice",
                                {},
-                               {QStringLiteral("--scenario"), QStringLiteral("mice")}}),
+                               {QStringLiteral("--scenario"), QStringLiteral("mice")}},
+                      TCsvCase{{"lake as the pursuer and the swimmer"},
+                               "lake",
+                               {},
+                               {QStringLiteral("--scenario"), QStringLiteral("lake")}},
+                      TCsvCase{{"lion as the man and the lion"},
+                               "lion",
+                               {},
+                               {QStringLiteral("--scenario"), QStringLiteral("lion")}},
+                      TCsvCase{{"two lions after the man on the wall"},
+                               "lion",
+                               [](TLabWindow& w) {
+                                 w.Panel->LionsBox->setValue(2);
+                                 w.Panel->ManRunBox->setCurrentIndex(1);
+                               },
+                               {QStringLiteral("--scenario"), QStringLiteral("lion"),
+                                QStringLiteral("--lions"), QStringLiteral("2"),
+                                QStringLiteral("--man"), QStringLiteral("wall")}}),
     corvane::testing::ByName());
 
 }  // namespace
