@@ -339,6 +339,150 @@
         <source>rabbit %1: out at step %2</source>
         <translation>Hase %1: bei Schritt %2 draußen</translation>
     </message>
+    <message>
+        <source>the lake&apos;s bank, radius R</source>
+        <translation>das Ufer des Sees, Radius R</translation>
+    </message>
+    <message>
+        <source>the circle of radius R/k</source>
+        <translation>der Kreis vom Radius R/k</translation>
+    </message>
+    <message>
+        <source>her optimal plan: out, round, the tangent dash</source>
+        <translation>ihr bester Plan: hinaus, herum, der Spurt entlang der Tangente</translation>
+    </message>
+    <message>
+        <source>the naive plan: the radial dash</source>
+        <translation>der naive Plan: der Spurt entlang des Radius</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she dashes for the bank</source>
+        <translation>Ausgang: im Gange, sie spurtet zum Ufer</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she circles until he is across</source>
+        <translation>Ausgang: im Gange, sie kreist, bis er gegenüber ist</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she swims out to her circle</source>
+        <translation>Ausgang: im Gange, sie schwimmt hinaus zu ihrem Kreis</translation>
+    </message>
+    <message>
+        <source>Gap round the bank: %1 px of πR = %2</source>
+        <translation>Abstand um das Ufer: %1 px von πR = %2</translation>
+    </message>
+    <message>
+        <source>Continuous tangent dash: she %1, margin %2 steps; she escapes iff k &lt; %3, landing at B = %4 rad past her start (cos B = 1/k; B = %5 rad at the threshold)</source>
+        <translation>Kontinuierlicher Spurt entlang der Tangente: sie %1, Vorsprung %2 Schritte; sie entkommt genau dann, wenn k &lt; %3, und landet B = %4 rad hinter ihrem Start (cos B = 1/k; B = %5 rad an der Schwelle)</translation>
+    </message>
+    <message>
+        <source>Radial dash: discrete %1; continuous %2, margin %3 steps; escapes iff k &lt; π + 1 = %4</source>
+        <translation>Spurt entlang des Radius: diskret %1; kontinuierlich %2, Vorsprung %3 Schritte; entkommt genau dann, wenn k &lt; π + 1 = %4</translation>
+    </message>
+    <message>
+        <source>The pursuer&apos;s way round the bank to her nearest bank point</source>
+        <translation>Der Weg des Verfolgers um das Ufer zu ihrem nächsten Uferpunkt</translation>
+    </message>
+    <message>
+        <source>gap along the bank (px)</source>
+        <translation>Abstand entlang des Ufers (px)</translation>
+    </message>
+    <message>
+        <source>across: πR</source>
+        <translation>gegenüber: πR</translation>
+    </message>
+    <message>
+        <source>she is still swimming after %1 steps</source>
+        <translation>sie schwimmt nach %1 Schritten noch</translation>
+    </message>
+    <message>
+        <source>she escapes after %1 steps, %2 steps before him</source>
+        <translation>sie entkommt nach %1 Schritten, %2 Schritte vor ihm</translation>
+    </message>
+    <message>
+        <source>caught: he is at her landing point %1 steps before her</source>
+        <translation>gefangen: er ist %1 Schritte vor ihr an ihrem Landepunkt</translation>
+    </message>
+    <message>
+        <source>escapes</source>
+        <translation>entkommt</translation>
+    </message>
+    <message>
+        <source>is caught</source>
+        <translation>wird gefangen</translation>
+    </message>
+    <message>
+        <source>the arena&apos;s wall, radius R</source>
+        <translation>die Wand der Arena, Radius R</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run along the wall</source>
+        <translation>der Lauf des Menschen an der Wand entlang</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run on Besicovitch&apos;s path</source>
+        <translation>der Lauf des Menschen auf Besicovitchs Weg</translation>
+    </message>
+    <message>
+        <source>the radius lion&apos;s run</source>
+        <translation>der Lauf des Radius-Löwen</translation>
+    </message>
+    <message>
+        <source>the second lion&apos;s run, straight at him</source>
+        <translation>der Lauf des zweiten Löwen, geradewegs auf ihn zu</translation>
+    </message>
+    <message>
+        <source>where each leg c/i begins (%1 so far)</source>
+        <translation>wo jedes Teilstück c/i beginnt (bisher %1)</translation>
+    </message>
+    <message>
+        <source>Outcome: the lion catches the man at step %1, in an arena of radius %2 px</source>
+        <translation>Ausgang: der Löwe fängt den Menschen bei Schritt %1, in einer Arena vom Radius %2 px</translation>
+    </message>
+    <message>
+        <source>Outcome: the man is free after %1 steps</source>
+        <translation>Ausgang: der Mensch ist nach %1 Schritten frei</translation>
+    </message>
+    <message>
+        <source>Nearest lion: %1 px</source>
+        <translation>Nächster Löwe: %1 px</translation>
+    </message>
+    <message>
+        <source>Leg %1, of length c/%1 = %2 px (c = %3 px)</source>
+        <translation>Teilstück %1, der Länge c/%1 = %2 px (c = %3 px)</translation>
+    </message>
+    <message>
+        <source>Continuous: the radius lion catches him after πR/2 = %1 steps</source>
+        <translation>Kontinuierlich: der Radius-Löwe fängt ihn nach πR/2 = %1 Schritten</translation>
+    </message>
+    <message>
+        <source>Continuous: Besicovitch&apos;s path escapes one lion; against two it gives no bound</source>
+        <translation>Kontinuierlich: Besicovitchs Weg entkommt einem Löwen; gegen zwei gibt er keine Schranke</translation>
+    </message>
+    <message>
+        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within 10^%3 px of him, and he stays within %4 px of the centre</source>
+        <translation>Kontinuierlich: nie gefangen; in %1 Schritten (%2 Teilstücke) kommt ihm kein Löwe näher als 10^%3 px, und er bleibt innerhalb von %4 px um die Mitte</translation>
+    </message>
+    <message>
+        <source>Distance from the man to the nearest lion</source>
+        <translation>Abstand vom Menschen zum nächsten Löwen</translation>
+    </message>
+    <message>
+        <source>a move: caught within it</source>
+        <translation>ein Zug: darin gefangen</translation>
+    </message>
+    <message>
+        <source>the radius the lion keeps to</source>
+        <translation>der Radius, auf dem der Löwe bleibt</translation>
+    </message>
+    <message>
+        <source>where the discrete dash lands</source>
+        <translation>wo der diskrete Spurt landet</translation>
+    </message>
+    <message>
+        <source>the continuous landing, angle B past the dash&apos;s start</source>
+        <translation>die kontinuierliche Landung, Winkel B hinter dem Start des Spurts</translation>
+    </message>
 </context>
 <context>
     <name>corvane::lab::ChoiceTable</name>
@@ -689,6 +833,38 @@
         <source>The rabbits of a set-up with several animals run their paths.</source>
         <translation>Die Hasen einer Aufstellung mit mehreren Tieren laufen ihre Wege.</translation>
     </message>
+    <message>
+        <source>on Besicovitch&apos;s path</source>
+        <translation>auf Besicovitchs Weg</translation>
+    </message>
+    <message>
+        <source>along the wall</source>
+        <translation>an der Wand entlang</translation>
+    </message>
+    <message>
+        <source>Lions</source>
+        <translation>Löwen</translation>
+    </message>
+    <message>
+        <source>How many lions chase the man, 1 or 2.</source>
+        <translation>Wie viele Löwen den Menschen jagen, 1 oder 2.</translation>
+    </message>
+    <message>
+        <source>Man&apos;s run</source>
+        <translation>Lauf des Menschen</translation>
+    </message>
+    <message>
+        <source>How the man runs: legs at right angles to the lion, or along the wall.</source>
+        <translation>Wie der Mensch läuft: Teilstücke rechtwinklig zum Löwen, oder an der Wand entlang.</translation>
+    </message>
+    <message>
+        <source>How man&amp;y lions:</source>
+        <translation>Wie viele Löwen &amp;jagen:</translation>
+    </message>
+    <message>
+        <source>Man runs:</source>
+        <translation>Der Mensch läuft:</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TDistanceChart</name>
@@ -726,6 +902,294 @@
     <message>
         <source>The chase field. Dog at %1, rabbit at %2, hole at %3. Selected: the %4; arrow keys move it, Tab selects the next piece.</source>
         <translation>Das Jagdfeld. Hund bei %1, Hase bei %2, Bau bei %3. Ausgewählt: %4; die Pfeiltasten bewegen es, Tab wählt das nächste Stück.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TGameBoard</name>
+    <message>
+        <source>Game board</source>
+        <translation>Spielbrett</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TGamesWindow</name>
+    <message>
+        <source>Corvane Lab: games solved exactly</source>
+        <translation>Corvane Lab: exakt gelöste Spiele</translation>
+    </message>
+    <message>
+        <source>No thread could be started for the solve.</source>
+        <translation>Für die Lösung konnte kein Thread gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Cops and robber</source>
+        <translation>Polizisten und Räuber</translation>
+    </message>
+    <message>
+        <source>Homicidal chauffeur</source>
+        <translation>Der mörderische Chauffeur</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Grid width</source>
+        <translation>Breite des Gitters</translation>
+    </message>
+    <message>
+        <source>Grid height</source>
+        <translation>Höhe des Gitters</translation>
+    </message>
+    <message>
+        <source>Cops</source>
+        <translation>Polizisten</translation>
+    </message>
+    <message>
+        <source>Window reach</source>
+        <translation>Reichweite des Fensters</translation>
+    </message>
+    <message>
+        <source>Capture radius</source>
+        <translation>Fangradius</translation>
+    </message>
+    <message>
+        <source>A click places</source>
+        <translation>Ein Klick setzt</translation>
+    </message>
+    <message>
+        <source>Place the cops to &amp;win</source>
+        <translation>&amp;Die Polizisten zum Sieg aufstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Absp&amp;ielen</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Schri&amp;tt</translation>
+    </message>
+    <message>
+        <source>R&amp;estart</source>
+        <translation>&amp;Neustart</translation>
+    </message>
+    <message>
+        <source>Solving</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the solve</source>
+        <translation>Lösung abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>The solve was cancelled; change the game to solve again.</source>
+        <translation>Die Lösung wurde abgebrochen; ändern Sie das Spiel, um neu zu lösen.</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Spiel:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>C&amp;ops:</source>
+        <translation>&amp;Polizisten:</translation>
+    </message>
+    <message>
+        <source>&amp;Reach:</source>
+        <translation>&amp;Reichweite:</translation>
+    </message>
+    <message>
+        <source>Capture r&amp;adius:</source>
+        <translation>F&amp;angradius:</translation>
+    </message>
+    <message>
+        <source>A c&amp;lick places:</source>
+        <translation>Ein &amp;Klick setzt:</translation>
+    </message>
+    <message>
+        <source>Not solved: %1.</source>
+        <translation>Nicht gelöst: %1.</translation>
+    </message>
+    <message>
+        <source>Solving every position of the game…</source>
+        <translation>Jede Stellung des Spiels wird gelöst …</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Gelöst.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>The robber is caught after 1 turn.</source>
+        <translation>Der Räuber ist nach 1 Zug gefangen.</translation>
+    </message>
+    <message>
+        <source>The robber is caught after %1 turns.</source>
+        <translation>Der Räuber ist nach %1 Zügen gefangen.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after 1 turn.</source>
+        <translation>Das Auto fängt den Fußgänger nach 1 Zug.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after %1 turns.</source>
+        <translation>Das Auto fängt den Fußgänger nach %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The pedestrian has left the window: the car has lost.</source>
+        <translation>Der Fußgänger hat das Fenster verlassen: Das Auto hat verloren.</translation>
+    </message>
+    <message>
+        <source>The robber escapes for ever.</source>
+        <translation>Der Räuber entkommt für immer.</translation>
+    </message>
+    <message>
+        <source>The pedestrian escapes for ever.</source>
+        <translation>Der Fußgänger entkommt für immer.</translation>
+    </message>
+    <message>
+        <source>The cops win in 1 turn.</source>
+        <translation>Die Polizisten gewinnen in 1 Zug.</translation>
+    </message>
+    <message>
+        <source>The cops win in %1 turns.</source>
+        <translation>Die Polizisten gewinnen in %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The car wins in 1 turn.</source>
+        <translation>Das Auto gewinnt in 1 Zug.</translation>
+    </message>
+    <message>
+        <source>The car wins in %1 turns.</source>
+        <translation>Das Auto gewinnt in %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber stays at %1.</source>
+        <translation>Bester Zug: Der Räuber bleibt auf %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber to %1.</source>
+        <translation>Bester Zug: Der Räuber nach %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops stay.</source>
+        <translation>Bester Zug: Die Polizisten bleiben stehen.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops to %1.</source>
+        <translation>Bester Zug: Die Polizisten nach %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 1 cell on.</source>
+        <translation>Bester Zug: Das Auto fährt 1 Feld weiter.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 2 cells on.</source>
+        <translation>Bester Zug: Das Auto fährt 2 Felder weiter.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 1 cell.</source>
+        <translation>Bester Zug: Das Auto biegt rechts ab und fährt 1 Feld.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 2 cells.</source>
+        <translation>Bester Zug: Das Auto biegt rechts ab und fährt 2 Felder.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian stays.</source>
+        <translation>Bester Zug: Der Fußgänger bleibt stehen.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps ahead of the car.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt vor das Auto.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps back.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt zurück.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s left.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt nach links vom Auto aus.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s right.</source>
+        <translation>Bester Zug: Der Fußgänger geht einen Schritt nach rechts vom Auto aus.</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <comment>a click places</comment>
+        <translation>den Räuber</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <comment>a click places</comment>
+        <translation>den Fußgänger</translation>
+    </message>
+    <message>
+        <source>cop %1</source>
+        <translation>Polizist %1</translation>
+    </message>
+    <message>
+        <source>the cops</source>
+        <translation>die Polizisten</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <translation>der Räuber</translation>
+    </message>
+    <message>
+        <source>the car</source>
+        <translation>das Auto</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <translation>der Fußgänger</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 to move. %3</source>
+        <translation>Zug %1, %2 am Zug. %3</translation>
+    </message>
+    <message>
+        <source>Shaded: the robber&apos;s safe starts against the cops where they stand, the cops to move.</source>
+        <translation>Schattiert: die sicheren Starts des Räubers gegen die Polizisten, wo sie stehen, die Polizisten am Zug.</translation>
+    </message>
+    <message>
+        <source>Solved here: from %1 the cops catch the robber wherever it starts.</source>
+        <translation>Hier gelöst: Von %1 aus fangen die Polizisten den Räuber, wo immer er beginnt.</translation>
+    </message>
+    <message>
+        <source>Solved here: wherever the cops start, the robber has a safe start.</source>
+        <translation>Hier gelöst: Wo immer die Polizisten beginnen, hat der Räuber einen sicheren Start.</translation>
+    </message>
+    <message>
+        <source>Published: one cop never catches a careful robber on a grid of at least 2 × 2; two cops always do.</source>
+        <translation>Bekannt: Ein Polizist fängt einen vorsichtigen Räuber auf einem Gitter von mindestens 2 × 2 nie; zwei Polizisten immer.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the car to move.</source>
+        <translation>Schattiert: wo das Auto gewinnt, wenn der Fußgänger dort steht, das Auto am Zug.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the pedestrian to move.</source>
+        <translation>Schattiert: wo das Auto gewinnt, wenn der Fußgänger dort steht, der Fußgänger am Zug.</translation>
+    </message>
+    <message>
+        <source>The board is the car&apos;s own view: the car in the middle, facing up; the dashed square is its reach of capture. A pedestrian that leaves the board has escaped.</source>
+        <translation>Das Brett zeigt die Sicht des Autos: das Auto in der Mitte, nach oben gerichtet; das gestrichelte Quadrat ist seine Fangweite. Ein Fußgänger, der das Brett verlässt, ist entkommen.</translation>
+    </message>
+    <message>
+        <source>In the continuous game the car&apos;s win depends on its turning radius, the speeds and the capture radius; this grid game is solved exactly, and the shaded cells are every win its table holds.</source>
+        <translation>Im kontinuierlichen Spiel hängt der Sieg des Autos von seinem Wenderadius, den Geschwindigkeiten und dem Fangradius ab; dieses Gitterspiel ist exakt gelöst, und die schattierten Felder sind jeder Sieg, den seine Tafel enthält.</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1714,22 @@ Die gezeigte Jagd bleibt unverändert.</translation>
     <message>
         <source>%1 dog(s), %2 rabbit(s)</source>
         <translation>%1 Hund(e), %2 Hase(n)</translation>
+    </message>
+    <message>
+        <source>Cops and ro&amp;bber (solved)</source>
+        <translation>Polizisten und Räu&amp;ber (gelöst)</translation>
+    </message>
+    <message>
+        <source>Homicidal &amp;chauffeur (solved)</source>
+        <translation>Der mörderische &amp;Chauffeur (gelöst)</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open the game</source>
+        <translation>Das Spiel kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

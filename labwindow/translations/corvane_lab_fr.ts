@@ -339,6 +339,150 @@
         <source>rabbit %1: out at step %2</source>
         <translation>lapin %1 : sorti au pas %2</translation>
     </message>
+    <message>
+        <source>the lake&apos;s bank, radius R</source>
+        <translation>la rive du lac, rayon R</translation>
+    </message>
+    <message>
+        <source>the circle of radius R/k</source>
+        <translation>le cercle de rayon R/k</translation>
+    </message>
+    <message>
+        <source>her optimal plan: out, round, the tangent dash</source>
+        <translation>son plan optimal : sortir, tourner, l’élan le long de la tangente</translation>
+    </message>
+    <message>
+        <source>the naive plan: the radial dash</source>
+        <translation>le plan naïf : l’élan le long du rayon</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she dashes for the bank</source>
+        <translation>Issue : en cours, elle s’élance vers la rive</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she circles until he is across</source>
+        <translation>Issue : en cours, elle tourne jusqu’à ce qu’il soit en face</translation>
+    </message>
+    <message>
+        <source>Outcome: under way, she swims out to her circle</source>
+        <translation>Issue : en cours, elle nage jusqu’à son cercle</translation>
+    </message>
+    <message>
+        <source>Gap round the bank: %1 px of πR = %2</source>
+        <translation>Écart le long de la rive : %1 px sur πR = %2</translation>
+    </message>
+    <message>
+        <source>Continuous tangent dash: she %1, margin %2 steps; she escapes iff k &lt; %3, landing at B = %4 rad past her start (cos B = 1/k; B = %5 rad at the threshold)</source>
+        <translation>Élan continu le long de la tangente : elle %1, marge %2 pas ; elle s’échappe si et seulement si k &lt; %3, et touche la rive à B = %4 rad après son départ (cos B = 1/k ; B = %5 rad au seuil)</translation>
+    </message>
+    <message>
+        <source>Radial dash: discrete %1; continuous %2, margin %3 steps; escapes iff k &lt; π + 1 = %4</source>
+        <translation>Élan radial : discret %1 ; continu %2, marge %3 pas ; s’échappe si et seulement si k &lt; π + 1 = %4</translation>
+    </message>
+    <message>
+        <source>The pursuer&apos;s way round the bank to her nearest bank point</source>
+        <translation>Le chemin du poursuivant le long de la rive jusqu’à son point de rive le plus proche</translation>
+    </message>
+    <message>
+        <source>gap along the bank (px)</source>
+        <translation>écart le long de la rive (px)</translation>
+    </message>
+    <message>
+        <source>across: πR</source>
+        <translation>en face : πR</translation>
+    </message>
+    <message>
+        <source>she is still swimming after %1 steps</source>
+        <translation>elle nage encore après %1 pas</translation>
+    </message>
+    <message>
+        <source>she escapes after %1 steps, %2 steps before him</source>
+        <translation>elle s’échappe après %1 pas, %2 pas avant lui</translation>
+    </message>
+    <message>
+        <source>caught: he is at her landing point %1 steps before her</source>
+        <translation>attrapée : il est à son point d’arrivée %1 pas avant elle</translation>
+    </message>
+    <message>
+        <source>escapes</source>
+        <translation>s’échappe</translation>
+    </message>
+    <message>
+        <source>is caught</source>
+        <translation>est attrapée</translation>
+    </message>
+    <message>
+        <source>the arena&apos;s wall, radius R</source>
+        <translation>le mur de l’arène, rayon R</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run along the wall</source>
+        <translation>la course de l’homme le long du mur</translation>
+    </message>
+    <message>
+        <source>the man&apos;s run on Besicovitch&apos;s path</source>
+        <translation>la course de l’homme sur le chemin de Besicovitch</translation>
+    </message>
+    <message>
+        <source>the radius lion&apos;s run</source>
+        <translation>la course du lion du rayon</translation>
+    </message>
+    <message>
+        <source>the second lion&apos;s run, straight at him</source>
+        <translation>la course du second lion, droit sur lui</translation>
+    </message>
+    <message>
+        <source>where each leg c/i begins (%1 so far)</source>
+        <translation>où commence chaque segment c/i (%1 jusqu’ici)</translation>
+    </message>
+    <message>
+        <source>Outcome: the lion catches the man at step %1, in an arena of radius %2 px</source>
+        <translation>Issue : le lion attrape l’homme au pas %1, dans une arène de rayon %2 px</translation>
+    </message>
+    <message>
+        <source>Outcome: the man is free after %1 steps</source>
+        <translation>Issue : l’homme est libre après %1 pas</translation>
+    </message>
+    <message>
+        <source>Nearest lion: %1 px</source>
+        <translation>Lion le plus proche : %1 px</translation>
+    </message>
+    <message>
+        <source>Leg %1, of length c/%1 = %2 px (c = %3 px)</source>
+        <translation>Segment %1, de longueur c/%1 = %2 px (c = %3 px)</translation>
+    </message>
+    <message>
+        <source>Continuous: the radius lion catches him after πR/2 = %1 steps</source>
+        <translation>Continu : le lion du rayon l’attrape après πR/2 = %1 pas</translation>
+    </message>
+    <message>
+        <source>Continuous: Besicovitch&apos;s path escapes one lion; against two it gives no bound</source>
+        <translation>Continu : le chemin de Besicovitch échappe à un lion ; contre deux il ne donne aucune borne</translation>
+    </message>
+    <message>
+        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within 10^%3 px of him, and he stays within %4 px of the centre</source>
+        <translation>Continu : jamais attrapé ; en %1 pas (%2 segments) aucun lion ne vient à moins de 10^%3 px de lui, et il reste à moins de %4 px du centre</translation>
+    </message>
+    <message>
+        <source>Distance from the man to the nearest lion</source>
+        <translation>Distance de l’homme au lion le plus proche</translation>
+    </message>
+    <message>
+        <source>a move: caught within it</source>
+        <translation>un pas : attrapé en deçà</translation>
+    </message>
+    <message>
+        <source>the radius the lion keeps to</source>
+        <translation>le rayon sur lequel reste le lion</translation>
+    </message>
+    <message>
+        <source>where the discrete dash lands</source>
+        <translation>où l’élan discret touche la rive</translation>
+    </message>
+    <message>
+        <source>the continuous landing, angle B past the dash&apos;s start</source>
+        <translation>l’arrivée continue, à l’angle B après le départ de l’élan</translation>
+    </message>
 </context>
 <context>
     <name>corvane::lab::ChoiceTable</name>
@@ -689,6 +833,38 @@
         <source>The rabbits of a set-up with several animals run their paths.</source>
         <translation>Les lapins d’une configuration à plusieurs animaux suivent leurs trajets.</translation>
     </message>
+    <message>
+        <source>on Besicovitch&apos;s path</source>
+        <translation>sur le chemin de Besicovitch</translation>
+    </message>
+    <message>
+        <source>along the wall</source>
+        <translation>le long du mur</translation>
+    </message>
+    <message>
+        <source>Lions</source>
+        <translation>Lions</translation>
+    </message>
+    <message>
+        <source>How many lions chase the man, 1 or 2.</source>
+        <translation>Combien de lions chassent l’homme, 1 ou 2.</translation>
+    </message>
+    <message>
+        <source>Man&apos;s run</source>
+        <translation>Course de l’homme</translation>
+    </message>
+    <message>
+        <source>How the man runs: legs at right angles to the lion, or along the wall.</source>
+        <translation>Comment l’homme court : des segments perpendiculaires au lion, ou le long du mur.</translation>
+    </message>
+    <message>
+        <source>How man&amp;y lions:</source>
+        <translation>Combien de lions atta&amp;quent :</translation>
+    </message>
+    <message>
+        <source>Man runs:</source>
+        <translation>L’homme court :</translation>
+    </message>
 </context>
 <context>
     <name>corvane::labwindow::TDistanceChart</name>
@@ -726,6 +902,294 @@
     <message>
         <source>The chase field. Dog at %1, rabbit at %2, hole at %3. Selected: the %4; arrow keys move it, Tab selects the next piece.</source>
         <translation>Le champ de la poursuite. Chien en %1, lapin en %2, terrier en %3. Choisi : %4 ; les flèches le déplacent, Tab choisit la pièce suivante.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TGameBoard</name>
+    <message>
+        <source>Game board</source>
+        <translation>Plateau de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::labwindow::TGamesWindow</name>
+    <message>
+        <source>Corvane Lab: games solved exactly</source>
+        <translation>Corvane Lab : jeux résolus exactement</translation>
+    </message>
+    <message>
+        <source>No thread could be started for the solve.</source>
+        <translation>Aucun fil d’exécution n’a pu être lancé pour la résolution.</translation>
+    </message>
+    <message>
+        <source>Cops and robber</source>
+        <translation>Gendarmes et voleur</translation>
+    </message>
+    <message>
+        <source>Homicidal chauffeur</source>
+        <translation>Le chauffeur homicide</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Grid width</source>
+        <translation>Largeur de la grille</translation>
+    </message>
+    <message>
+        <source>Grid height</source>
+        <translation>Hauteur de la grille</translation>
+    </message>
+    <message>
+        <source>Cops</source>
+        <translation>Gendarmes</translation>
+    </message>
+    <message>
+        <source>Window reach</source>
+        <translation>Portée de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Capture radius</source>
+        <translation>Rayon de capture</translation>
+    </message>
+    <message>
+        <source>A click places</source>
+        <translation>Un clic place</translation>
+    </message>
+    <message>
+        <source>Place the cops to &amp;win</source>
+        <translation>&amp;Placer les gendarmes pour gagner</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Pa&amp;s</translation>
+    </message>
+    <message>
+        <source>R&amp;estart</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Solving</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the solve</source>
+        <translation>&amp;Annuler la résolution</translation>
+    </message>
+    <message>
+        <source>The solve was cancelled; change the game to solve again.</source>
+        <translation>La résolution a été annulée ; changez le jeu pour résoudre à nouveau.</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Jeu :</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>Lar&amp;geur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>C&amp;ops:</source>
+        <translation>Gen&amp;darmes :</translation>
+    </message>
+    <message>
+        <source>&amp;Reach:</source>
+        <translation>P&amp;ortée :</translation>
+    </message>
+    <message>
+        <source>Capture r&amp;adius:</source>
+        <translation>Ra&amp;yon de capture :</translation>
+    </message>
+    <message>
+        <source>A c&amp;lick places:</source>
+        <translation>Un &amp;clic place :</translation>
+    </message>
+    <message>
+        <source>Not solved: %1.</source>
+        <translation>Non résolu : %1.</translation>
+    </message>
+    <message>
+        <source>Solving every position of the game…</source>
+        <translation>Résolution de chaque position du jeu…</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Résolu.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>The robber is caught after 1 turn.</source>
+        <translation>Le voleur est pris après 1 tour.</translation>
+    </message>
+    <message>
+        <source>The robber is caught after %1 turns.</source>
+        <translation>Le voleur est pris après %1 tours.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after 1 turn.</source>
+        <translation>La voiture attrape le piéton après 1 tour.</translation>
+    </message>
+    <message>
+        <source>The car catches the pedestrian after %1 turns.</source>
+        <translation>La voiture attrape le piéton après %1 tours.</translation>
+    </message>
+    <message>
+        <source>The pedestrian has left the window: the car has lost.</source>
+        <translation>Le piéton a quitté la fenêtre : la voiture a perdu.</translation>
+    </message>
+    <message>
+        <source>The robber escapes for ever.</source>
+        <translation>Le voleur s’échappe pour toujours.</translation>
+    </message>
+    <message>
+        <source>The pedestrian escapes for ever.</source>
+        <translation>Le piéton s’échappe pour toujours.</translation>
+    </message>
+    <message>
+        <source>The cops win in 1 turn.</source>
+        <translation>Les gendarmes gagnent en 1 tour.</translation>
+    </message>
+    <message>
+        <source>The cops win in %1 turns.</source>
+        <translation>Les gendarmes gagnent en %1 tours.</translation>
+    </message>
+    <message>
+        <source>The car wins in 1 turn.</source>
+        <translation>La voiture gagne en 1 tour.</translation>
+    </message>
+    <message>
+        <source>The car wins in %1 turns.</source>
+        <translation>La voiture gagne en %1 tours.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber stays at %1.</source>
+        <translation>Meilleur coup : le voleur reste en %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the robber to %1.</source>
+        <translation>Meilleur coup : le voleur va en %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops stay.</source>
+        <translation>Meilleur coup : les gendarmes restent sur place.</translation>
+    </message>
+    <message>
+        <source>Best move: the cops to %1.</source>
+        <translation>Meilleur coup : les gendarmes vont en %1.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 1 cell on.</source>
+        <translation>Meilleur coup : la voiture avance d’une case.</translation>
+    </message>
+    <message>
+        <source>Best move: the car drives 2 cells on.</source>
+        <translation>Meilleur coup : la voiture avance de 2 cases.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 1 cell.</source>
+        <translation>Meilleur coup : la voiture tourne à droite et avance d’une case.</translation>
+    </message>
+    <message>
+        <source>Best move: the car turns right and drives 2 cells.</source>
+        <translation>Meilleur coup : la voiture tourne à droite et avance de 2 cases.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian stays.</source>
+        <translation>Meilleur coup : le piéton reste sur place.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps ahead of the car.</source>
+        <translation>Meilleur coup : le piéton fait un pas vers l’avant de la voiture.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps back.</source>
+        <translation>Meilleur coup : le piéton fait un pas en arrière.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s left.</source>
+        <translation>Meilleur coup : le piéton fait un pas vers la gauche de la voiture.</translation>
+    </message>
+    <message>
+        <source>Best move: the pedestrian steps to the car&apos;s right.</source>
+        <translation>Meilleur coup : le piéton fait un pas vers la droite de la voiture.</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <comment>a click places</comment>
+        <translation>le voleur</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <comment>a click places</comment>
+        <translation>le piéton</translation>
+    </message>
+    <message>
+        <source>cop %1</source>
+        <translation>gendarme %1</translation>
+    </message>
+    <message>
+        <source>the cops</source>
+        <translation>les gendarmes</translation>
+    </message>
+    <message>
+        <source>the robber</source>
+        <translation>le voleur</translation>
+    </message>
+    <message>
+        <source>the car</source>
+        <translation>la voiture</translation>
+    </message>
+    <message>
+        <source>the pedestrian</source>
+        <translation>le piéton</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 to move. %3</source>
+        <translation>Tour %1, au tour de : %2. %3</translation>
+    </message>
+    <message>
+        <source>Shaded: the robber&apos;s safe starts against the cops where they stand, the cops to move.</source>
+        <translation>Ombré : les départs sûrs du voleur face aux gendarmes là où ils sont, les gendarmes jouant.</translation>
+    </message>
+    <message>
+        <source>Solved here: from %1 the cops catch the robber wherever it starts.</source>
+        <translation>Résolu ici : depuis %1, les gendarmes prennent le voleur où qu’il commence.</translation>
+    </message>
+    <message>
+        <source>Solved here: wherever the cops start, the robber has a safe start.</source>
+        <translation>Résolu ici : où que les gendarmes commencent, le voleur a un départ sûr.</translation>
+    </message>
+    <message>
+        <source>Published: one cop never catches a careful robber on a grid of at least 2 × 2; two cops always do.</source>
+        <translation>Résultat connu : un gendarme n’attrape jamais un voleur prudent sur une grille d’au moins 2 × 2 ; deux gendarmes l’attrapent toujours.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the car to move.</source>
+        <translation>Ombré : là où la voiture gagne si le piéton s’y trouve, la voiture jouant.</translation>
+    </message>
+    <message>
+        <source>Shaded: where the car wins with the pedestrian there, the pedestrian to move.</source>
+        <translation>Ombré : là où la voiture gagne si le piéton s’y trouve, le piéton jouant.</translation>
+    </message>
+    <message>
+        <source>The board is the car&apos;s own view: the car in the middle, facing up; the dashed square is its reach of capture. A pedestrian that leaves the board has escaped.</source>
+        <translation>Le plateau est la vue de la voiture : la voiture au centre, tournée vers le haut ; le carré en tirets est sa portée de capture. Un piéton qui quitte le plateau s’est échappé.</translation>
+    </message>
+    <message>
+        <source>In the continuous game the car&apos;s win depends on its turning radius, the speeds and the capture radius; this grid game is solved exactly, and the shaded cells are every win its table holds.</source>
+        <translation>Dans le jeu continu, la victoire de la voiture dépend de son rayon de braquage, des vitesses et du rayon de capture ; ce jeu sur grille est résolu exactement, et les cases ombrées sont toutes les victoires que contient sa table.</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1714,22 @@ La poursuite affichée est inchangée.</translation>
     <message>
         <source>%1 dog(s), %2 rabbit(s)</source>
         <translation>%1 chien(s), %2 lapin(s)</translation>
+    </message>
+    <message>
+        <source>Cops and ro&amp;bber (solved)</source>
+        <translation>Gendarmes et &amp;voleur (résolu)</translation>
+    </message>
+    <message>
+        <source>Homicidal &amp;chauffeur (solved)</source>
+        <translation>Le &amp;chauffeur homicide (résolu)</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Cannot open the game</source>
+        <translation>Impossible d’ouvrir le jeu</translation>
     </message>
 </context>
 <context>
