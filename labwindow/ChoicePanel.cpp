@@ -152,7 +152,7 @@ TChoicePanel::TChoicePanel(QWidget* parent) : QWidget(parent) {
   f->addRow(tr("S&cenario:"), ScenarioBox);
   f->addRow(tr("&Mice:"), MiceBox);
   f->addRow(tr("Speed ratio &k:"), RatioBox);
-  f->addRow(tr("How man&y lions:"), LionsBox);
+  f->addRow(tr("How many lions:"), LionsBox);
   f->addRow(tr("Man runs:"), ManRunBox);
   f = group(tr("Dog"));
   f->addRow(tr("Pursuit &law:"), LawBox);

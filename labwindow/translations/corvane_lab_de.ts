@@ -858,7 +858,7 @@
         <translation>Wie der Mensch läuft: Teilstücke rechtwinklig zum Löwen, oder an der Wand entlang.</translation>
     </message>
     <message>
-        <source>How man&amp;y lions:</source>
+        <source>How many lions:</source>
         <translation>Wie viele Löwen &amp;jagen:</translation>
     </message>
     <message>

@@ -858,8 +858,8 @@
         <translation>Comment l’homme court : des segments perpendiculaires au lion, ou le long du mur.</translation>
     </message>
     <message>
-        <source>How man&amp;y lions:</source>
-        <translation>Combien de lions atta&amp;quent :</translation>
+        <source>How many lions:</source>
+        <translation>Combien de lions attaquent :</translation>
     </message>
     <message>
         <source>Man runs:</source>
