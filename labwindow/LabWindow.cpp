@@ -898,7 +898,7 @@ bool TLabWindow::ExportViewPng(const QString& file) {
 
 bool TLabWindow::ExportViewSvg(const QString& file) {
   QString why;
-  return WriteFieldSvg(file, Picture(), windowTitle(), &why) || Failed(file, why);
+  return WriteFieldSvg(file, Picture(), windowTitle(), PictureCaption(), &why) || Failed(file, why);
 }
 
 bool TLabWindow::ExportChaseCsv(const QString& file) {
