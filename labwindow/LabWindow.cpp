@@ -35,6 +35,7 @@
 
 #include "AppIcon.h"
 #include "ChoiceTable.h"
+#include "ChoiceTitles.h"
 #include "Export.h"
 #include "FieldDesign.h"
 #include "FieldPainter.h"
@@ -918,8 +919,7 @@ QString TLabWindow::PictureCaption() const {
   parts << tr("Corvane Lab: %1").arg(ScenarioTitle(choices_.Scenario));
   if (record_ && record_->LabChase()) {
     parts << tr("law %1, path %2, rounding %3")
-                 .arg(Text(lab::LawName(s.Law)), Text(lab::PathName(s.Path)),
-                      Text(lab::RoundingName(s.Rounding)));
+                 .arg(LawTitle(s.Law), PathTitle(s.Path), RoundingTitle(s.Rounding));
     QString speeds = tr("rabbit %1, dog %2 px a step").arg(s.RabbitSpeed).arg(s.DogSpeed);
     if (s.Hungry) {
       speeds += s.CaptureDistance ? tr(", hungry, catching within %1 px").arg(*s.CaptureDistance)
