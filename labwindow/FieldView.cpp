@@ -51,10 +51,10 @@ QSize TFieldView::sizeHint() const {
   return FieldSize();
 }
 
-// Half the designed size still shows every piece: small enough for the window to fit a
-// 1024x768 or 1280x720 screen beside the panel and the chart.
+// A fifth of the designed size still shows every piece: small enough for the window to fit an
+// 800x600 screen with the chart under the field beside the panel.
 QSize TFieldView::minimumSizeHint() const {
-  return FieldSize() / 2;
+  return FieldSize() / 5;
 }
 
 QRectF TFieldView::ContentBounds() const {

@@ -7,22 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <functional>
 
 #include "NamedCase.h"
+#include "NumbersOf.h"
 #include "ScenarioSummaryText.h"
 
 namespace corvane::labwindow {
 namespace {
 
-// Every number of a text, as written, in order.
-QStringList NumbersOf(const QString& text) {
-  QStringList out;
-  static const QRegularExpression number(QStringLiteral("[0-9]+(\\.[0-9]+)?"));
-  for (const auto& m : number.globalMatch(text)) out << m.captured();
-  return out;
-}
+using testing::NumbersOf;
 
 struct TSummaryCase : corvane::testing::TNamedCase {
   lab::TScenario Scenario;
