@@ -20,6 +20,9 @@ const QColor kContinuousColour(20, 40, 160);
 const QColor kLevelColour(90, 90, 90);
 const QColor kMarkerColour(230, 120, 0);
 
+// The least a window gives the chart: its lines, if not all its numbers.
+constexpr QSize kLeast(220, 240);
+
 QLineSeries* NewSeries(QChart* chart, const QString& name, const QPen& pen) {
   auto* s = new QLineSeries(chart);
   s->setName(name);
@@ -43,7 +46,7 @@ TDistanceChart::TDistanceChart(QWidget* parent) : QChartView(new QChart, parent)
   chart->setMargins(QMargins(4, 4, 4, 4));
   // The chart's own least size (its parts' least, the legend's rows among them) would make the
   // view as tall; the view's least is the window's to keep.
-  chart->setMinimumSize(QSizeF(minimumSizeHint()));
+  chart->setMinimumSize(QSizeF(kLeast));
   discrete_ = NewSeries(chart, tr("discrete"), QPen(kDiscreteColour, 2));
   continuous_ = NewSeries(chart, tr("continuous"), QPen(kContinuousColour, 1.5));
   marker_ = NewSeries(chart, tr("step shown"), QPen(kMarkerColour, 1.5));
@@ -63,9 +66,8 @@ QSize TDistanceChart::sizeHint() const {
   return {360, 576};
 }
 
-// The least a window gives the chart: its lines, if not all its numbers.
 QSize TDistanceChart::minimumSizeHint() const {
-  return {220, 240};
+  return kLeast;
 }
 
 QSize TDistanceChart::ReadableSize() const {
