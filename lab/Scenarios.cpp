@@ -87,6 +87,9 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
   if (scenario == TScenario::Designed) {
     const std::optional<double> ideal = ClosedFormCaptureTime(setup.Settings, setup.Field);
     if (ideal) r.Continuous.push_back({"capture_time", *ideal});
+    r.Summary.Outcome = outcome;
+    r.Summary.Steps = chase.Steps();
+    r.Summary.ContinuousTime = ideal;
     r.Line = Format("designed: discrete %s after %lld steps; continuous capture after %.2f steps",
                     outcome ? std::string(ChaseOutcomeName(*outcome)).c_str() : "no end",
                     static_cast<long long>(chase.Steps()), ideal.value_or(0));
@@ -100,6 +103,10 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
   const double k = setup.Ratio;
   const double R = setup.Settings.Radius;
   const TPlanePoint centre = *setup.Settings.Centre;
+  r.Summary.Outcome = outcome;
+  r.Summary.Steps = chase.Steps();
+  r.Summary.Ratio = k;
+  r.Summary.Radius = R;
   // The discrete chase's half of the line: its end, or where its dog settled.
   std::string discrete;
   if (outcome) {
@@ -117,6 +124,7 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
     }
     const double limit = sum / static_cast<double>(counted);
     r.Discrete.push_back({"limit_radius", limit});
+    r.Summary.LimitRadius = limit;
     discrete = Format("discrete limit radius %.2f over the last lap of %lld steps", limit,
                       static_cast<long long>(chase.Steps()));
   }
@@ -127,11 +135,13 @@ TScenarioResult RunLabScenario(TScenario scenario, const TScenarioOptions& o,
   std::string continuous;
   if (k < 1) {
     r.Continuous.push_back({"limit_radius", k * R});
+    r.Summary.ContinuousRadius = k * R;
     continuous = Format("continuous k*R = %.2f", k * R);
   } else {
     const TContinuousChase c = IntegrateContinuous(
         setup.Settings, setup.Field, static_cast<double>(setup.MaxSteps), kTagDistance);
     if (c.CaptureTime) r.Continuous.push_back({"tag_time", *c.CaptureTime});
+    r.Summary.ContinuousTime = c.CaptureTime;
     continuous = Format("continuous (k >= 1 catches) within the tag distance after %s steps",
                         c.CaptureTime ? Format("%.2f", *c.CaptureTime).c_str() : "no");
   }
@@ -171,6 +181,15 @@ TScenarioResult RunFog(const TScenarioOptions& o, const TScenarioStepSink& onSte
   r.Continuous.push_back({"meeting_time", meet});
   r.Continuous.push_back({"tag_time", tagged});
   r.Continuous.push_back({"worst_time", worst});
+  r.Summary.Met = chase.Met();
+  r.Summary.Steps = chase.Steps();
+  r.Summary.Ratio = setup.Ratio;
+  r.Summary.Distance = setup.Distance;
+  r.Summary.HeadingDeg = setup.HeadingDeg;
+  r.Summary.PathLength = chase.PathLength();
+  r.Summary.ContinuousTime = tagged;
+  r.Summary.MeetingTime = meet;
+  r.Summary.WorstTime = worst;
   r.Line = Format(
       "fog: k=%.2f D=%.0f heading=%.1f: discrete %s after %lld steps (path %.1f); continuous "
       "within the tag distance after %s steps, meets after %s steps; spiral's worst case %s "
@@ -198,6 +217,14 @@ TScenarioResult RunMice(const TScenarioOptions& o, const TScenarioStepSink& onSt
   r.Discrete.push_back({"path_length", chase.PathLength()});
   r.Continuous.push_back({"capture_time", time});
   r.Continuous.push_back({"path_length", path});
+  r.Summary.Met = chase.Met();
+  r.Summary.Steps = chase.Steps();
+  r.Summary.Mice = o.Mice;
+  r.Summary.Side = side;
+  r.Summary.Speed = kMouseSpeed;
+  r.Summary.PathLength = chase.PathLength();
+  r.Summary.ContinuousTime = time;
+  r.Summary.ContinuousPath = path;
   r.Line = Format(
       "mice: n=%d a=%.2f v=%.0f: discrete %s after %lld steps, path %.2f; continuous capture "
       "after %.2f steps, path %.2f",

@@ -113,11 +113,36 @@ struct TNamedFigure {
   double Value = 0;
 };
 
+// What a result's Line says, as data, for a window that words it in its own language: the
+// scenario's parameters, how the discrete chase ended and the continuous figures beside it. Each
+// scenario fills the fields its line speaks of; the rest stay as they are.
+struct TScenarioSummary {
+  std::optional<TChaseOutcome> Outcome;  // designed, pond: the discrete end; empty: none
+  bool Met = false;                      // fog, mice: the discrete chase met
+  int64_t Steps = 0;                     // the discrete chase's steps
+  double Ratio = 0;                      // pond, fog: k
+  double Radius = 0;                     // pond: R
+  double Distance = 0;                   // fog: D
+  double HeadingDeg = 0;                 // fog: the boat's course
+  int32_t Mice = 0;                      // mice: n
+  double Side = 0;                       // mice: a
+  double Speed = 0;                      // mice: v
+  std::optional<double> LimitRadius;     // pond: the discrete dog's, over the last lap
+  std::optional<double> PathLength;      // fog, mice: the discrete path
+  // Designed and mice: the continuous capture; pond (k >= 1) and fog: within the tag distance.
+  std::optional<double> ContinuousTime;
+  std::optional<double> ContinuousRadius;  // pond (k < 1): k R
+  std::optional<double> MeetingTime;       // fog: the exact meeting
+  std::optional<double> WorstTime;         // fog: the spiral's worst case
+  std::optional<double> ContinuousPath;    // mice
+};
+
 struct TScenarioResult {
   TScenario Scenario = TScenario::Designed;
   std::vector<TNamedFigure> Discrete;    // e.g. steps, limit_radius, path_length
   std::vector<TNamedFigure> Continuous;  // the published figures for the same set-up
   std::string Line;                      // one line for the runner, no newline
+  TScenarioSummary Summary;              // the same line's facts (designed, pond, fog, mice)
   // The discrete chase did not come to its end, so the runner exits as for a chase still running
   // or locked in a cycle: the caller's step limit stopped it (the fog's pursuer has not met its
   // boat, the pond was cut short of its laps), or the mice stalled, every step rounded away, and

@@ -12,11 +12,13 @@
 #include "ApolloniusOverlay.h"
 #include "ChaseCsv.h"
 #include "ChoiceTable.h"
-#include "RoundRecords.h"
+#include "ChoiceTitles.h"
 #include "Continuous.h"
 #include "EvasionRecord.h"
 #include "FieldDesign.h"
 #include "PackRecord.h"
+#include "RoundRecords.h"
+#include "ScenarioSummaryText.h"
 #include "Scenarios.h"
 #include "SetupChoices.h"
 
@@ -61,6 +63,8 @@ QVector<QPointF> Circle(QPointF centre, double radius) {
   return points;
 }
 
+}  // namespace
+
 QString OutcomeText(TChaseOutcome outcome) {
   switch (outcome) {
     case coTagged:
@@ -74,6 +78,8 @@ QString OutcomeText(TChaseOutcome outcome) {
   }
   return {};
 }
+
+namespace {
 
 double Between(TPlanePoint a, TPlanePoint b) {
   return std::hypot(a.X - b.X, a.Y - b.Y);
@@ -253,7 +259,7 @@ class TLabRecord final : public TChaseRecord {
   // laws for comparison; for the pond at the discrete dog's tag distance, or its limit circle.
   QStringList ContinuousLines() const {
     QStringList lines;
-    const QString law = QString::fromLatin1(lab::LawName(settings_.Law).data());
+    const QString law = LawTitle(settings_.Law);
     if (Pond()) {
       const double k = double(settings_.DogSpeed) / settings_.RabbitSpeed;
       const double r = settings_.Radius;
@@ -282,24 +288,23 @@ class TLabRecord final : public TChaseRecord {
       if (settings_.Law == of && lab::HasClosedForm(settings_)) {
         chosen = time;
       } else {
-        others << QObject::tr("%1 %2").arg(QString::fromLatin1(lab::LawName(of).data()),
-                                           Number(*time));
+        others << QObject::tr("%1 (%2)").arg(Number(*time), LawTitle(of));
       }
     };
     closedForm(lab::TPursuitLaw::Pure, pureTime_);
     closedForm(lab::TPursuitLaw::Intercept, interceptTime_);
     if (chosen) {
-      lines << QObject::tr("Continuous %1: capture after %2 steps").arg(law, Number(*chosen));
+      lines << QObject::tr("Continuous (%1): capture after %2 steps").arg(law, Number(*chosen));
       // The closed forms ignore the hole; the integration does not.
       if (continuous_.SafeTime) {
         lines << QObject::tr("but the continuous rabbit reaches its hole first, after %1 steps")
                      .arg(Number(*continuous_.SafeTime));
       }
     } else if (continuous_.SafeTime) {
-      lines << QObject::tr("Continuous %1: the rabbit is safe after %2 steps")
+      lines << QObject::tr("Continuous (%1): the rabbit is safe after %2 steps")
                    .arg(law, Number(*continuous_.SafeTime));
     } else {
-      lines << QObject::tr("Continuous %1: no capture").arg(law);
+      lines << QObject::tr("Continuous (%1): no capture").arg(law);
     }
     if (!others.isEmpty()) {
       lines << QObject::tr("other laws' closed forms: %1").arg(others.join(QStringLiteral(", ")));
@@ -471,7 +476,7 @@ class TTrackRecord final : public TChaseRecord {
   QStringList ReadoutAt(int64_t k) const override {
     QStringList lines;
     lines << QObject::tr("Step %1 of %2").arg(std::clamp<int64_t>(k, 0, last_)).arg(last_);
-    lines << QString::fromStdString(result_.Line);
+    lines << SummaryText(result_);
     return lines;
   }
 
@@ -586,8 +591,7 @@ std::unique_ptr<TChaseRecord> RecordChase(const TChoices& c) {
         c.Settings, FieldOf(c),
         TLabRecord::TScenarioPart{
             lab::TScenario::Pond, lab::SetupSteps(setup),
-            QString::fromStdString(
-                lab::RunScenario(lab::TScenario::Pond, ScenarioOptionsOf(c)).Line)});
+            SummaryText(lab::RunScenario(lab::TScenario::Pond, ScenarioOptionsOf(c)))});
   }
   return std::make_unique<TLabRecord>(c.Settings, FieldOf(c));
 }

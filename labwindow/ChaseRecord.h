@@ -48,6 +48,9 @@ class TChaseRecord {
   virtual lab::TLabChase* LabChase() { return nullptr; }
 };
 
+// How a chase ended, in the readout's words.
+QString OutcomeText(TChaseOutcome outcome);
+
 // What the chase came to, as its readout at the end says it.
 QString OutcomeOf(const TChaseRecord& record);
 

@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "ChartLegend.h"
 #include "Export.h"
 
 namespace corvane::labwindow {
@@ -18,6 +19,9 @@ const QColor kDiscreteColour(184, 94, 71);
 const QColor kContinuousColour(20, 40, 160);
 const QColor kLevelColour(90, 90, 90);
 const QColor kMarkerColour(230, 120, 0);
+
+// The least a window gives the chart: its lines, if not all its numbers.
+constexpr QSize kLeast(220, 240);
 
 QLineSeries* NewSeries(QChart* chart, const QString& name, const QPen& pen) {
   auto* s = new QLineSeries(chart);
@@ -37,9 +41,12 @@ TDistanceChart::TDistanceChart(QWidget* parent) : QChartView(new QChart, parent)
   QChart* chart = this->chart();
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(Qt::AlignBottom);
-  // A narrow chart shortens the names; the whole name is in the tooltip.
+  // The whole name is in the tooltip too.
   chart->legend()->setShowToolTips(true);
   chart->setMargins(QMargins(4, 4, 4, 4));
+  // The chart's own least size (its parts' least, the legend's rows among them) would make the
+  // view as tall; the view's least is the window's to keep.
+  chart->setMinimumSize(QSizeF(kLeast));
   discrete_ = NewSeries(chart, tr("discrete"), QPen(kDiscreteColour, 2));
   continuous_ = NewSeries(chart, tr("continuous"), QPen(kContinuousColour, 1.5));
   marker_ = NewSeries(chart, tr("step shown"), QPen(kMarkerColour, 1.5));
@@ -60,7 +67,11 @@ QSize TDistanceChart::sizeHint() const {
 }
 
 QSize TDistanceChart::minimumSizeHint() const {
-  return {220, 200};
+  return kLeast;
+}
+
+QSize TDistanceChart::ReadableSize() const {
+  return {220, 340};
 }
 
 void TDistanceChart::SetData(const TChartData& data) {
@@ -88,13 +99,21 @@ void TDistanceChart::SetData(const TChartData& data) {
   }
   levels_.clear();
   for (const TChartLevel& level : data.Levels) {
-    QLineSeries* s = NewSeries(chart(), level.Name, QPen(kLevelColour, 1, Qt::DashLine));
+    // The legend reads its names as rich text: "caught < 33 px" would lose all from the "<".
+    QLineSeries* s =
+        NewSeries(chart(), level.Name.toHtmlEscaped(), QPen(kLevelColour, 1, Qt::DashLine));
     s->replace(QList<QPointF>{{0, level.Value}, {last, level.Value}});
     s->attachAxis(steps_);
     s->attachAxis(figure_);
     levels_.push_back(s);
   }
   PlaceMarker();
+  PlaceLegend(*chart());
+}
+
+void TDistanceChart::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  PlaceLegend(*chart());
 }
 
 void TDistanceChart::SetStep(int64_t step) {

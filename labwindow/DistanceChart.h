@@ -42,6 +42,11 @@ class TDistanceChart : public QChartView {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // From this size on the axes keep their numbers beside the title and two rows of the legend.
+  QSize ReadableSize() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void PlaceMarker();

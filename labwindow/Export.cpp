@@ -23,7 +23,16 @@ QImage RenderField(const TFieldPicture& picture) {
   return image;
 }
 
-QImage RenderCaptioned(const TFieldPicture& picture, const QString& caption) {
+namespace {
+
+// The caption's band beneath the field: its font, and the rectangle its wrapped words fill.
+struct TCaptionBand {
+  QFont Font;
+  QRect Words;
+  QSize Whole;  // the field and the band
+};
+
+TCaptionBand CaptionBand(const QString& caption) {
   QFont font;
   font.setPixelSize(13);
   const QFontMetrics metrics(font);
@@ -31,15 +40,29 @@ QImage RenderCaptioned(const TFieldPicture& picture, const QString& caption) {
   const QSize field = FieldSize();
   const QRect words = metrics.boundingRect(QRect(kMargin, 0, field.width() - 2 * kMargin, 1 << 20),
                                            Qt::TextWordWrap, caption);
-  QImage image(field.width(), field.height() + words.height() + 2 * kMargin, QImage::Format_RGB32);
-  if (image.isNull()) return image;  // no memory for it: WritePng says so
-  image.fill(Qt::white);
-  QPainter p(&image);
+  return {font,
+          QRect(kMargin, field.height() + kMargin, field.width() - 2 * kMargin, words.height()),
+          QSize(field.width(), field.height() + words.height() + 2 * kMargin)};
+}
+
+// The field with the caption on a white band beneath it, into a painter of band.Whole.
+void PaintCaptioned(QPainter& p, const TFieldPicture& picture, const TCaptionBand& band,
+                    const QString& caption) {
+  p.fillRect(QRect(QPoint(0, 0), band.Whole), Qt::white);
   PaintField(p, picture.Scene, &picture.Map, picture.Overlays, picture.TrailColour);
-  p.setFont(font);
+  p.setFont(band.Font);
   p.setPen(Qt::black);
-  p.drawText(QRect(kMargin, field.height() + kMargin, field.width() - 2 * kMargin, words.height()),
-             Qt::TextWordWrap, caption);
+  p.drawText(band.Words, Qt::TextWordWrap, caption);
+}
+
+}  // namespace
+
+QImage RenderCaptioned(const TFieldPicture& picture, const QString& caption) {
+  const TCaptionBand band = CaptionBand(caption);
+  QImage image(band.Whole, QImage::Format_RGB32);
+  if (image.isNull()) return image;  // no memory for it: WritePng says so
+  QPainter p(&image);
+  PaintCaptioned(p, picture, band, caption);
   return image;
 }
 
@@ -69,23 +92,24 @@ bool WritePng(const QString& file, const QImage& image, QString* error) {
 }
 
 bool WriteFieldSvg(const QString& file, const TFieldPicture& picture, const QString& title,
-                   QString* error) {
+                   const QString& caption, QString* error) {
+  const TCaptionBand band = CaptionBand(caption);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(FieldSize());
-    svg.setViewBox(QRect(QPoint(0, 0), FieldSize()));
+    svg.setSize(band.Whole);
+    svg.setViewBox(QRect(QPoint(0, 0), band.Whole));
     svg.setTitle(title);
-    svg.setDescription(QStringLiteral("The chase field"));
+    svg.setDescription(caption);
     QPainter p;
     if (!p.begin(&svg)) {
       if (error) *error = QObject::tr("Could not draw the picture.");
       return false;
     }
-    PaintField(p, picture.Scene, &picture.Map, picture.Overlays, picture.TrailColour);
+    PaintCaptioned(p, picture, band, caption);
     p.end();
   }
   return WriteText(file, bytes, error);

@@ -30,8 +30,10 @@ QImage RenderCaptioned(const TFieldPicture& picture, const QString& caption);
 // Fails, saying why in *error, for a null image (one there was no memory for) as for a file that
 // cannot be written.
 bool WritePng(const QString& file, const QImage& image, QString* error);
+// The field with the same caption beneath it as RenderCaptioned's, the caption also the file's
+// description.
 bool WriteFieldSvg(const QString& file, const TFieldPicture& picture, const QString& title,
-                   QString* error);
+                   const QString& caption, QString* error);
 // Text written as is, through a temporary file renamed into place.
 bool WriteText(const QString& file, const QByteArray& text, QString* error);
 

@@ -9,6 +9,7 @@
 
 #include "ApolloniusOverlay.h"
 #include "FieldDesign.h"
+#include "FieldStages.h"
 #include "PackPainter.h"
 #include "RoundPainter.h"
 
@@ -213,8 +214,51 @@ QRect LegendSwatch(const QFontMetrics& metrics, int index, int count) {
   return QRect(12, top + index * line + 2, line - 6, line - 6);
 }
 
-void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
-                const TOverlays& overlays, const QColor& trailColour) {
+namespace {
+
+// A line drawn run by run: run r holds the segments from point r * kRunSegments on, each run a
+// polyline of its own with flat ends, and a round dot of the pen's width where a run meets the
+// one before it. The union is the whole polyline with its round joins, so the picture is the
+// same; drawn in this order by every painting, a cached run is exactly what it would draw again.
+void DrawLineRuns(QPainter& p, const QVector<QPointF>& line, TRunRange runs) {
+  const qsizetype segments = line.size() - 1;
+  const qsizetype end = std::min(runs.End, RunsOf(segments));
+  const double dot = p.pen().widthF() / 2;
+  for (qsizetype r = runs.Begin; r < end; ++r) {
+    const qsizetype from = r * kRunSegments;
+    const qsizetype to = std::min(segments, from + kRunSegments);
+    p.drawPolyline(line.constData() + from, int(to - from + 1));
+    if (r > 0) {
+      const QPen pen = p.pen();
+      p.setPen(Qt::NoPen);
+      p.setBrush(pen.color());
+      p.drawEllipse(line[from], dot, dot);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+    }
+  }
+}
+
+}  // namespace
+
+qsizetype RunsOf(qsizetype items) {
+  return items <= 0 ? 0 : (items + kRunSegments - 1) / kRunSegments;
+}
+
+qsizetype CompleteRunsOf(qsizetype items) {
+  return items <= 0 ? 0 : items / kRunSegments;
+}
+
+qsizetype TrailSteps(const TFieldScene& scene) {
+  return std::max(scene.RabbitLine.size() - 1, scene.DogTrail.size());
+}
+
+qsizetype CurveSegments(const TFieldScene& scene) {
+  return scene.Curve.size() - 1;
+}
+
+void PaintGround(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
+                 const TOverlays& overlays) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   const QRectF field(QPointF(0, 0), QSizeF(FieldSize()));
@@ -228,41 +272,72 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     p.drawEllipse(scene.Region->Centre, scene.Region->SemiAcross, scene.Region->SemiAlong);
   }
   if (map && overlays.Differing) PaintDiffering(p, *map);
+  // A round scene's water and walls stay as the chase plays; its marks move (PaintPieces).
+  if (scene.Round) PaintRoundGround(p, *scene.Round);
+  p.restore();
+}
+
+// The trails, in the background's colour as on the designed field: the rabbit's line 3 pixels
+// wide, the dog's asterisks over it, run by run (a run of the line, then the asterisks of the
+// same steps).
+void PaintTrails(QPainter& p, const TFieldScene& scene, const QColor& trailColour, TRunRange runs) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setBrush(Qt::NoBrush);
+  const QPen line(trailColour, 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  const QPen stars(trailColour, 1.3);
+  const qsizetype end = std::min(runs.End, RunsOf(TrailSteps(scene)));
+  for (qsizetype r = runs.Begin; r < end; ++r) {
+    if (scene.RabbitLine.size() > 1) {
+      p.setPen(line);
+      DrawLineRuns(p, scene.RabbitLine, {r, r + 1});
+    }
+    const qsizetype from = r * kRunSegments;
+    const qsizetype to = std::min(scene.DogTrail.size(), from + kRunSegments);
+    if (from < to) {
+      QPainterPath path;
+      for (qsizetype i = from; i < to; ++i) AddAsterisk(path, scene.DogTrail[i]);
+      p.setPen(stars);
+      p.drawPath(path);
+    }
+  }
+  p.restore();
+}
+
+void PaintPublished(QPainter& p, const TFieldScene& scene, const TOverlays& overlays) {
+  if (!overlays.Curve) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(kCurveColour, 1.2, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  for (const TPublishedFigure& f : scene.Published) {
+    if (f.Points.size() > 1) p.drawPolyline(f.Points.constData(), int(f.Points.size()));
+  }
+  if (scene.Sighting) {
+    p.setPen(QPen(kCurveColour, 2));
+    AddCross(p, *scene.Sighting);
+  }
+  p.restore();
+}
+
+void PaintCurve(QPainter& p, const TFieldScene& scene, const TOverlays& overlays, TRunRange runs) {
+  if (!overlays.Curve || scene.Curve.size() < 2) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(kCurveColour, 1.2));
+  p.setBrush(Qt::NoBrush);
+  DrawLineRuns(p, scene.Curve, runs);
+  p.restore();
+}
+
+void PaintPieces(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
+                 const TOverlays& overlays, const QColor& trailColour) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  // What follows the step shown: a round scene's marks, and the Apollonius circle of the dog and
+  // the rabbit where they stand.
+  if (scene.Round) PaintRoundMarks(p, *scene.Round);
   PaintApollonius(p, scene, overlays);
-  if (scene.Round) PaintRound(p, *scene.Round);
-
-  // The trails, in the background's colour as on the designed field: the rabbit's line 3 pixels
-  // wide, the dog's asterisks over it.
-  if (scene.RabbitLine.size() > 1) {
-    p.setPen(QPen(trailColour, 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(scene.RabbitLine.constData(), int(scene.RabbitLine.size()));
-  }
-  if (!scene.DogTrail.isEmpty()) {
-    QPainterPath stars;
-    for (const QPointF& at : scene.DogTrail) AddAsterisk(stars, at);
-    p.setPen(QPen(trailColour, 1.3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(stars);
-  }
-
-  if (overlays.Curve) {
-    p.setPen(QPen(kCurveColour, 1.2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    for (const TPublishedFigure& f : scene.Published) {
-      if (f.Points.size() > 1) p.drawPolyline(f.Points.constData(), int(f.Points.size()));
-    }
-    if (scene.Sighting) {
-      p.setPen(QPen(kCurveColour, 2));
-      AddCross(p, *scene.Sighting);
-    }
-  }
-  if (overlays.Curve && scene.Curve.size() > 1) {
-    p.setPen(QPen(kCurveColour, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(scene.Curve.constData(), int(scene.Curve.size()));
-  }
-
   for (const QVector<QPointF>& track : scene.OtherTracks) {
     if (track.size() < 2) continue;
     p.setPen(QPen(trailColour, 1.5));
@@ -293,6 +368,15 @@ void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
   }
   PaintLegend(p, LegendOf(scene, map, overlays));
   p.restore();
+}
+
+void PaintField(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
+                const TOverlays& overlays, const QColor& trailColour) {
+  PaintGround(p, scene, map, overlays);
+  PaintTrails(p, scene, trailColour, kAllRuns);
+  PaintPublished(p, scene, overlays);
+  PaintCurve(p, scene, overlays, kAllRuns);
+  PaintPieces(p, scene, map, overlays, trailColour);
 }
 
 }  // namespace corvane::labwindow

@@ -51,10 +51,10 @@ QSize TFieldView::sizeHint() const {
   return FieldSize();
 }
 
-// Half the designed size still shows every piece: small enough for the window to fit a
-// 1024x768 or 1280x720 screen beside the panel and the chart.
+// A fifth of the designed size still shows every piece: small enough for the window to fit an
+// 800x600 screen with the chart under the field beside the panel.
 QSize TFieldView::minimumSizeHint() const {
-  return FieldSize() / 2;
+  return FieldSize() / 5;
 }
 
 QRectF TFieldView::ContentBounds() const {
@@ -105,11 +105,13 @@ void TFieldView::SetScene(const TFieldScene& scene) {
 
 void TFieldView::SetMap(const TMapLayer& map) {
   map_ = map;
+  layers_.Forget();
   update();
 }
 
 void TFieldView::ClearMap() {
   map_ = TMapLayer{};
+  layers_.Forget();
   update();
 }
 
@@ -131,10 +133,8 @@ QColor TFieldView::TrailColour() const {
 void TFieldView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // Beyond the field, the window's own colour, darkened, so the field's edge reads.
-  p.fillRect(rect(), palette().color(QPalette::Window).darker(130));
-  p.setTransform(zoom_.FieldToView());
-  PaintField(p, scene_, &map_, overlays_, TrailColour());
-  p.resetTransform();
+  layers_.Paint(p, size(), palette().color(QPalette::Window).darker(130), zoom_.FieldToView(),
+                scene_, &map_, overlays_, TrailColour());
   if (hasFocus()) {
     QStyleOptionFocusRect option;
     option.initFrom(this);

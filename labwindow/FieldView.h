@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include "FieldLayers.h"
 #include "FieldScene.h"
 #include "ViewZoom.h"
 
@@ -44,6 +45,7 @@ class TFieldView : public QWidget {
   // fitted as the view is resized or the chase moves beyond what is shown.
   void FitToView();
   const TViewZoom& Zoom() const { return zoom_; }
+  const TFieldLayers& Layers() const { return layers_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -88,6 +90,7 @@ class TFieldView : public QWidget {
   // Dragging the field itself: the view point the last move was at.
   std::optional<QPointF> panningFrom_;
   TViewZoom zoom_;
+  TFieldLayers layers_;
 };
 
 // The piece's name as the user reads it ("dog", "rabbit", "hole").

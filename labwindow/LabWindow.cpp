@@ -35,7 +35,9 @@
 
 #include "AppIcon.h"
 #include "ChoiceTable.h"
+#include "ChoiceTitles.h"
 #include "Export.h"
+#include "FieldChartSplitter.h"
 #include "FieldDesign.h"
 #include "FieldPainter.h"
 #include "LabAccessibility.h"
@@ -191,10 +193,8 @@ void TLabWindow::FitToScreen(std::optional<QSize> available) {
   // The field gets its designed width where there is room, the chart the rest.
   layout()->activate();
   centralWidget()->layout()->activate();
-  if (auto* sideBySide = qobject_cast<QSplitter*>(View->parentWidget())) {
-    const int room = sideBySide->width() - sideBySide->handleWidth();
-    const int field = std::min(View->sizeHint().width(), room - Chart->minimumSizeHint().width());
-    sideBySide->setSizes({field, room - field});
+  if (auto* sideBySide = qobject_cast<TFieldChartSplitter*>(View->parentWidget())) {
+    sideBySide->Share();
   }
 }
 
@@ -440,16 +440,12 @@ void TLabWindow::BuildCentre() {
   centre->setAccessibleName(tr("Chase"));
   auto* row = new QHBoxLayout(centre);
   auto* left = new QVBoxLayout;
-  auto* sideBySide = new QSplitter(Qt::Horizontal, centre);
+  auto* sideBySide = new TFieldChartSplitter(centre);
   sideBySide->setAccessibleName(tr("Field and chart"));
-  sideBySide->setChildrenCollapsible(false);
   View = new TFieldView(sideBySide);
   Chart = new TDistanceChart(sideBySide);
-  sideBySide->addWidget(View);
-  sideBySide->addWidget(Chart);
-  // The field takes what the window gains; the chart keeps its width until dragged.
-  sideBySide->setStretchFactor(0, 1);
-  sideBySide->setStretchFactor(1, 0);
+  sideBySide->SetParts(View, Chart, double(FieldSize().width()) / FieldSize().height(),
+                       Chart->ReadableSize());
   left->addWidget(sideBySide, 1);
   // A screen reader names the chart's drawing area and the handle between the two.
   for (QWidget* part : Chart->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -925,7 +921,7 @@ bool TLabWindow::ExportViewPng(const QString& file) {
 
 bool TLabWindow::ExportViewSvg(const QString& file) {
   QString why;
-  return WriteFieldSvg(file, Picture(), windowTitle(), &why) || Failed(file, why);
+  return WriteFieldSvg(file, Picture(), windowTitle(), PictureCaption(), &why) || Failed(file, why);
 }
 
 bool TLabWindow::ExportChaseCsv(const QString& file) {
@@ -945,8 +941,7 @@ QString TLabWindow::PictureCaption() const {
   parts << tr("Corvane Lab: %1").arg(ScenarioTitle(choices_.Scenario));
   if (record_ && record_->LabChase()) {
     parts << tr("law %1, path %2, rounding %3")
-                 .arg(Text(lab::LawName(s.Law)), Text(lab::PathName(s.Path)),
-                      Text(lab::RoundingName(s.Rounding)));
+                 .arg(LawTitle(s.Law), PathTitle(s.Path), RoundingTitle(s.Rounding));
     QString speeds = tr("rabbit %1, dog %2 px a step").arg(s.RabbitSpeed).arg(s.DogSpeed);
     if (s.Hungry) {
       speeds += s.CaptureDistance ? tr(", hungry, catching within %1 px").arg(*s.CaptureDistance)

@@ -36,11 +36,10 @@ QColor RoundWaterColour() {
   return QColor(170, 215, 240);
 }
 
-void PaintRound(QPainter& p, const TRoundScene& round) {
+void PaintRoundGround(QPainter& p, const TRoundScene& round) {
   p.save();
   p.setBrush(Qt::NoBrush);
-  // The bank or the wall under the runs; a guiding circle over them, where it stays seen when
-  // a run follows it a pixel inside.
+  // The bank or the wall under the runs.
   for (int i = 0; i < round.Rings.size(); ++i) {
     const TRoundRing& ring = round.Rings[i];
     if (i == 0 && round.Water) {
@@ -53,6 +52,12 @@ void PaintRound(QPainter& p, const TRoundScene& round) {
     p.setPen(QPen(RoundRingColour(), 3));
     p.drawEllipse(round.Centre, ring.Radius, ring.Radius);
   }
+  p.restore();
+}
+
+void PaintRoundMarks(QPainter& p, const TRoundScene& round) {
+  p.save();
+  p.setBrush(Qt::NoBrush);
   if (round.RadiusTo) {
     p.setPen(QPen(RoundRingColour(), 1, Qt::DotLine));
     p.drawLine(round.Centre, *round.RadiusTo);
@@ -63,6 +68,7 @@ void PaintRound(QPainter& p, const TRoundScene& round) {
                        : QPen(RoundRunColour(), 1));
     p.drawPolyline(run.Points.constData(), int(run.Points.size()));
   }
+  // A guiding circle over the runs, where it stays seen when a run follows it a pixel inside.
   p.setPen(QPen(RoundGuideColour(), 1.5, Qt::DashLine));
   for (const TRoundRing& ring : round.Rings) {
     if (ring.Dashed) p.drawEllipse(round.Centre, ring.Radius, ring.Radius);

@@ -21,7 +21,11 @@ QColor RoundGuideColour();  // a dashed guiding circle (R / k), the continuous l
 QColor RoundRunColour();    // the quarry's run, its legs' starts and the discrete landing
 QColor RoundWaterColour();
 
-void PaintRound(QPainter& painter, const TRoundScene& round);
+// The round scene in two layers: its ground (the water, the bank or the wall), which stays as the
+// chase plays, and its marks (the runs so far, the radius, the guiding circles, the legs, the
+// landings), which change with the step shown; the ground is drawn first.
+void PaintRoundGround(QPainter& painter, const TRoundScene& round);
+void PaintRoundMarks(QPainter& painter, const TRoundScene& round);
 void AddRoundLegend(QVector<TLegendEntry>& entries, const TRoundScene& round);
 
 }  // namespace corvane::labwindow

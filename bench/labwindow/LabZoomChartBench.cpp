@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -77,6 +78,44 @@ double ResizeMs(QMainWindow& w, int times) {
     ms.push_back(double(t.nsecsElapsed()) / 1e6);
   }
   return Median(ms);
+}
+
+// Frames of the field and the chart as the timeline plays the last steps of a long chase, one
+// step a frame (the field's kept pictures grow by a run now and then), and a frame drawn whole, as
+// after a zoom or the first time.
+void PondFrames(TLabWindow& w, const char* name, double floor) {
+  const int64_t last = w.Record().LastStep();
+  const int64_t played = std::min<int64_t>(last, Repeats(100));
+  QImage viewImage;
+  QImage chartImage;
+  std::vector<double> ms;
+  std::vector<double> whole;
+  double chart = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int64_t k = last - played; k <= last; ++k) {
+      w.View->SetScene(w.Record().SceneAt(k));
+      QElapsedTimer t;
+      t.start();
+      Paint(*w.View, viewImage);
+      Paint(*w.Chart, chartImage);
+      if (round > 0) ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    // The same last frame after a zoom of one part in a million: nothing kept fits it.
+    w.View->ZoomBy(round % 2 ? 1.000001 : 1 / 1.000001);
+    QElapsedTimer t;
+    t.start();
+    Paint(*w.View, viewImage);
+    Paint(*w.Chart, chartImage);
+    whole.push_back(double(t.nsecsElapsed()) / 1e6);
+    chart = MedianMs(Repeats(10), [&] { Paint(*w.Chart, chartImage); });
+  }
+  const double frame = Median(ms);
+  const double worst = *std::max_element(ms.begin(), ms.end());
+  std::printf(
+      "frame of the %s with its chart, playing (%lld steps; the chart alone %.3f ms; worst frame "
+      "%.3f ms; drawn whole %.3f ms): %.3f ms   floor %.3f ms   ratio %.2f   goal < 8 ms: %s\n",
+      name, static_cast<long long>(last), chart, worst, Median(whole), frame, floor, frame / floor,
+      frame < 8 ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -154,8 +193,9 @@ int main(int argc, char** argv) {
       "   ratio %.2f   goal < 16 ms: %s\n",
       resize, resizeFloor, resize / resizeFloor, resize < 16 ? "met" : "MISSED");
 
-  // The longest chase: the pond's laps, every step a point of the field's trails and curve and of
-  // the chart's two chases.
+  // The longest chases: the pond's laps, every step a point of the field's trails and curve and
+  // of the chart's two chases; and the same pond with the dog moved one pixel, which no longer
+  // follows the scenario's laps but runs the lab chase's whole length.
   for (QAction* a : w.ScenarioActions->actions()) {
     if (a->data().toString() == QStringLiteral("pond")) a->trigger();
   }
@@ -164,31 +204,23 @@ int main(int argc, char** argv) {
   w.resize(w.sizeHint());
   QApplication::sendPostedEvents();
   w.View->FitToView();
-  MedianMs(Repeats(3), frame);
-  const int longFrames = Repeats(20);
-  const double pond = MedianMs(longFrames, frame);
-  const double pondChart = MedianMs(longFrames, [&] { Paint(*w.Chart, chartImage); });
-  std::printf(
-      "frame of the pond with its chart (%lld steps; the chart alone %.3f ms): %.3f ms   floor "
-      "%.3f ms   ratio %.2f   goal < 8 ms: %s\n",
-      static_cast<long long>(w.Record().LastStep()), pondChart, pond, floor, pond / floor,
-      pond < 8 ? "met" : "MISSED");
+  PondFrames(w, "pond", floor);
+  emit w.View->PieceMoved(TPiece::Dog,
+                          w.View->Scene().Dog.Bounds.topLeft().toPoint() + QPoint(1, 0));
+  emit w.View->DragFinished(TPiece::Dog);
+  w.ToEndAction->trigger();
+  QApplication::sendPostedEvents();
+  w.View->FitToView();
+  PondFrames(w, "pond, dog moved", floor);
 
   // The round scenes' longest: the lake at k = 4 as she dashes, with her whole path round her
   // circle, the naive plan's run and the chart of the gap round the bank.
   for (QAction* a : w.ScenarioActions->actions()) {
     if (a->data().toString() == QStringLiteral("lake")) a->trigger();
   }
-  w.Timeline->setValue(int(w.Record().LastStep() - 60));
+  w.ToEndAction->trigger();
   QApplication::sendPostedEvents();
   w.View->FitToView();
-  MedianMs(Repeats(3), frame);
-  const double lake = MedianMs(longFrames, frame);
-  const double lakeChart = MedianMs(longFrames, [&] { Paint(*w.Chart, chartImage); });
-  std::printf(
-      "frame of the lake as she dashes, with its chart (%lld steps; the chart alone %.3f ms): "
-      "%.3f ms   floor %.3f ms   ratio %.2f   goal < 8 ms: %s\n",
-      static_cast<long long>(w.Record().LastStep()), lakeChart, lake, floor, lake / floor,
-      lake < 8 ? "met" : "MISSED");
+  PondFrames(w, "lake as she dashes", floor);
   return 0;
 }

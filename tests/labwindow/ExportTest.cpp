@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ChaseCsv.h"
+#include "ChoiceTitles.h"
 #include "Export.h"
 #include "FieldPainter.h"
 #include "LabWindowFixture.h"
@@ -131,7 +132,8 @@ TEST_F(MapExportTest, TheViewsPictureHasACaption) {
   Panel().LawBox->setCurrentIndex(Panel().LawBox->findData(QStringLiteral("intercept")));
   W().ToEndAction->trigger();
   const QString caption = W().PictureCaption();
-  EXPECT_TRUE(caption.contains(QStringLiteral("law intercept"))) << caption.toStdString();
+  EXPECT_TRUE(caption.contains(QStringLiteral("law ") + LawTitle(lab::TPursuitLaw::Intercept)))
+      << caption.toStdString();
   EXPECT_TRUE(caption.contains(QStringLiteral("step %1 of %1").arg(W().Record().LastStep())))
       << caption.toStdString();
   EXPECT_TRUE(caption.contains(OutcomeOf(W().Record()))) << caption.toStdString();

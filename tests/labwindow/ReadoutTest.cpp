@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ChaseRecord.h"
+#include "ChoiceTitles.h"
 #include "LabMap.h"
 #include "LabWindowFixture.h"
 #include "NamedCase.h"
@@ -208,19 +209,20 @@ TEST_P(ChosenLawReadoutTest, NamesTheChosenLawFirst) {
   c.Settings.Law = GetParam();
   const std::unique_ptr<TChaseRecord> record = RecordChase(c);
   const QString text = record->ReadoutAt(0).join(QLatin1Char('\n'));
-  const QString chosen = QString::fromLatin1(lab::LawName(GetParam()).data());
-  const qsizetype first = text.indexOf(QStringLiteral("Continuous ") + chosen + ':');
+  const QString chosen = LawTitle(GetParam());
+  const qsizetype first =
+      text.indexOf(QStringLiteral("Continuous (") + chosen + QStringLiteral("):"));
   ASSERT_GE(first, 0) << text.toStdString();
   for (lab::TPursuitLaw other : lab::AllLaws()) {
     if (other == GetParam()) continue;
-    const qsizetype at = text.indexOf(QString::fromLatin1(lab::LawName(other).data()));
+    const qsizetype at = text.indexOf(LawTitle(other));
     if (at >= 0) {
       EXPECT_GT(at, first) << text.toStdString();
     }
   }
   // On the designed straight path both closed forms apply: the other one is named beside it.
   if (GetParam() == lab::TPursuitLaw::Pure) {
-    EXPECT_TRUE(text.contains(QStringLiteral("intercept"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(LawTitle(lab::TPursuitLaw::Intercept))) << text.toStdString();
   }
 }
 

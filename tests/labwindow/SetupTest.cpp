@@ -15,6 +15,7 @@
 #include "ChaseCli.h"
 #include "LabWindowFixture.h"
 #include "NamedCase.h"
+#include "NumbersOf.h"
 #include "SetupChoices.h"
 #include "SetupFile.h"
 
@@ -151,12 +152,16 @@ TEST_P(SetupWindowTest, RunnerAgreesWithTheLabStepForStep) {
         lab::FollowsPond(wanted) ? reportLines.value(reportLines.size() - 2) : reportLines.last();
     EXPECT_TRUE(end.startsWith(QStringLiteral("steps=%1 ").arg(record.LastStep())))
         << end.toStdString();
-    // The pond's figures, and only the pond's, close both.
-    EXPECT_EQ(lab::FollowsPond(wanted), lastReadout.last() == reportLines.last())
+    // The pond's figures, and only the pond's, close both (the Lab's in its own words).
+    EXPECT_EQ(lab::FollowsPond(wanted),
+              testing::NumbersOf(lastReadout.last()) == testing::NumbersOf(reportLines.last()))
         << reportLines.last().toStdString();
     return;
   }
-  EXPECT_EQ(lastReadout.value(1), reportLines.last());
+  // The Lab words the runner's summary in its own language, with the runner's numbers.
+  EXPECT_EQ(testing::NumbersOf(lastReadout.value(1)), testing::NumbersOf(reportLines.last()))
+      << lastReadout.value(1).toStdString() << "\n"
+      << reportLines.last().toStdString();
   const QStringList rows = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(rows.size(), record.LastStep() + 2) << "a header and a row a step";
   for (int64_t k = 0; k <= record.LastStep(); ++k) {
@@ -308,7 +313,7 @@ TEST_F(SetupFilesTest, FogCourseAndMiceSideSetTheirScenarios) {
   ASSERT_TRUE(places.FogCourse->isEnabled());
   places.FogCourse->setValue(90);
   EXPECT_EQ(W().Choices().FogHeadingDeg, 90);
-  EXPECT_TRUE(W().Readout->text().contains(QStringLiteral("heading=90.0")))
+  EXPECT_TRUE(W().Readout->text().contains(QStringLiteral("heading 90.0")))
       << W().Readout->text().toStdString();
   places.FogCourse->setValue(places.FogCourse->minimum());
   EXPECT_FALSE(W().Choices().FogHeadingDeg.has_value());

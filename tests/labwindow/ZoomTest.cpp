@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest,
 // falls between two device pixels, the field's colour on one side and the room beyond on the
 // other.
 TEST_F(ZoomTest, AtTwiceThePixelsTheFieldsEdgeIsSharp) {
-  W().resize(W().width() + 300, W().height());
+  // Taller too: the field grows with the height, the chart takes the width it cannot use.
+  W().resize(W().width() + 300, W().height() + 300);
   ASSERT_TRUE(QTest::qWaitFor([&] { return View().width() > FieldSize().width() + 100; }));
   ASSERT_EQ(View().Zoom().Scale(), 1);
   QImage picture(View().size() * 2, QImage::Format_RGB32);
