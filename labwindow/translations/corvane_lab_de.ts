@@ -44,10 +44,6 @@
         <translation>Abstand: %1 px</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>but the continuous rabbit reaches its hole first, after %1 steps</source>
         <translation>aber der kontinuierliche Hase erreicht seinen Bau zuerst, nach %1 Schritten</translation>
     </message>
@@ -110,18 +106,6 @@
     <message>
         <source>Continuous: not within the %1 px tag distance in %2 steps</source>
         <translation>Kontinuierlich: in %2 Schritten nicht näher als %1 px (nicht erwischt)</translation>
-    </message>
-    <message>
-        <source>Continuous %1: capture after %2 steps</source>
-        <translation>Kontinuierlich %1: Fang nach %2 Schritten</translation>
-    </message>
-    <message>
-        <source>Continuous %1: the rabbit is safe after %2 steps</source>
-        <translation>Kontinuierlich %1: der Hase ist nach %2 Schritten sicher</translation>
-    </message>
-    <message>
-        <source>Continuous %1: no capture</source>
-        <translation>Kontinuierlich %1: kein Fang</translation>
     </message>
     <message>
         <source>other laws&apos; closed forms: %1</source>
@@ -482,6 +466,86 @@
     <message>
         <source>the continuous landing, angle B past the dash&apos;s start</source>
         <translation>die kontinuierliche Landung, Winkel B hinter dem Start des Spurts</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Continuous (%1): capture after %2 steps</source>
+        <translation>Kontinuierlich (%1): Fang nach %2 Schritten</translation>
+    </message>
+    <message>
+        <source>Continuous (%1): the rabbit is safe after %2 steps</source>
+        <translation>Kontinuierlich (%1): der Hase ist nach %2 Schritten sicher</translation>
+    </message>
+    <message>
+        <source>Continuous (%1): no capture</source>
+        <translation>Kontinuierlich (%1): kein Fang</translation>
+    </message>
+    <message>
+        <source>discrete: %1 after %2 steps</source>
+        <translation>diskret: %1 nach %2 Schritten</translation>
+    </message>
+    <message>
+        <source>discrete: no end after %1 steps</source>
+        <translation>diskret: kein Ende nach %1 Schritten</translation>
+    </message>
+    <message>
+        <source>continuous capture after %1 steps</source>
+        <translation>kontinuierlicher Fang nach %1 Schritten</translation>
+    </message>
+    <message>
+        <source>no continuous capture in closed form</source>
+        <translation>kein kontinuierlicher Fang in geschlossener Form</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>the discrete dog settles at radius %1 over the last lap of %2 steps</source>
+        <translation>der diskrete Hund läuft auf der letzten Runde von %2 Schritten im Mittel auf Radius %1</translation>
+    </message>
+    <message>
+        <source>the continuous dog at k·R = %1</source>
+        <translation>der kontinuierliche Hund auf k·R = %1</translation>
+    </message>
+    <message>
+        <source>the continuous dog (k ≥ 1 catches) within the tag distance after %1 steps</source>
+        <translation>der kontinuierliche Hund (k ≥ 1 fängt) nach %1 Schritten näher als der Fangabstand</translation>
+    </message>
+    <message>
+        <source>the continuous dog (k ≥ 1 catches) not within the tag distance</source>
+        <translation>der kontinuierliche Hund (k ≥ 1 fängt) kommt nicht näher als der Fangabstand</translation>
+    </message>
+    <message>
+        <source>%1, k = %2, R = %3: %4; %5</source>
+        <translation>%1, k = %2, R = %3: %4; %5</translation>
+    </message>
+    <message>
+        <source>the discrete pursuer meets the boat after %1 steps (path %2)</source>
+        <translation>der diskrete Verfolger trifft das Boot nach %1 Schritten (Weg %2)</translation>
+    </message>
+    <message>
+        <source>the discrete pursuer has not met the boat after %1 steps (path %2)</source>
+        <translation>der diskrete Verfolger hat das Boot nach %1 Schritten nicht getroffen (Weg %2)</translation>
+    </message>
+    <message>
+        <source>%1, k = %2, D = %3, heading %4°: %5; the continuous pursuer comes within the tag distance after %6 steps and meets the boat after %7 steps; the spiral&apos;s worst case is %8 steps</source>
+        <translation>%1, k = %2, D = %3, Kurs %4°: %5; der kontinuierliche Verfolger kommt nach %6 Schritten näher als der Fangabstand und trifft das Boot nach %7 Schritten; der ungünstigste Fall der Spirale sind %8 Schritte</translation>
+    </message>
+    <message>
+        <source>the discrete mice meet after %1 steps, path %2</source>
+        <translation>die diskreten Mäuse treffen sich nach %1 Schritten, Weg %2</translation>
+    </message>
+    <message>
+        <source>the discrete mice never meet (%1 steps, path %2)</source>
+        <translation>die diskreten Mäuse treffen sich nie (%1 Schritte, Weg %2)</translation>
+    </message>
+    <message>
+        <source>%1, n = %2, side %3, speed %4: %5; the continuous mice meet after %6 steps, path %7</source>
+        <translation>%1, n = %2, Seite %3, Tempo %4: %5; die kontinuierlichen Mäuse treffen sich nach %6 Schritten, Weg %7</translation>
     </message>
 </context>
 <context>

@@ -44,10 +44,6 @@
         <translation>Distance : %1 px</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>but the continuous rabbit reaches its hole first, after %1 steps</source>
         <translation>mais le lapin continu atteint son terrier d’abord, après %1 pas</translation>
     </message>
@@ -110,18 +106,6 @@
     <message>
         <source>Continuous: not within the %1 px tag distance in %2 steps</source>
         <translation>Continu : jamais à moins de %1 px (pas touché) en %2 pas</translation>
-    </message>
-    <message>
-        <source>Continuous %1: capture after %2 steps</source>
-        <translation>Continu %1 : capture après %2 pas</translation>
-    </message>
-    <message>
-        <source>Continuous %1: the rabbit is safe after %2 steps</source>
-        <translation>Continu %1 : le lapin est à l’abri après %2 pas</translation>
-    </message>
-    <message>
-        <source>Continuous %1: no capture</source>
-        <translation>Continu %1 : pas de capture</translation>
     </message>
     <message>
         <source>other laws&apos; closed forms: %1</source>
@@ -482,6 +466,86 @@
     <message>
         <source>the continuous landing, angle B past the dash&apos;s start</source>
         <translation>l’arrivée continue, à l’angle B après le départ de l’élan</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Continuous (%1): capture after %2 steps</source>
+        <translation>Continu (%1) : capture après %2 pas</translation>
+    </message>
+    <message>
+        <source>Continuous (%1): the rabbit is safe after %2 steps</source>
+        <translation>Continu (%1) : le lapin est à l’abri après %2 pas</translation>
+    </message>
+    <message>
+        <source>Continuous (%1): no capture</source>
+        <translation>Continu (%1) : pas de capture</translation>
+    </message>
+    <message>
+        <source>discrete: %1 after %2 steps</source>
+        <translation>discret : %1 après %2 pas</translation>
+    </message>
+    <message>
+        <source>discrete: no end after %1 steps</source>
+        <translation>discret : pas de fin après %1 pas</translation>
+    </message>
+    <message>
+        <source>continuous capture after %1 steps</source>
+        <translation>capture continue après %1 pas</translation>
+    </message>
+    <message>
+        <source>no continuous capture in closed form</source>
+        <translation>pas de capture continue en forme close</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>the discrete dog settles at radius %1 over the last lap of %2 steps</source>
+        <translation>le chien discret se tient au rayon %1 sur le dernier tour de %2 pas</translation>
+    </message>
+    <message>
+        <source>the continuous dog at k·R = %1</source>
+        <translation>le chien continu à k·R = %1</translation>
+    </message>
+    <message>
+        <source>the continuous dog (k ≥ 1 catches) within the tag distance after %1 steps</source>
+        <translation>le chien continu (k ≥ 1 attrape) à la distance de contact après %1 pas</translation>
+    </message>
+    <message>
+        <source>the continuous dog (k ≥ 1 catches) not within the tag distance</source>
+        <translation>le chien continu (k ≥ 1 attrape) n’atteint pas la distance de contact</translation>
+    </message>
+    <message>
+        <source>%1, k = %2, R = %3: %4; %5</source>
+        <translation>%1, k = %2, R = %3 : %4 ; %5</translation>
+    </message>
+    <message>
+        <source>the discrete pursuer meets the boat after %1 steps (path %2)</source>
+        <translation>le poursuivant discret rejoint le bateau après %1 pas (chemin %2)</translation>
+    </message>
+    <message>
+        <source>the discrete pursuer has not met the boat after %1 steps (path %2)</source>
+        <translation>le poursuivant discret n’a pas rejoint le bateau après %1 pas (chemin %2)</translation>
+    </message>
+    <message>
+        <source>%1, k = %2, D = %3, heading %4°: %5; the continuous pursuer comes within the tag distance after %6 steps and meets the boat after %7 steps; the spiral&apos;s worst case is %8 steps</source>
+        <translation>%1, k = %2, D = %3, cap %4° : %5 ; le poursuivant continu atteint la distance de contact après %6 pas et rejoint le bateau après %7 pas ; le pire cas de la spirale est de %8 pas</translation>
+    </message>
+    <message>
+        <source>the discrete mice meet after %1 steps, path %2</source>
+        <translation>les souris discrètes se rejoignent après %1 pas, chemin %2</translation>
+    </message>
+    <message>
+        <source>the discrete mice never meet (%1 steps, path %2)</source>
+        <translation>les souris discrètes ne se rejoignent jamais (%1 pas, chemin %2)</translation>
+    </message>
+    <message>
+        <source>%1, n = %2, side %3, speed %4: %5; the continuous mice meet after %6 steps, path %7</source>
+        <translation>%1, n = %2, côté %3, vitesse %4 : %5 ; les souris continues se rejoignent après %6 pas, chemin %7</translation>
     </message>
 </context>
 <context>
