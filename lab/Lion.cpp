@@ -16,23 +16,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// 10 to the power log10 as a reader reads it: "10^-12.5", and from a million on, where %g would
-// write an exponent of an exponent ("10^-3.98786e+62"), the power with its own power of ten:
-// "10^(-3.98786 x 10^62)". Six significant figures either way.
-std::string PowerOfTenText(double log10) {
-  char text[64];
-  if (!std::isfinite(log10) || std::fabs(log10) < 1e6) {
-    std::snprintf(text, sizeof text, "10^%.6g", log10);
-    return text;
-  }
-  std::snprintf(text, sizeof text, "%.5e", log10);  // "-3.98786e+62", rounded as %g rounds
-  std::string figure(text);
-  const size_t e = figure.find('e');
-  std::string mantissa = figure.substr(0, e);
-  while (mantissa.back() == '0') mantissa.pop_back();
-  if (mantissa.back() == '.') mantissa.pop_back();
-  return "10^(" + mantissa + " x 10^" + std::to_string(std::stoi(figure.substr(e + 1))) + ")";
-}
 
 double Length(TPlanePoint p) {
   return std::hypot(p.X, p.Y);
@@ -229,6 +212,21 @@ TWallRun ContinuousWallRun(double radius, double t) {
   const double lion = radius * std::sin(a);
   return {{kSceneCentre.X + radius * std::cos(a), kSceneCentre.Y - radius * std::sin(a)},
           {kSceneCentre.X + lion * std::cos(a), kSceneCentre.Y - lion * std::sin(a)}};
+}
+
+std::string PowerOfTenText(double log10) {
+  char text[64];
+  if (!std::isfinite(log10) || std::fabs(log10) < 1e6) {
+    std::snprintf(text, sizeof text, "10^%.6g", log10);
+    return text;
+  }
+  std::snprintf(text, sizeof text, "%.5e", log10);  // "-3.98786e+62", rounded as %g rounds
+  std::string figure(text);
+  const size_t e = figure.find('e');
+  std::string mantissa = figure.substr(0, e);
+  while (mantissa.back() == '0') mantissa.pop_back();
+  if (mantissa.back() == '.') mantissa.pop_back();
+  return "10^(" + mantissa + " x 10^" + std::to_string(std::stoi(figure.substr(e + 1))) + ")";
 }
 
 }  // namespace corvane::lab

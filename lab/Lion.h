@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "PursuitCurve.h"
@@ -48,6 +49,11 @@ struct TBesicovitchBound {
   double Farthest = 0;      // the man's greatest distance from the centre
 };
 TBesicovitchBound BesicovitchBound(double radius, double horizon);
+
+// 10 to the power log10 as a reader reads it: "10^-12.5", and from a million on, where %g would
+// write an exponent of an exponent ("10^-3.98786e+62"), the power with its own power of ten:
+// "10^(-3.98786 x 10^62)". Six significant figures either way.
+std::string PowerOfTenText(double log10);
 
 // The chase, a move at a time: the man moves Step * v, then each lion does. The first lion
 // starts at the centre, the man half way to the wall due east (on the wall for the wall run),

@@ -121,10 +121,10 @@ class TLionRecord final : public TChaseRecord {
           lab::BesicovitchBound(setup_.Radius, lab::kBesicovitchHorizon);
       lines << QObject::tr(
                    "Continuous: never caught; in %1 steps (%2 legs) no lion comes within "
-                   "10^%3 px of him, and he stays within %4 px of the centre")
+                   "%3 px of him, and he stays within %4 px of the centre")
                    .arg(Number(lab::kBesicovitchHorizon, 0))
                    .arg(b.Legs)
-                   .arg(QString::number(b.Log10Nearest, 'g', 6), Number(b.Farthest));
+                   .arg(QString::fromStdString(lab::PowerOfTenText(b.Log10Nearest)), Number(b.Farthest));
     }
     return lines;
   }

@@ -444,8 +444,8 @@
         <translation>Kontinuierlich: Besicovitchs Weg entkommt einem Löwen; gegen zwei gibt er keine Schranke</translation>
     </message>
     <message>
-        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within 10^%3 px of him, and he stays within %4 px of the centre</source>
-        <translation>Kontinuierlich: nie gefangen; in %1 Schritten (%2 Teilstücke) kommt ihm kein Löwe näher als 10^%3 px, und er bleibt innerhalb von %4 px um die Mitte</translation>
+        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within %3 px of him, and he stays within %4 px of the centre</source>
+        <translation>Kontinuierlich: nie gefangen; in %1 Schritten (%2 Teilstücke) kommt ihm kein Löwe näher als %3 px, und er bleibt innerhalb von %4 px um die Mitte</translation>
     </message>
     <message>
         <source>Distance from the man to the nearest lion</source>

@@ -444,8 +444,8 @@
         <translation>Continu : le chemin de Besicovitch échappe à un lion ; contre deux il ne donne aucune borne</translation>
     </message>
     <message>
-        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within 10^%3 px of him, and he stays within %4 px of the centre</source>
-        <translation>Continu : jamais attrapé ; en %1 pas (%2 segments) aucun lion ne vient à moins de 10^%3 px de lui, et il reste à moins de %4 px du centre</translation>
+        <source>Continuous: never caught; in %1 steps (%2 legs) no lion comes within %3 px of him, and he stays within %4 px of the centre</source>
+        <translation>Continu : jamais attrapé ; en %1 pas (%2 segments) aucun lion ne vient à moins de %3 px de lui, et il reste à moins de %4 px du centre</translation>
     </message>
     <message>
         <source>Distance from the man to the nearest lion</source>

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -273,6 +275,9 @@ TEST_P(LionViewTest, ReadoutSetsTheCaptureStepBesideTheContinuousAnswer) {
   EXPECT_TRUE(outcome.contains(QStringLiteral("250 px")));
   const QString all = W().Record().ReadoutAt(W().Record().LastStep()).join('\n');
   EXPECT_TRUE(all.contains(QString::fromUtf8(GetParam().Continuous))) << all.toStdString();
+  // Every figure as a reader reads it, the bound's power of ten included: no exponent of %g's.
+  EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\de[+-]\\d"))))
+      << all.toStdString();
   const TChartData chart = W().Record().Chart();
   ASSERT_EQ(chart.Discrete.size(), model.Steps() + 1);
   EXPECT_EQ(chart.Discrete.last().y(), 0);
