@@ -205,19 +205,6 @@ TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
 
 namespace {
 
-// Whether v lies so near a whole number that its rounding in double might cut it to another
-// pixel than the extended-precision figure: the root, the division and the product leave at
-// most a few units in the last place, far under 1e-13 of |v|. The nearest whole number comes from
-// the sum that leaves it in a double's low bits, exact below 2^51; a v beyond that (no step is
-// so long) or NaN counts as near, so it takes the careful path.
-inline bool NearWhole(double v) {
-  const double size = std::abs(v);
-  if (!(size < 0x1p51)) return true;
-  constexpr double kRound = 0x1.8p52;
-  const double nearest = (size + kRound) - kRound;
-  return std::abs(size - nearest) < 1e-13 * std::max(1.0, size);
-}
-
 // atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57). The
 // series in x^2 is summed in pairs of terms and powers of x^4 (Estrin's scheme) rather than by
 // Horner's rule: the same terms, six multiplications deep instead of nine, on the chain of
@@ -291,29 +278,20 @@ inline void AdvanceDog(TLabState& next, const TLabSettings& s, TPlanePoint leadT
     d = LawDirection(s, toward, v, leadTurn);
   }
   // A zero direction is the designed rule's zero-length segment: straight north. Truncate cuts
-  // its step as the designed step does (CutStepAlong) where double might cut to another pixel
-  // (NearWhole), so a law that points where the designed one does cuts to the same pixels;
-  // elsewhere double gives the same cut faster.
+  // its step as the designed step does (CutStepAlong), in double where that is sure to cut
+  // alike (QuickStepAlong), so a law that points where the designed one does cuts to the same
+  // pixels.
   if (s.Rounding == TStepRounding::Truncate) {
     int64_t moveX = 0;
     int64_t moveY = -static_cast<int64_t>(s.DogSpeed);
     if (d.X != 0 || d.Y != 0) {
-      // ProNav's direction is a unit vector already: dividing by its length moves a component
-      // by a unit or two in the last place, far inside NearWhole's margin, so the cut is the same
-      // without it.
-      const double scale = s.Law == TPursuitLaw::ProNav
-                               ? static_cast<double>(s.DogSpeed)
-                               : s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
-      const double stepX = d.X * scale;
-      const double stepY = d.Y * scale;
-      if (NearWhole(stepX) || NearWhole(stepY)) {
-        const TWholeStep step = CutStepAlong(d.X, d.Y, s.DogSpeed);
-        moveX = step.X;
-        moveY = step.Y;
-      } else {
-        moveX = CutTowardZero(stepX);
-        moveY = CutTowardZero(stepY);
+      // ProNav's direction is a unit heading already (UnitHeading).
+      TWholeStep step;
+      if (!QuickStepAlong(d.X, d.Y, s.DogSpeed, s.Law == TPursuitLaw::ProNav, step)) {
+        step = CutStepAlong(d.X, d.Y, s.DogSpeed);
       }
+      moveX = step.X;
+      moveY = step.Y;
     }
     f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
     f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
