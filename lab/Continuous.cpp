@@ -28,20 +28,24 @@ TOdeState Plus(const TOdeState& a, const TOdeState& d, double h) {
   return {a.X + h * d.X, a.Y + h * d.Y, a.Heading + h * d.Heading};
 }
 
-// The law in continuous time. The rabbit is where its path puts it; ProNav turns its heading at
-// N times the line of sight's rate, d(lambda)/dt = (r x r') / |r|^2 with r the line of sight.
+// The law in continuous time, as its entry steers (TLawSteering): the rabbit is where its path
+// puts it; a law with a heading of its own runs along it and turns it at its rate (ProNav: N
+// times the line of sight's), any other runs where it aims.
 class TContinuousLaw {
  public:
   TContinuousLaw(const TLabSettings& s, const TChaseField& start)
-      : S_(s), Motion_(RabbitMotion(s, RabbitStart(start))), Turn_(LeadTurn(s)) {}
+      : S_(s),
+        Steering_(EntryOf(s.Law).Motion.Steering),
+        Motion_(RabbitMotion(s, RabbitStart(start))),
+        Turn_(LeadTurn(s)) {}
 
   TPlanePoint Rabbit(double t) const { return Motion_.At(t); }
   TPlanePoint RabbitV(double t) const { return Motion_.VelocityAt(t); }
 
   TPlanePoint DogVelocity(const TOdeState& x, TPlanePoint rabbit, TPlanePoint rabbitV) const {
     const double vd = S_.DogSpeed;
-    if (S_.Law == TPursuitLaw::ProNav) return {vd * std::cos(x.Heading), vd * std::sin(x.Heading)};
-    const TPlanePoint d = LawDirection(S_, {rabbit.X - x.X, rabbit.Y - x.Y}, rabbitV, Turn_);
+    if (Steering_.HeadingRate) return {vd * std::cos(x.Heading), vd * std::sin(x.Heading)};
+    const TPlanePoint d = Steering_.Aim(S_, {rabbit.X - x.X, rabbit.Y - x.Y}, rabbitV, Turn_);
     const double n = std::sqrt(d.X * d.X + d.Y * d.Y);
     if (n == 0) return {};
     return {vd * d.X / n, vd * d.Y / n};
@@ -53,11 +57,8 @@ class TContinuousLaw {
     Motion_.AtAndVelocity(t, r, vr);
     const TPlanePoint v = DogVelocity(x, r, vr);
     TOdeState d{v.X, v.Y, 0};
-    if (S_.Law == TPursuitLaw::ProNav) {
-      const double rx = r.X - x.X;
-      const double ry = r.Y - x.Y;
-      const double r2 = rx * rx + ry * ry;
-      if (r2 > 0) d.Heading = S_.NavConstant * (rx * (vr.Y - v.Y) - ry * (vr.X - v.X)) / r2;
+    if (Steering_.HeadingRate) {
+      d.Heading = Steering_.HeadingRate(S_, {r.X - x.X, r.Y - x.Y}, {vr.X - v.X, vr.Y - v.Y});
     }
     return d;
   }
@@ -82,6 +83,7 @@ class TContinuousLaw {
 
  private:
   const TLabSettings& S_;
+  const TLawSteering& Steering_;
   TRabbitMotion Motion_;
   TPlanePoint Turn_;
 };

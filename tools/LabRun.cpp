@@ -18,6 +18,7 @@
 #include "ChaseCsv.h"
 #include "ChaseExplore.h"
 #include "ChaseReport.h"
+#include "ChoiceTable.h"
 #include "Continuous.h"
 #include "CycleWatch.h"
 #include "EvasionRun.h"
@@ -141,17 +142,18 @@ std::optional<double> IdealCaptureTime(const TLabSettings& s, const TChaseField&
 }
 
 // --compare's line for the lab: in the form of the designed one, the law named when it is not
-// pure and "integrated" when no closed form applies.
+// the designed one (pure) and "integrated" when no closed form applies.
 void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& field,
                    const lab::TContinuousChase& c, int64_t horizon) {
   const TChaseSettings speeds{s.RabbitSpeed, s.DogSpeed, s.Hungry};
-  if (s.Law == TPursuitLaw::Pure && s.Path == TRabbitPath::North) {
+  const bool designedLaw = s.Law == lab::LawTable().front().Law;
+  if (designedLaw && s.Path == lab::PathTable().front().Path) {
     PrintIdeal(out, IdealStart(field, speeds), speeds);
     return;
   }
   const bool closed = lab::HasClosedForm(s);
   std::string qualifiers;
-  if (s.Law != TPursuitLaw::Pure) qualifiers = std::string(lab::LawName(s.Law)) + " ";
+  if (!designedLaw) qualifiers = std::string(lab::LawName(s.Law)) + " ";
   if (!closed) qualifiers += "integrated ";
   const std::string prefix = qualifiers.empty()
                                  ? "ideal: "
