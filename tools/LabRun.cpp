@@ -90,42 +90,42 @@ struct TCsvLost {
 // is put in place once the last row is written (a chase of many steps is never held whole).
 class TCsvSink {
  public:
-  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {
-    if (File.Given()) Writer.emplace(File, out);
+  TCsvSink(const std::string& file, std::ostream& out) : file_{"--csv", file}, out_(out) {
+    if (file_.Given()) writer_.emplace(file_, out);
   }
-  bool Wanted() const { return File.Given(); }
-  bool OnStandardOutput() const { return File.ToStandardOutput(); }
+  bool Wanted() const { return file_.Given(); }
+  bool OnStandardOutput() const { return file_.ToStandardOutput(); }
   template <typename T>
   TCsvSink& operator<<(const T& v) {
-    Row << v;
+    row_ << v;
     return *this;
   }
   // Ends a row; a standard output or a file that fails stops the run.
   void EndRow() {
-    Row << '\n';
-    if (Writer) Writer->Write(RowText.Written());
-    RowText.str({});
-    if (File.ToStandardOutput() && !Out) throw TOutputLost{};
-    if (Writer && Writer->Failed()) {
+    row_ << '\n';
+    if (writer_) writer_->Write(rowText_.Written());
+    rowText_.str({});
+    if (file_.ToStandardOutput() && !out_) throw TOutputLost{};
+    if (writer_ && writer_->Failed()) {
       std::ostringstream why;
-      Writer->Finish(why);
+      writer_->Finish(why);
       throw TCsvLost{why.str()};
     }
   }
   // Puts the file in place; false, said on err, when it could not be written.
-  bool Finish(std::ostream& err) { return !Writer || Writer->Finish(err); }
+  bool Finish(std::ostream& err) { return !writer_ || writer_->Finish(err); }
 
  private:
-  TFileOption File;
-  std::ostream& Out;
-  std::optional<TFileOptionWriter> Writer;  // empty when no CSV is asked for
+  TFileOption file_;
+  std::ostream& out_;
+  std::optional<TFileOptionWriter> writer_;  // empty when no CSV is asked for
   // The row so far, read in place (std::ostringstream::view is not in every library yet).
   class TRowText : public std::stringbuf {
    public:
     std::string_view Written() const { return {pbase(), static_cast<size_t>(pptr() - pbase())}; }
   };
-  TRowText RowText;
-  std::ostream Row{&RowText};
+  TRowText rowText_;
+  std::ostream row_{&rowText_};
 };
 
 std::string Figure2(double v) {
