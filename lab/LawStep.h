@@ -18,6 +18,8 @@
 
 namespace corvane::lab {
 
+// The lab step's whole-pixel arithmetic, shared by the dog's part here and the rest of the step
+// (LabChase.cpp).
 namespace lab_step {
 
 inline TPlanePoint ToPlane(TPoint p) {
@@ -68,13 +70,13 @@ inline void PlaceShape(TShapeBounds& b, TPoint centre) {
 
 }  // namespace lab_step
 
-// The dog's part of a step under the law that aims by Aim or turns its heading by Turn
-// (TDogAdvance): its heading toward the
-// rabbit drawn at rabbitCentre (exactly at rabbitExact, moving at v), and DogSpeed pixels along
-// it by the rounding. Reads and writes only the dog's fields of next. A template over the
-// steering, so that the law's own arithmetic is compiled into its step: a call through a pointer
-// in the middle of the step's chain of dependent arithmetic costs more than the law's work.
-template <TLawSteering::TAim Aim, TLawSteering::TTurn Turn>
+// The dog's part of a step (a TDogAdvance) under the law that aims by Aim or, AlongHeading, runs
+// along a heading Turn turns: its heading toward the rabbit drawn at rabbitCentre
+// (exactly at rabbitExact, moving at v), and DogSpeed pixels along it by the rounding. Reads and
+// writes only the dog's fields of next. A template over the steering, flattened, so that the
+// law's own arithmetic is compiled into its step: a call through a pointer in the middle of the
+// step's chain of dependent arithmetic costs more than the law's work (15 to 25 ns a step).
+template <TLawSteering::TAim Aim, TLawSteering::TTurn Turn, bool AlongHeading>
 __attribute__((flatten)) void AdvanceDogAs(TLabState& next, const TLabSettings& s,
                                            TPlanePoint leadTurn, TPoint rabbitCentre,
                                            TPlanePoint rabbitExact, TPlanePoint v) {
@@ -86,8 +88,9 @@ __attribute__((flatten)) void AdvanceDogAs(TLabState& next, const TLabSettings& 
   const TPlanePoint rabbitAt = exact ? rabbitExact : lab_step::ToPlane(rabbitCentre);
   const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
   // A law that turns a heading of its own runs along it, a unit heading; any other heads where
-  // it aims.
-  constexpr bool alongHeading = Turn != nullptr;
+  // it aims. (AlongHeading is a flag of its own, not Turn != nullptr: whether a function's
+  // address is null is no constant expression to g++ under the sanitizers.)
+  constexpr bool alongHeading = AlongHeading;
   TPlanePoint d;
   if constexpr (alongHeading) {
     if (toward.X != 0 || toward.Y != 0) Turn(next, s, toward);
@@ -152,17 +155,22 @@ __attribute__((flatten)) void AdvanceDogAs(TLabState& next, const TLabSettings& 
   lab_step::PlaceShape(f.Dog, f.DogCentre);
 }
 
-// A law's steering and the dog's step made from it: LawMotion<Aim>() or, for a law with a
-// heading of its own, LawMotion<Aim, Turn, HeadingRate>() in the law's entry.
+// A law's steering and the dog's step made from it, for the law's entry: LawMotion<Aim>() for
+// a law that heads where it aims, HeadingLawMotion<Aim, Turn, HeadingRate>() for one that runs
+// along a heading of its own.
 struct TLawMotion {
   TLawSteering Steering{};
   TDogAdvance AdvanceDog = nullptr;
 };
 
-template <TLawSteering::TAim Aim, TLawSteering::TTurn Turn = nullptr,
-          TLawSteering::THeadingRate HeadingRate = nullptr>
+template <TLawSteering::TAim Aim>
 constexpr TLawMotion LawMotion() {
-  return {{Aim, Turn, HeadingRate}, &AdvanceDogAs<Aim, Turn>};
+  return {{Aim, nullptr, nullptr}, &AdvanceDogAs<Aim, nullptr, false>};
+}
+
+template <TLawSteering::TAim Aim, TLawSteering::TTurn Turn, TLawSteering::THeadingRate HeadingRate>
+constexpr TLawMotion HeadingLawMotion() {
+  return {{Aim, Turn, HeadingRate}, &AdvanceDogAs<Aim, Turn, true>};
 }
 
 }  // namespace corvane::lab
