@@ -33,8 +33,6 @@ namespace corvane {
 namespace {
 
 using lab::TLabSettings;
-using lab::TPursuitLaw;
-using lab::TRabbitPath;
 
 // The continuous chase beside a discrete one is followed at most this many steps: its positions
 // are kept for every step, and a chase that long has long left the field.
