@@ -30,38 +30,38 @@ class TChainBoard {
   // A record for each start of a grid laid out by LayOutStarts, every one pending.
   template <typename TCell>
   explicit TChainBoard(const TStartGrid<TCell>& grid)
-      : Width(grid.Width),
-        Height(grid.Height),
-        Step(grid.Step),
-        Columns(grid.Columns),
-        Records(new std::atomic<int32_t>[grid.Cells.size()]) {
+      : width_(grid.Width),
+        height_(grid.Height),
+        step_(grid.Step),
+        columns_(grid.Columns),
+        records_(new std::atomic<int32_t>[grid.Cells.size()]) {
     for (size_t i = 0; i != grid.Cells.size(); ++i) {
-      Records[i].store(kPending, std::memory_order_relaxed);
+      records_[i].store(kPending, std::memory_order_relaxed);
     }
   }
 
   // The record of the start whose dog's top-left corner is (left, top), kPending when there is
   // no such start.
   int32_t RecordAt(int64_t left, int64_t top) const {
-    if (left < 0 || top < 0 || left >= Width || top >= Height) return kPending;
-    if (left % Step != 0 || top % Step != 0) return kPending;
-    return Records[Index(left / Step, top / Step)].load(std::memory_order_acquire);
+    if (left < 0 || top < 0 || left >= width_ || top >= height_) return kPending;
+    if (left % step_ != 0 || top % step_ != 0) return kPending;
+    return records_[Index(left / step_, top / step_)].load(std::memory_order_acquire);
   }
 
   void Publish(int32_t column, int32_t row, int32_t record) {
-    Records[Index(column, row)].store(record, std::memory_order_release);
+    records_[Index(column, row)].store(record, std::memory_order_release);
   }
 
  private:
   size_t Index(int64_t column, int64_t row) const {
-    return static_cast<size_t>(row * Columns + column);
+    return static_cast<size_t>(row * columns_ + column);
   }
 
-  int32_t Width;
-  int32_t Height;
-  int32_t Step;
-  int32_t Columns;
-  std::unique_ptr<std::atomic<int32_t>[]> Records;
+  int32_t width_;
+  int32_t height_;
+  int32_t step_;
+  int32_t columns_;
+  std::unique_ptr<std::atomic<int32_t>[]> records_;
 };
 
 }  // namespace corvane

@@ -20,14 +20,14 @@ class TChainStop {
  public:
   static constexpr TStopId kId = TStopId::Chain;
 
-  explicit TChainStop(const TStopSetup& setup) : Setup(setup) {
-    Applies = Chains(setup.Settings, setup.Reach) && setup.Board != nullptr;
-    Most = setup.Reach.Most;
-    StartTop = kDesignedRabbit.Top;
-    Speed = setup.V;
+  explicit TChainStop(const TStopSetup& setup) : setup_(setup) {
+    applies_ = Chains(setup.Settings, setup.Reach) && setup.Board != nullptr;
+    most_ = setup.Reach.Most;
+    startTop_ = kDesignedRabbit.Top;
+    speed_ = setup.V;
     if (setup.Board == nullptr) return;
     const int64_t highest = RabbitCentreYAt(setup.V, setup.LastStep);
-    if (highest <= kHighestInt32) PlainDyValue = kHighestInt32 - highest;
+    if (highest <= kHighestInt32) plainDyValue_ = kHighestInt32 - highest;
   }
 
   // Whether chases with these settings chain at all.
@@ -38,21 +38,21 @@ class TChainStop {
            reach.MostSquare >= 0;
   }
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   // P of lemma 14: the largest |dy| of a plain vertical step, -1 when none is plain.
-  int64_t PlainDy() const { return PlainDyValue; }
+  int64_t PlainDy() const { return plainDyValue_; }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if (now.Left <= 0) return std::nullopt;
     const int32_t found =
-        Setup.Board->RecordAt(now.E.X + kStartLeftFromE, now.E.Y + kStartTopFromE);
+        setup_.Board->RecordAt(now.E.X + kStartLeftFromE, now.E.Y + kStartTopFromE);
     if (found == TChainBoard::kPending || found == TChainBoard::kUnusable) return std::nullopt;
     const int64_t f = found == TChainBoard::kNeverNear ? -1 : int64_t{now.Step} + found;
-    if (f < 0 || f > Setup.LastStep) return TStopVerdict{Setup.RabbitEnd, f, true};
+    if (f < 0 || f > setup_.LastStep) return TStopVerdict{setup_.RabbitEnd, f, true};
     if (CatchesPlainly(f)) {
       return TStopVerdict{
-          {ChaseOutcome(true, Setup.Settings.Hungry, false), static_cast<int32_t>(f)}, f, true};
+          {ChaseOutcome(true, setup_.Settings.Hungry, false), static_cast<int32_t>(f)}, f, true};
     }
     return std::nullopt;
   }
@@ -60,19 +60,19 @@ class TChainStop {
   // Whether a near e at step f is the coordinates' own difference, f >= 1.
   bool CatchesPlainly(int64_t f) const {
     const auto moved =
-        static_cast<uint32_t>(static_cast<uint64_t>(int64_t{Speed}) * static_cast<uint64_t>(f));
-    const int32_t ry = WrapAdd(WrapSub(StartTop, static_cast<int32_t>(moved)), kRabbitHalfHeight);
-    return int64_t{ry} + Most <= kHighestInt32 && int64_t{ry} - Most >= kLowestInt32 &&
-           int64_t{kRabbitCentreX} + Most <= kHighestInt32;
+        static_cast<uint32_t>(static_cast<uint64_t>(int64_t{speed_}) * static_cast<uint64_t>(f));
+    const int32_t ry = WrapAdd(WrapSub(startTop_, static_cast<int32_t>(moved)), kRabbitHalfHeight);
+    return int64_t{ry} + most_ <= kHighestInt32 && int64_t{ry} - most_ >= kLowestInt32 &&
+           int64_t{kRabbitCentreX} + most_ <= kHighestInt32;
   }
 
  private:
-  const TStopSetup& Setup;
-  bool Applies = false;
-  int64_t PlainDyValue = -1;
-  int32_t Most = -1;     // M
-  int32_t StartTop = 0;  // the rabbit's top at the start
-  int32_t Speed = 0;     // v
+  const TStopSetup& setup_;
+  bool applies_ = false;
+  int64_t plainDyValue_ = -1;
+  int32_t most_ = -1;     // M
+  int32_t startTop_ = 0;  // the rabbit's top at the start
+  int32_t speed_ = 0;     // v
 };
 
 }  // namespace corvane

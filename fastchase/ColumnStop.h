@@ -17,45 +17,45 @@ class TColumnStop {
  public:
   static constexpr TStopId kId = TStopId::Column;
 
-  explicit TColumnStop(const TStopSetup& setup) : Setup(setup) {
+  explicit TColumnStop(const TStopSetup& setup) : setup_(setup) {
     const int32_t amount = setup.Amount;
     const int32_t v = setup.V;
     if (v >= 0 || amount >= 0) return;
-    Leap = Abs64(amount);
-    Flight = Abs64(v);
-    Most = setup.Reach.Most;
-    Applies = v != kLowestInt32 && amount != kLowestInt32 && Leap > Flight && !setup.Reach.Always &&
-              setup.Reach.MostSquare >= 0 &&
-              RabbitCentreYAt(v, setup.LastStep) + Leap + Flight <= kHighestInt32;
+    leap_ = Abs64(amount);
+    flight_ = Abs64(v);
+    most_ = setup.Reach.Most;
+    applies_ = v != kLowestInt32 && amount != kLowestInt32 && leap_ > flight_ &&
+               !setup.Reach.Always && setup.Reach.MostSquare >= 0 &&
+               RabbitCentreYAt(v, setup.LastStep) + leap_ + flight_ <= kHighestInt32;
   }
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     const TPoint e = now.E;
-    if (e.X != 0 || int64_t{now.Dog.Y} - now.Ry != e.Y || e.Y < -Leap || e.Y >= Leap) {
+    if (e.X != 0 || int64_t{now.Dog.Y} - now.Ry != e.Y || e.Y < -leap_ || e.Y >= leap_) {
       return std::nullopt;
     }
     const int64_t n = FirstNear(e.Y, now.ToLast);
-    if (n == 0) return ByTheRabbit(Setup);
+    if (n == 0) return ByTheRabbit(setup_);
     const int64_t at = now.Step + n;
     return TStopVerdict{
-        {ChaseOutcome(true, Setup.Settings.Hungry, false), static_cast<int32_t>(at)}, at};
+        {ChaseOutcome(true, setup_.Settings.Hungry, false), static_cast<int32_t>(at)}, at};
   }
 
   // The first n in [1, steps] at which p_n is near, for p_0 = p in [-S, S); 0 when there is none.
   int64_t FirstNear(int64_t p, int64_t steps) const {
-    const int64_t m = 2 * Leap;
-    const int64_t low = std::max<int64_t>(0, Leap - Most);  // the window, shifted by S
-    const int64_t high = std::min<int64_t>(m - 1, Leap + Most);
-    const int64_t x0 = p + Leap;
-    const int64_t x1 = (x0 + Leap - Flight) % m;
-    const int64_t x2 = ((x0 - 2 * Flight) % m + m) % m;
+    const int64_t m = 2 * leap_;
+    const int64_t low = std::max<int64_t>(0, leap_ - most_);  // the window, shifted by S
+    const int64_t high = std::min<int64_t>(m - 1, leap_ + most_);
+    const int64_t x0 = p + leap_;
+    const int64_t x1 = (x0 + leap_ - flight_) % m;
+    const int64_t x2 = ((x0 - 2 * flight_) % m + m) % m;
     int64_t first = 0;
-    const int64_t odd = FirstInWindow(x1, 2 * Flight, m, low, high, (steps - 1) / 2);
+    const int64_t odd = FirstInWindow(x1, 2 * flight_, m, low, high, (steps - 1) / 2);
     if (steps >= 1 && odd >= 0) first = 1 + 2 * odd;
     const int64_t even =
-        steps >= 2 ? FirstInWindow(x2, 2 * Flight, m, low, high, (steps - 2) / 2) : -1;
+        steps >= 2 ? FirstInWindow(x2, 2 * flight_, m, low, high, (steps - 2) / 2) : -1;
     if (even >= 0 && (first == 0 || 2 + 2 * even < first)) first = 2 + 2 * even;
     return first;
   }
@@ -74,11 +74,11 @@ class TColumnStop {
   }
 
  private:
-  const TStopSetup& Setup;
-  bool Applies = false;
-  int64_t Leap = 0;    // S
-  int64_t Flight = 0;  // u
-  int64_t Most = 0;    // M
+  const TStopSetup& setup_;
+  bool applies_ = false;
+  int64_t leap_ = 0;    // S
+  int64_t flight_ = 0;  // u
+  int64_t most_ = 0;    // M
 };
 
 }  // namespace corvane

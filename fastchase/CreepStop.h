@@ -15,24 +15,24 @@ class TCreepStop {
   static constexpr TStopId kId = TStopId::Creep;
 
   explicit TCreepStop(const TStopSetup& setup)
-      : Setup(setup), Applies(setup.V == 0 && setup.Amount == 1) {}
+      : setup_(setup), applies_(setup.V == 0 && setup.Amount == 1) {}
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if ((now.E.X == 0) == (now.E.Y == 0)) return std::nullopt;
     // |e| is the non-zero component's size; the rabbit's centre lies within kStandingReach of 0.
     const int64_t apart = Abs64(now.E.X) + Abs64(now.E.Y);
-    if (apart * apart > Setup.Reach.MostSquare &&
+    if (apart * apart > setup_.Reach.MostSquare &&
         apart + now.Left <= kHighestInt32 - kStandingReach) {
-      return ByTheRabbit(Setup);
+      return ByTheRabbit(setup_);
     }
     return std::nullopt;
   }
 
  private:
-  const TStopSetup& Setup;
-  bool Applies;
+  const TStopSetup& setup_;
+  bool applies_;
 };
 
 }  // namespace corvane

@@ -15,22 +15,22 @@ class TEscapeStop {
   static constexpr TStopId kId = TStopId::Escape;
 
   explicit TEscapeStop(const TStopSetup& setup)
-      : Setup(setup),
-        Applies(setup.V < 0 && setup.V != kLowestInt32 && Abs64(setup.Amount) <= Abs64(setup.V)) {}
+      : setup_(setup),
+        applies_(setup.V < 0 && setup.V != kLowestInt32 && Abs64(setup.Amount) <= Abs64(setup.V)) {}
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     const int64_t below = int64_t{now.Dog.Y} - now.Ry;
-    if (below >= 0 || (below > kLowestInt32 && below * below <= Setup.Reach.MostSquare)) {
+    if (below >= 0 || (below > kLowestInt32 && below * below <= setup_.Reach.MostSquare)) {
       return std::nullopt;
     }
-    const int64_t highest = int64_t{now.Ry} + Abs64(Setup.V) * now.ToLast;
-    const int64_t lowest = int64_t{now.Dog.Y} - Abs64(Setup.Amount) * now.ToLast;
+    const int64_t highest = int64_t{now.Ry} + Abs64(setup_.V) * now.ToLast;
+    const int64_t lowest = int64_t{now.Dog.Y} - Abs64(setup_.Amount) * now.ToLast;
     const bool clearOfTheWrap =
-        highest <= kHighestInt32 || lowest - (highest - (int64_t{1} << 32)) > Setup.Reach.Most;
-    if (Abs64(now.Dog.Y) + Abs64(Setup.Amount) * now.ToLast <= kDogRoom && clearOfTheWrap) {
-      return ByTheRabbit(Setup);
+        highest <= kHighestInt32 || lowest - (highest - (int64_t{1} << 32)) > setup_.Reach.Most;
+    if (Abs64(now.Dog.Y) + Abs64(setup_.Amount) * now.ToLast <= kDogRoom && clearOfTheWrap) {
+      return ByTheRabbit(setup_);
     }
     return std::nullopt;
   }
@@ -40,8 +40,8 @@ class TEscapeStop {
   static constexpr int64_t kDogRoom = int64_t{1} << 30;
 
  private:
-  const TStopSetup& Setup;
-  bool Applies;
+  const TStopSetup& setup_;
+  bool applies_;
 };
 
 }  // namespace corvane

@@ -15,17 +15,17 @@ class TLeapAwayStop {
   static constexpr TStopId kId = TStopId::LeapAway;
 
   explicit TLeapAwayStop(const TStopSetup& setup)
-      : Setup(setup),
-        Applies(setup.Amount > 0 && setup.V != 0 && setup.V != kLowestInt32 &&
-                !setup.Reach.Always &&
-                setup.Amount >= kLeastLeapOverReach * int64_t{setup.Reach.Most} + kLeapSlack &&
-                setup.Amount <= int64_t{kHighestInt32} - setup.Reach.Most) {}
+      : setup_(setup),
+        applies_(setup.Amount > 0 && setup.V != 0 && setup.V != kLowestInt32 &&
+                 !setup.Reach.Always &&
+                 setup.Amount >= kLeastLeapOverReach * int64_t{setup.Reach.Most} + kLeapSlack &&
+                 setup.Amount <= int64_t{kHighestInt32} - setup.Reach.Most) {}
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     if (now.E.X == 0) return std::nullopt;
-    return ByTheRabbit(Setup);
+    return ByTheRabbit(setup_);
   }
 
   // Lemma 5: both components of the landing within M of the rabbit would need
@@ -34,8 +34,8 @@ class TLeapAwayStop {
   static constexpr int64_t kLeapSlack = 3;
 
  private:
-  const TStopSetup& Setup;
-  bool Applies;
+  const TStopSetup& setup_;
+  bool applies_;
 };
 
 }  // namespace corvane

@@ -17,18 +17,18 @@ class TRunClearStop {
   static constexpr TStopId kId = TStopId::RunClear;
 
   explicit TRunClearStop(const TStopSetup& setup)
-      : Setup(setup), Applies(setup.V < 0 && TFleeApartStop::Flees(setup)) {}
+      : setup_(setup), applies_(setup.V < 0 && TFleeApartStop::Flees(setup)) {}
 
-  bool On() const { return Applies; }
+  bool On() const { return applies_; }
 
   __attribute__((always_inline)) std::optional<TStopVerdict> At(const TStepState& now) const {
     const TPoint e = now.E;
-    const int64_t reach = int64_t{Setup.Amount} * now.Left;
-    if (int64_t{e.Y} * e.Y > Setup.Reach.MostSquare &&
-        int64_t{now.Ry} + Abs64(Setup.V) * now.Left <= kHighestInt32 &&
+    const int64_t reach = int64_t{setup_.Amount} * now.Left;
+    if (int64_t{e.Y} * e.Y > setup_.Reach.MostSquare &&
+        int64_t{now.Ry} + Abs64(setup_.V) * now.Left <= kHighestInt32 &&
         int64_t{now.Dog.Y} + reach <= kHighestInt32 && int64_t{now.Dog.Y} - reach >= kLowestInt32 &&
-        RunsClearAlong(e, Setup.V, Setup.Amount)) {
-      return ByTheRabbit(Setup);
+        RunsClearAlong(e, setup_.V, setup_.Amount)) {
+      return ByTheRabbit(setup_);
     }
     return std::nullopt;
   }
@@ -53,8 +53,8 @@ class TRunClearStop {
   }
 
  private:
-  const TStopSetup& Setup;
-  bool Applies;
+  const TStopSetup& setup_;
+  bool applies_;
 };
 
 }  // namespace corvane

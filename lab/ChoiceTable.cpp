@@ -191,6 +191,7 @@ const TLawEntry kLaws[] = {
      .Title = QT_TRANSLATE_NOOP("corvane::lab::ChoiceTable", "Pure: toward the rabbit"),
      .Help = "straight for the rabbit",
      .ClosedForm = PureCaptureTime,
+     .Motion = LawMotion<AimAtRabbit>(),
      .Law = TPursuitLaw::Pure,
      .Region = TCaptureShape::Ellipse},
     {.Name = "intercept",
@@ -198,17 +199,20 @@ const TLawEntry kLaws[] = {
      .Help = "for where it would meet the rabbit if both kept their velocities (as pure where "
              "they never would)",
      .ClosedForm = InterceptCaptureTime,
+     .Motion = LawMotion<AimAtMeeting>(),
      .Law = TPursuitLaw::Intercept,
      .Region = TCaptureShape::Circle},
     {.Name = "pronav",
      .Title = QT_TRANSLATE_NOOP("corvane::lab::ChoiceTable", "Proportional navigation"),
      .Help = "turning its heading N times as far as the line of sight turned",
      .Numbers = kProNavNumbers,
+     .Motion = HeadingLawMotion<AimAtRabbit, TurnProNav, ProNavHeadingRate>(),
      .Law = TPursuitLaw::ProNav},
     {.Name = "lead",
      .Title = QT_TRANSLATE_NOOP("corvane::lab::ChoiceTable", "Lead: a fixed angle ahead"),
      .Help = "a fixed angle ahead of the line of sight, toward the side the rabbit moves to",
      .Numbers = kLeadNumbers,
+     .Motion = LawMotion<AimAhead>(),
      .Law = TPursuitLaw::Lead},
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "LabSettings.h"
+#include "LawStep.h"
 #include "PursuitCurve.h"
 #include "Scenarios.h"
 
@@ -52,6 +53,8 @@ struct TLawEntry {
   std::span<const TNumberChoice> Numbers{};  // the constants the law reads
   // The continuous reference's closed form on a straight course; empty where it is integrated.
   std::optional<double> (*ClosedForm)(const TPursuitStart&) = nullptr;
+  // How the dog steers, in the lab's step and in the continuous reference alike.
+  TLawMotion Motion{};
   TPursuitLaw Law{};
   TCaptureShape Region = TCaptureShape::None;
 };

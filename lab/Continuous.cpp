@@ -28,20 +28,24 @@ TOdeState Plus(const TOdeState& a, const TOdeState& d, double h) {
   return {a.X + h * d.X, a.Y + h * d.Y, a.Heading + h * d.Heading};
 }
 
-// The law in continuous time. The rabbit is where its path puts it; ProNav turns its heading at
-// N times the line of sight's rate, d(lambda)/dt = (r x r') / |r|^2 with r the line of sight.
+// The law in continuous time, as its entry steers (TLawSteering): the rabbit is where its path
+// puts it; a law with a heading of its own runs along it and turns it at its rate (ProNav: N
+// times the line of sight's), any other runs where it aims.
 class TContinuousLaw {
  public:
   TContinuousLaw(const TLabSettings& s, const TChaseField& start)
-      : S_(s), Motion_(RabbitMotion(s, RabbitStart(start))), Turn_(LeadTurn(s)) {}
+      : s_(s),
+        steering_(EntryOf(s.Law).Motion.Steering),
+        motion_(RabbitMotion(s, RabbitStart(start))),
+        turn_(LeadTurn(s)) {}
 
-  TPlanePoint Rabbit(double t) const { return Motion_.At(t); }
-  TPlanePoint RabbitV(double t) const { return Motion_.VelocityAt(t); }
+  TPlanePoint Rabbit(double t) const { return motion_.At(t); }
+  TPlanePoint RabbitV(double t) const { return motion_.VelocityAt(t); }
 
   TPlanePoint DogVelocity(const TOdeState& x, TPlanePoint rabbit, TPlanePoint rabbitV) const {
-    const double vd = S_.DogSpeed;
-    if (S_.Law == TPursuitLaw::ProNav) return {vd * std::cos(x.Heading), vd * std::sin(x.Heading)};
-    const TPlanePoint d = LawDirection(S_, {rabbit.X - x.X, rabbit.Y - x.Y}, rabbitV, Turn_);
+    const double vd = s_.DogSpeed;
+    if (steering_.HeadingRate) return {vd * std::cos(x.Heading), vd * std::sin(x.Heading)};
+    const TPlanePoint d = steering_.Aim(s_, {rabbit.X - x.X, rabbit.Y - x.Y}, rabbitV, turn_);
     const double n = std::sqrt(d.X * d.X + d.Y * d.Y);
     if (n == 0) return {};
     return {vd * d.X / n, vd * d.Y / n};
@@ -50,14 +54,11 @@ class TContinuousLaw {
   TOdeState Derivative(double t, const TOdeState& x) const {
     TPlanePoint r;
     TPlanePoint vr;
-    Motion_.AtAndVelocity(t, r, vr);
+    motion_.AtAndVelocity(t, r, vr);
     const TPlanePoint v = DogVelocity(x, r, vr);
     TOdeState d{v.X, v.Y, 0};
-    if (S_.Law == TPursuitLaw::ProNav) {
-      const double rx = r.X - x.X;
-      const double ry = r.Y - x.Y;
-      const double r2 = rx * rx + ry * ry;
-      if (r2 > 0) d.Heading = S_.NavConstant * (rx * (vr.Y - v.Y) - ry * (vr.X - v.X)) / r2;
+    if (steering_.HeadingRate) {
+      d.Heading = steering_.HeadingRate(s_, {r.X - x.X, r.Y - x.Y}, {vr.X - v.X, vr.Y - v.Y});
     }
     return d;
   }
@@ -66,7 +67,7 @@ class TContinuousLaw {
   double ClosingRate(double t, const TOdeState& x) const {
     TPlanePoint r;
     TPlanePoint vr;
-    Motion_.AtAndVelocity(t, r, vr);
+    motion_.AtAndVelocity(t, r, vr);
     const TPlanePoint v = DogVelocity(x, r, vr);
     const double rx = r.X - x.X;
     const double ry = r.Y - x.Y;
@@ -81,9 +82,10 @@ class TContinuousLaw {
   }
 
  private:
-  const TLabSettings& S_;
-  TRabbitMotion Motion_;
-  TPlanePoint Turn_;
+  const TLabSettings& s_;
+  const TLawSteering& steering_;
+  TRabbitMotion motion_;
+  TPlanePoint turn_;
 };
 
 // When the rabbit first becomes safe at or after `from`, if before `to`: on North on the
@@ -93,40 +95,40 @@ class TContinuousLaw {
 class TSafety {
  public:
   TSafety(const TLabSettings& s, const TChaseField& start, const TContinuousLaw& law)
-      : Hole_(start.Hole),
-        Law_(law),
-        ByLine_(s.Path == TRabbitPath::North && SafeByDesignedLine(start)) {
-    if (ByLine_) {
+      : hole_(start.Hole),
+        law_(law),
+        byLine_(s.Path == TRabbitPath::North && SafeByDesignedLine(start)) {
+    if (byLine_) {
       if (s.RabbitSpeed > 0) {
         const double l = static_cast<double>(start.Rabbit.Top) - SafeLine(start.Rabbit, start.Hole);
-        NorthTime_ = l > 0 ? l / s.RabbitSpeed : 0;
+        northTime_ = l > 0 ? l / s.RabbitSpeed : 0;
       } else if (static_cast<double>(start.Rabbit.Top) < SafeLine(start.Rabbit, start.Hole)) {
-        NorthTime_ = 0;
+        northTime_ = 0;
       }
     }
   }
 
   std::optional<double> Within(double from, double to) const {
-    if (ByLine_) {
-      if (NorthTime_ && *NorthTime_ <= to) return *NorthTime_;
+    if (byLine_) {
+      if (northTime_ && *northTime_ <= to) return *northTime_;
       return std::nullopt;
     }
-    if (SafeOffNorth(Law_.Rabbit(from), Hole_)) return from;
-    if (!SafeOffNorth(Law_.Rabbit(to), Hole_)) return std::nullopt;
+    if (SafeOffNorth(law_.Rabbit(from), hole_)) return from;
+    if (!SafeOffNorth(law_.Rabbit(to), hole_)) return std::nullopt;
     double lo = from;
     double hi = to;
     for (int i = 0; i < 50; ++i) {
       const double mid = (lo + hi) / 2;
-      (SafeOffNorth(Law_.Rabbit(mid), Hole_) ? hi : lo) = mid;
+      (SafeOffNorth(law_.Rabbit(mid), hole_) ? hi : lo) = mid;
     }
     return hi;
   }
 
  private:
-  TShapeBounds Hole_;
-  const TContinuousLaw& Law_;
-  bool ByLine_;
-  std::optional<double> NorthTime_;
+  TShapeBounds hole_;
+  const TContinuousLaw& law_;
+  bool byLine_;
+  std::optional<double> northTime_;
 };
 
 // The integration shared by the sampled chase and the map's outcome. A step that brings the dog

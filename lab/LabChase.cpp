@@ -9,7 +9,8 @@
 #include <limits>
 #include <numbers>
 
-#include "CutStep.h"
+#include "ChoiceTable.h"
+#include "LawStep.h"
 #include "PursuitLaws.h"
 #include "RabbitPath.h"
 #include "UnitHeading.h"
@@ -18,31 +19,14 @@
 namespace corvane::lab {
 namespace {
 
-TPlanePoint ToPlane(TPoint p) {
-  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
-}
+using lab_step::NearestPixel;
+using lab_step::PlaceShape;
+using lab_step::ToPlane;
 
 // sqrt of the sum of squares: no overflow guard is needed for distances on a 32-bit plane, and
 // it costs a fraction of std::hypot.
 double Length(double dx, double dy) {
   return std::sqrt(dx * dx + dy * dy);
-}
-
-// The nearest whole pixel, halves away from zero, saturated to the 32-bit range (NaN to 0): a
-// real position far off the field must still give a defined pixel. Inside the range the cut and
-// the one pixel more or less stay inside it too.
-inline int32_t NearestPixel(double v) {
-  constexpr double kLo = std::numeric_limits<int32_t>::min();
-  constexpr double kHi = std::numeric_limits<int32_t>::max();
-  if (!(v > kLo && v < kHi)) {
-    if (v <= kLo) return std::numeric_limits<int32_t>::min();
-    if (v >= kHi) return std::numeric_limits<int32_t>::max();
-    return 0;
-  }
-  // Cut, then one more away from zero from a half on: the fraction v - cut is exact.
-  const auto cut = static_cast<int32_t>(v);
-  const double fraction = v - static_cast<double>(cut);
-  return cut + static_cast<int32_t>(fraction >= 0.5) - static_cast<int32_t>(fraction <= -0.5);
 }
 
 // RoundedDistance's figure, the root taken in double where that is sure to round alike: for
@@ -56,45 +40,6 @@ int32_t DrawnDistance(TPoint a, TPoint b) {
   const double root = std::sqrt(static_cast<double>(dx * dx + dy * dy));
   // The root is never within 2^-23 of a half, so adding one and cutting rounds it exactly.
   return static_cast<int32_t>(root + 0.5);  // NOLINT(bugprone-incorrect-roundings)
-}
-
-TPoint NearestPixel(TPlanePoint p) {
-  return {NearestPixel(p.X), NearestPixel(p.Y)};
-}
-
-// Cuts toward zero, saturated; |v| here is at most a 32-bit speed plus a carried fraction.
-int64_t CutTowardZero(double v) {
-  if (!(v == v)) return 0;
-  constexpr double kLimit = 0x1p62;
-  if (v >= kLimit) return int64_t{1} << 62;
-  if (v <= -kLimit) return -(int64_t{1} << 62);
-  return static_cast<int64_t>(v);
-}
-
-int64_t RoundHalfAway(double v) {
-  const int64_t cut = CutTowardZero(v);
-  // Below 2^52 the fraction v - cut is exact; above it v is whole.
-  const double fraction = v - static_cast<double>(cut);
-  return fraction >= 0.5 ? cut + 1 : fraction <= -0.5 ? cut - 1 : cut;
-}
-
-void PlaceShape(TShapeBounds& b, TPoint centre) {
-  b.Left = WrapSub(centre.X, b.Width / 2);
-  b.Top = WrapSub(centre.Y, b.Height / 2);
-}
-
-// An angle brought into (-pi, pi]. With the designed constants |a| is at most a few turns and a
-// few subtractions bring it in; a larger one (a navigation constant nobody checked) would never
-// come in that way, so it is brought in by the remainder (NaN stays NaN).
-double WrapAngle(double a) {
-  constexpr double kPi = std::numbers::pi;
-  if (!(std::abs(a) <= 64 * kPi)) {
-    const double r = std::remainder(a, 2 * kPi);
-    return r <= -kPi ? r + 2 * kPi : r;
-  }
-  while (a > kPi) a -= 2 * kPi;
-  while (a <= -kPi) a += 2 * kPi;
-  return a;
 }
 
 bool RealCatchTest(double distance, const TLabSettings& s, const TChaseField& f) {
@@ -195,6 +140,7 @@ TLabState BeginLabChase(const TLabSettings& s, const TChaseField& start) {
 TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
   TLabContext c;
   c.Settings = s;
+  c.AdvanceDog = EntryOf(s.Law).Motion.AdvanceDog;
   c.Designed = IsDesigned(s);
   c.DesignedSafety = SafeByDesignedLine(start.RabbitOrigin, start.Field.Rabbit, start.Field.Hole);
   c.Motion = RabbitMotion(s, start.RabbitOrigin);
@@ -204,53 +150,6 @@ TLabContext MakeLabContext(const TLabSettings& s, const TLabState& start) {
 }
 
 namespace {
-
-// Whether v lies so near a whole number that its rounding in double might cut it to another
-// pixel than the extended-precision figure: the root, the division and the product leave at
-// most a few units in the last place, far under 1e-13 of |v|. The nearest whole number comes from
-// the sum that leaves it in a double's low bits, exact below 2^51; a v beyond that (no step is
-// so long) or NaN counts as near, so it takes the careful path.
-inline bool NearWhole(double v) {
-  const double size = std::abs(v);
-  if (!(size < 0x1p51)) return true;
-  constexpr double kRound = 0x1.8p52;
-  const double nearest = (size + kRound) - kRound;
-  return std::abs(size - nearest) < 1e-13 * std::max(1.0, size);
-}
-
-// atan(x) for |x| <= 1/8 by its series, to the last bit by x^17 (8^-19 / 19 < 2^-57). The
-// series in x^2 is summed in pairs of terms and powers of x^4 (Estrin's scheme) rather than by
-// Horner's rule: the same terms, six multiplications deep instead of nine, on the chain of
-// dependent arithmetic every step waits for.
-double SmallAtan(double x) {
-  const double x2 = x * x;
-  const double x4 = x2 * x2;
-  const double x8 = x4 * x4;
-  const double p01 = 1.0 - x2 * (1.0 / 3);
-  const double p23 = 1.0 / 5 - x2 * (1.0 / 7);
-  const double p45 = 1.0 / 9 - x2 * (1.0 / 11);
-  const double p67 = 1.0 / 13 - x2 * (1.0 / 15);
-  const double low = p01 + x4 * p23;
-  const double high = p45 + x4 * (p67 + x4 * (1.0 / 17));
-  return x * (low + x8 * high);
-}
-
-// Proportional navigation's turn for one step: the line of sight has turned by the angle from
-// SightVector to `toward`, and the heading turns NavConstant times as far. The angle comes from
-// the two vectors, by the series above for an ordinary step's small turn (a large one takes
-// atan2). The vectors are functions of the positions alone, so a chase whose positions repeat
-// turns by the same angles again.
-void TurnProNav(TLabState& s, TPlanePoint toward, double n) {
-  // The angle between two vectors needs neither of them of unit length.
-  const TPlanePoint was = s.SightVector;
-  const double cross = was.X * toward.Y - was.Y * toward.X;
-  const double dot = was.X * toward.X + was.Y * toward.Y;
-  const double turned =
-      dot > 0 && std::abs(cross) <= dot / 8 ? SmallAtan(cross / dot) : std::atan2(cross, dot);
-  s.SightVector = toward;
-  s.Heading = WrapAngle(s.Heading + n * turned);
-  s.LineOfSight = WrapAngle(s.LineOfSight + turned);
-}
 
 // The rabbit's part of a step: it moves along its path, on North in whole pixels as designed,
 // elsewhere to its exact place at step next.Step (already counted); v takes its velocity.
@@ -271,93 +170,6 @@ inline void AdvanceRabbit(TLabState& next, TLabContext& c, TPlanePoint& v) {
   }
 }
 
-// The dog's part of a step: its heading by its law toward the rabbit drawn at rabbitCentre
-// (exactly at rabbitExact, moving at v), and DogSpeed pixels along it by the rounding. Reads and
-// writes only the dog's fields of next.
-inline void AdvanceDog(TLabState& next, const TLabSettings& s, TPlanePoint leadTurn,
-                       TPoint rabbitCentre, TPlanePoint rabbitExact, TPlanePoint v) {
-  TChaseField& f = next.Field;
-  const TPlanePoint dogBefore = next.Dog;
-  // The dog's heading, from where the rounding says the two are.
-  const bool exact = s.Rounding == TStepRounding::Exact;
-  const TPlanePoint dogFrom = exact ? dogBefore : ToPlane(f.DogCentre);
-  const TPlanePoint rabbitAt = exact ? rabbitExact : ToPlane(rabbitCentre);
-  const TPlanePoint toward{rabbitAt.X - dogFrom.X, rabbitAt.Y - dogFrom.Y};
-  TPlanePoint d = toward;
-  if (s.Law == TPursuitLaw::ProNav) {
-    if (toward.X != 0 || toward.Y != 0) TurnProNav(next, toward, s.NavConstant);
-    d = UnitHeading(next.Heading);
-  } else if (s.Law != TPursuitLaw::Pure) {
-    d = LawDirection(s, toward, v, leadTurn);
-  }
-  // A zero direction is the designed rule's zero-length segment: straight north. Truncate cuts
-  // its step as the designed step does (CutStepAlong) where double might cut to another pixel
-  // (NearWhole), so a law that points where the designed one does cuts to the same pixels;
-  // elsewhere double gives the same cut faster.
-  if (s.Rounding == TStepRounding::Truncate) {
-    int64_t moveX = 0;
-    int64_t moveY = -static_cast<int64_t>(s.DogSpeed);
-    if (d.X != 0 || d.Y != 0) {
-      // ProNav's direction is a unit vector already: dividing by its length moves a component
-      // by a unit or two in the last place, far inside NearWhole's margin, so the cut is the same
-      // without it.
-      const double scale = s.Law == TPursuitLaw::ProNav
-                               ? static_cast<double>(s.DogSpeed)
-                               : s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
-      const double stepX = d.X * scale;
-      const double stepY = d.Y * scale;
-      if (NearWhole(stepX) || NearWhole(stepY)) {
-        const TWholeStep step = CutStepAlong(d.X, d.Y, s.DogSpeed);
-        moveX = step.X;
-        moveY = step.Y;
-      } else {
-        moveX = CutTowardZero(stepX);
-        moveY = CutTowardZero(stepY);
-      }
-    }
-    f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
-    f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
-    next.Dog = ToPlane(f.DogCentre);
-  } else {
-    double stepX = 0;
-    double stepY = -static_cast<double>(s.DogSpeed);
-    if (d.X != 0 || d.Y != 0) {
-      // ProNav's direction is a unit vector already.
-      const double scale = s.Law == TPursuitLaw::ProNav
-                               ? static_cast<double>(s.DogSpeed)
-                               : s.DogSpeed / std::sqrt(d.X * d.X + d.Y * d.Y);
-      stepX = d.X * scale;
-      stepY = d.Y * scale;
-    }
-    switch (s.Rounding) {
-      case TStepRounding::Truncate:
-      case TStepRounding::Round:
-        f.DogCentre.X = WrapAdd64(f.DogCentre.X, RoundHalfAway(stepX));
-        f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, RoundHalfAway(stepY));
-        next.Dog = ToPlane(f.DogCentre);
-        break;
-      case TStepRounding::Carry: {
-        // What the whole pixels leave behind stays in Carried, |Carried| < 1 on each axis.
-        const double carriedX = next.Carried.X + stepX;
-        const double carriedY = next.Carried.Y + stepY;
-        const int64_t moveX = CutTowardZero(carriedX);
-        const int64_t moveY = CutTowardZero(carriedY);
-        f.DogCentre.X = WrapAdd64(f.DogCentre.X, moveX);
-        f.DogCentre.Y = WrapAdd64(f.DogCentre.Y, moveY);
-        next.Carried = {carriedX - static_cast<double>(moveX),
-                        carriedY - static_cast<double>(moveY)};
-        next.Dog = {f.DogCentre.X + next.Carried.X, f.DogCentre.Y + next.Carried.Y};
-        break;
-      }
-      case TStepRounding::Exact:
-        next.Dog = {dogBefore.X + stepX, dogBefore.Y + stepY};
-        f.DogCentre = NearestPixel(next.Dog);
-        break;
-    }
-  }
-  PlaceShape(f.Dog, f.DogCentre);
-}
-
 // The step itself, written straight into `out`: a report built on the stack and copied back
 // costs a stalled store of its optional outcome on every step.
 void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
@@ -371,7 +183,7 @@ void Advance(TLabState& next, TLabContext& c, TLabStepReport& out) {
   AdvanceRabbit(next, c, v);
   out.RabbitCentre = ShapeCentre(f.Rabbit);
   out.PreviousDogCentre = f.DogCentre;
-  AdvanceDog(next, s, c.LeadTurn, out.RabbitCentre, next.Rabbit, v);
+  c.AdvanceDog(next, s, c.LeadTurn, out.RabbitCentre, next.Rabbit, v);
 
   out.Distance = DrawnDistance(f.DogCentre, out.RabbitCentre);
   out.ExactDistance = Length(next.Dog.X - next.Rabbit.X, next.Dog.Y - next.Rabbit.Y);
@@ -395,7 +207,7 @@ void MoveLabRabbit(TLabState& rabbit, TLabContext& c, TPlanePoint& velocity) {
 
 void MoveLabDog(TLabState& dog, const TLabSettings& s, TPlanePoint leadTurn, TPoint rabbitCentre,
                 TPlanePoint rabbitExact, TPlanePoint velocity) {
-  AdvanceDog(dog, s, leadTurn, rabbitCentre, rabbitExact, velocity);
+  EntryOf(s.Law).Motion.AdvanceDog(dog, s, leadTurn, rabbitCentre, rabbitExact, velocity);
 }
 
 int32_t LabDrawnDistance(TPoint a, TPoint b) {

@@ -69,8 +69,15 @@ TLabStep LabStep(const TLabState& state, const TLabSettings& s);
 // (MakeLabContext from its start), and the state advanced where it lies. A context serves one
 // chase at a time: AdvanceLab keeps in it the circling rabbit's place at the next step (what it
 // keeps never changes a step's result, only its cost).
+// The dog's part of a step under one law (LawStep.h, made from the law's entry in the table of
+// choices): it heads toward the rabbit drawn at rabbitCentre (exactly at rabbitExact, moving at
+// velocity) and runs DogSpeed pixels by the rounding, writing only the dog's fields.
+using TDogAdvance = void (*)(TLabState& dog, const TLabSettings& s, TPlanePoint leadTurn,
+                             TPoint rabbitCentre, TPlanePoint rabbitExact, TPlanePoint velocity);
+
 struct TLabContext {
   TLabSettings Settings;
+  TDogAdvance AdvanceDog = nullptr;  // the law's, from its entry in the table of choices
   bool Designed = true;
   bool DesignedSafety = true;  // SafeByDesignedLine: the designed field's rabbit and hole
   TRabbitMotion Motion;

@@ -73,15 +73,15 @@ void TRabbitMotion::AtAndVelocity(double t, TPlanePoint& at, TPlanePoint& veloci
 }
 
 void TCircleSteps::At(int64_t k, TPlanePoint& at, TPlanePoint& velocity) {
-  if (k == Ahead_) {
-    at = AheadAt_;
-    velocity = AheadVelocity_;
+  if (k == ahead_) {
+    at = aheadAt_;
+    velocity = aheadVelocity_;
   } else {
-    Motion_.AtAndVelocity(static_cast<double>(k), at, velocity);
+    motion_.AtAndVelocity(static_cast<double>(k), at, velocity);
   }
   if (k == std::numeric_limits<int64_t>::max()) return;  // no step after it to work out
-  Motion_.AtAndVelocity(static_cast<double>(k + 1), AheadAt_, AheadVelocity_);
-  Ahead_ = k + 1;
+  motion_.AtAndVelocity(static_cast<double>(k + 1), aheadAt_, aheadVelocity_);
+  ahead_ = k + 1;
 }
 
 TPlanePoint TRabbitMotion::At(double t) const {

@@ -53,17 +53,17 @@ TRabbitMotion RabbitMotion(const TLabSettings& s, TPlanePoint origin);
 class TCircleSteps {
  public:
   TCircleSteps() = default;
-  explicit TCircleSteps(const TRabbitMotion& m) : Motion_(m) {}
+  explicit TCircleSteps(const TRabbitMotion& m) : motion_(m) {}
 
   // The centre and velocity at step k, as Motion.AtAndVelocity(k) gives them; not const, as it
   // keeps step k + 1's.
   void At(int64_t k, TPlanePoint& at, TPlanePoint& velocity);
 
  private:
-  TRabbitMotion Motion_;
-  int64_t Ahead_ = -1;  // the step AheadAt_ and AheadVelocity_ hold
-  TPlanePoint AheadAt_;
-  TPlanePoint AheadVelocity_;
+  TRabbitMotion motion_;
+  int64_t ahead_ = -1;  // the step aheadAt_ and aheadVelocity_ hold
+  TPlanePoint aheadAt_;
+  TPlanePoint aheadVelocity_;
 };
 
 // The rabbit's unit direction on a straight path (North or Line).

@@ -154,20 +154,35 @@ TWholeStep WholeNumberDogStep(int32_t dx, int32_t dy, int32_t amount) {
   return {CutQuotient<W>(int64_t{dx} * amount, r), CutQuotient<W>(int64_t{dy} * amount, r)};
 }
 
+// The margin of every quick step (docs/fast-chase-lemmas.md, lemma 4): a double quotient q that
+// lies within |Q| e of the exact quotient Q, where the rules' (or the lab's reference) quotient
+// lies within |Q| e' of Q, cuts as both do when it lies farther than |q| kQuickStepMargin from
+// every whole number and (e + e') / (1 - e) <= kQuickStepMargin. The designed step has
+// e < 2^-51.1, the lab's step along a double direction e < 2^-50.9 and along a unit heading
+// e < 2^-49.6 (lab/CutStep.h), each with e' < 2^-61.
+inline constexpr double kQuickStepMargin = 0x1p-49;
+
+// Whether q lies farther than |q| kQuickStepMargin from every whole number. False for a whole or
+// nearly whole q, for |q| >= 2^51 (whose nearest whole number the sum below cannot find) and for
+// a q that is not finite. The nearest whole number comes from adding and taking away 1.5 * 2^52,
+// exact for |q| < 2^51.
+inline bool ClearOfWhole(double q) {
+  const double whole = (q + 0x1.8p52) - 0x1.8p52;
+  return std::fabs(q - whole) > std::fabs(q) * kQuickStepMargin;
+}
+
 // The step in double alone, when double can be trusted with it: true with the step in `step`,
 // or false where the step must be taken in whole numbers (step is then unspecified). The exact
 // quotient Q = d * amount / sqrt(n) and the rules' rounded one (two roundings to 64 bits: within
 // |Q| 2^-62.9 of Q) cut alike unless Q is within that of a whole number. In double the product
 // and the sum of squares are rounded once each as they are converted, then the root and the
 // division once each: the quotient q is within |Q| (2^-53 + 2^-54 + 2^-53 + 2^-53) < |Q| 2^-51.1
-// of Q (the sum's error is halved by the root). If q lies farther than |q| kQuickStepMargin from
-// every whole number, Q and the rules' quotient lie with it strictly between the same two whole
-// numbers (0 among them), so all three cut to the same one. Otherwise (a quotient that is whole
-// or nearly, as in 3-4-5 headings, or a flat heading) the answer is false. A zero dy gives a zero
-// component. This is the one quick step of every exact chase: the rules' (ExactDogStep) and the
-// fast chase's, whose repeat search also asks it where its steps are certain.
-inline constexpr double kQuickStepMargin = 0x1p-49;
-
+// of Q (the sum's error is halved by the root). If q is clear of whole numbers (ClearOfWhole),
+// Q and the rules' quotient lie with it strictly between the same two whole numbers (0 among
+// them), so all three cut to the same one. Otherwise (a quotient that is whole or nearly, as in
+// 3-4-5 headings, or a flat heading) the answer is false. A zero dy gives a zero component. This
+// is the one quick step of every exact chase: the rules' (ExactDogStep) and the fast chase's,
+// whose repeat search also asks it where its steps are certain.
 inline bool QuickDogStep(int32_t dx, int32_t dy, int32_t amount, TWholeStep& step) {
   const double ax = static_cast<double>(int64_t{dx} * amount);
   const double ay = static_cast<double>(int64_t{dy} * amount);
@@ -176,12 +191,7 @@ inline bool QuickDogStep(int32_t dx, int32_t dy, int32_t amount, TWholeStep& ste
   const double r = std::sqrt(static_cast<double>(n));
   const double qx = ax / r;
   const double qy = ay / r;
-  // Whole numbers are found by adding and taking away 1.5 * 2^52, exact for |q| <= 2^31.
-  const auto clear = [](double q) {
-    const double whole = (q + 0x1.8p52) - 0x1.8p52;
-    return std::fabs(q - whole) > std::fabs(q) * kQuickStepMargin;
-  };
-  if (clear(qx) && (dy == 0 || clear(qy))) {
+  if (ClearOfWhole(qx) && (dy == 0 || ClearOfWhole(qy))) {
     step = {static_cast<int64_t>(qx), dy == 0 ? 0 : static_cast<int64_t>(qy)};
     return true;
   }

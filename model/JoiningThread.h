@@ -16,12 +16,12 @@ class TJoiningThread {
   TJoiningThread() = default;
   template <class F, class... Args>
   explicit TJoiningThread(F&& f, Args&&... args)
-      : Thread(std::forward<F>(f), std::forward<Args>(args)...) {}
+      : thread_(std::forward<F>(f), std::forward<Args>(args)...) {}
   TJoiningThread(TJoiningThread&&) noexcept = default;
   TJoiningThread& operator=(TJoiningThread&& other) noexcept {
     if (this != &other) {
       Join();
-      Thread = std::move(other.Thread);
+      thread_ = std::move(other.thread_);
     }
     return *this;
   }
@@ -29,13 +29,13 @@ class TJoiningThread {
   TJoiningThread& operator=(const TJoiningThread&) = delete;
   ~TJoiningThread() { Join(); }
 
-  bool joinable() const noexcept { return Thread.joinable(); }
+  bool joinable() const noexcept { return thread_.joinable(); }
 
  private:
   void Join() {
-    if (Thread.joinable()) Thread.join();
+    if (thread_.joinable()) thread_.join();
   }
-  std::thread Thread;
+  std::thread thread_;
 };
 
 }  // namespace corvane

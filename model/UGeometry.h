@@ -26,13 +26,10 @@ struct TSegment {
 
 TSegment MakeSegment(TPoint A, TPoint B);
 
-// The direction from P1 to P2 in radians, measured from +X toward +Y (clockwise on screen).
-// A vertical segment gives -pi/2 when P2 lies above P1 and +pi/2 otherwise, so a zero-length
-// segment heads +pi/2.
-long double SegmentHeading(const TSegment& S);
-
-// Moves S.P2 by Amount pixels along SegmentHeading(S): away from P1 for a positive amount,
-// toward (and past) P1 for a negative one. Each axis of the step is cut toward zero separately.
+// Moves S.P2 by Amount pixels along the direction from P1 to P2: away from P1 for a positive
+// amount, toward (and past) P1 for a negative one. A vertical segment heads down (+Y) unless P2
+// lies above P1, so a zero-length segment heads down. Each axis of the step is cut toward zero
+// separately.
 void AdvanceSegmentEnd(TSegment& S, int32_t Amount);
 
 // AdvanceSegmentEnd with the step off the vertical taken by dogStep(dx, dy, Amount), a

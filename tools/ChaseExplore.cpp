@@ -54,26 +54,26 @@ void PrintIdeal(std::ostream& out, const TPursuitStart& ideal, const TChaseSetti
 }
 
 TMapProgress::TMapProgress(std::ostream* err, std::string note)
-    : Err(err),
-      Note(std::move(note)),
-      Started(std::chrono::steady_clock::now()),
-      LastReport(Started) {}
+    : err_(err),
+      note_(std::move(note)),
+      started_(std::chrono::steady_clock::now()),
+      lastReport_(started_) {}
 
 void TMapProgress::operator()(int64_t done, int64_t total) {
   const auto now = std::chrono::steady_clock::now();
-  if (now - Started < std::chrono::seconds(1) ||
-      now - LastReport < std::chrono::milliseconds(250)) {
+  if (now - started_ < std::chrono::seconds(1) ||
+      now - lastReport_ < std::chrono::milliseconds(250)) {
     return;
   }
-  if (Err == nullptr) return;
-  LastReport = now;
-  Reported = true;
-  *Err << "\rmap: " << done * 100 / total << "% of " << total << " chases" << Note << std::flush;
+  if (err_ == nullptr) return;
+  lastReport_ = now;
+  reported_ = true;
+  *err_ << "\rmap: " << done * 100 / total << "% of " << total << " chases" << note_ << std::flush;
 }
 
 double TMapProgress::Finish() {
-  if (Reported) *Err << "\n";
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
+  if (reported_) *err_ << "\n";
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 namespace {

@@ -44,11 +44,11 @@ class TMapProgress {
   double Finish();
 
  private:
-  std::ostream* Err;
-  std::string Note;
-  std::chrono::steady_clock::time_point Started;
-  std::chrono::steady_clock::time_point LastReport;
-  bool Reported = false;
+  std::ostream* err_;
+  std::string note_;
+  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastReport_;
+  bool reported_ = false;
 };
 
 // Runs the map on every core; progress goes to err when it takes longer than a second. The

@@ -11,29 +11,29 @@
 namespace corvane {
 
 TFileOptionWriter::TFileOptionWriter(const TFileOption& file, std::ostream& out)
-    : File_(file), Out_(out) {
-  if (!file.ToStandardOutput()) Whole_ = std::make_unique<TWholeFileWriter>(file.Name);
+    : file_(file), out_(out) {
+  if (!file.ToStandardOutput()) whole_ = std::make_unique<TWholeFileWriter>(file.Name);
 }
 
 TFileOptionWriter::~TFileOptionWriter() = default;
 
 void TFileOptionWriter::Write(std::string_view bytes) {
-  if (Whole_) {
-    Whole_->Write(bytes);
+  if (whole_) {
+    whole_->Write(bytes);
   } else {
-    Out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 }
 
 bool TFileOptionWriter::Failed() const {
-  return Whole_ && Whole_->Failed();
+  return whole_ && whole_->Failed();
 }
 
 bool TFileOptionWriter::Finish(std::ostream& err) {
-  if (!Whole_) return true;
-  const std::optional<std::string> failure = Whole_->Commit();
+  if (!whole_) return true;
+  const std::optional<std::string> failure = whole_->Commit();
   if (!failure) return true;
-  err << "corvane-chase: " << File_.Option << ": cannot write '" << File_.Name << "': " << *failure
+  err << "corvane-chase: " << file_.Option << ": cannot write '" << file_.Name << "': " << *failure
       << "\n";
   return false;
 }

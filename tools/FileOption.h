@@ -46,9 +46,9 @@ class TFileOptionWriter {
   bool Finish(std::ostream& err);
 
  private:
-  TFileOption File_;
-  std::ostream& Out_;
-  std::unique_ptr<TWholeFileWriter> Whole_;  // empty for "-"
+  TFileOption file_;
+  std::ostream& out_;
+  std::unique_ptr<TWholeFileWriter> whole_;  // empty for "-"
 };
 
 }  // namespace corvane

@@ -18,6 +18,7 @@
 #include "ChaseCsv.h"
 #include "ChaseExplore.h"
 #include "ChaseReport.h"
+#include "ChoiceTable.h"
 #include "Continuous.h"
 #include "CycleWatch.h"
 #include "EvasionRun.h"
@@ -32,8 +33,6 @@ namespace corvane {
 namespace {
 
 using lab::TLabSettings;
-using lab::TPursuitLaw;
-using lab::TRabbitPath;
 
 // The continuous chase beside a discrete one is followed at most this many steps: its positions
 // are kept for every step, and a chase that long has long left the field.
@@ -89,42 +88,42 @@ struct TCsvLost {
 // is put in place once the last row is written (a chase of many steps is never held whole).
 class TCsvSink {
  public:
-  TCsvSink(const std::string& file, std::ostream& out) : File{"--csv", file}, Out(out) {
-    if (File.Given()) Writer.emplace(File, out);
+  TCsvSink(const std::string& file, std::ostream& out) : file_{"--csv", file}, out_(out) {
+    if (file_.Given()) writer_.emplace(file_, out);
   }
-  bool Wanted() const { return File.Given(); }
-  bool OnStandardOutput() const { return File.ToStandardOutput(); }
+  bool Wanted() const { return file_.Given(); }
+  bool OnStandardOutput() const { return file_.ToStandardOutput(); }
   template <typename T>
   TCsvSink& operator<<(const T& v) {
-    Row << v;
+    row_ << v;
     return *this;
   }
   // Ends a row; a standard output or a file that fails stops the run.
   void EndRow() {
-    Row << '\n';
-    if (Writer) Writer->Write(RowText.Written());
-    RowText.str({});
-    if (File.ToStandardOutput() && !Out) throw TOutputLost{};
-    if (Writer && Writer->Failed()) {
+    row_ << '\n';
+    if (writer_) writer_->Write(rowText_.Written());
+    rowText_.str({});
+    if (file_.ToStandardOutput() && !out_) throw TOutputLost{};
+    if (writer_ && writer_->Failed()) {
       std::ostringstream why;
-      Writer->Finish(why);
+      writer_->Finish(why);
       throw TCsvLost{why.str()};
     }
   }
   // Puts the file in place; false, said on err, when it could not be written.
-  bool Finish(std::ostream& err) { return !Writer || Writer->Finish(err); }
+  bool Finish(std::ostream& err) { return !writer_ || writer_->Finish(err); }
 
  private:
-  TFileOption File;
-  std::ostream& Out;
-  std::optional<TFileOptionWriter> Writer;  // empty when no CSV is asked for
+  TFileOption file_;
+  std::ostream& out_;
+  std::optional<TFileOptionWriter> writer_;  // empty when no CSV is asked for
   // The row so far, read in place (std::ostringstream::view is not in every library yet).
   class TRowText : public std::stringbuf {
    public:
     std::string_view Written() const { return {pbase(), static_cast<size_t>(pptr() - pbase())}; }
   };
-  TRowText RowText;
-  std::ostream Row{&RowText};
+  TRowText rowText_;
+  std::ostream row_{&rowText_};
 };
 
 std::string Figure2(double v) {
@@ -141,17 +140,18 @@ std::optional<double> IdealCaptureTime(const TLabSettings& s, const TChaseField&
 }
 
 // --compare's line for the lab: in the form of the designed one, the law named when it is not
-// pure and "integrated" when no closed form applies.
+// the designed one (pure) and "integrated" when no closed form applies.
 void PrintLabIdeal(std::ostream& out, const TLabSettings& s, const TChaseField& field,
                    const lab::TContinuousChase& c, int64_t horizon) {
   const TChaseSettings speeds{s.RabbitSpeed, s.DogSpeed, s.Hungry};
-  if (s.Law == TPursuitLaw::Pure && s.Path == TRabbitPath::North) {
+  const bool designedLaw = s.Law == lab::LawTable().front().Law;
+  if (designedLaw && s.Path == lab::PathTable().front().Path) {
     PrintIdeal(out, IdealStart(field, speeds), speeds);
     return;
   }
   const bool closed = lab::HasClosedForm(s);
   std::string qualifiers;
-  if (s.Law != TPursuitLaw::Pure) qualifiers = std::string(lab::LawName(s.Law)) + " ";
+  if (!designedLaw) qualifiers = std::string(lab::LawName(s.Law)) + " ";
   if (!closed) qualifiers += "integrated ";
   const std::string prefix = qualifiers.empty()
                                  ? "ideal: "

@@ -96,7 +96,7 @@ void RemovePartFilesOnSignal() {
   }
 }
 
-TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
+TWholeFileWriter::TWholeFileWriter(const std::string& file) : target_(file) {
   struct stat st {};
   const bool exists = ::stat(file.c_str(), &st) == 0;  // through any symbolic link
   // Renaming a new file over a device would replace the device, not write to it; a folder cannot
@@ -106,8 +106,8 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
       Fail(Reason(EISDIR));
       return;
     }
-    Fd_ = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (Fd_ < 0) Fail(Reason(errno));
+    fd_ = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd_ < 0) Fail(Reason(errno));
     return;
   }
   // A link to a regular file, or to none yet: the file it names is replaced, not the link.
@@ -128,18 +128,18 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
       Fail(ec.message());
       return;
     }
-    Target_ = resolved.string();
+    target_ = resolved.string();
   }
-  Mode_ = exists ? (st.st_mode & 07777) : NewFileMode();
+  mode_ = exists ? (st.st_mode & 07777) : NewFileMode();
   // The content is written into an unnamed file in the target's folder, which no kill can leave
   // behind, and linked into place once complete (Commit). Where the file system has no unnamed
   // files, a named part file beside the target instead, which a signal the process can catch
   // removes.
-  const std::filesystem::path folder = std::filesystem::path(Target_).parent_path();
+  const std::filesystem::path folder = std::filesystem::path(target_).parent_path();
   const std::string dir = folder.empty() ? std::string(".") : folder.string();
-  Fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (Fd_ >= 0) {
-    Unnamed_ = true;
+  fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ >= 0) {
+    unnamed_ = true;
     return;
   }
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
@@ -148,49 +148,49 @@ TWholeFileWriter::TWholeFileWriter(const std::string& file) : Target_(file) {
     return;
   }
   // The part file lies beside the target, so that the rename replaces it in one step.
-  std::string part = Target_ + ".XXXXXX";
-  Fd_ = ::mkostemp(part.data(), O_CLOEXEC);
-  if (Fd_ < 0) {
+  std::string part = target_ + ".XXXXXX";
+  fd_ = ::mkostemp(part.data(), O_CLOEXEC);
+  if (fd_ < 0) {
     Fail(Reason(errno));
     return;
   }
-  Part_ = std::move(part);
-  KeepPart(Part_.c_str());
+  part_ = std::move(part);
+  KeepPart(part_.c_str());
 }
 
 TWholeFileWriter::~TWholeFileWriter() {
-  if (!Done_) Abandon();
+  if (!done_) Abandon();
 }
 
 void TWholeFileWriter::Write(std::string_view bytes) {
-  if (Failure_ || Done_) return;
-  Held_ += bytes;
-  if (Held_.size() >= kBlockBytes) Flush();
+  if (failure_ || done_) return;
+  held_ += bytes;
+  if (held_.size() >= kBlockBytes) Flush();
 }
 
 bool TWholeFileWriter::Flush() {
-  if (Failure_) return false;
-  if (!WriteAll(Fd_, Held_)) {
+  if (failure_) return false;
+  if (!WriteAll(fd_, held_)) {
     Fail(Reason(errno));
     return false;
   }
-  Held_.clear();
+  held_.clear();
   return true;
 }
 
 void TWholeFileWriter::Fail(std::string reason) {
-  if (!Failure_) Failure_ = std::move(reason);
-  Held_.clear();
+  if (!failure_) failure_ = std::move(reason);
+  held_.clear();
 }
 
 void TWholeFileWriter::Abandon() {
-  if (Fd_ >= 0) ::close(Fd_);
-  Fd_ = -1;
-  if (!Part_.empty()) {
-    ::unlink(Part_.c_str());
-    ForgetPart(Part_.c_str());
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!part_.empty()) {
+    ::unlink(part_.c_str());
+    ForgetPart(part_.c_str());
   }
-  Part_.clear();
+  part_.clear();
 }
 
 namespace {
@@ -208,15 +208,15 @@ bool LinkUnnamed(int fd, const std::string& name) {
 
 bool TWholeFileWriter::LinkIntoPlace() {
   // A new file is linked under its own name in one step.
-  if (LinkUnnamed(Fd_, Target_)) return true;
+  if (LinkUnnamed(fd_, target_)) return true;
   if (errno != EEXIST) return false;
   // A file is there to be replaced: the complete content gets a part name beside it for the
   // moment the rename takes (a catchable signal then removes it), then takes the file's place.
   for (unsigned attempt = 0;; ++attempt) {
-    std::string part = Target_ + "." + std::to_string(::getpid()) + "." + std::to_string(attempt);
-    if (LinkUnnamed(Fd_, part)) {
-      Part_ = std::move(part);
-      KeepPart(Part_.c_str());
+    std::string part = target_ + "." + std::to_string(::getpid()) + "." + std::to_string(attempt);
+    if (LinkUnnamed(fd_, part)) {
+      part_ = std::move(part);
+      KeepPart(part_.c_str());
       return true;
     }
     if (errno != EEXIST || attempt == 100) return false;
@@ -224,35 +224,35 @@ bool TWholeFileWriter::LinkIntoPlace() {
 }
 
 std::optional<std::string> TWholeFileWriter::Commit() {
-  if (Done_) return Failure_;
-  Done_ = true;
+  if (done_) return failure_;
+  done_ = true;
   bool done = Flush();
-  if (done && (Unnamed_ || !Part_.empty())) {
-    done = ::fchmod(Fd_, static_cast<mode_t>(Mode_)) == 0 && ::fsync(Fd_) == 0;
+  if (done && (unnamed_ || !part_.empty())) {
+    done = ::fchmod(fd_, static_cast<mode_t>(mode_)) == 0 && ::fsync(fd_) == 0;
     if (!done) Fail(Reason(errno));
   }
-  if (done && Unnamed_) {
+  if (done && unnamed_) {
     done = LinkIntoPlace();
     if (!done) Fail(Reason(errno));
   }
-  if (Fd_ >= 0) {
-    const int closed = ::close(Fd_);
-    Fd_ = -1;
+  if (fd_ >= 0) {
+    const int closed = ::close(fd_);
+    fd_ = -1;
     if (closed != 0 && done) {
       done = false;
       Fail(Reason(errno));
     }
   }
-  if (done && !Part_.empty() && ::rename(Part_.c_str(), Target_.c_str()) != 0) {
+  if (done && !part_.empty() && ::rename(part_.c_str(), target_.c_str()) != 0) {
     done = false;
     Fail(Reason(errno));
   }
   if (!done) Abandon();
   // Forgotten only once renamed: a signal before that removes the part, one after finds no file
   // of that name to remove.
-  if (!Part_.empty()) ForgetPart(Part_.c_str());
-  Part_.clear();
-  return Failure_;
+  if (!part_.empty()) ForgetPart(part_.c_str());
+  part_.clear();
+  return failure_;
 }
 
 std::optional<std::string> WriteWholeFile(const std::string& file, std::string_view bytes) {

@@ -28,7 +28,7 @@ class TWholeFileWriter {
   void Write(std::string_view bytes);
   // A write has failed, or the file could not be opened: nothing more will reach it, so a caller
   // with more to write may stop and Commit for the reason.
-  bool Failed() const { return Failure_.has_value(); }
+  bool Failed() const { return failure_.has_value(); }
   // Writes what is held and puts the file in place; the reason it could not be, else nothing.
   // Nothing is written after it.
   std::optional<std::string> Commit();
@@ -40,14 +40,14 @@ class TWholeFileWriter {
   // Names the complete unnamed file: the target itself when new, else a part name to rename.
   bool LinkIntoPlace();
 
-  int Fd_ = -1;
-  std::string Target_;    // the file that is replaced, through any link
-  std::string Part_;      // a named part file beside it, while there is one
-  bool Unnamed_ = false;  // Fd_ is an unnamed file in the target's folder, linked at Commit
-  unsigned Mode_ = 0;     // the mode the replaced or new file gets
-  std::string Held_;      // written to the descriptor a block at a time
-  std::optional<std::string> Failure_;
-  bool Done_ = false;
+  int fd_ = -1;
+  std::string target_;    // the file that is replaced, through any link
+  std::string part_;      // a named part file beside it, while there is one
+  bool unnamed_ = false;  // fd_ is an unnamed file in the target's folder, linked at Commit
+  unsigned mode_ = 0;     // the mode the replaced or new file gets
+  std::string held_;      // written to the descriptor a block at a time
+  std::optional<std::string> failure_;
+  bool done_ = false;
 };
 
 // Writes bytes as the whole content of file, as a TWholeFileWriter does. Returns nothing once all

@@ -56,6 +56,18 @@ TEST(ChoiceTable, EveryEntryIsFoundByItsKeyAndItsName) {
   }
 }
 
+// Each law's entry carries its whole steering: an aim and the lab's step made from it, and a
+// heading of its own turned in both chases or in neither (a turn without its continuous rate
+// would leave the continuous reference running straight while the lab's dog turns).
+TEST(ChoiceTable, EveryLawSteersTheLabStepAndTheContinuousChase) {
+  for (const TLawEntry& e : LawTable()) {
+    const TLawSteering& steering = e.Motion.Steering;
+    EXPECT_NE(steering.Aim, nullptr) << e.Name;
+    EXPECT_NE(e.Motion.AdvanceDog, nullptr) << e.Name;
+    EXPECT_EQ(steering.Turn == nullptr, steering.HeadingRate == nullptr) << e.Name;
+  }
+}
+
 // The option a scenario reads set to `v`, as the runner's options set it.
 TScenarioOptions ScenarioWith(std::string_view option, double v) {
   TScenarioOptions o;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "DesignedChases.h"
+#include "LiteralHeading.h"
 #include "UGeometry.h"
 
 namespace corvane {
@@ -18,15 +19,15 @@ struct THeadingCase : testing::TNamedCase {
   long double Heading;
 };
 
-class SegmentHeadingTest : public ::testing::TestWithParam<THeadingCase> {};
+class LiteralHeadingTest : public ::testing::TestWithParam<THeadingCase> {};
 
-TEST_P(SegmentHeadingTest, HeadsAsExpected) {
+TEST_P(LiteralHeadingTest, HeadsAsExpected) {
   const THeadingCase& c = GetParam();
-  EXPECT_EQ(SegmentHeading(MakeSegment(c.P1, c.P2)), c.Heading);
+  EXPECT_EQ(testing::LiteralHeading(MakeSegment(c.P1, c.P2)), c.Heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Headings, SegmentHeadingTest,
+    Headings, LiteralHeadingTest,
     ::testing::Values(THeadingCase{"zero length heads down", {7, 7}, {7, 7}, kPi / 2},
                       THeadingCase{"vertical with P2 below heads down", {0, 0}, {0, 9}, kPi / 2},
                       THeadingCase{"vertical with P2 above heads up", {0, 9}, {0, 0}, -kPi / 2},

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "LiteralHeading.h"
 #include "UGeometry.h"
 
 namespace corvane {
@@ -15,7 +16,7 @@ namespace {
 // The step as the rule states it: the heading's arctangent, its cosine and sine, each product cut
 // toward zero, all in extended precision.
 TPoint LiteralAdvance(TPoint p1, TPoint p2, int32_t amount) {
-  const long double theta = SegmentHeading(MakeSegment(p1, p2));
+  const long double theta = testing::LiteralHeading(MakeSegment(p1, p2));
   return {p2.X + static_cast<int32_t>(std::cos(theta) * amount),
           p2.Y + static_cast<int32_t>(std::sin(theta) * amount)};
 }

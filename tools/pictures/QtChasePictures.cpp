@@ -74,16 +74,16 @@ TMapDecoration Decoration(const TLabMapMarks& marks) {
 }  // namespace
 
 TQtChasePictures::TQtChasePictures(std::string programName)
-    : ProgramName(std::move(programName)), QtArgv{ProgramName.data(), nullptr} {}
+    : programName_(std::move(programName)), qtArgv_{programName_.data(), nullptr} {}
 
 void TQtChasePictures::Start() {
-  if (Started) return;
-  Started = true;
+  if (started_) return;
+  started_ = true;
   if (QCoreApplication::instance() == nullptr) {
     // The runner draws into images only: the offscreen platform needs no display, whatever
     // platform the environment would choose for a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    App.emplace(QtArgc, QtArgv.data());
+    app_.emplace(qtArgc_, qtArgv_.data());
     // Qt takes the environment's locale; the report's numbers are written the one way.
     std::setlocale(LC_NUMERIC, "C");
   }

@@ -27,12 +27,12 @@ class TQtChasePictures final : public TChasePictures {
                        const TShapeBounds& rabbitAtEnd, const TPursuitStart& ideal) override;
 
  private:
-  std::string ProgramName;
+  std::string programName_;
   // QGuiApplication keeps references to these for its whole life.
-  int QtArgc = 1;
-  std::vector<char*> QtArgv;
-  std::optional<QGuiApplication> App;
-  bool Started = false;
+  int qtArgc_ = 1;
+  std::vector<char*> qtArgv_;
+  std::optional<QGuiApplication> app_;
+  bool started_ = false;
 };
 
 }  // namespace corvane
