@@ -91,6 +91,16 @@ inline std::optional<double> MeetingTime(TPlanePoint toward, TPlanePoint velocit
   const double root = std::sqrt(disc);
   // The two roots without cancellation: q = -(b + sign(b) root) / 2, t = q / a and c / q.
   const double q = -0.5 * (b + std::copysign(root, b));
+  if (a < 0) {
+    // A faster dog: the roots' product c / a is negative, so of q / a and c / q (c > 0) only the
+    // one with a positive sign can be the answer, and the sign of q says which before either is
+    // divided: q / a for q < 0, c / q for q > 0. One division instead of two on the step's chain.
+    // What the two-root search below would say, bit for bit (the test of the lab's laws compares
+    // them): a root that underflows to 0, q == 0 or a NaN is no meeting in both.
+    const double t = q < 0 ? q / a : c / q;
+    if (q != 0 && t > 0) return t;
+    return std::nullopt;
+  }
   double best = -1;
   for (double t : {q / a, q != 0 ? c / q : -1.0}) {
     if (t > 0 && (best < 0 || t < best)) best = t;

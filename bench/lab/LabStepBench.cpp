@@ -3,7 +3,7 @@
 
 // The time of one lab step for every law, path and rounding, beside the designed step's time
 // (ChaseStep and EndOfStep on the designed field) measured in the same run: the goal is a ratio
-// of at most 2 for every configuration. The floor is timed in rounds that alternate with each
+// of at most 1.6 for every configuration. The floor is timed in rounds that alternate with each
 // configuration's, so a machine busy with other work slows both alike; each figure is the best
 // of its rounds.
 
@@ -95,6 +95,6 @@ int main() {
                 std::string(RoundingName(s.Rounding)).c_str(), best, floor, best / floor);
   }
   std::printf("designed step (ChaseStep + EndOfStep), best of the run: %.1f ns\n", floorAll);
-  std::printf("worst ratio to the designed step: %.2f (goal: at most 2)\n", worst);
+  std::printf("worst ratio to the designed step: %.2f (goal: at most 1.6)\n", worst);
   return gSink == 42 ? 1 : 0;
 }
