@@ -7,6 +7,10 @@
 
 namespace corvane::labwindow {
 
+bool IsGameSetupText(const QString& text) {
+  return text.section(QLatin1Char('\n'), 0, 0).trimmed() == QStringLiteral("corvane-game 1");
+}
+
 std::optional<TGameSetup> ReadGameSetup(const QString& text, QString* why) {
   const QStringList lines = text.split(QLatin1Char('\n'));
   const auto fail = [why](int line, const QString& what) {

@@ -26,6 +26,10 @@ struct TGameSetup {
   }
 };
 
+// Whether a file's text is a game's set-up (its first line "corvane-game 1"), not a chase's:
+// how the Lab tells them apart when it is given a file.
+bool IsGameSetupText(const QString& text);
+
 // The set-up, or none with `why` (the line at fault, in English) set; the sizes are checked by
 // the solver when the window solves them, not here.
 std::optional<TGameSetup> ReadGameSetup(const QString& text, QString* why);

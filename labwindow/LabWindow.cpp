@@ -813,6 +813,8 @@ bool TLabWindow::OpenSetup(const QString& file) {
   // One byte past the most a set-up holds is enough to refuse a larger file.
   const QByteArray text = in.read(lab::kMostSetupBytes + 1);
   if (in.error() != QFileDevice::NoError) return refuse(in.errorString());
+  // A lesson's game file, given on the command line, dropped or opened, opens the games window.
+  if (IsGameSetupText(QString::fromUtf8(text.left(64)))) return OpenGameSetup(file);
   const lab::TSetupRead read =
       lab::ReadSetup(std::string_view(text.constData(), size_t(text.size())));
   if (!read.Setup) return refuse(QString::fromStdString(read.Error.Message()));

@@ -6,7 +6,9 @@
 // one cop always leaves the robber a safe start and two cops have a placement that leaves none,
 // and a long solve runs beside a window that answers, until it is cancelled.
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
@@ -254,6 +256,28 @@ TEST_F(CopsPlacement, OneCopAlwaysLeavesASafeStartTwoCopsCanLeaveNone) {
   QTest::mouseClick(games.WinningPlacementButton, Qt::LeftButton);
   EXPECT_EQ(ShadedCount(games), 0);
   EXPECT_EQ(games.Game()->Value().Winner, TSide::Pursuer);
+}
+
+using GameFile = GamesFixture;
+
+// A game's set-up handed to the Lab as any file is (the command line, File > Open, a drop) opens
+// the games window with that game, as the handbook's try-it does; a chase's set-up does not.
+TEST_F(GameFile, OpensTheGamesWindowWhereverItComesFrom) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("car.game"));
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("corvane-game 1\ngame = chauffeur\nreach = 3\nradius = 0\n");
+  out.close();
+  ASSERT_TRUE(W().OpenSetup(file));
+  TGamesWindow* games = W().Games();
+  ASSERT_NE(games, nullptr);
+  EXPECT_TRUE(games->isVisible());
+  EXPECT_EQ(games->Kind(), TBoardGameKind::Chauffeur);
+  EXPECT_EQ(games->Setup().Chauffeur.Reach, 3);
+  EXPECT_EQ(games->Setup().Chauffeur.CaptureRadius, 0);
+  EXPECT_TRUE(WaitForTable(*games));
 }
 
 using GameSolve = GamesFixture;
