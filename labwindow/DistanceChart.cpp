@@ -34,8 +34,9 @@ QLineSeries* NewSeries(QChart* chart, const QString& name, const QPen& pen) {
   return s;
 }
 
-// The chart's margins about the title.
-constexpr double kTitleMargin = 12;
+// What the chart keeps about the title: its margins, the title text's own and its layout's,
+// reckoned generously so that a line never comes out wider than the title is given.
+constexpr double kTitleMargin = 24;
 
 // `text` broken between its words into lines of at most `width` pixels, as rich text (which the
 // chart's title is read as); a word wider than a line keeps a line of its own.
