@@ -87,7 +87,7 @@ TEST_P(DistanceChartThinningTest, TheThinnedLinesDrawTheWholeLinesWithinAPixel) 
   const QImage all = chart.Picture(size);
   ASSERT_FALSE(few.isNull());
   ASSERT_FALSE(all.isNull());
-  if (data.Discrete.size() > 4 * size.width()) {
+  if (data.Discrete.size() > 4 * qsizetype(size.width())) {
     // Otherwise the thinning is not tried at all.
     EXPECT_LT(thinned, data.Discrete.size() / 2) << "the lines were drawn whole";
   }
