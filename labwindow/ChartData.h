@@ -33,4 +33,20 @@ struct TChartData {
 // of a chase without that step left empty.
 QByteArray ChartCsv(const TChartData& data);
 
+// The columns a line is drawn in: a point at x falls in floor((x - FirstX) * PerX), clamped to
+// [Least - 1, Most + 1] so that the points left and right of the drawn columns gather in one
+// column each, whose line is clipped away but for its ends.
+struct TColumns {
+  double FirstX = 0;
+  double PerX = 1;
+  double Least = 0;
+  double Most = 0;
+};
+
+// The points that draw the same line as `points` within a pixel: of each run of points in one
+// column, the first, the least, the most and the last, in their own order. The line through them
+// passes every column's lowest and highest point and joins the columns where the whole line does.
+// The points must be in order of x; a line with no more points than columns comes back whole.
+QVector<QPointF> ThinnedPerColumn(const QVector<QPointF>& points, const TColumns& columns);
+
 }  // namespace corvane::labwindow

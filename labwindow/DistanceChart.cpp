@@ -4,9 +4,12 @@
 #include "DistanceChart.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QLegendMarker>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 
 #include "ChartLegend.h"
 #include "Export.h"
@@ -29,6 +32,29 @@ QLineSeries* NewSeries(QChart* chart, const QString& name, const QPen& pen) {
   s->setPen(pen);
   chart->addSeries(s);
   return s;
+}
+
+// What the chart keeps about the title: its margins, the title text's own and its layout's,
+// reckoned generously so that a line never comes out wider than the title is given.
+constexpr double kTitleMargin = 24;
+
+// `text` broken between its words into lines of at most `width` pixels, as rich text (which the
+// chart's title is read as); a word wider than a line keeps a line of its own.
+QString WrappedText(const QString& text, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      lines << line.toHtmlEscaped();
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) lines << line.toHtmlEscaped();
+  return lines.join(QStringLiteral("<br>"));
 }
 
 }  // namespace
@@ -60,6 +86,9 @@ TDistanceChart::TDistanceChart(QWidget* parent) : QChartView(new QChart, parent)
     s->attachAxis(steps_);
     s->attachAxis(figure_);
   }
+  // The plot's size and the axis's range say which steps share a pixel column.
+  connect(chart, &QChart::plotAreaChanged, this, [this] { DrawLines(devicePixelRatioF()); });
+  connect(steps_, &QValueAxis::rangeChanged, this, [this] { DrawLines(devicePixelRatioF()); });
 }
 
 QSize TDistanceChart::sizeHint() const {
@@ -76,10 +105,11 @@ QSize TDistanceChart::ReadableSize() const {
 
 void TDistanceChart::SetData(const TChartData& data) {
   data_ = data;
-  chart()->setTitle(data.Title);
   figure_->setTitleText(data.Quantity);
-  discrete_->replace(data.Discrete);
-  continuous_->replace(data.Continuous);
+  // A chase without a continuous counterpart draws no such line, and its legend names none.
+  const bool continuous = !data.Continuous.isEmpty();
+  continuous_->setVisible(continuous);
+  for (QLegendMarker* m : chart()->legend()->markers(continuous_)) m->setVisible(continuous);
   double last = 1;
   double top = 1;
   for (const QVector<QPointF>* series : {&data.Discrete, &data.Continuous}) {
@@ -90,8 +120,11 @@ void TDistanceChart::SetData(const TChartData& data) {
   }
   for (const TChartLevel& level : data.Levels) top = std::max(top, level.Value);
   top_ = top * 1.05;
+  // Draws the lines even when the range stays.
+  const QSignalBlocker quiet(steps_);
   steps_->setRange(0, last);
   figure_->setRange(0, top_);
+  DrawLines(devicePixelRatioF());
 
   for (QLineSeries* s : levels_) {
     chart()->removeSeries(s);
@@ -108,11 +141,43 @@ void TDistanceChart::SetData(const TChartData& data) {
     levels_.push_back(s);
   }
   PlaceMarker();
+  PlaceTitle();
   PlaceLegend(*chart());
+}
+
+void TDistanceChart::SetThinned(bool thinned) {
+  thinned_ = thinned;
+  DrawLines(devicePixelRatioF());
+}
+
+void TDistanceChart::DrawLines(double scale) const {
+  const QRectF plot = chart()->plotArea();
+  const double range = steps_->max() - steps_->min();
+  if (!thinned_ || scale <= 0 || plot.width() <= 0 || !(range > 0)) {
+    discrete_->replace(data_.Discrete);
+    continuous_->replace(data_.Continuous);
+    return;
+  }
+  // Device pixel columns from the chart's left edge, the plot's first at plot.left() * scale.
+  TColumns columns;
+  columns.PerX = plot.width() * scale / range;
+  columns.FirstX = steps_->min() - plot.left() * scale / columns.PerX;
+  columns.Least = std::floor(plot.left() * scale);
+  columns.Most = std::ceil(plot.right() * scale);
+  discrete_->replace(ThinnedPerColumn(data_.Discrete, columns));
+  continuous_->replace(ThinnedPerColumn(data_.Continuous, columns));
+}
+
+void TDistanceChart::PlaceTitle() {
+  const double width = chart()->size().width() - 2 * kTitleMargin;
+  const QString title = width > 0 ? WrappedText(data_.Title, chart()->titleFont(), width)
+                                  : data_.Title.toHtmlEscaped();
+  if (title != chart()->title()) chart()->setTitle(title);
 }
 
 void TDistanceChart::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
+  PlaceTitle();
   PlaceLegend(*chart());
 }
 
@@ -130,9 +195,15 @@ QImage TDistanceChart::Picture(QSize size) const {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return image;
   image.fill(Qt::white);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  chart()->scene()->render(&p, QRectF(image.rect()), chart()->geometry());
+  // Thinned for the picture's own pixels, which may be more than the screen's.
+  const double width = chart()->geometry().width();
+  if (width > 0) DrawLines(size.width() / width);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    chart()->scene()->render(&p, QRectF(image.rect()), chart()->geometry());
+  }
+  DrawLines(devicePixelRatioF());
   return image;
 }
 
@@ -153,8 +224,11 @@ bool TDistanceChart::WriteSvg(const QString& file, const QString& title, QString
       if (error) *error = tr("Could not draw the chart.");
       return false;
     }
+    // A drawing a reader may enlarge at will holds every point.
+    DrawLines(0);
     chart()->scene()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), chart()->geometry());
     p.end();
+    DrawLines(devicePixelRatioF());
   }
   return WriteText(file, bytes, error);
 }

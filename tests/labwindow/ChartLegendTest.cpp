@@ -100,6 +100,43 @@ TEST_P(ChartLegendTest, EveryNameIsWholeAndInsideTheChart) {
   }
 }
 
+// The chart's title reads whole, on as many lines as it takes, inside what the window shows of
+// the chart: a narrow chart once cut it to "Abstand zwischen Hund u...".
+TEST_P(ChartLegendTest, TheTitleIsWholeAndInsideTheChart) {
+  W().show();
+  if (GetParam().Hungry) Panel().HungryBox->setChecked(true);
+  W().resize(1280, 900);
+  QApplication::processEvents();
+  W().resize(GetParam().Least ? W().minimumSizeHint() : QSize(1024, 768));
+  QApplication::processEvents();
+  QChart* chart = W().Chart->chart();
+  const QString title = W().Chart->Data().Title.simplified();
+  ASSERT_FALSE(title.isEmpty());
+  // Every text of the chart's scene, the title among them.
+  QGraphicsTextItem* shownTitle = nullptr;
+  QStringList texts;
+  for (QGraphicsItem* item : chart->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (!text || !text->isVisible()) continue;
+    // The lines of a wrapped title are its words with breaks between.
+    const QString words = text->toPlainText().replace(QChar::LineSeparator, ' ').simplified();
+    texts << words;
+    if (words == title) shownTitle = text;
+  }
+  ASSERT_NE(shownTitle, nullptr) << "no text reads \"" << title.toStdString() << "\" whole, only "
+                                 << texts.join(QStringLiteral(" | ")).toStdString();
+  const double margin = shownTitle->document()->documentMargin();
+  const QRect words =
+      W().Chart
+          ->mapFromScene(shownTitle->mapRectToScene(
+              shownTitle->boundingRect().adjusted(margin, margin, -margin, -margin)))
+          .boundingRect();
+  const QRegion shown = W().Chart->viewport()->visibleRegion();
+  EXPECT_EQ(shown.intersected(words), QRegion(words))
+      << "the title drawn at " << words.x() << "," << words.y() << " " << words.width() << "x"
+      << words.height() << ", not all of it shown";
+}
+
 std::vector<TLegendRow> Rows() {
   std::vector<TLegendRow> rows;
   for (const char* language : {"", "de", "fr"}) {

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QLegendMarker>
 #include <cmath>
 #include <functional>
 
@@ -92,11 +93,11 @@ TEST_P(ChartTest, ThePointsAreTheChasesDistancesAndTheMarkerFollowsTheTimeline) 
   GetParam().Setup(Panel());
   const TExpected e = Expected();
   ASSERT_GT(e.Discrete.size(), 10) << "no chase to chart";
-  const QList<QPointF> discrete = W().Chart->DiscreteSeries()->points();
+  const QList<QPointF> discrete = W().Chart->Data().Discrete;
   EXPECT_EQ(discrete.size(), e.Discrete.size());
   ExpectSame(discrete, e.Discrete, "discrete");
   if (!e.Continuous.isEmpty()) {
-    ExpectSame(W().Chart->ContinuousSeries()->points(), e.Continuous, "continuous");
+    ExpectSame(W().Chart->Data().Continuous, e.Continuous, "continuous");
   }
 
   W().Timeline->setValue(int(W().Record().LastStep() / 2));
@@ -123,6 +124,43 @@ INSTANTIATE_TEST_SUITE_P(
         TChartCase{{"first two mice"}, [](TChoicePanel& p) { Pick(p.ScenarioBox, "mice"); }}),
     corvane::testing::ByName{});
 
+// The legend names the lines the chart draws and no other: the scenarios without a continuous
+// chase once listed a "continuous" entry beside no such line.
+struct TLegendCase : corvane::testing::TNamedCase {
+  const char* Scenario;
+  bool Continuous;  // the scenario has a continuous chase to draw
+};
+
+class ChartLegendEntriesTest : public LabWindowFixture,
+                               public ::testing::WithParamInterface<TLegendCase> {};
+
+TEST_P(ChartLegendEntriesTest, TheLegendListsOnlyTheLinesDrawn) {
+  Pick(Panel().ScenarioBox, GetParam().Scenario);
+  TDistanceChart& chart = *W().Chart;
+  EXPECT_EQ(!chart.Data().Continuous.isEmpty(), GetParam().Continuous);
+  EXPECT_EQ(chart.ContinuousSeries()->isVisible(), GetParam().Continuous);
+  QList<QAbstractSeries*> named;
+  for (QLegendMarker* m : chart.chart()->legend()->markers()) {
+    if (m->isVisible()) named << m->series();
+  }
+  QList<QAbstractSeries*> drawn;
+  for (QAbstractSeries* s : chart.chart()->series()) {
+    if (s->isVisible()) drawn << s;
+  }
+  EXPECT_EQ(named, drawn);
+  EXPECT_EQ(named.contains(chart.ContinuousSeries()), GetParam().Continuous);
+  EXPECT_TRUE(named.contains(chart.DiscreteSeries()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ChartLegendEntriesTest,
+                         ::testing::Values(TLegendCase{{"designed chase"}, "designed", true},
+                                           TLegendCase{{"pond"}, "pond", true},
+                                           TLegendCase{{"lake"}, "lake", false},
+                                           TLegendCase{{"lion"}, "lion", false},
+                                           TLegendCase{{"fog"}, "fog", false},
+                                           TLegendCase{{"mice"}, "mice", false}),
+                         corvane::testing::ByName{});
+
 // The level a chase ends at lies between its last two distances: the level is the end test's.
 struct TLevelCase : corvane::testing::TNamedCase {
   bool Hungry;
@@ -140,7 +178,7 @@ TEST_P(ChartLevelTest, TheChaseEndsAtItsLevel) {
   const QList<QLineSeries*>& levels = W().Chart->LevelSeries();
   ASSERT_GT(levels.size(), c.Level);
   const double level = levels[c.Level]->points().value(0).y();
-  const QList<QPointF> d = W().Chart->DiscreteSeries()->points();
+  const QList<QPointF> d = W().Chart->Data().Discrete;
   ASSERT_GE(d.size(), 2);
   const double last = d.back().y();
   const double before = d[d.size() - 2].y();
@@ -165,7 +203,7 @@ TEST_F(LabWindowFixture, ThePondsRadiusApproachesKR) {
   ASSERT_EQ(levels.size(), 2) << "the pond radius and kR";
   const double kR = levels[1]->points().value(0).y();
   EXPECT_NEAR(kR, lab::kDefaultPondRatio * lab::kPondRadius, 1e-9);
-  EXPECT_NEAR(W().Chart->DiscreteSeries()->points().back().y(), kR, 0.03 * kR);
+  EXPECT_NEAR(W().Chart->Data().Discrete.back().y(), kR, 0.03 * kR);
 }
 
 TEST_F(LabWindowFixture, TheChartExportsAsPngSvgAndCsv) {
@@ -194,8 +232,8 @@ TEST_F(LabWindowFixture, TheChartExportsAsPngSvgAndCsv) {
   ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
   const QList<QByteArray> rows = csvFile.readAll().trimmed().split('\n');
   ASSERT_EQ(rows.value(0), "step,discrete_distance,continuous_distance");
-  const QList<QPointF> d = W().Chart->DiscreteSeries()->points();
-  const QList<QPointF> c = W().Chart->ContinuousSeries()->points();
+  const QList<QPointF> d = W().Chart->Data().Discrete;
+  const QList<QPointF> c = W().Chart->Data().Continuous;
   ASSERT_EQ(rows.size() - 1, std::max(d.size(), c.size()));
   for (qsizetype k = 0; k < d.size(); ++k) {
     const QList<QByteArray> cells = rows[k + 1].split(',');
