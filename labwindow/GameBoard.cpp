@@ -141,9 +141,9 @@ QRectF TGameBoard::CopDiscRect(size_t index) const {
   }
   const int across = int(std::ceil(std::sqrt(double(sharing))));
   const double part = cell.width() / across;
-  const QRectF slot(cell.topLeft() + QPointF(double(int(place) % across) * part,
-                                             double(int(place) / across) * part),
-                    QSizeF(part, part));
+  const int column = int(place) % across;
+  const int row = int(place) / across;
+  const QRectF slot(cell.topLeft() + QPointF(column * part, row * part), QSizeF(part, part));
   const double inset = part * 0.1;
   return slot.adjusted(inset, inset, -inset, -inset);
 }
