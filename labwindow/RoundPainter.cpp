@@ -28,6 +28,8 @@ constexpr int kOccupiedCell = 2;
 constexpr double kClearance = 1;
 // A box's gap to the field's edge: small, for the narrow bands beyond the bank.
 constexpr int kEdgeGap = 3;
+// The step between the places a box is tried at, inwards from the corners.
+constexpr int kScanStep = 4;
 
 class TOccupied {
  public:
@@ -208,10 +210,13 @@ std::optional<QPoint> ClearPlace(const TOccupied& occupied, QSize size, QRect fi
        {QPoint(left, bottom), QPoint(right, bottom), QPoint(left, top), QPoint(right, top)}) {
     if (clear(corner.x(), corner.y())) return corner;
   }
-  for (int y = bottom; y >= top; y -= kOccupiedCell) {
-    for (int x = left; x <= right; x += kOccupiedCell) {
+  // Every kScanStep px, and the last row and column at the field's edge gap exactly.
+  for (int y = bottom;; y = std::max(top, y - kScanStep)) {
+    for (int x = left;; x = std::min(right, x + kScanStep)) {
       if (clear(x, y)) return QPoint(x, y);
+      if (x >= right) break;
     }
+    if (y <= top) break;
   }
   return {};
 }
