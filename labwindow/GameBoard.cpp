@@ -143,7 +143,10 @@ QRectF TGameBoard::CopDiscRect(size_t index) const {
   const double part = cell.width() / across;
   const int column = int(place) % across;
   const int row = int(place) / across;
-  const QRectF slot(cell.topLeft() + QPointF(column * part, row * part), QSizeF(part, part));
+  // The rows the cops fill, centred in the cell's height.
+  const int rows = (int(sharing) + across - 1) / across;
+  const double top = (across - rows) * part / 2;
+  const QRectF slot(cell.topLeft() + QPointF(column * part, top + row * part), QSizeF(part, part));
   const double inset = part * 0.1;
   return slot.adjusted(inset, inset, -inset, -inset);
 }

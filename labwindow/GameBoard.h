@@ -36,7 +36,8 @@ class TGameBoard : public QWidget {
   static QFont LabelFont();
   static QColor LabelColour();
   // Where cop `index` of the picture is drawn: the cell inset, or a part of it where cops share
-  // the cell (n cops in a square of ceil(sqrt(n)) discs a side, in the cops' order).
+  // the cell (n cops in a square of ceil(sqrt(n)) discs a side, in the cops' order, the rows
+  // they fill centred in the cell).
   QRectF CopDiscRect(size_t index) const;
 
   // The colours of a shaded and of a plain cell.
