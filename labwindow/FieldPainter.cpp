@@ -88,16 +88,23 @@ QPen RegionPen() {
   return QPen(kRegionColour, 2, Qt::DashLine);
 }
 
-void PaintLegend(QPainter& p, const QVector<TLegendEntry>& entries) {
-  if (entries.isEmpty()) return;
-  p.save();
-  p.setFont(LegendFont());
-  const QFontMetrics fm(p.font());
+// The legend's box at the field's bottom left, where LegendSwatch's marks lie.
+QRect BottomLeftLegendBox(const QVector<TLegendEntry>& entries) {
+  const QFontMetrics fm(LegendFont());
   int width = 0;
   for (const auto& e : entries) width = std::max(width, fm.horizontalAdvance(e.Text));
   const QRect first = LegendSwatch(fm, 0, int(entries.size()));
   const int line = fm.height() + 2;
-  const QRect box(6, first.top() - 6, width + 34, line * int(entries.size()) + 8);
+  return QRect(6, first.top() - 6, width + 34, line * int(entries.size()) + 8);
+}
+
+// One box of entries, laid out for the bottom left and moved with the box.
+void PaintLegendBox(QPainter& p, const QVector<TLegendEntry>& entries, QRect box) {
+  p.save();
+  p.setFont(LegendFont());
+  const QFontMetrics fm(p.font());
+  p.translate(box.topLeft() - BottomLeftLegendBox(entries).topLeft());
+  box.moveTopLeft(BottomLeftLegendBox(entries).topLeft());
   p.setPen(QColor(0, 0, 0, 160));
   p.setBrush(QColor(255, 255, 255, 210));
   p.drawRect(box);
@@ -137,6 +144,11 @@ void PaintLegend(QPainter& p, const QVector<TLegendEntry>& entries) {
     p.drawText(QPoint(mark.right() + 7, mark.top() - 2 + fm.ascent() + 1), e.Text);
   }
   p.restore();
+}
+
+void PaintLegend(QPainter& p, const QVector<TLegendEntry>& entries, const TFieldScene& scene) {
+  for (const TLegendPart& part : LegendParts(entries, scene))
+    PaintLegendBox(p, entries.mid(part.First, part.Count), part.Box);
 }
 
 }  // namespace
@@ -206,6 +218,22 @@ QFont LegendFont() {
   QFont font;
   font.setPixelSize(12);
   return font;
+}
+
+QVector<TLegendPart> LegendParts(const QVector<TLegendEntry>& entries, const TFieldScene& scene) {
+  if (entries.isEmpty()) return {};
+  const TLegendPart whole{0, int(entries.size()), BottomLeftLegendBox(entries)};
+  if (!scene.Round) return {whole};
+  // The box's outline is drawn a pixel outside its right and bottom edges.
+  auto parts = RoundLegendParts(
+      *scene.Round, int(entries.size()),
+      [&entries](int first, int count) {
+        return BottomLeftLegendBox(entries.mid(first, count)).size() + QSize(1, 1);
+      },
+      QRect(QPoint(0, 0), FieldSize()));
+  if (parts.isEmpty()) return {whole};
+  for (TLegendPart& part : parts) part.Box.setSize(part.Box.size() - QSize(1, 1));
+  return parts;
 }
 
 QRect LegendSwatch(const QFontMetrics& metrics, int index, int count) {
@@ -366,7 +394,7 @@ void PaintPieces(QPainter& p, const TFieldScene& scene, const TMapLayer* map,
     if (scene.CurveDog) p.drawEllipse(*scene.CurveDog, 5, 5);
     if (scene.CurveRabbit) p.drawEllipse(*scene.CurveRabbit, 3, 3);
   }
-  PaintLegend(p, LegendOf(scene, map, overlays));
+  PaintLegend(p, LegendOf(scene, map, overlays), scene);
   p.restore();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "FieldScene.h"
+#include "RoundPainter.h"
 
 namespace corvane::labwindow {
 
@@ -31,6 +32,10 @@ QVector<TLegendEntry> LegendOf(const TFieldScene& scene, const TMapLayer* map,
 // field's bottom left (a swatch fills it exactly).
 QFont LegendFont();
 QRect LegendSwatch(const QFontMetrics& metrics, int index, int count);
+// The legend's boxes as painted: one at the field's bottom left, but over a round scene as many
+// as it takes to cover none of the scene's rings, runs and marks (RoundLegendParts), the one box
+// at the bottom left where they cannot; the marks move with their box.
+QVector<TLegendPart> LegendParts(const QVector<TLegendEntry>& entries, const TFieldScene& scene);
 
 // Paints the scene onto the field's rectangle (0, 0, FieldSize()) of the painter, whose
 // transformation maps field pixels to the device. trailColour is the colour the trails show in,

@@ -3,6 +3,7 @@
 
 #include "GameBoard.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,9 +14,6 @@ namespace corvane::labwindow {
 
 namespace {
 
-QColor CopColour() {
-  return {30, 90, 200};
-}
 QColor EvaderColour() {
   return {210, 50, 40};
 }
@@ -56,6 +54,34 @@ QColor TGameBoard::PlainColour() {
   return {236, 240, 232};
 }
 
+QColor TGameBoard::CopColour() {
+  return {30, 90, 200};
+}
+
+QFont TGameBoard::LabelFont() {
+  QFont font;
+  font.setPixelSize(10);
+  return font;
+}
+
+QColor TGameBoard::LabelColour() {
+  return {60, 60, 60};
+}
+
+// Room for a two-digit number (the grids are at most 64 cells a side) and a gap to the board.
+double TGameBoard::Gutter() {
+  const QFontMetricsF fm(LabelFont());
+  return std::max(fm.height(), fm.horizontalAdvance(QStringLiteral("00"))) + 6;
+}
+
+int TGameBoard::LabelStep(double room) const {
+  const double side = CellSide();
+  for (const int step : {1, 2, 5, 10, 20}) {
+    if (step * side >= room) return step;
+  }
+  return 50;
+}
+
 QSize TGameBoard::sizeHint() const {
   return {480, 480};
 }
@@ -64,17 +90,65 @@ QSize TGameBoard::minimumSizeHint() const {
   return {160, 160};
 }
 
-// The board's cells are square and as large as the widget allows, the board centred.
+namespace {
+constexpr double kMargin = 8;
+}
+
+// The board's cells are square and as large as the widget allows beside the numbers' gutter,
+// the board centred in the room left.
 double TGameBoard::CellSide() const {
   if (picture_.Width <= 0 || picture_.Height <= 0) return 0;
-  const double margin = 8;
-  return std::max(1.0, std::min((width() - 2 * margin) / picture_.Width,
-                                (height() - 2 * margin) / picture_.Height));
+  const double room = Gutter() + kMargin;
+  return std::max(1.0,
+                  std::min((width() - room) / picture_.Width, (height() - room) / picture_.Height));
 }
 
 QPointF TGameBoard::Origin() const {
   const double side = CellSide();
-  return {(width() - side * picture_.Width) / 2, (height() - side * picture_.Height) / 2};
+  const double room = Gutter() + kMargin;
+  return {Gutter() + (width() - room - side * picture_.Width) / 2,
+          Gutter() + (height() - room - side * picture_.Height) / 2};
+}
+
+QRectF TGameBoard::ColumnLabelRect(int column) const {
+  const QRectF cell = CellRect({column, 0});
+  if (cell.isEmpty()) return {};
+  const double wide = std::max(cell.width(), Gutter());
+  return {cell.center().x() - wide / 2, cell.top() - Gutter(), wide, Gutter() - 3};
+}
+
+QRectF TGameBoard::RowLabelRect(int row) const {
+  const QRectF cell = CellRect({0, row});
+  if (cell.isEmpty()) return {};
+  const double tall = std::max(cell.height(), Gutter());
+  return {cell.left() - Gutter(), cell.center().y() - tall / 2, Gutter() - 4, tall};
+}
+
+QRectF TGameBoard::CopDiscRect(size_t index) const {
+  if (index >= picture_.Cops.size()) return {};
+  const games::TCell at = picture_.Cops[index];
+  const QRectF cell = CellRect(at);
+  size_t sharing = 0;
+  size_t place = 0;
+  for (size_t i = 0; i < picture_.Cops.size(); ++i) {
+    if (picture_.Cops[i] != at) continue;
+    if (i < index) ++place;
+    ++sharing;
+  }
+  if (sharing == 1) {
+    const double inset = cell.width() * 0.18;
+    return cell.adjusted(inset, inset, -inset, -inset);
+  }
+  const int across = int(std::ceil(std::sqrt(double(sharing))));
+  const double part = cell.width() / across;
+  const int column = int(place) % across;
+  const int row = int(place) / across;
+  // The rows the cops fill, centred in the cell's height.
+  const int rows = (int(sharing) + across - 1) / across;
+  const double top = (across - rows) * part / 2;
+  const QRectF slot(cell.topLeft() + QPointF(column * part, top + row * part), QSizeF(part, part));
+  const double inset = part * 0.1;
+  return slot.adjusted(inset, inset, -inset, -inset);
 }
 
 QRectF TGameBoard::CellRect(games::TCell cell) const {
@@ -117,12 +191,26 @@ void TGameBoard::paintEvent(QPaintEvent*) {
     p.drawPolygon(
         QPolygonF({QPointF(body.center().x(), body.top()), body.bottomRight(), body.bottomLeft()}));
   }
-  p.setPen(QPen(Qt::white, std::max(1.0, side / 14)));
+  // The numbers of the columns and rows, as the window's texts name the cells.
+  {
+    p.save();
+    p.setFont(LabelFont());
+    p.setPen(LabelColour());
+    const QFontMetricsF fm(p.font());
+    const int columnStep = LabelStep(fm.horizontalAdvance(QStringLiteral("00")) + 4);
+    for (int x = 0; x < picture_.Width; x += columnStep)
+      p.drawText(ColumnLabelRect(x), Qt::AlignHCenter | Qt::AlignBottom, QString::number(x));
+    const int rowStep = LabelStep(fm.height());
+    for (int y = 0; y < picture_.Height; y += rowStep)
+      p.drawText(RowLabelRect(y), Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+    p.restore();
+  }
   for (size_t i = 0; i < picture_.Cops.size(); ++i) {
-    const QRectF disc = CellRect(picture_.Cops[i]).adjusted(inset, inset, -inset, -inset);
+    const QRectF disc = CopDiscRect(i);
+    p.setPen(QPen(Qt::white, std::max(1.0, disc.width() / 9)));
     p.setBrush(CopColour());
     p.drawEllipse(disc);
-    if (side >= 14) {
+    if (disc.height() >= 9) {
       QFont font = p.font();
       font.setPixelSize(std::max(6, int(disc.height() * 0.6)));
       p.setFont(font);

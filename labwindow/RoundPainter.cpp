@@ -4,6 +4,10 @@
 #include "RoundPainter.h"
 
 #include <QObject>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace corvane::labwindow {
 namespace {
@@ -17,6 +21,81 @@ QColor Faint(QColor c) {
   c.setAlpha(120);
   return c;
 }
+
+// What the scene draws, as cells of kOccupiedCell px that some stroke or mark touches (with a
+// gap of 2 px about it), summed so that a box's count is four look-ups.
+constexpr int kOccupiedCell = 2;
+constexpr double kClearance = 1;
+// A box's gap to the field's edge: small, for the narrow bands beyond the bank.
+constexpr int kEdgeGap = 3;
+// The step between the places a box is tried at, inwards from the corners.
+constexpr int kScanStep = 4;
+
+class TOccupied {
+ public:
+  explicit TOccupied(QRect field)
+      : field_(field),
+        columns_(field.width() / kOccupiedCell + 1),
+        rows_(field.height() / kOccupiedCell + 1),
+        marked_(size_t(columns_) * size_t(rows_), 0) {}
+
+  // The square of half-side `reach` about `at`, widened by the clearance.
+  void Mark(QPointF at, double reach) {
+    const double r = reach + kClearance;
+    const int x0 = std::max(0, int(std::floor((at.x() - r - field_.left()) / kOccupiedCell)));
+    const int y0 = std::max(0, int(std::floor((at.y() - r - field_.top()) / kOccupiedCell)));
+    const int x1 =
+        std::min(columns_ - 1, int(std::floor((at.x() + r - field_.left()) / kOccupiedCell)));
+    const int y1 =
+        std::min(rows_ - 1, int(std::floor((at.y() + r - field_.top()) / kOccupiedCell)));
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) marked_[size_t(y) * size_t(columns_) + size_t(x)] = 1;
+  }
+  // A stroke from a to b of half-width `reach`, marked every pixel along it.
+  void MarkLine(QPointF a, QPointF b, double reach) {
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const int n = std::max(1, int(std::ceil(length)));
+    for (int i = 0; i <= n; ++i) Mark(a + (b - a) * (double(i) / n), reach);
+  }
+  void MarkCircle(QPointF centre, double radius, double reach) {
+    const int n = std::max(8, int(std::ceil(2 * std::numbers::pi * radius)));
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * std::numbers::pi * i / n;
+      Mark(centre + QPointF(radius * std::cos(a), radius * std::sin(a)), reach);
+    }
+  }
+  // A box already taken, with the clearance about it.
+  void MarkBox(QRect box) {
+    for (int y = box.top(); y <= box.bottom() + kOccupiedCell; y += kOccupiedCell)
+      for (int x = box.left(); x <= box.right() + kOccupiedCell; x += kOccupiedCell)
+        Mark(QPointF(std::min(x, box.right()), std::min(y, box.bottom())), 0);
+  }
+  void Sum() {
+    sums_.assign(size_t(columns_ + 1) * size_t(rows_ + 1), 0);
+    for (int y = 0; y < rows_; ++y)
+      for (int x = 0; x < columns_; ++x)
+        At(x + 1, y + 1) = marked_[size_t(y) * size_t(columns_) + size_t(x)] + At(x, y + 1) +
+                           At(x + 1, y) - At(x, y);
+  }
+  // Whether the box touches no marked cell.
+  bool Clear(QRect box) const {
+    const int x0 = (box.left() - field_.left()) / kOccupiedCell;
+    const int y0 = (box.top() - field_.top()) / kOccupiedCell;
+    const int x1 = std::min(columns_ - 1, (box.right() - field_.left()) / kOccupiedCell);
+    const int y1 = std::min(rows_ - 1, (box.bottom() - field_.top()) / kOccupiedCell);
+    return At(x1 + 1, y1 + 1) - At(x0, y1 + 1) - At(x1 + 1, y0) + At(x0, y0) == 0;
+  }
+
+ private:
+  int& At(int x, int y) { return sums_[size_t(y) * size_t(columns_ + 1) + size_t(x)]; }
+  int At(int x, int y) const { return sums_[size_t(y) * size_t(columns_ + 1) + size_t(x)]; }
+
+  QRect field_;
+  int columns_;
+  int rows_;
+  std::vector<uint8_t> marked_;
+  std::vector<int> sums_;
+};
 
 }  // namespace
 
@@ -114,6 +193,68 @@ void AddRoundLegend(QVector<TLegendEntry>& entries, const TRoundScene& round) {
                        QObject::tr("the continuous landing, angle B past the dash's start"),
                        TLegendMark::Ring});
   }
+}
+
+namespace {
+
+// The first clear place of a box of `size`, in the order RoundLegendParts gives.
+std::optional<QPoint> ClearPlace(const TOccupied& occupied, QSize size, QRect field) {
+  if (size.width() > field.width() - 2 * kEdgeGap || size.height() > field.height() - 2 * kEdgeGap)
+    return {};
+  const int left = field.left() + kEdgeGap;
+  const int top = field.top() + kEdgeGap;
+  const int right = field.right() - kEdgeGap - size.width() + 1;
+  const int bottom = field.bottom() - kEdgeGap - size.height() + 1;
+  const auto clear = [&](int x, int y) { return occupied.Clear(QRect(QPoint(x, y), size)); };
+  for (const QPoint corner :
+       {QPoint(left, bottom), QPoint(right, bottom), QPoint(left, top), QPoint(right, top)}) {
+    if (clear(corner.x(), corner.y())) return corner;
+  }
+  // Every kScanStep px, and the last row and column at the field's edge gap exactly.
+  for (int y = bottom;; y = std::max(top, y - kScanStep)) {
+    for (int x = left;; x = std::min(right, x + kScanStep)) {
+      if (clear(x, y)) return QPoint(x, y);
+      if (x >= right) break;
+    }
+    if (y <= top) break;
+  }
+  return {};
+}
+
+}  // namespace
+
+QVector<TLegendPart> RoundLegendParts(const TRoundScene& round, int entries,
+                                      const std::function<QSize(int first, int count)>& boxSize,
+                                      QRect field) {
+  // Half the widest pen each thing is drawn with (PaintRoundGround, PaintRoundMarks).
+  TOccupied occupied(field);
+  for (const TRoundRing& ring : round.Rings) occupied.MarkCircle(round.Centre, ring.Radius, 1.5);
+  for (const TRoundRun& run : round.Runs) {
+    for (qsizetype i = 1; i < run.Points.size(); ++i)
+      occupied.MarkLine(run.Points[i - 1], run.Points[i], 1);
+  }
+  if (round.RadiusTo) occupied.MarkLine(round.Centre, *round.RadiusTo, 0.5);
+  for (const QPointF& at : round.LegStarts) occupied.Mark(at, 2.5);
+  if (round.ContinuousLanding) occupied.Mark(*round.ContinuousLanding, 8);
+  if (round.Landing) occupied.Mark(*round.Landing, 8);
+  occupied.Sum();
+
+  QVector<TLegendPart> parts;
+  for (int first = 0; first < entries;) {
+    TLegendPart part;
+    for (int count = 1; first + count <= entries; ++count) {
+      const QSize size = boxSize(first, count);
+      const auto place = ClearPlace(occupied, size, field);
+      if (!place) break;
+      part = {first, count, QRect(*place, size)};
+    }
+    if (part.Count == 0) return {};
+    parts.push_back(part);
+    occupied.MarkBox(part.Box);
+    occupied.Sum();
+    first += part.Count;
+  }
+  return parts;
 }
 
 }  // namespace corvane::labwindow

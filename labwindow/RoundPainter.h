@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QVector>
+#include <functional>
+#include <optional>
 
 #include "FieldScene.h"
 #include "RoundScene.h"
@@ -27,5 +29,23 @@ QColor RoundWaterColour();
 void PaintRoundGround(QPainter& painter, const TRoundScene& round);
 void PaintRoundMarks(QPainter& painter, const TRoundScene& round);
 void AddRoundLegend(QVector<TLegendEntry>& entries, const TRoundScene& round);
+
+// A run of a legend's entries in a box of its own.
+struct TLegendPart {
+  int First = 0;
+  int Count = 0;
+  QRect Box;
+  bool operator==(const TLegendPart&) const = default;
+};
+
+// The legend of `entries` entries laid out over the round scene in boxes that cover none of its
+// rings, runs and marks, nor each other: entries in their order, as many to a box as find a
+// clear place, each box at the first clear place of the field's corners (bottom left, bottom
+// right, top left, top right, 3 px in) and then inwards, row by row from the bottom. boxSize
+// gives the size of a box of `count` entries from `first`, its outline included. Empty when some
+// entry finds no clear place.
+QVector<TLegendPart> RoundLegendParts(const TRoundScene& round, int entries,
+                                      const std::function<QSize(int first, int count)>& boxSize,
+                                      QRect field);
 
 }  // namespace corvane::labwindow

@@ -7,9 +7,12 @@
 // and a long solve runs beside a window that answers, until it is cancelled.
 
 #include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 #include "LabWindowFixture.h"
@@ -279,6 +282,128 @@ TEST_F(GameFile, OpensTheGamesWindowWhereverItComesFrom) {
   EXPECT_EQ(games->Setup().Chauffeur.CaptureRadius, 0);
   EXPECT_TRUE(WaitForTable(*games));
 }
+
+using BoardLabels = GamesFixture;
+
+// The cell the best-move text names has its column's number above it and its row's number left
+// of it: the board's pixels there are those of that number painted there, and of no other.
+TEST_F(BoardLabels, NameTheBestMovesCellWhereItIsDrawn) {
+  TGamesWindow& games = Open({TBoardGameKind::Cops, 5, 5, 2});
+  ClickCell(games, 0, {0, 0});
+  ClickCell(games, 1, {0, 1});
+  ClickCell(games, -1, {4, 3});
+  const QRegularExpressionMatch named =
+      QRegularExpression(QStringLiteral("(\\d+),(\\d+)")).match(games.MoveLabel->text());
+  ASSERT_TRUE(named.hasMatch()) << games.MoveLabel->text().toStdString();
+  const TCell cell{named.captured(1).toInt(), named.captured(2).toInt()};
+  const QRectF drawn = games.Board->CellRect(cell);
+  const QRectF board = games.Board->CellRect({0, 0}).united(games.Board->CellRect({4, 4}));
+
+  struct TLabel {
+    const char* What;
+    QRectF Where;
+    int Number;
+    Qt::Alignment Align;
+  };
+  const TLabel labels[] = {
+      {"column", games.Board->ColumnLabelRect(cell.X), cell.X, Qt::AlignHCenter | Qt::AlignBottom},
+      {"row", games.Board->RowLabelRect(cell.Y), cell.Y, Qt::AlignRight | Qt::AlignVCenter}};
+  // Outside the board, in line with the cell.
+  EXPECT_LE(labels[0].Where.bottom(), board.top());
+  EXPECT_NEAR(labels[0].Where.center().x(), drawn.center().x(), 0.5);
+  EXPECT_LE(labels[1].Where.right(), board.left());
+  EXPECT_NEAR(labels[1].Where.center().y(), drawn.center().y(), 0.5);
+
+  const QImage image = Rendered(*games.Board);
+  const auto paintedWith = [&image, &games](const TLabel& label, int number) {
+    QImage expected = image.copy();
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(label.Where, games.Board->palette().color(QPalette::Window));
+    p.setFont(TGameBoard::LabelFont());
+    p.setPen(TGameBoard::LabelColour());
+    p.drawText(label.Where, label.Align, QString::number(number));
+    p.end();
+    return expected.copy(label.Where.toAlignedRect()) == image.copy(label.Where.toAlignedRect());
+  };
+  for (const TLabel& label : labels) {
+    EXPECT_TRUE(paintedWith(label, label.Number)) << label.What << " " << label.Number;
+    EXPECT_FALSE(paintedWith(label, label.Number + 1)) << label.What << " " << label.Number;
+  }
+}
+
+// The separate patches of the cops' colour inside a cell of the rendered board, counted by
+// flood fill: each cop drawn where it can be seen is one.
+int CopPatches(const QImage& image, const QRect& cell) {
+  const QRgb cop = TGameBoard::CopColour().rgb();
+  std::vector<uint8_t> seen(size_t(cell.width()) * size_t(cell.height()), 0);
+  const auto index = [&cell](QPoint at) {
+    return size_t(at.y() - cell.top()) * size_t(cell.width()) + size_t(at.x() - cell.left());
+  };
+  int patches = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      if (seen[index({x, y})] || image.pixel(x, y) != cop) continue;
+      ++patches;
+      std::vector<QPoint> todo{{x, y}};
+      seen[index({x, y})] = 1;
+      while (!todo.empty()) {
+        const QPoint at = todo.back();
+        todo.pop_back();
+        for (const QPoint next :
+             {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)}) {
+          if (!cell.contains(next) || seen[index(next)] || image.pixel(next) != cop) continue;
+          seen[index(next)] = 1;
+          todo.push_back(next);
+        }
+      }
+    }
+  }
+  return patches;
+}
+
+struct TSharedCellRow : TNamedCase {
+  std::vector<TCell> Cops;
+  bool ByTheWinningPlacement = false;
+};
+
+class CopsOnTheBoard : public GamesFixture, public ::testing::WithParamInterface<TSharedCellRow> {};
+
+// Each cop shows: two on one cell as two discs in it, one on a cell as one.
+TEST_P(CopsOnTheBoard, ShowEachCopInItsCell) {
+  const TSharedCellRow& row = GetParam();
+  TGamesWindow& games = Open({TBoardGameKind::Cops, 5, 5, int(row.Cops.size())});
+  if (row.ByTheWinningPlacement) {
+    QTest::mouseClick(games.WinningPlacementButton, Qt::LeftButton);
+  } else {
+    for (size_t i = 0; i < row.Cops.size(); ++i) ClickCell(games, int(i), row.Cops[i]);
+  }
+  for (size_t i = 0; i < row.Cops.size(); ++i)
+    ASSERT_EQ(games.Game()->CopsPosition().Cops[i], row.Cops[i]) << "cop " << i;
+  // The best move's arrow may cross a disc and split its colour in two: the discs alone here.
+  TBoardPicture picture = games.Board->Picture();
+  picture.Arrows.clear();
+  games.Board->SetPicture(picture);
+  const QImage image = Rendered(*games.Board);
+  std::vector<TCell> cells = row.Cops;
+  std::sort(cells.begin(), cells.end(),
+            [](TCell a, TCell b) { return std::pair(a.X, a.Y) < std::pair(b.X, b.Y); });
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  for (const TCell cell : cells) {
+    const auto on = std::count(row.Cops.begin(), row.Cops.end(), cell);
+    EXPECT_EQ(CopPatches(image, games.Board->CellRect(cell).toRect()), on)
+        << "cell " << cell.X << "," << cell.Y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, CopsOnTheBoard,
+    ::testing::Values(
+        TSharedCellRow{{"two_on_one_cell_by_the_winning_placement"}, {{0, 0}, {0, 0}}, true},
+        TSharedCellRow{{"two_on_one_cell_placed"}, {{2, 3}, {2, 3}}},
+        TSharedCellRow{{"three_on_one_cell"}, {{1, 1}, {1, 1}, {1, 1}}},
+        TSharedCellRow{{"each_on_its_own_cell"}, {{0, 0}, {1, 0}}}),
+    ByName());
 
 using GameSolve = GamesFixture;
 

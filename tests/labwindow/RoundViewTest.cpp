@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -80,6 +82,60 @@ QPointF OnCircle(double radius, double angle) {
 
 double Apart(QPointF a, QPointF b) {
   return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// The legend's boxes cover no pixel of the bank, the guiding circle, the runs or the landings
+// (the lake or the arena and its marks painted alone, on nothing), at the start, under way and at
+// the end; every entry is in one of them, whole inside the field, and the legend is painted there.
+void ExpectLegendClearOfTheScene(const TChaseRecord& record) {
+  const int64_t last = record.LastStep();
+  for (const int64_t k : {int64_t{0}, last / 2, last}) {
+    const TFieldScene scene = record.SceneAt(k);
+    ASSERT_TRUE(scene.Round.has_value());
+    const QVector<TLegendEntry> legend = LegendOf(scene, nullptr, TOverlays{});
+    ASSERT_FALSE(legend.isEmpty());
+    const QVector<TLegendPart> parts = LegendParts(legend, scene);
+    int next = 0;
+    for (const TLegendPart& part : parts) {
+      EXPECT_EQ(part.First, next) << "step " << k;
+      next = part.First + part.Count;
+    }
+    EXPECT_EQ(next, legend.size()) << "step " << k << ": entries left out of the legend";
+
+    QImage marks(FieldSize(), QImage::Format_ARGB32);
+    marks.fill(Qt::transparent);
+    {
+      QPainter p(&marks);
+      p.setRenderHint(QPainter::Antialiasing);
+      PaintRoundGround(p, *scene.Round);
+      PaintRoundMarks(p, *scene.Round);
+    }
+    const QImage image = Picture(scene);
+    for (const TLegendPart& part : parts) {
+      // Its outline is drawn a pixel outside the right and bottom edges.
+      const QRect covered = part.Box.adjusted(0, 0, 1, 1);
+      ASSERT_TRUE(QRect(QPoint(0, 0), FieldSize()).contains(covered)) << "step " << k;
+      int under = 0;
+      for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+          const QRgb c = marks.pixel(x, y);
+          if (qAlpha(c) != 0 && QColor(c) != RoundWaterColour()) ++under;
+        }
+      }
+      EXPECT_EQ(under, 0) << "step " << k << ": pixels of rings and runs under the legend";
+      // The legend is drawn in that box: its pale ground (white at 210 of 255 over anything)
+      // just inside each of its corners.
+      const QRect box = part.Box;
+      for (const QPoint corner :
+           {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const QPoint inside =
+            corner + QPoint(corner.x() == box.left() ? 3 : -3, corner.y() == box.top() ? 3 : -3);
+        const QColor shown = image.pixelColor(inside);
+        EXPECT_GE(std::min({shown.red(), shown.green(), shown.blue()}), 205)
+            << "step " << k << " at " << inside.x() << "," << inside.y();
+      }
+    }
+  }
 }
 
 struct TLakeCase : corvane::testing::TNamedCase {
@@ -183,6 +239,11 @@ TEST_P(LakeViewTest, ChartsTheGapRoundTheBank) {
   EXPECT_EQ(chart.Levels.size(), 1);
 }
 
+// The lake's legend covers none of its rings and runs (ExpectLegendClearOfTheScene).
+TEST_P(LakeViewTest, LegendCoversNoneOfTheScenesRingsAndRuns) {
+  ExpectLegendClearOfTheScene(W().Record());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, LakeViewTest,
                          ::testing::Values(TLakeCase{{"both dashes escape at k 4"}, 4},
                                            TLakeCase{{"only the tangent escapes at k 4.5"}, 4.5},
@@ -265,6 +326,11 @@ TEST_P(LionViewTest, DrawsEveryLionWhereTheModelPutIt) {
 
 // The readout gives the discrete capture step the model's lion caught at, against the arena's
 // radius, beside the continuous answer; the chart ends at the catch, within a move.
+// The arena's legend covers none of its wall, runs and marks (ExpectLegendClearOfTheScene).
+TEST_P(LionViewTest, LegendCoversNoneOfTheScenesRingsAndRuns) {
+  ExpectLegendClearOfTheScene(W().Record());
+}
+
 TEST_P(LionViewTest, ReadoutSetsTheCaptureStepBesideTheContinuousAnswer) {
   lab::TLionChase model(Setup());
   while (!model.Ended()) model.Step();
