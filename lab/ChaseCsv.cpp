@@ -4,6 +4,7 @@
 #include "ChaseCsv.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "DoubleText.h"
 #include "Hypot.h"
@@ -85,6 +86,87 @@ std::string ScenarioCsvRow(int64_t step, std::span<const TPlanePoint> centres) {
   std::string row = std::to_string(step);
   for (const TPlanePoint at : centres) row += ',' + CsvNumber(at.X) + ',' + CsvNumber(at.Y);
   return row;
+}
+
+std::string_view PackCsvHeader() {
+  return "step,animal,left,top,cx,cy,exact_x,exact_y,target,outcome";
+}
+
+namespace {
+
+// An exact coordinate to six decimals, as the runner has always written them.
+std::string SixDecimals(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.6f", v);
+  return text;
+}
+
+}  // namespace
+
+std::string PackCsvRows(const TPackChase& chase) {
+  const std::string step = std::to_string(chase.Steps());
+  std::string rows;
+  const auto corner = [&](const TShapeBounds& box, TPoint centre) {
+    rows.append(std::to_string(box.Left)).append(",").append(std::to_string(box.Top)).append(",");
+    rows.append(std::to_string(centre.X)).append(",").append(std::to_string(centre.Y));
+  };
+  for (size_t r = 0; r < chase.Rabbits().size(); ++r) {
+    const TPackRabbitState& rabbit = chase.Rabbits()[r];
+    rows.append(step).append(",rabbit ").append(std::to_string(r + 1)).append(",");
+    corner(rabbit.State.Field.Rabbit, rabbit.Drawn);
+    rows.append(",").append(SixDecimals(rabbit.State.Rabbit.X));
+    rows.append(",").append(SixDecimals(rabbit.State.Rabbit.Y)).append(",,");
+    rows.append(rabbit.Outcome ? ChaseOutcomeName(*rabbit.Outcome) : std::string_view("running"));
+    rows.append("\n");
+  }
+  for (size_t d = 0; d < chase.Dogs().size(); ++d) {
+    const TPackDogState& dog = chase.Dogs()[d];
+    rows.append(step).append(",dog ").append(std::to_string(d + 1)).append(",");
+    corner(dog.State.Field.Dog, dog.State.Field.DogCentre);
+    rows.append(",").append(SixDecimals(dog.State.Dog.X));
+    rows.append(",").append(SixDecimals(dog.State.Dog.Y));
+    rows.append(",rabbit ").append(std::to_string(dog.Target + 1)).append(",\n");
+  }
+  return rows;
+}
+
+std::string PackCsv(const TPackSettings& pack, int64_t maxSteps) {
+  TPackChase chase(pack, maxSteps);
+  std::string table(PackCsvHeader());
+  table += '\n';
+  table += PackCsvRows(chase);
+  while (chase.End() == TPackEnd::Running) {
+    chase.Step();
+    table += PackCsvRows(chase);
+  }
+  return table;
+}
+
+std::string EvasionCsv(const TEvasionSettings& s, const TChaseField& start, int64_t maxSteps) {
+  TEvasionChase discrete(s, start, maxSteps);
+  TEvasionChase continuous(s, start, maxSteps, kEvasionTimeStep);
+  const auto movesPerStep = static_cast<int64_t>(std::llround(1 / kEvasionTimeStep));
+  std::string table(ChaseCsvHeader());
+  table += '\n';
+  for (;;) {
+    // The continuous chase catches up with the discrete one's step, unless it ends first.
+    const int64_t step = discrete.Moves();
+    while (continuous.End() == TEvasionEnd::Running && continuous.Moves() < step * movesPerStep) {
+      continuous.Step();
+    }
+    std::optional<TPlanePoint> idealRabbit, idealDog;
+    if (continuous.Moves() == step * movesPerStep) {
+      idealRabbit = continuous.Rabbit();
+      idealDog = continuous.Dog();
+    }
+    const TPlanePoint rabbit = discrete.Rabbit(), dog = discrete.Dog();
+    table += Row(step, rabbit, dog, CsvNumber(Hypot(dog.X - rabbit.X, dog.Y - rabbit.Y)),
+                 idealRabbit, idealDog);
+    table += '\n';
+    if (discrete.End() != TEvasionEnd::Running) break;
+    discrete.Step();
+  }
+  return table;
 }
 
 }  // namespace corvane::lab

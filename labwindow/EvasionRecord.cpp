@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ApolloniusOverlay.h"
+#include "ChaseCsv.h"
 #include "Evasion.h"
 #include "FieldDesign.h"
 #include "RabbitPath.h"
@@ -177,24 +178,13 @@ class TEvasionRecord final : public TChaseRecord {
     return d;
   }
 
-  // The positions of both chases at every whole step.
+  // The runner's table of the same chase (lab::EvasionCsv), run again for it since the record
+  // keeps only what it draws; a refused chase has no step to write.
   QByteArray Csv() const override {
-    QByteArray out(
-        "step,dog_x,dog_y,rabbit_x,rabbit_y,distance,continuous_dog_x,continuous_dog_y,"
-        "continuous_rabbit_x,continuous_rabbit_y\n");
-    for (size_t k = 0; k < dog_.size(); ++k) {
-      QStringList row{QString::number(k),        Number(dog_[k].x(), 6),
-                      Number(dog_[k].y(), 6),    Number(rabbit_[k].x(), 6),
-                      Number(rabbit_[k].y(), 6), Number(Between(dog_[k], rabbit_[k]), 6)};
-      if (k < curveDog_.size()) {
-        row << Number(curveDog_[k].x(), 6) << Number(curveDog_[k].y(), 6)
-            << Number(curveRabbit_[k].x(), 6) << Number(curveRabbit_[k].y(), 6);
-      } else {
-        row << QString() << QString() << QString() << QString();
-      }
-      out += row.join(QLatin1Char(',')).toLatin1() + '\n';
-    }
-    return out;
+    if (!refusal_.isEmpty())
+      return QByteArray(lab::ChaseCsvHeader().data(), qsizetype(lab::ChaseCsvHeader().size())) +
+             '\n';
+    return QByteArray::fromStdString(lab::EvasionCsv(settings_, start_, kMostSteps));
   }
 
   bool PiecesMovable() const override { return true; }

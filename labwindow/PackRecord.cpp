@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ChaseCsv.h"
 #include "Pack.h"
 #include "SetupChoices.h"
 #include "SetupFile.h"
@@ -33,7 +34,7 @@ struct TPackFrame {
 
 class TPackRecord final : public TChaseRecord {
  public:
-  explicit TPackRecord(const lab::TPackSettings& p) : chase_(p, kMostSteps) {
+  explicit TPackRecord(const lab::TPackSettings& p) : pack_(p), chase_(p, kMostSteps) {
     Keep();
     while (chase_.End() == lab::TPackEnd::Running) {
       chase_.Step();
@@ -125,32 +126,10 @@ class TPackRecord final : public TChaseRecord {
     return d;
   }
 
-  // Every animal's box and centre at every step, the rabbits first, as the runner's --csv of a
-  // pack lists them (without its exact columns, which the record does not keep).
+  // The runner's table of the same chase (lab::PackCsv): the chase is run again for it, since the
+  // record keeps only what it draws.
   QByteArray Csv() const override {
-    QByteArray out("step,animal,left,top,cx,cy,target\n");
-    for (size_t k = 0; k < frames_.size(); ++k) {
-      const TPackFrame& f = frames_[k];
-      const auto row = [&](const QString& animal, const QRectF& box, const QString& target) {
-        out += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
-                   .arg(k)
-                   .arg(animal)
-                   .arg(box.left())
-                   .arg(box.top())
-                   .arg(box.center().x())
-                   .arg(box.center().y())
-                   .arg(target)
-                   .toLatin1();
-      };
-      for (size_t r = 0; r < f.Rabbits.size(); ++r) {
-        row(QStringLiteral("rabbit %1").arg(r + 1), f.Rabbits[r], QString());
-      }
-      for (size_t d = 0; d < f.Dogs.size(); ++d) {
-        row(QStringLiteral("dog %1").arg(d + 1), f.Dogs[d],
-            QStringLiteral("rabbit %1").arg(f.Targets[d] + 1));
-      }
-    }
-    return out;
+    return QByteArray::fromStdString(lab::PackCsv(pack_, kMostSteps));
   }
 
   // The pieces are the set-up's list: moved in its file, not by a drag.
@@ -169,6 +148,7 @@ class TPackRecord final : public TChaseRecord {
     frames_.push_back(std::move(f));
   }
 
+  lab::TPackSettings pack_;
   lab::TPackChase chase_;
   std::vector<TPackFrame> frames_;
   QRectF hole_;

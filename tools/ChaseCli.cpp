@@ -396,12 +396,9 @@ std::optional<TCliOptions> ParseArgs(std::span<const std::string_view> args, std
     if (lab::RunsAsPack(*o.Setup) && o.Compare) {
       return fail("--compare", "does not go with a set-up of several dogs or rabbits");
     }
-    if (o.Setup->Strategy != lab::TRabbitStrategy::Path &&
-        (o.Trace || o.Compare || !o.Lab.CsvFile.empty())) {
-      return fail(o.Trace     ? "--trace"
-                  : o.Compare ? "--compare"
-                              : "--csv",
-                  "does not go with a set-up whose rabbit flees");
+    if (o.Setup->Strategy != lab::TRabbitStrategy::Path && (o.Trace || o.Compare)) {
+      return fail(o.Trace ? "--trace" : "--compare",
+                  "does not go with a set-up whose rabbit flees: use --csv");
     }
     if (lab::RunsAsScenario(*o.Setup) && (o.Trace || o.Compare)) {
       return fail(o.Trace ? "--trace" : "--compare",

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "ChaseCsv.h"
 #include "ChaseReport.h"
 #include "Evasion.h"
 #include "ExitCodes.h"
@@ -138,16 +139,22 @@ TTable LionTable(const lab::TScenarioOptions& o, int64_t maxSteps) {
 }  // namespace
 
 int RunStrategy(const TLabOptions& lab, const lab::TLabSettings& settings, TPoint dogAt,
-                int64_t maxSteps, std::ostream& out) {
-  return RunStrategy(lab, settings, FieldAtStart(dogAt), maxSteps, out);
+                int64_t maxSteps, std::ostream& out, std::ostream& err) {
+  return RunStrategy(lab, settings, FieldAtStart(dogAt), maxSteps, out, err);
 }
 
 int RunStrategy(const TLabOptions& lab, const lab::TLabSettings& settings, const TChaseField& field,
-                int64_t maxSteps, std::ostream& out) {
+                int64_t maxSteps, std::ostream& out, std::ostream& err) {
   lab::TEvasionSettings s;
   s.Lab = settings;
   s.Strategy = lab.Strategy;
   s.SwerveDistance = lab.SwerveDistance;
+  const TFileOption csvFile{"--csv", lab.CsvFile};
+  if (csvFile.Given() && !WriteFileOption(csvFile, lab::EvasionCsv(s, field, maxSteps), out, err)) {
+    return kExitWriteFailed;
+  }
+  if (csvFile.ToStandardOutput() && !out.flush()) throw TOutputLost{};
+  std::ostream& report = csvFile.ToStandardOutput() ? err : out;
   lab::TEvasionChase discrete(s, field, maxSteps);
   discrete.RunToEnd();
   lab::TEvasionChase continuous(s, field, maxSteps, lab::kEvasionTimeStep);
@@ -172,8 +179,8 @@ int RunStrategy(const TLabOptions& lab, const lab::TLabSettings& settings, const
                  a.Centre.Y, a.Radius,
                  std::fmod(std::atan2(u.X, -u.Y) * 180 / std::numbers::pi + 360, 360));
   }
-  out << line << '\n';
-  if (!out) throw TOutputLost{};
+  report << line << '\n';
+  if (!report) throw TOutputLost{};
   const bool ended =
       discrete.End() == lab::TEvasionEnd::Caught || discrete.End() == lab::TEvasionEnd::Safe;
   return ended ? kExitDone : kExitStepLimit;

@@ -349,8 +349,8 @@ void PrintLabUsage(std::ostream& out) {
                   std::string(lab::RoundingName(scenario.Rounding)) + " for a scenario)");
   PrintNumbers(out, "hungry");
   PrintOption(out, "--csv FILE",
-              "a CSV row per step, beside the continuous chase; with --table its rows; with "
-              "--scenario every animal's track");
+              "a CSV row per step, beside the continuous chase (with --strategy too); with "
+              "--table its rows; with --scenario every animal's track");
   PrintOption(out, "--table",
               "every pair of speeds " + std::to_string(TSpeedRange{}.First) + " to " +
                   std::to_string(TSpeedRange{}.Last) +
@@ -467,8 +467,8 @@ std::optional<TOptionComplaint> CheckLabOptions(const TLabOptions& lab, const TR
   if (lab.Has("--man")) return complaint("--man", "only goes with --scenario lion");
   if (lab.HasStrategy()) {
     // A reacting rabbit runs in place of the path, one chase beside its continuous one.
-    for (const std::string_view other : {"--path", "--heading", "--radius", "--centre", "--table",
-                                         "--speeds", "--overlay", "--csv"}) {
+    for (const std::string_view other :
+         {"--path", "--heading", "--radius", "--centre", "--table", "--speeds", "--overlay"}) {
       if (lab.Has(other))
         return complaint("--strategy", "cannot be used with " + std::string(other));
     }

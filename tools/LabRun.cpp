@@ -424,7 +424,7 @@ int RunLab(const TLabRunRequest& r, std::ostream& out, std::ostream& err) {
   try {
     if (r.Lab.HasScenario() && r.Lab.Table) return RunScenarioTable(r.Lab, r.MaxSteps, out, err);
     if (r.Lab.HasScenario()) return RunNamedScenario(r, out, err);
-    if (r.Lab.HasStrategy()) return RunStrategy(r.Lab, s, r.DogAt, r.MaxSteps, out);
+    if (r.Lab.HasStrategy()) return RunStrategy(r.Lab, s, r.DogAt, r.MaxSteps, out, err);
     if (r.Map.Given()) {
       return RunLabMap(s, r.Lab.Overlay,
                        {r.Step, r.MaxSteps, r.Threads, r.Progress, r.Pictures, r.ProgressNote},

@@ -3,47 +3,15 @@
 
 #include "PackRun.h"
 
-#include <cstdio>
 #include <ostream>
 #include <sstream>
 
+#include "ChaseCsv.h"
 #include "ChaseReport.h"
 #include "ExitCodes.h"
 #include "FileOption.h"
 
 namespace corvane {
-namespace {
-
-std::string Real(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.6f", v);
-  return text;
-}
-
-// Every animal's row at the chase's present step.
-void Rows(const lab::TPackChase& chase, std::ostream& out) {
-  const int64_t step = chase.Steps();
-  for (size_t r = 0; r < chase.Rabbits().size(); ++r) {
-    const lab::TPackRabbitState& rabbit = chase.Rabbits()[r];
-    const TShapeBounds& box = rabbit.State.Field.Rabbit;
-    out << step << ",rabbit " << r + 1 << ',' << box.Left << ',' << box.Top << ',' << rabbit.Drawn.X
-        << ',' << rabbit.Drawn.Y << ',' << Real(rabbit.State.Rabbit.X) << ','
-        << Real(rabbit.State.Rabbit.Y) << ",,"
-        << (rabbit.Outcome ? ChaseOutcomeName(*rabbit.Outcome) : std::string_view("running"))
-        << '\n';
-  }
-  for (size_t d = 0; d < chase.Dogs().size(); ++d) {
-    const lab::TPackDogState& dog = chase.Dogs()[d];
-    const TShapeBounds& box = dog.State.Field.Dog;
-    out << step << ",dog " << d + 1 << ',' << box.Left << ',' << box.Top << ','
-        << dog.State.Field.DogCentre.X << ',' << dog.State.Field.DogCentre.Y << ','
-        << Real(dog.State.Dog.X) << ',' << Real(dog.State.Dog.Y) << ",rabbit " << dog.Target + 1
-        << ",\n";
-  }
-}
-
-}  // namespace
-
 int RunPack(const TPackRunRequest& r, std::ostream& out, std::ostream& err) {
   const TFileOption csvFile{"--csv", r.CsvFile};
   std::ostream& report = csvFile.ToStandardOutput() ? err : out;
@@ -64,14 +32,13 @@ int RunPack(const TPackRunRequest& r, std::ostream& out, std::ostream& err) {
   lab::TPackChase chase(r.Pack, r.MaxSteps);
   const bool wantRows = r.Trace || csv;
   if (wantRows) {
-    rows << kPackRowsHeader;
-    Rows(chase, rows);
+    rows << lab::PackCsvHeader() << '\n' << lab::PackCsvRows(chase);
     flush();
   }
   while (chase.End() == lab::TPackEnd::Running) {
     chase.Step();
     if (wantRows) {
-      Rows(chase, rows);
+      rows << lab::PackCsvRows(chase);
       flush();
     }
     if (csv && csv->Failed()) break;

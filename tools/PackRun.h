@@ -4,7 +4,7 @@
 #pragma once
 
 // The runner's chase of several dogs and rabbits (--dogs, --rabbits): a line for each animal at
-// the end, and --trace's and --csv's rows of every animal at every step.
+// the end, and --trace's and --csv's rows of every animal at every step (lab::PackCsvRows).
 //
 //   rabbit N: outcome=O step=S by=dog K rabbit=L,T     (by= only for a tagged or caught rabbit)
 //   dog N: caught=C target=rabbit R dog_centre=X,Y
@@ -27,9 +27,5 @@ struct TPackRunRequest {
 
 // Runs the chase; the exit code (done when every rabbit is out, else the step limit's).
 int RunPack(const TPackRunRequest& r, std::ostream& out, std::ostream& err);
-
-// The header of --trace's and --csv's rows: one row an animal a step, the dogs after the rabbits.
-inline constexpr std::string_view kPackRowsHeader =
-    "step,animal,left,top,cx,cy,exact_x,exact_y,target,outcome\n";
 
 }  // namespace corvane

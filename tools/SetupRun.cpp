@@ -52,7 +52,7 @@ int RunSetup(const TSetupRunRequest& r, std::ostream& out, std::ostream& err) {
   if (setup.Strategy != lab::TRabbitStrategy::Path) {
     labOptions.Strategy = setup.Strategy;
     labOptions.SwerveDistance = setup.SwerveDistance;
-    return RunStrategy(labOptions, setup.Settings, lab::SetupField(setup), r.MaxSteps, out);
+    return RunStrategy(labOptions, setup.Settings, lab::SetupField(setup), r.MaxSteps, out, err);
   }
   const TChaseSettings speeds{setup.Settings.RabbitSpeed, setup.Settings.DogSpeed,
                               setup.Settings.Hungry};

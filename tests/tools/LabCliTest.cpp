@@ -841,5 +841,34 @@ TEST(EvasionCsv, LionTableAsCsv) {
   EXPECT_NE(run.Err.find("lion: man=besicovitch"), std::string::npos);
 }
 
+// A rabbit that reacts writes its chase as a table in the chase's columns, a row per step to the
+// step the report ends at; the report moves to the error stream when the table takes standard
+// output, and a file that cannot be written is one line and exit 4.
+TEST(EvasionCsv, StrategyChaseAsCsv) {
+  const std::vector<std::string_view> args = {"--strategy", "swerve", "--law", "intercept"};
+  const TCliRun plain = RunCli(args);
+  ASSERT_EQ(plain.Code, 0) << plain.Err;
+  std::vector<std::string_view> csvArgs = args;
+  csvArgs.insert(csvArgs.end(), {"--csv", "-"});
+  const TCliRun csv = RunCli(csvArgs);
+  ASSERT_EQ(csv.Code, 0) << csv.Err;
+  EXPECT_EQ(csv.Err, plain.Out);
+  const std::vector<std::string> rows = Lines(csv.Out);
+  ASSERT_GT(rows.size(), 2U);
+  EXPECT_EQ(rows[0],
+            "step,rabbit_x,rabbit_y,dog_x,dog_y,distance,ideal_rabbit_x,ideal_rabbit_y,"
+            "ideal_dog_x,ideal_dog_y,ideal_distance");
+  const std::string steps = plain.Out.substr(plain.Out.find("after ") + 6);
+  EXPECT_EQ(rows.size(), std::stoul(steps) + 2) << "a header, the start, then every step";
+  EXPECT_EQ(Fields(rows.back())[0], std::to_string(rows.size() - 2));
+
+  const std::string lost = testing::ScratchFile("no-such-folder/flee.csv");
+  csvArgs.back() = lost;
+  const TCliRun failed = RunCli(csvArgs);
+  EXPECT_EQ(failed.Code, 4);
+  EXPECT_EQ(failed.Err,
+            "corvane-chase: --csv: cannot write '" + lost + "': No such file or directory\n");
+}
+
 }  // namespace
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ChaseCsv.h"
 #include "CliRun.h"
 #include "ExitCodes.h"
 #include "LabMap.h"
@@ -153,7 +154,7 @@ TEST(PackRowsTest, EveryAnimalEveryStep) {
   const std::string steps = Field(Lines(csv.Err).back(), "steps");
   const size_t animals = 4;
   ASSERT_EQ(lines.size(), 1 + (std::stoul(steps) + 1) * animals) << csv.Err;
-  EXPECT_EQ(lines[0] + "\n", kPackRowsHeader);
+  EXPECT_EQ(lines[0], lab::PackCsvHeader());
   const char* const names[] = {",rabbit 1,", ",rabbit 2,", ",dog 1,", ",dog 2,"};
   for (size_t k = 1; k < lines.size(); ++k) {
     const std::string prefix = std::to_string((k - 1) / animals) + names[(k - 1) % animals];

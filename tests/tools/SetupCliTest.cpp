@@ -47,9 +47,10 @@ const std::string kMice = SetupFile(
     "mice.corvane", "corvane-setup 1\nscenario = mice\nmice = 6\nside = 80.5\nrounding = round\n");
 
 // A fleeing rabbit: the runner's --strategy from the designed field, the dog moved.
-const std::string kFlee = SetupFile(
-    "flee.corvane", "corvane-setup 1\nstrategy = swerve\nswerve-distance = 80\nlaw = intercept\n"
-                    "dog-at = 100,300\n");
+const std::string kFlee =
+    SetupFile("flee.corvane",
+              "corvane-setup 1\nstrategy = swerve\nswerve-distance = 80\nlaw = intercept\n"
+              "dog-at = 100,300\n");
 const std::string kPack =
     SetupFile("pack.corvane",
               "corvane-setup 1\ndogs = 64,488; 500,100 speed 4 target 2\n"
@@ -97,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "--side: only goes with --scenario mice"},
         TBadArgsCase{{"fleeing rabbit's set-up traced"},
                      {"--setup", kFlee, "--trace"},
-                     "--trace: does not go with a set-up whose rabbit flees"},
-        TBadArgsCase{{"fleeing rabbit's set-up written as a table"},
-                     {"--setup", kFlee, "--csv", "-"},
-                     "--csv: does not go with a set-up whose rabbit flees"},
+                     "--trace: does not go with a set-up whose rabbit flees: use --csv"},
+        TBadArgsCase{{"fleeing rabbit's set-up compared"},
+                     {"--setup", kFlee, "--compare"},
+                     "--compare: does not go with a set-up whose rabbit flees: use --csv"},
         TBadArgsCase{{"fog set-up traced"},
                      {"--setup", kFog, "--trace"},
                      "--trace: does not go with a set-up of the fog or the mice: use --csv"}),
@@ -110,30 +111,33 @@ INSTANTIATE_TEST_SUITE_P(
 // own options reach every setting the file holds.
 INSTANTIATE_TEST_SUITE_P(
     Setup, ChaseCliFormsTest,
-    ::testing::Values(TFormsCase{{"set-up of a moved dog under another law"},
-                                 {"--setup", kMovedPieces, "--trace", "--compare"},
-                                 {"--dog-at", "10,20", "--law", "lead", "--lead-angle", "12.5",
-                                  "--hungry", "--rabbit-speed", "3", "--dog-speed", "7",
-                                  "--max-steps", kSetupSteps, "--trace", "--compare"}},
-                      TFormsCase{{"set-up of the fog with its course"},
-                                 {"--setup", kFog, "--csv", "-"},
-                                 {"--scenario", "fog", "--heading", "45", "--ratio", "2",
-                                  "--max-steps", kSetupSteps, "--csv", "-"}},
-                      TFormsCase{{"set-up of the mice with a rounding"},
-                                 {"--setup", kMice, "--max-steps", "300"},
-                                 {"--scenario", "mice", "--mice", "6", "--side", "80.5",
-                                  "--rounding", "round", "--max-steps", "300"}},
-                      TFormsCase{{"set-up of a rabbit that swerves"},
-                                 {"--setup", kFlee},
-                                 {"--strategy", "swerve", "--swerve-distance", "80", "--law",
-                                  "intercept", "--dog-at", "100,300", "--max-steps",
-                                  kSetupSteps}},
-                      TFormsCase{{"set-up of two dogs and two rabbits"},
-                                 {"--setup", kPack, "--trace"},
-                                 {"--dogs", "64,488; 500,100 speed 4 target 2", "--rabbits",
-                                  "552,488; 300,300 path line heading 270", "--dog-speed", "6",
-                                  "--rounding", "round", "--hungry", "--max-steps", kSetupSteps,
-                                  "--trace"}}),
+    ::testing::Values(
+        TFormsCase{{"set-up of a moved dog under another law"},
+                   {"--setup", kMovedPieces, "--trace", "--compare"},
+                   {"--dog-at", "10,20", "--law", "lead", "--lead-angle", "12.5", "--hungry",
+                    "--rabbit-speed", "3", "--dog-speed", "7", "--max-steps", kSetupSteps,
+                    "--trace", "--compare"}},
+        TFormsCase{{"set-up of the fog with its course"},
+                   {"--setup", kFog, "--csv", "-"},
+                   {"--scenario", "fog", "--heading", "45", "--ratio", "2", "--max-steps",
+                    kSetupSteps, "--csv", "-"}},
+        TFormsCase{{"set-up of the mice with a rounding"},
+                   {"--setup", kMice, "--max-steps", "300"},
+                   {"--scenario", "mice", "--mice", "6", "--side", "80.5", "--rounding", "round",
+                    "--max-steps", "300"}},
+        TFormsCase{{"set-up of a rabbit that swerves"},
+                   {"--setup", kFlee},
+                   {"--strategy", "swerve", "--swerve-distance", "80", "--law", "intercept",
+                    "--dog-at", "100,300", "--max-steps", kSetupSteps}},
+        TFormsCase{{"set-up of a rabbit that swerves written as a table"},
+                   {"--setup", kFlee, "--csv", "-"},
+                   {"--strategy", "swerve", "--swerve-distance", "80", "--law", "intercept",
+                    "--dog-at", "100,300", "--max-steps", kSetupSteps, "--csv", "-"}},
+        TFormsCase{{"set-up of two dogs and two rabbits"},
+                   {"--setup", kPack, "--trace"},
+                   {"--dogs", "64,488; 500,100 speed 4 target 2", "--rabbits",
+                    "552,488; 300,300 path line heading 270", "--dog-speed", "6", "--rounding",
+                    "round", "--hungry", "--max-steps", kSetupSteps, "--trace"}}),
     testing::ByName());
 
 }  // namespace
